@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ContractCodes.h"
+
 namespace vm {
 namespace {
 
@@ -253,10 +255,19 @@ private:
     QCollator collator_;
 };
 
-// Contract keys need the contract codes of the engine, which are not in this
-// build yet: until then contracts keep their order.
-void KeyMaker::makeContractKey(const QString&, Key&) const {}
-int KeyMaker::compareContract(const Key&, const Key&) const { return 0; }
+// Contracts order by level and strain, then by doubling, then by whatever
+// follows the markup (declarer, result).
+void KeyMaker::makeContractKey(const QString& s, Key& k) const {
+    const ContractCode code = ContractFromText(s.toStdString());
+    k.number = UndoubledCode(code) * 3 + DoubledState(code);
+    const qsizetype bang = s.indexOf(u'!');
+    k.text = bang < 0 ? QString() : s.mid(bang + 1);
+}
+
+int KeyMaker::compareContract(const Key& a, const Key& b) const {
+    if (a.number != b.number) return Cmp(a.number, b.number);
+    return Sign(a.text.compare(b.text));
+}
 
 }  // namespace
 
