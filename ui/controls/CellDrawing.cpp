@@ -66,6 +66,18 @@ QString FormatCellNumber(const QString& text, int decimals) {
     return digits;
 }
 
+int CellTextOffset(const TFormatOptions& fo, int col, int row, int W, int w, int blankWidth) {
+    const bool titleRow = row < fo.FixedRowCount;
+    const int ref = titleRow || col < 0 || col >= kMaxMeasuredColumns ? w : fo.DataWidths[static_cast<std::size_t>(col)];
+    switch (fo.Alignment) {
+        case 1: return W - w - 2;
+        case 2: return (W - w) / 2;
+        case 3: return (W - ref) / 2 + ref - w;
+        case 4: return (W - ref) / 2;
+        default: return blankWidth;
+    }
+}
+
 void DrawFormattedCell(QPainter& painter, int col, int row, const TFormatOptions& fo, const QString& input,
                        CellState state, const QRect& cellRect, const QRect& R, const QString& noTrumpText) {
     painter.save();
@@ -103,17 +115,7 @@ void DrawFormattedCell(QPainter& painter, int col, int row, const TFormatOptions
                      QFontMetrics(fo.Font).height() + 3, second, true, true);
     } else {
         const int w = MeasureCellText(fo.Font, text, noTrumpText);
-        const bool titleRow = row < fo.FixedRowCount;
-        const int ref = titleRow || col < 0 || col >= kMaxMeasuredColumns ? w
-                                                                          : fo.DataWidths[static_cast<std::size_t>(col)];
-        int x;
-        switch (fo.Alignment) {
-            case 1: x = W - w - 2; break;
-            case 2: x = (W - w) / 2; break;
-            case 3: x = (W - ref) / 2 + ref - w; break;
-            case 4: x = (W - ref) / 2; break;
-            default: x = QFontMetrics(fo.Font).horizontalAdvance(QLatin1Char(' ')); break;
-        }
+        const int x = CellTextOffset(fo, col, row, W, w, QFontMetrics(fo.Font).horizontalAdvance(QLatin1Char(' ')));
         const int h = R.height() - QFontMetrics(fo.Font).height() - 1;
         const int y = fo.Layout == 2 ? h / 2 : (fo.Layout == 1 ? h : 0);
         DrawSuitText(canvas, R, x, y, text, true, true);

@@ -25,6 +25,10 @@ int MeasureCellText(const QFont& font, const QString& text, const QString& noTru
 // is no number, and the marker -987654, are returned unchanged.
 QString FormatCellNumber(const QString& text, int decimals);
 
+// Horizontal offset of a one-line text of width textWidth in a cell whose
+// text area is cellWidth wide; blankWidth is the width of one blank.
+int CellTextOffset(const TFormatOptions& format, int col, int row, int cellWidth, int textWidth, int blankWidth);
+
 // Draws one cell. cellRect is the whole cell, which painting never leaves;
 // textRect is the cell less its text margins.
 void DrawFormattedCell(QPainter& painter, int col, int row, const TFormatOptions& format, const QString& text,
