@@ -233,7 +233,6 @@ int SolverLink::LoadSolverLibrary(UserMessages& messages, const std::string& fil
         return -1;
     }
     entry_ = e;
-    handle_ = handle;
     loaded_ = true;
     return 0;
 }

@@ -122,7 +122,6 @@ private:
     bool ready(UserMessages& messages) const;
 
     SolverEntryPoints entry_;
-    void* handle_ = nullptr;
     bool loaded_ = false;
     std::unique_ptr<Records> rec_;
     std::array<tDDParData, kMaxTableBatch> parData_;
