@@ -220,6 +220,26 @@ void CopyFileStream(const std::filesystem::path& source, const std::filesystem::
     ::close(in);
 }
 
+std::string ReadFileBytes(const std::filesystem::path& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError("Cannot open file \"" + fileName.string() + "\": " + std::strerror(errno) + ".");
+    std::string bytes;
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw FileError("Cannot read file \"" + fileName.string() + "\": " + std::strerror(error) + ".");
+        }
+        if (got == 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view bytes) {
     ReplacingFile out(fileName);
     out.write(bytes);

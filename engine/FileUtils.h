@@ -44,6 +44,9 @@ std::optional<std::chrono::system_clock::time_point> FileDateOf(const std::files
 // harms an existing destination. Throws FileError on any failure.
 void CopyFileStream(const std::filesystem::path& source, const std::filesystem::path& destination);
 
+// The whole file's bytes. Throws FileError when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& fileName);
+
 // Writes the bytes as the whole file the same way: a temporary file beside
 // it, renamed over it when complete. Throws FileError on any failure.
 void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view bytes);

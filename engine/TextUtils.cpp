@@ -4,8 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "engine/FileUtils.h"
@@ -129,10 +127,7 @@ std::string Windows1252ToUTF8(std::string_view bytes) {
 }
 
 std::vector<std::string> LoadTextAsUTF8(const std::filesystem::path& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw FileError("Cannot open file \"" + fileName.string() + "\".");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError("Cannot read file \"" + fileName.string() + "\".");
+    const std::string bytes = ReadFileBytes(fileName);
 
     std::string_view view(bytes);
     std::string converted;

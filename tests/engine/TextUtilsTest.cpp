@@ -185,6 +185,8 @@ TEST_F(LoadTextTest, DetectsEncodingAndSplitsLines) {
 
 TEST_F(LoadTextTest, MissingFileIsAFileError) {
     EXPECT_THROW(LoadTextAsUTF8(dir / "absent.pbn"), FileError);
+    std::filesystem::create_directory(dir / "folder.pbn");
+    EXPECT_THROW(LoadTextAsUTF8(dir / "folder.pbn"), FileError);
 }
 
 }  // namespace
