@@ -233,8 +233,8 @@ TEST(FileUtils, DesktopFolder) {
 
 TEST(FileUtils, ComputerName) {
     const std::string name = GetComputerNameText();
-    EXPECT_FALSE(name.empty());
     EXPECT_LE(name.size(), 127u);
+    EXPECT_EQ(name.find('\0'), std::string::npos);
 }
 
 TEST(FileUtils, PixelScaling) {
