@@ -1,16 +1,110 @@
 #include "engine/HandData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 namespace vm {
 
+namespace {
+
+// Losing tricks of one suit in halves.
+constexpr int LoserHalves(unsigned ranks, bool trumps) {
+    const int length = std::popcount(ranks);
+    const auto held = [ranks](int rank) { return ((ranks >> rank) & 1u) != 0; };
+    int halves = 2 * (length < 3 ? length : 3);
+    if (held(Ace)) halves -= 2;
+    if (held(King) && length >= 2) halves -= 2;
+    if (held(Queen) && length >= 2) {
+        if (trumps) {
+            halves -= 2;
+        } else if (length >= 3) {
+            // Qxx outside trumps is worth half a trick less than a queen
+            // backed by another of the top five cards.
+            const bool queenAlone = !held(Ten) && !held(Jack) && !held(King) && !held(Ace);
+            halves -= queenAlone ? 1 : 2;
+        }
+    }
+    return halves;
+}
+
+// Kaplan-Rubens value of one suit in twentieths: every step of the method is
+// a multiple of 1/20, so integer sums are exact and a hand worth exactly 12
+// meets a range that starts at 12.
+constexpr int KnRTwentieths(unsigned ranks) {
+    const int L = std::popcount(ranks);
+    const auto held = [ranks](int rank) { return ((ranks >> rank) & 1u) != 0; };
+    const bool A = held(Ace), K = held(King), Q = held(Queen), J = held(Jack);
+    const bool T = held(Ten), nine = held(9), eight = held(8);
+    const int topThree = A + K + Q;    // of queen, king, ace
+    const int topFour = topThree + J;  // of jack, queen, king, ace
+
+    // Steps 1-5 in halves.
+    int halves = 8 * A + 6 * K + 4 * Q + 2 * J + T;
+    if (L >= 2 && L <= 6) {
+        if (T && (J || topThree >= 2)) halves += 1;
+        if (nine && (eight || T || topFour == 2)) halves += 1;
+    }
+    if (L >= 4 && L <= 6 && nine && !eight && !T && topFour == 3) halves += 1;
+    if (L >= 7) {
+        if (!Q || !J) halves += 2;
+        if (L >= 8 && !Q) halves += 2;
+        if (L >= 9 && !Q && !J) halves += 2;
+    }
+    // Length times the value over ten, in twentieths.
+    int v = L * halves;
+
+    // Honours (a quarter is 5 twentieths).
+    if (A) v += 60;
+    if (K) v += L == 1 ? 10 : 40;
+    if (Q) {
+        if (L >= 3) v += (A || K) ? 20 : 15;
+        else if (L == 2) v += (A || K) ? 10 : 5;
+    }
+    if (J) {
+        if (topThree == 2) v += 10;
+        else if (topThree == 1) v += 5;
+    }
+    if (T && (topFour == 2 || (nine && topFour == 1))) v += 5;
+
+    // Shortness.
+    if (L <= 2) v += 20 * (3 - L);
+    return v;
+}
+
+// What the evaluations need of one suit, for each of the 8192 holdings, so
+// that an evaluation is a handful of table reads.
+struct SuitFacts {
+    std::int16_t knr = 0;
+    std::int8_t sideLoserHalves = 0, trumpLoserHalves = 0;
+    std::int8_t length = 0, hcp = 0;
+};
+
+constexpr std::array<SuitFacts, 8192> kSuitFacts = [] {
+    std::array<SuitFacts, 8192> table{};
+    for (unsigned i = 0; i < table.size(); ++i) {
+        const unsigned ranks = i << 2;
+        const auto held = [ranks](int rank) { return static_cast<int>((ranks >> rank) & 1u); };
+        SuitFacts& f = table[i];
+        f.knr = static_cast<std::int16_t>(KnRTwentieths(ranks));
+        f.sideLoserHalves = static_cast<std::int8_t>(LoserHalves(ranks, false));
+        f.trumpLoserHalves = static_cast<std::int8_t>(LoserHalves(ranks, true));
+        f.length = static_cast<std::int8_t>(std::popcount(ranks));
+        f.hcp = static_cast<std::int8_t>(4 * held(Ace) + 3 * held(King) + 2 * held(Queen) + held(Jack));
+    }
+    return table;
+}();
+
+const SuitFacts& FactsOf(Holding holding) { return kSuitFacts[(holding >> 2) & 0x1FFFu]; }
+
+}  // namespace
+
 int TSuitData::NthHighestRank(int n) const {
     if (Length < n) return 2;
-    int seen = 0;
-    for (int rank = Ace; rank >= 2; --rank)
-        if (HasRank(rank) && ++seen == n) return rank;
-    return 2;
+    std::uint32_t ranks = Holding & kRankMask;
+    for (int i = 1; i < n && ranks; ++i) ranks &= ~(1u << (std::bit_width(ranks) - 1));
+    return ranks ? static_cast<int>(std::bit_width(ranks)) - 1 : 2;
 }
 
 double TSuitData::QuickTricks() const {
@@ -46,25 +140,26 @@ void THands::EvaluateHand() {
 }
 
 void THands::ComputeShape() {
-    std::array<int, 4> sorted{};
-    for (int s = 0; s < 4; ++s) {
-        TSuitData& suit = Suits[static_cast<std::size_t>(s)];
-        suit.Length = suit.CountCards();
-        // Insertion into a descending list: the shape needs no text.
-        int i = s;
-        while (i > 0 && sorted[static_cast<std::size_t>(i - 1)] < suit.Length) {
-            sorted[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i - 1)];
-            --i;
-        }
-        sorted[static_cast<std::size_t>(i)] = suit.Length;
-    }
+    std::array<int, 4> len{};
+    for (std::size_t s = 0; s < 4; ++s) len[s] = Suits[s].Length = FactsOf(Suits[s].Holding).length;
+    // Longest first through a sorting network: no text, few branches.
+    const auto order = [&len](std::size_t a, std::size_t b) {
+        const int hi = std::max(len[a], len[b]), lo = std::min(len[a], len[b]);
+        len[a] = hi;
+        len[b] = lo;
+    };
+    order(0, 1);
+    order(2, 3);
+    order(0, 2);
+    order(1, 3);
+    order(1, 2);
     // A longest suit of ten or more simply takes two digits at the front.
-    ShapeCode = sorted[0] * 1000 + sorted[1] * 100 + sorted[2] * 10 + sorted[3];
+    ShapeCode = len[0] * 1000 + len[1] * 100 + len[2] * 10 + len[3];
 }
 
 int THands::HandHCP() const {
     int sum = 0;
-    for (const TSuitData& s : Suits) sum += s.SuitHCP();
+    for (const TSuitData& s : Suits) sum += FactsOf(s.Holding).hcp;
     return sum;
 }
 
@@ -92,70 +187,20 @@ int THands::CountTopHonours() const {
 }
 
 double THands::SuitLosers(int suit) const {
-    const TSuitData& s = Suits[static_cast<std::size_t>(suit)];
-    const int length = s.Length;
-    double losers = length < 3 ? length : 3;
-    if (s.HasRank(Ace)) losers -= 1;
-    if (s.HasRank(King) && length >= 2) losers -= 1;
-    if (s.HasRank(Queen) && length >= 2) {
-        if (suit == EvalTrump) {
-            losers -= 1;
-        } else if (length >= 3) {
-            // Qxx outside trumps is worth half a trick less than a queen
-            // backed by another of the top five cards.
-            const bool queenAlone = !s.HasRank(Ten) && !s.HasRank(Jack) && !s.HasRank(King) && !s.HasRank(Ace);
-            losers -= queenAlone ? 0.5 : 1.0;
-        }
-    }
-    return losers;
+    const SuitFacts& f = FactsOf(Suits[static_cast<std::size_t>(suit)].Holding);
+    return (suit == EvalTrump ? f.trumpLoserHalves : f.sideLoserHalves) / 2.0;
 }
 
 double THands::HandLosers() const {
-    double sum = 0;
-    for (int s = 0; s < 4; ++s) sum += SuitLosers(s);
-    return sum;
+    int halves = 0;
+    for (int s = 0; s < 4; ++s) {
+        const SuitFacts& f = FactsOf(Suits[static_cast<std::size_t>(s)].Holding);
+        halves += s == EvalTrump ? f.trumpLoserHalves : f.sideLoserHalves;
+    }
+    return halves / 2.0;
 }
 
-int THands::SuitKnRTwentieths(int suit) const {
-    const TSuitData& s = Suits[static_cast<std::size_t>(suit)];
-    const int L = s.Length;
-    const bool A = s.HasRank(Ace), K = s.HasRank(King), Q = s.HasRank(Queen), J = s.HasRank(Jack);
-    const bool T = s.HasRank(Ten), nine = s.HasRank(9), eight = s.HasRank(8);
-    const int topThree = A + K + Q;     // of queen, king, ace
-    const int topFour = topThree + J;   // of jack, queen, king, ace
-
-    // Steps 1-5 in halves.
-    int halves = 8 * A + 6 * K + 4 * Q + 2 * J + T;
-    if (L >= 2 && L <= 6) {
-        if (T && (J || topThree >= 2)) halves += 1;
-        if (nine && (eight || T || topFour == 2)) halves += 1;
-    }
-    if (L >= 4 && L <= 6 && nine && !eight && !T && topFour == 3) halves += 1;
-    if (L >= 7) {
-        if (!Q || !J) halves += 2;
-        if (L >= 8 && !Q) halves += 2;
-        if (L >= 9 && !Q && !J) halves += 2;
-    }
-    // Step 6: L * v / 10 with v = halves / 2 is L * halves twentieths.
-    int v = L * halves;
-
-    // Step 7: honours (a quarter is 5 twentieths).
-    if (A) v += 60;
-    if (K) v += L == 1 ? 10 : 40;
-    if (Q) {
-        if (L >= 3) v += (A || K) ? 20 : 15;
-        else if (L == 2) v += (A || K) ? 10 : 5;
-    }
-    if (J) {
-        if (topThree == 2) v += 10;
-        else if (topThree == 1) v += 5;
-    }
-    if (T && (topFour == 2 || (nine && topFour == 1))) v += 5;
-
-    // Step 8: shortness.
-    if (L <= 2) v += 20 * (3 - L);
-    return v;
-}
+int THands::SuitKnRTwentieths(int suit) const { return FactsOf(Suits[static_cast<std::size_t>(suit)].Holding).knr; }
 
 double THands::SuitKnRValue(int suit) const { return SuitKnRTwentieths(suit) / 20.0; }
 

@@ -138,9 +138,7 @@ public:
     int PatternTrump(std::string_view patternNumbers, std::span<const int> patternTrumps);
 
 private:
-    // A suit's Kaplan-Rubens value in twentieths: every step of the method is
-    // a multiple of 1/20, so integer arithmetic keeps the sums exact and a
-    // range bound such as 12 is met by a hand worth exactly 12.
+    // A suit's Kaplan-Rubens value in twentieths, summed exactly.
     int SuitKnRTwentieths(int suit) const;
 };
 

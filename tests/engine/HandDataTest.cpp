@@ -188,6 +188,17 @@ TEST(HandData, SuitOperations) {
     EXPECT_EQ(h.Suits[club].CountCards(), 0);
 }
 
+TEST(HandData, NoCardMarkIsAVoid) {
+    THands h = Hand("AKQJT98765432...");
+    h.Suits[club].Holding = 1;  // the "-" of card texts
+    h.EvaluateHand();
+    EXPECT_EQ(h.Suits[club].CountCards(), 0);
+    EXPECT_EQ(h.ShapeCode, 13000);
+    EXPECT_EQ(h.SuitKnRValue(club), 3);
+    EXPECT_EQ(h.SuitLosers(club), 0);
+    EXPECT_EQ(h.HandText(), "AKQJT98765432... ");
+}
+
 TEST(HandData, KeyCardsAndTopHonours) {
     THands h = Hand("KQ32.A54.K92.A32", spade);
     EXPECT_EQ(h.KeyCardCount(NT), 2);
