@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vm {
 
@@ -43,9 +42,10 @@ struct TSuitData {
 // never looks inside; the hand only carries the pointer for its owner.
 class HandPanels;
 
-// One seat's hand: cards, evaluations and the plain data of its conditions.
-// The parsed condition records live with the pattern code, not here, so that
-// this header stays free of them.
+// One seat's hand: its cards and every evaluation of them. What the user
+// demands of the hand (pattern strings, their records, fixed cards, length
+// bounds) lives in the hand's conditions beside it, so the hand needs nothing
+// of the pattern code.
 class THands {
 public:
     explicit THands(int seat);
@@ -60,7 +60,6 @@ public:
     int TopHonourCount = 0;
     int ShapeCode = 0;
     int MatchedPattern = 0;  // number from 1 of the pattern the last accepted deal met
-    int MinHCP = 0, MaxHCP = 0;
     int FixedHonourHCP = 0;
     double TotalPts = 0;
     double InviteAdjustment = 0;
@@ -74,27 +73,16 @@ public:
     double InvitePoints = 0;
     double KnRValue = 0;
     double InviteShortSuit = 0, InviteLongSuit = 0;
-    bool UsesPatterns = false;
-    bool DummyPoints = false;
+    bool DummyPoints = false;  // dummy short-suit points, else declarer points
 
-    // Cards as deck letters, and what the conditions make of them.
-    std::string DealtCards;
-    std::string FixedCards;
-    std::string AlwaysCards;
-    std::string NeverCards;
-    std::string AnyPatternAlwaysCards;
-    std::string DefinitionName;
+    std::string DealtCards;      // deck letters of the current deal
+    std::string DefinitionName;  // hand definition last loaded, empty for none
     std::string SeatName;
-    std::array<int, 4> MinLength{};
-    std::array<int, 4> MaxLength{};
-    std::array<int, 4> FixedCount{};
 
     int Partner = 0, RHO = 0, LHO = 0;
     int Seat = 0;
     int MatchedIndex = -1;  // index of a stored deal's matched pattern; -1 for none
     int EvalTrump = NT;
-    std::vector<std::string> PatternStrings;
-    std::array<std::string, 4> UseCardsText;  // clubs to spades
     std::array<TSuitData, 4> Suits;
     int Side = 1, LHOSide = 2;
 
