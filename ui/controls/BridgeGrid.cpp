@@ -72,6 +72,7 @@ TBridgeGrid::TBridgeGrid(QWidget* parent) : QTableWidget(parent), header_(new Br
     header_->setFixedHeight(verticalHeader()->defaultSectionSize());
     FixedColor = palette().color(QPalette::Button);
     FormatOptions.Background = Color;
+    FormatOptions.ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     PrintOptions.Center = false;
 }
 
