@@ -273,7 +273,8 @@ bool TBDB::upgradeSteps(bool& changed) {
             db_.exec("UPDATE Game SET Lead='X' WHERE Lead IS NULL");
             changed = true;
         }
-        if (CheckDuplicates && !RemoveDuplicateDeals()) return false;
+        // A failed search for duplicates has been reported; the file stays usable.
+        if (CheckDuplicates) RemoveDuplicateDeals();
         if (!Commit()) return false;
         finalizeCached();
         db_.exec("VACUUM");
