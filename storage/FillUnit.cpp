@@ -375,12 +375,12 @@ std::string TFillRecord::DataValue(std::string_view key) const {
     return {};
 }
 
-bool TFillRecord::LoadDealByID(SqliteDb& db, const std::string& id) {
+bool TFillRecord::LoadDealByID(SqliteDb& db, const std::string& id, SeatHands& hands) {
     ScoreComputed = false;
     std::int64_t n = 0;
     if (!ParseDealID(id, n)) {
         messages_.show("Deal ID is not a whole number:\n\"" + id + "\"");
-        FillFromQuery(nullptr);
+        FillFromQuery(nullptr, hands);
         return false;
     }
     try {
@@ -397,15 +397,15 @@ bool TFillRecord::LoadDealByID(SqliteDb& db, const std::string& id) {
         SqlStatement st(db, PlayerTable ? "SELECT * From Game INNER JOIN Player ON ID = IDNo WHERE ID=?1"
                                         : "SELECT * From Game WHERE ID=?1");
         st.bind(1, n);
-        FillFromQuery(st.step() ? &st : nullptr, haveBids ? &bids : nullptr);
+        FillFromQuery(st.step() ? &st : nullptr, hands, haveBids ? &bids : nullptr);
     } catch (const SqlError& e) {
         messages_.show(std::string("The deal cannot be read:\n") + e.what());
-        FillFromQuery(nullptr);
+        FillFromQuery(nullptr, hands);
     }
     return ScoreComputed;
 }
 
-void TFillRecord::FillFromQuery(const SqlStatement* query, const std::string* auctionText) {
+void TFillRecord::FillFromQuery(const SqlStatement* query, SeatHands& hands, const std::string* auctionText) {
     // Nothing of the deal loaded before may survive into this one.
     for (int k = tpID; k <= tpDDLead; ++k) GameRecord[k] = k == tpID ? "" : "?";
     ID.clear();
@@ -456,13 +456,13 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, const std::string* au
     ScoreStrain = Strain = ContractStrain(DealContractCode);
     Level = ContractLevel(DealContractCode);
 
-    if (Evaluator != nullptr) {
-        std::array<int, 4> chosen{}, zar{};
-        Evaluator->Evaluate(Holdings, ScoreStrain, chosen, zar);
-        for (int seat = 0; seat < 4; ++seat) {
-            Values[20 + seat] = chosen[seat];
-            Values[24 + seat] = zar[seat];
-        }
+    for (int seat = 0; seat < 4; ++seat) {
+        THands& hand = hands[static_cast<std::size_t>(seat)];
+        for (int suit = 0; suit < 4; ++suit) hand.Suits[static_cast<std::size_t>(suit)].Holding = Holdings[seat][suit];
+        hand.EvalTrump = ScoreStrain;
+        hand.EvaluateHand();
+        Values[20 + seat] = static_cast<int>(std::lround(hand.ChosenValue));
+        Values[24 + seat] = hand.ZarPoints;
     }
 
     ReadOptimumFields();

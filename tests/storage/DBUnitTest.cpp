@@ -361,11 +361,11 @@ TEST(DBUnitStatic, TableKinds) {
 }
 
 TEST(DBUnitStatic, DDTableText) {
-    std::array<int, 20> t{};
+    DDTable t{};
     EXPECT_EQ(TBDB::DDTableToText(t), std::string(20, '0'));
-    t.fill(13);
+    for (auto& seat : t) seat.fill(13);
     EXPECT_EQ(TBDB::DDTableToText(t), std::string(20, 'D'));
-    for (int i = 0; i < 20; ++i) t[i] = i % 15;
+    for (int i = 0; i < 20; ++i) t[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] = i % 15;
     EXPECT_EQ(TBDB::DDTableToText(t), "0123456789ABCDD01234");
 }
 
@@ -400,7 +400,8 @@ TEST_F(HostileIDs, AreReportedAndNeverUsed) {
     std::string v;
     EXPECT_FALSE(db.ReadDataValue("1; DROP TABLE Data", "k", v, ""));
     TFillRecord rec(msgs);
-    EXPECT_FALSE(db.LoadDeal("abc", rec, false));
+    SeatHands hands = MakeSeatHands();
+    EXPECT_FALSE(db.LoadDeal("abc", rec, false, hands));
     EXPECT_FALSE(rec.DealValid);
     EXPECT_EQ(msgs.shown.size(), 6u);
     for (const std::string& m : msgs.shown) EXPECT_NE(m.find("Deal ID is not a whole number"), std::string::npos) << m;

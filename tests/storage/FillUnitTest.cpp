@@ -225,6 +225,7 @@ protected:
     TBDB db{(dir / "d.sql").string(), false, msgs};
     TFillRecord writer{msgs};
     TFillRecord rec{msgs};
+    SeatHands hands = MakeSeatHands();
 };
 
 TEST_F(LoadDeal, RoundTripOfAStoredDeal) {
@@ -233,7 +234,7 @@ TEST_F(LoadDeal, RoundTripOfAStoredDeal) {
                 {"Auction", "N\r\n1S Pass"}, {"Play", "E,D2,D3,DA,D4"}, {"Room", "Open"},
                 {"OptimumResultTable", "DDDDD0000000000000000"}, {"Lead", "D2"}, {"Scoring", "MP"},
                 {"ScorePercentage", "EW 40"}, {"ScoreIMP", "NS 2.5"}, {"Note", "n"}});
-    ASSERT_TRUE(db.LoadDeal("5", rec, false));
+    ASSERT_TRUE(db.LoadDeal("5", rec, false, hands));
     EXPECT_FALSE(rec.ScoreComputed);
     ASSERT_TRUE(rec.DealValid);
     EXPECT_EQ(rec.ID, "5");
@@ -262,6 +263,12 @@ TEST_F(LoadDeal, RoundTripOfAStoredDeal) {
     EXPECT_EQ(rec.Values[0], 0);
     EXPECT_EQ(rec.OptimumResultTable, "");
     EXPECT_EQ(rec.DataRows, (std::vector<std::string>{"Note=n"}));
+    // The hands hold the deal and were evaluated: North has 37 points.
+    EXPECT_EQ(hands[North].Suits[spade].Holding, 0x7800u);
+    EXPECT_EQ(hands[North].HCP, 37);
+    EXPECT_EQ(hands[West].EvalTrump, NT);
+    EXPECT_EQ(rec.Values[20 + North], 37);
+    EXPECT_EQ(rec.Values[20 + West], 0);
     EXPECT_FALSE(rec.HasScoreTable);
     EXPECT_TRUE(msgs.shown.empty());
 }
@@ -269,7 +276,7 @@ TEST_F(LoadDeal, RoundTripOfAStoredDeal) {
 TEST_F(LoadDeal, ZeroScoreIsComputed) {
     store("1", {{"Deal", kDeal}, {"Dealer", "N"}, {"Vulnerable", "None"}, {"Declarer", "E"},
                 {"Contract", "4S"}, {"Result", "10"}, {"Score", "0"}});
-    EXPECT_TRUE(rec.LoadDealByID(db.Connection(), "1"));
+    EXPECT_TRUE(rec.LoadDealByID(db.Connection(), "1", hands));
     EXPECT_TRUE(rec.ScoreComputed);
     EXPECT_EQ(rec.ScoreValue, -420);
     EXPECT_EQ(rec.Score, "-420");
@@ -278,7 +285,7 @@ TEST_F(LoadDeal, ZeroScoreIsComputed) {
 TEST_F(LoadDeal, LeadBecomesThePlay) {
     store("1", {{"Deal", kDeal}, {"Dealer", "N"}, {"Declarer", "E"}, {"Contract", "Pass"}, {"Play", ""},
                 {"Lead", "SA"}});
-    EXPECT_FALSE(rec.LoadDealByID(db.Connection(), "1"));
+    EXPECT_FALSE(rec.LoadDealByID(db.Connection(), "1", hands));
     ASSERT_TRUE(rec.DealValid);
     EXPECT_EQ(rec.Play, "S,SA");
     EXPECT_EQ(rec.Lead, "");
@@ -288,12 +295,12 @@ TEST_F(LoadDeal, LeadBecomesThePlay) {
 TEST_F(LoadDeal, DeclarerFromTheTable) {
     // Without a table the dealer declares.
     store("1", {{"Deal", kDeal}, {"Dealer", "W"}, {"Declarer", ""}, {"Contract", ""}});
-    rec.LoadDealByID(db.Connection(), "1");
+    rec.LoadDealByID(db.Connection(), "1", hands);
     ASSERT_TRUE(rec.DealValid);
     EXPECT_EQ(rec.DeclarerSeat, West);
     // North-South make 7NT by North, East-West nothing.
     store("2", {{"Deal", kDeal}, {"Dealer", "W"}, {"Declarer", "?"}, {"OptimumResultTable", "DDDDD00000999990000"  "0"}});
-    rec.LoadDealByID(db.Connection(), "2");
+    rec.LoadDealByID(db.Connection(), "2", hands);
     ASSERT_TRUE(rec.DealValid);
     EXPECT_EQ(rec.DeclarerSeat, North);
     EXPECT_EQ(rec.Values[4], 13);
@@ -306,11 +313,11 @@ TEST_F(LoadDeal, MissingRowsNeverKeepThePreviousDeal) {
     db.Connection().exec("CREATE TABLE Player (IDNo, Bottom, FP)");
     db.Connection().exec("INSERT INTO Player VALUES (1, 'me', '1')");
     rec.PlayerTable = true;
-    rec.LoadDealByID(db.Connection(), "1");
+    rec.LoadDealByID(db.Connection(), "1", hands);
     ASSERT_TRUE(rec.DealValid);
     EXPECT_EQ(rec.Event, "First");
     // Deal 2 has no Player row: it loads as missing, with nothing of deal 1.
-    rec.LoadDealByID(db.Connection(), "2");
+    rec.LoadDealByID(db.Connection(), "2", hands);
     EXPECT_FALSE(rec.DealValid);
     EXPECT_EQ(rec.ID, "");
     EXPECT_EQ(rec.Event, "?");
@@ -318,7 +325,7 @@ TEST_F(LoadDeal, MissingRowsNeverKeepThePreviousDeal) {
     EXPECT_EQ(rec.ResultText, "");
     // An incomplete deal keeps the texts read from its own row.
     rec.PlayerTable = false;
-    rec.LoadDealByID(db.Connection(), "3");
+    rec.LoadDealByID(db.Connection(), "3", hands);
     EXPECT_FALSE(rec.DealValid);
     EXPECT_EQ(rec.Event, "Broken");
     EXPECT_TRUE(msgs.shown.empty());
@@ -326,7 +333,7 @@ TEST_F(LoadDeal, MissingRowsNeverKeepThePreviousDeal) {
 
 TEST_F(LoadDeal, ScoreTableFlagWithoutAReader) {
     store("1", {{"Deal", kDeal}, {"ScoreTable", "Contract;Result\r\n4S 10"}});
-    ASSERT_TRUE(db.LoadDeal("1", rec, false));
+    ASSERT_TRUE(db.LoadDeal("1", rec, false, hands));
     EXPECT_TRUE(rec.HasScoreTable);
     EXPECT_EQ(rec.DataValue("scoretable"), "Contract;Result\r\n4S 10");
 }
