@@ -416,7 +416,7 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, SeatHands& hands, con
     PlayerNames = {};
     IDNumber = 0;
     Tricks = 0;
-    ScoreComputed = ScoreComputed && query != nullptr;
+    ScoreComputed = false;
     DealValid = query != nullptr && ReadGameRow(*query) && IsCompleteDeal();
     if (!DealValid) return;
 
