@@ -16,8 +16,6 @@ struct PatternCheckTexts {
     std::array<std::string, 4> suitNames{"Clubs", "Diamonds", "Hearts", "Spades"};
 };
 
-using SeatConditions = std::array<HandConditions, 4>;
-
 // Use Cards mode: the typed cards must be 13. Pattern mode: every Included
 // pattern's suit lengths must be able to add up to 13; their bounds are
 // tightened in place, and the hand's length and HCP bounds over its Included

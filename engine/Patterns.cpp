@@ -303,7 +303,15 @@ PatternContractResult PatternContract(const HandConditions& hand, int index) {
     return ReadPatternContract(f[pf::Contract]);
 }
 
-bool LoadHandPatterns(HandConditions& hand, std::string_view seatName, Diagnostics& messages) {
+std::vector<int> PatternTrumps(const HandConditions& hand) {
+    std::vector<int> trumps;
+    for (int i = 0; i < hand.PatternCount; ++i) trumps.push_back(hand.Patterns[static_cast<std::size_t>(i)].DistTrump);
+    return trumps;
+}
+
+bool LoadHandPatterns(HandConditions& conditions, THands& cards, Diagnostics& messages) {
+    const std::string_view seatName = cards.SeatName;
+    HandConditions& hand = conditions;
     if (!hand.UsesPatterns) {
         hand.NeverCards.clear();
         hand.FixedCards.clear();
@@ -311,10 +319,10 @@ bool LoadHandPatterns(HandConditions& hand, std::string_view seatName, Diagnosti
         hand.AnyPatternAlwaysCards.clear();
         for (int s = 0; s < 4; ++s) {
             const auto su = static_cast<std::size_t>(s);
-            hand.CardHoldings[su] = SuitTextToMask(hand.UseCardsText[su], &messages);
+            const Holding typed = SuitTextToMask(hand.UseCardsText[su], &messages);
+            cards.Suits[su].Holding = typed;
             hand.FixedCards += RankLettersToDeck(s, hand.UseCardsText[su]);
-            const int cards = std::popcount(hand.CardHoldings[su]);
-            hand.MinLength[su] = hand.MaxLength[su] = hand.FixedCount[su] = cards;
+            hand.MinLength[su] = hand.MaxLength[su] = hand.FixedCount[su] = std::popcount(typed);
         }
         return true;
     }
@@ -360,10 +368,10 @@ bool LoadHandPatterns(HandConditions& hand, std::string_view seatName, Diagnosti
     hand.PatternStrings.resize(static_cast<std::size_t>(count));
     hand.PatternCount = count;
     hand.Patterns = std::move(records);
-    hand.CardHoldings = {};
     hand.FixedCount = {};
     for (char c : always) ++hand.FixedCount[static_cast<std::size_t>(DeckLetterSuit(c))];
     for (std::size_t s = 0; s < 4; ++s) {
+        cards.Suits[s].Holding = 0;
         hand.MinLength[s] = std::max(minLength[s], hand.FixedCount[s]);
         hand.MaxLength[s] = std::max(maxLength[s], hand.FixedCount[s]);
     }

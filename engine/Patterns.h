@@ -11,6 +11,7 @@
 
 #include "engine/Bridge.h"
 #include "engine/Diagnostic.h"
+#include "engine/HandData.h"
 
 namespace vm {
 
@@ -98,9 +99,8 @@ struct tDealRecord {
     std::array<IntRange, 6> Combined{};
 };
 
-// Everything a hand's conditions consist of: what the user set, and what
-// loading it produced. The application state keeps one per seat beside the
-// seat's hand.
+// What the user demands of one seat's hand, and what loading it produced.
+// The application state keeps one per seat beside the seat's hand (THands).
 struct HandConditions {
     // Set by the user (editor, options, pattern library, bridge files).
     bool UsesPatterns = false;
@@ -108,24 +108,26 @@ struct HandConditions {
     // Use Cards mode: the rank letters typed per suit, clubs to spades.
     std::array<std::string, 4> UseCardsText;
 
-    // Loaded by LoadHandPatterns.
+    // Loaded by LoadHandPatterns: record i from pattern string i.
     int PatternCount = 0;
     std::array<tDealRecord, kMaxPatterns> Patterns{};
+    // Cards as deck letters: demanded by every pattern, refused by every
+    // pattern, demanded by any pattern (repeats kept), and always dealt to
+    // the hand (its 13 cards in Use Cards mode).
     std::string AlwaysCards;
     std::string NeverCards;
     std::string AnyPatternAlwaysCards;
     std::string FixedCards;
     std::array<int, 4> FixedCount{};
+    // Per-suit length bounds; replaced by those of the Included patterns
+    // when the checks before a run examine the hand.
     std::array<int, 4> MinLength{};
     std::array<int, 4> MaxLength{};
-    // Use Cards mode: the typed cards as holdings; all empty in pattern mode.
-    // They become the hand's suit holdings.
-    std::array<Holding, 4> CardHoldings{};
-
-    // Set by the checks before a run.
+    // HCP bounds of the Included patterns, set by the checks before a run.
     int MinHCP = 0;
     int MaxHCP = 0;
 };
+using SeatConditions = std::array<HandConditions, 4>;
 
 // Numbers in pattern strings: plain decimal digits, a real with "." whatever
 // the locale. nullopt when the whole text is not such a number.
@@ -182,11 +184,16 @@ struct PatternContractResult {
 };
 PatternContractResult PatternContract(const HandConditions& hand, int index);
 
-// Loads the hand's pattern strings (or its Use Cards texts) into its records
-// and card sets. The hand is loaded whole or not at all: when a pattern
-// string is refused, the hand keeps what it held before and the result is
-// false. Strings beyond the 50th are dropped from PatternStrings and
-// reported.
-bool LoadHandPatterns(HandConditions& hand, std::string_view seatName, Diagnostics& messages);
+// The evaluation trump of each loaded pattern, in order, as a stored deal's
+// matched pattern number is read back (THands::PatternTrump).
+std::vector<int> PatternTrumps(const HandConditions& hand);
+
+// Loads the pattern strings (or the Use Cards texts) into the records and
+// card sets, and sets the hand's suit holdings: the typed cards in Use Cards
+// mode, none in pattern mode. The hand is loaded whole or not at all: when a
+// pattern string is refused, conditions and hand keep what they held before
+// and the result is false. Strings beyond the 50th are dropped from
+// PatternStrings and reported. Messages name the hand by hand.SeatName.
+bool LoadHandPatterns(HandConditions& conditions, THands& hand, Diagnostics& messages);
 
 }  // namespace vm

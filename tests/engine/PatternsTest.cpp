@@ -8,20 +8,10 @@
 #include <vector>
 
 #include "engine/ContractCodes.h"
+#include "PatternTestSupport.h"
 
 namespace vm {
 namespace {
-
-// The default pattern with some fields replaced.
-std::string Pattern(const std::map<int, std::string>& fields) {
-    std::string out;
-    for (int i = 0; i < kPatternFieldCount; ++i) {
-        if (i > 0) out += ',';
-        auto it = fields.find(i);
-        out += it != fields.end() ? it->second : std::string(DefaultPatternField(i));
-    }
-    return out;
-}
 
 tDealRecord Parsed(const std::string& text) {
     tDealRecord r;
@@ -30,12 +20,7 @@ tDealRecord Parsed(const std::string& text) {
     return r;
 }
 
-HandConditions PatternHand(std::vector<std::string> patterns) {
-    HandConditions h;
-    h.UsesPatterns = true;
-    h.PatternStrings = std::move(patterns);
-    return h;
-}
+using test::Pattern;
 
 TEST(Patterns, DefaultPatternHas48FieldsAndReadsAsTheWidestRecord) {
     PatternFields f{};
@@ -238,6 +223,14 @@ TEST(Patterns, RefusedPatternStringsNameHandAndPattern) {
     }
 }
 
+// One hand in pattern mode with the given strings.
+HandConditions PatternHand(std::vector<std::string> patterns) {
+    HandConditions h;
+    h.UsesPatterns = true;
+    h.PatternStrings = std::move(patterns);
+    return h;
+}
+
 TEST(Patterns, PatternContract) {
     HandConditions h = PatternHand({std::string(DefaultPattern), Pattern({{35, "4HWXX"}})});
     EXPECT_EQ(PatternContract(h, 0).code, kPassCode);
@@ -247,10 +240,22 @@ TEST(Patterns, PatternContract) {
     EXPECT_EQ(PatternContract(h, 7).code, kPassCode);
 }
 
-TEST(Patterns, LoadRaisesLengthToAlwaysCards) {
-    HandConditions h = PatternHand({Pattern({{24, "AK"}, {16, "0-1"}})});
+TEST(Patterns, PatternTrumpsOfTheLoadedPatterns) {
+    THands hand(North);
+    HandConditions h = PatternHand({Pattern({{11, "3"}}), std::string(DefaultPattern), Pattern({{11, "0"}})});
     Diagnostics messages;
-    ASSERT_TRUE(LoadHandPatterns(h, "North", messages));
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
+    EXPECT_EQ(PatternTrumps(h), (std::vector<int>{spade, NT, club}));
+    EXPECT_EQ(hand.PatternTrump("2~3~1~1", PatternTrumps(h)), NT);
+    EXPECT_EQ(hand.PatternTrump("3~1~1~1", PatternTrumps(h)), club);
+}
+
+TEST(Patterns, LoadRaisesLengthToAlwaysCards) {
+    THands hand(North);
+    HandConditions h = PatternHand({Pattern({{24, "AK"}, {16, "0-1"}})});
+    hand.Suits[club].Holding = 0x1C;
+    Diagnostics messages;
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
     EXPECT_EQ(h.Patterns[0].SuitLengths[spade][0], 2);
     EXPECT_EQ(h.Patterns[0].SuitLengths[spade][1], 1);
     EXPECT_EQ(h.FixedCards, "ts");
@@ -258,13 +263,15 @@ TEST(Patterns, LoadRaisesLengthToAlwaysCards) {
     EXPECT_EQ(h.MinLength[spade], 2);
     EXPECT_EQ(h.MaxLength[spade], 2) << "raised to the fixed cards";
     EXPECT_FALSE(h.Patterns[0].DefaultOnly);
+    EXPECT_EQ(hand.Suits[club].Holding, 0u) << "pattern mode clears the holdings";
 }
 
 TEST(Patterns, LoadKeepsCardsCommonToEveryPattern) {
+    THands hand(North);
     HandConditions h = PatternHand({Pattern({{24, "A"}, {26, "KQ"}, {13, "3-5"}}),
-                                    Pattern({{0, "1"}, {24, "ka"}, {26, "q"}, {13, "1-2"}})});
+                                   Pattern({{0, "1"}, {24, "ka"}, {26, "q"}, {13, "1-2"}})});
     Diagnostics messages;
-    ASSERT_TRUE(LoadHandPatterns(h, "North", messages));
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(h.PatternCount, 2);
     EXPECT_EQ(h.AlwaysCards, "t");
@@ -275,64 +282,72 @@ TEST(Patterns, LoadKeepsCardsCommonToEveryPattern) {
     // Excluded patterns count in the bounds here; the checks replace them.
     EXPECT_EQ(h.MinLength, (std::array<int, 4>{1, 0, 0, 1}));
     EXPECT_EQ(h.MaxLength, (std::array<int, 4>{5, 13, 13, 13}));
-    EXPECT_EQ(h.CardHoldings, (std::array<Holding, 4>{}));
 }
 
 TEST(Patterns, LoadMarksTheDefaultPatternAlone) {
+    THands hand(East);
     HandConditions h = PatternHand({std::string(DefaultPattern)});
     Diagnostics messages;
-    ASSERT_TRUE(LoadHandPatterns(h, "East", messages));
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
     EXPECT_TRUE(h.Patterns[0].DefaultOnly);
     h.PatternStrings.push_back(std::string(DefaultPattern));
-    ASSERT_TRUE(LoadHandPatterns(h, "East", messages));
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
     EXPECT_FALSE(h.Patterns[0].DefaultOnly);
     EXPECT_FALSE(h.Patterns[1].DefaultOnly);
 }
 
 TEST(Patterns, ARefusedStringLeavesTheHandAsItWas) {
+    THands hand(South);
     HandConditions h = PatternHand({Pattern({{2, "12-14"}, {24, "A"}})});
     Diagnostics messages;
-    ASSERT_TRUE(LoadHandPatterns(h, "South", messages));
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
     const HandConditions before = h;
-    h.PatternStrings = {Pattern({{2, "20+"}}), Pattern({{1, "x"}}), std::string(DefaultPattern) + ",0"};
-    EXPECT_FALSE(LoadHandPatterns(h, "South", messages));
+    hand.Suits[heart].Holding = 0x70;
+    h.PatternStrings = {Pattern({{2, "20+"}, {23, "K"}}), Pattern({{1, "x"}}), std::string(DefaultPattern) + ",0"};
+    EXPECT_FALSE(LoadHandPatterns(h, hand, messages));
     ASSERT_EQ(messages.size(), 2u) << "every refused string is named";
     EXPECT_NE(messages[0].text.find("South, pattern 2"), std::string::npos);
     EXPECT_NE(messages[1].text.find("South, pattern 3"), std::string::npos);
     EXPECT_EQ(h.PatternCount, 1);
     EXPECT_EQ(h.Patterns[0].HCPMin, 12);
+    EXPECT_EQ(h.Patterns[0].AlwaysDeal, "t");
     EXPECT_EQ(h.AlwaysCards, before.AlwaysCards);
+    EXPECT_EQ(h.AnyPatternAlwaysCards, before.AnyPatternAlwaysCards);
     EXPECT_EQ(h.FixedCards, before.FixedCards);
+    EXPECT_EQ(h.FixedCount, before.FixedCount);
     EXPECT_EQ(h.MinLength, before.MinLength);
+    EXPECT_EQ(h.MaxLength, before.MaxLength);
     EXPECT_EQ(h.PatternStrings.size(), 3u) << "the user's texts are not touched";
+    EXPECT_EQ(hand.Suits[heart].Holding, 0x70u);
 }
 
 TEST(Patterns, AFiftyFirstPatternIsReported) {
-    std::vector<std::string> patterns;
-    for (int i = 0; i < 52; ++i) patterns.push_back(Pattern({{2, std::to_string(i % 38)}}));
-    HandConditions h = PatternHand(patterns);
+    std::vector<std::string> strings;
+    for (int i = 0; i < 52; ++i) strings.push_back(Pattern({{2, std::to_string(i % 38)}}));
+    THands hand(West);
+    HandConditions h = PatternHand(strings);
     Diagnostics messages;
-    ASSERT_TRUE(LoadHandPatterns(h, "West", messages));
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
     EXPECT_EQ(h.PatternCount, 50);
     EXPECT_EQ(h.PatternStrings.size(), 50u);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].text.find("West, pattern 51"), std::string::npos);
-    EXPECT_NE(messages[0].text.find(patterns[50]), std::string::npos);
+    EXPECT_NE(messages[0].text.find(strings[50]), std::string::npos);
     EXPECT_NE(messages[1].text.find("West, pattern 52"), std::string::npos);
     EXPECT_EQ(h.Patterns[49].HCPMin, 49 % 38);
 }
 
 TEST(Patterns, LoadUseCards) {
+    THands hand(North);
     HandConditions h;
-    h.UsesPatterns = false;
     h.UseCardsText = {"akq2", "-", "t98z", "jJ"};
     Diagnostics messages;
-    ASSERT_TRUE(LoadHandPatterns(h, "North", messages));
+    ASSERT_TRUE(LoadHandPatterns(h, hand, messages));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Z is an Illegal Card");
-    EXPECT_EQ(h.CardHoldings[club],
+    EXPECT_EQ(hand.Suits[club].Holding,
               (Holding{1} << Ace) | (Holding{1} << King) | (Holding{1} << Queen) | (Holding{1} << 2));
-    EXPECT_EQ(h.CardHoldings[diamond], 0u);
+    EXPECT_EQ(hand.Suits[diamond].Holding, 0u);
     EXPECT_EQ(h.FixedCards, (std::string{DeckLetter(club, Ace), DeckLetter(club, King), DeckLetter(club, Queen),
                                          DeckLetter(club, 2), DeckLetter(heart, Ten), DeckLetter(heart, 9),
                                          DeckLetter(heart, 8), DeckLetter(spade, Jack)}));
