@@ -44,6 +44,7 @@ void Enter(QLineEdit* edit, const QString& text) {
 void Leave(QLineEdit* edit) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(edit, &out);
+    QCoreApplication::processEvents();
 }
 
 class PatternPageTest : public ::testing::Test {
@@ -243,6 +244,29 @@ TEST_F(PatternPageTest, LeavingABadRangeResetsItWithTheMessage) {
     Leave(page.Edit(pf::LTC));
     EXPECT_EQ(messages.shown.back(), "Illegal range");
     EXPECT_EQ(page.Edit(pf::LTC)->text(), "0-12");
+}
+
+TEST_F(PatternPageTest, TheLeftEntryIsCheckedAfterTheFocusMovedOn) {
+    page.FillPat(std::string(DefaultPattern));
+    QLineEdit* hcp = page.Edit(pf::HCP);
+    Enter(hcp, QStringLiteral("40"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(hcp, &out);
+    Enter(page.Edit(pf::Aces), QStringLiteral("2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Values must be between 0 and 37"}));
+    EXPECT_EQ(page.ActiveEdit(), hcp);
+}
+
+TEST_F(PatternPageTest, ACommandRightAfterLeavingChecksOnce) {
+    page.FillPat(std::string(DefaultPattern));
+    QLineEdit* honour = page.Edit(pf::TopHonours + club);
+    Enter(honour, QStringLiteral("9"));
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(honour, &out);
+    EXPECT_FALSE(page.CheckActiveEdit());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Invalid Honor requirement: 9"}));
 }
 
 TEST_F(PatternPageTest, AGoodEntryClearsThePendingCheck) {

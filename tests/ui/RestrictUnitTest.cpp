@@ -1,6 +1,7 @@
 #include "ui/dialogs/RestrictUnit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "support/TestData.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/BidBox.h"
 #include "ui/dialogs/PatternPage.h"
 
 namespace vm {
@@ -320,6 +322,42 @@ TEST_F(RestrictFormTest, ExcludedPatternsColourTheWindow) {
     EXPECT_EQ(form.palette().color(QPalette::Window), ColorFromBGR(0x5D5DA1));
     form.NextBtnClick();
     EXPECT_EQ(form.palette().color(QPalette::Window), ColorFromBGR(0xDCB389));
+}
+
+TEST_F(RestrictFormTest, AHandDefinedHereLoadsForARun) {
+    HandConditions north;
+    north.UsesPatterns = true;
+    north.PatternStrings = {std::string(DefaultPattern)};
+    std::string name;
+    Open(north, name, North);
+    TPatternPage* page = form.Page();
+    Enter(page->Edit(pf::HCP), QStringLiteral("15-17"));
+    page->BalancedBox()->click();
+    Enter(page->Edit(pf::Always + heart), QStringLiteral("kqa"));
+    page->ContractBox()->SetLev(3);
+    page->ContractBox()->SetTrp(NT);
+    page->ContractBox()->SetDcl(South);
+    form.ReturnBtnClick();
+    ASSERT_EQ(accepted, 1);
+    form.TakeResult(north, name);
+
+    THands hand(North);
+    Diagnostics problems;
+    ASSERT_TRUE(LoadHandPatterns(north, hand, problems));
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(north.PatternCount, 1);
+    const tDealRecord& r = north.Patterns[0];
+    EXPECT_TRUE(r.Included);
+    EXPECT_EQ(r.HCPMin, 15);
+    EXPECT_EQ(r.HCPMax, 17);
+    EXPECT_TRUE(r.Balanced);
+    EXPECT_EQ(r.BalancedAllowances, 1);
+    EXPECT_EQ(r.SuitLengths[spade], (std::array<int, 2>{2, 4}));
+    EXPECT_EQ(r.SuitLengths[heart], (std::array<int, 2>{3, 4}));  // raised to the three Always cards
+    EXPECT_EQ(r.PatContract, MakeContractCode(3, NT, 0));
+    EXPECT_EQ(r.PatDeclarer, South);
+    EXPECT_EQ(north.AlwaysCards.size(), 3u);
+    EXPECT_EQ(name, "");
 }
 
 class FakeChooser : public PatternLibraryChooser {

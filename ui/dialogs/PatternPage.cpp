@@ -445,7 +445,18 @@ bool TPatternPage::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             WentInto(edit);
         } else if (event->type() == QEvent::FocusOut && edit == activeEdit_ && !checking_) {
-            RunCheck(edit);
+            // The check runs once the focus has settled: a message box or a
+            // focus change in the middle of Qt's own focus change would leave
+            // the focus somewhere the user did not put it.
+            pendingExit_ = edit;
+            QMetaObject::invokeMethod(
+                this,
+                [this, edit] {
+                    if (pendingExit_ != edit) return;
+                    pendingExit_ = nullptr;
+                    RunCheck(edit);
+                },
+                Qt::QueuedConnection);
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -456,8 +467,18 @@ void TPatternPage::WentInto(QLineEdit* edit) {
 }
 
 bool TPatternPage::CheckActiveEdit() {
+    // An entry left a moment ago whose check has not run yet comes first.
+    if (QLineEdit* left = pendingExit_) {
+        pendingExit_ = nullptr;
+        if (!RunCheck(left)) return false;
+    }
     if (activeEdit_ == nullptr) return true;
     return RunCheck(activeEdit_);
+}
+
+void TPatternPage::ClearActiveEdit() {
+    activeEdit_ = nullptr;
+    pendingExit_ = nullptr;
 }
 
 bool TPatternPage::RunCheck(QLineEdit* edit) {
@@ -476,12 +497,14 @@ bool TPatternPage::RunCheck(QLineEdit* edit) {
             checking_ = true;
             for (const Diagnostic& d : cards.messages) Show(d);
             checking_ = false;
-            activeEdit_ = nullptr;
+            if (activeEdit_ == edit) activeEdit_ = nullptr;
             return true;
         }
     }
     if (result.ok) {
-        activeEdit_ = nullptr;
+        // The user may have entered another entry meanwhile; that one stays
+        // pending.
+        if (activeEdit_ == edit) activeEdit_ = nullptr;
         return true;
     }
     // The message box takes the focus; the entry must not be checked again

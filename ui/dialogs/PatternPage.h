@@ -43,7 +43,7 @@ public:
 
     // The entry last entered whose check has not passed yet, or none.
     QLineEdit* ActiveEdit() const { return activeEdit_; }
-    void ClearActiveEdit() { activeEdit_ = nullptr; }
+    void ClearActiveEdit();
     // Runs the check of the pending entry again. True when none is pending
     // or it passes; false (after the message) when it fails.
     bool CheckActiveEdit();
@@ -108,6 +108,8 @@ private:
     std::map<QLineEdit*, EditInfo> edits_;
     std::map<int, QLineEdit*> byField_;
     QLineEdit* activeEdit_ = nullptr;
+    // An entry the user left whose check waits for the focus to settle.
+    QLineEdit* pendingExit_ = nullptr;
     bool checking_ = false;
     bool north_ = false;
     int distTrump_ = NT;

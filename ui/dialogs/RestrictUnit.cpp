@@ -377,6 +377,19 @@ void TRestrictForm::done(int result) {
     QDialog::done(result);
 }
 
+void TRestrictForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The window opens with no entry focused, so no entry is pending a check
+    // the user never started.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* focused = focusWidget()) focused->clearFocus();
+            page_->ClearActiveEdit();
+        },
+        Qt::QueuedConnection);
+}
+
 void TRestrictForm::ReadHandDefClick() {
     if (context_.Library == nullptr || context_.Chooser == nullptr) return;
     if (!PatternExit()) return;

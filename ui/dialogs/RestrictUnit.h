@@ -106,6 +106,7 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* BuildCardsPanel();
