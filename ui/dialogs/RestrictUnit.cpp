@@ -84,11 +84,13 @@ QWidget* TRestrictForm::BuildCardsPanel() {
         symbol->setFixedSize(20, 22);
         auto* edit = new QLineEdit(suits);
         edit->setObjectName(QStringLiteral("M%1").arg(s));
+        edit->setFixedWidth(200);
         connect(edit, &QLineEdit::textEdited, this, [this, s] { SortTheSuit(s); });
         suitEdits_[su] = edit;
         grid->addWidget(symbol, spade - s, 0);
         grid->addWidget(edit, spade - s, 1);
     }
+    grid->setColumnStretch(2, 1);
     layout->addWidget(suits);
 
     auto* buttons = new QGridLayout;
@@ -108,7 +110,9 @@ QWidget* TRestrictForm::BuildPatternPanel() {
 
     auto* top = new QHBoxLayout;
     top->addWidget(AddButton(panel, "UseCards", "Use Cards", &TRestrictForm::UseCardsClick));
-    top->addWidget(AddButton(panel, "EraseBtn", "Erase All Patterns", &TRestrictForm::EraseHandClick));
+    TPanelButton* erase = AddButton(panel, "EraseBtn", "Erase All Patterns", &TRestrictForm::EraseHandClick);
+    erase->setFixedWidth(170);
+    top->addWidget(erase);
     patName_ = new QLabel(panel);
     patName_->setObjectName(QStringLiteral("PatNameLab"));
     seatName_ = new QLabel(panel);
