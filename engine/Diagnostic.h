@@ -12,6 +12,8 @@ struct Diagnostic {
     // Key in the program's string table ("sb_..."); empty for fixed English texts.
     std::string key;
     // The values that fill the "%s" and "%d" places of the text, in order.
+    // Two texts put their value in front instead: sb_badcard is the letter,
+    // " " and the text; sb_duplicatefound the suit name, " : " and the text.
     std::vector<std::string> args;
     // The English text with its arguments filled in.
     std::string text;

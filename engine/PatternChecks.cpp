@@ -106,9 +106,9 @@ bool CheckDuplicateCards(const SeatConditions& hands, const PatternCheckTexts& t
                 cards = SuitTextToMask(hand.UseCardsText[su], &messages);
             }
             if ((cards & seen) != 0) {
-                Diagnostic d = Message("sb_duplicatefound", "Same card dealt to two hands", {});
-                d.text = texts.suitNames[su] + " : " + d.text;
-                messages.push_back(std::move(d));
+                // The suit name goes before the table's text, not into it.
+                messages.push_back(Diagnostic{"sb_duplicatefound", {texts.suitNames[su]},
+                                              texts.suitNames[su] + " : Same card dealt to two hands"});
                 ok = false;
             } else {
                 seen |= cards;

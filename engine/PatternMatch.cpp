@@ -1,6 +1,7 @@
 #include "engine/PatternMatch.h"
 
-#include <bit>
+#include <array>
+#include <cstdint>
 
 namespace vm {
 
@@ -12,10 +13,33 @@ constexpr Holding kTopThree = RankBit(Ace) | RankBit(King) | RankBit(Queen);
 bool OutOf(int value, int min, int max) { return value < min || value > max; }
 bool OutOf(double value, double min, double max) { return value < min || value > max; }
 
-int SuitHCPOf(Holding h) {
-    return 4 * static_cast<int>((h >> Ace) & 1u) + 3 * static_cast<int>((h >> King) & 1u) +
-           2 * static_cast<int>((h >> Queen) & 1u) + static_cast<int>((h >> Jack) & 1u);
+// HCP of the jack-to-ace bits of a suit (bit 0 jack .. bit 3 ace).
+constexpr std::array<int, 16> kHonourPoints{0, 1, 2, 3, 3, 4, 5, 6, 4, 5, 6, 7, 7, 8, 9, 10};
+int SuitHCPOf(Holding h) { return kHonourPoints[(h >> Jack) & 15u]; }
+
+// Cards held among the bits 0..15. The build targets processors without a
+// population-count instruction, where std::popcount becomes a library call.
+constexpr int CountBits(Holding h) {
+    h &= 0xFFFFu;
+    h = h - ((h >> 1) & 0x5555u);
+    h = (h & 0x3333u) + ((h >> 2) & 0x3333u);
+    h = (h + (h >> 4)) & 0x0F0Fu;
+    return static_cast<int>((h + (h >> 8)) & 0x1Fu);
 }
+
+// Suit and rank bit of every byte that is a deck letter; suit 4 for the rest.
+struct LetterTable {
+    std::array<std::uint8_t, 256> suit{};
+    std::array<Holding, 256> bit{};
+    constexpr LetterTable() {
+        for (int c = 0; c < 256; ++c) {
+            const char letter = static_cast<char>(c);
+            suit[static_cast<std::size_t>(c)] = IsDeckLetter(letter) ? static_cast<std::uint8_t>(DeckLetterSuit(letter)) : 4;
+            bit[static_cast<std::size_t>(c)] = IsDeckLetter(letter) ? Holding{1} << DeckLetterRank(letter) : 0;
+        }
+    }
+};
+constexpr LetterTable kLetters{};
 
 bool RelativeLengthHolds(int code, int first, int second) {
     switch (code) {
@@ -50,20 +74,28 @@ struct HandFacts {
     int HCP = 0;
     int aces = 0;
     int kings = 0;
-    int shapeCode = 0;
+    // The shape only when a pattern asks for it: most deals are refused on
+    // lengths and points first.
+    int shapeCode = -1;
     int longest = 0;
     int second = 0;
 
     explicit HandFacts(const THands& hand) {
-        std::array<int, 4> sorted{};
         for (std::size_t s = 0; s < 4; ++s) {
             const Holding h = hand.Suits[s].Holding;
             holding[s] = h;
-            len[s] = std::popcount(h & TSuitData::kRankMask);
+            len[s] = CountBits(h & TSuitData::kRankMask);
             hcp[s] = SuitHCPOf(h);
             HCP += hcp[s];
             aces += static_cast<int>((h >> Ace) & 1u);
             kings += static_cast<int>((h >> King) & 1u);
+        }
+    }
+
+    void NeedShape() {
+        if (shapeCode >= 0) return;
+        std::array<int, 4> sorted{};
+        for (std::size_t s = 0; s < 4; ++s) {
             std::size_t i = s;
             while (i > 0 && sorted[i - 1] < len[s]) {
                 sorted[i] = sorted[i - 1];
@@ -80,7 +112,7 @@ struct HandFacts {
 // False only when the full test of the pattern would surely fail: the
 // conditions here are those that need no evaluation beyond counting. It lets
 // a deal be refused without evaluating any hand in full.
-bool MayMatch(const HandFacts& f, const tDealRecord& p, int contractStrain) {
+bool MayMatch(HandFacts& f, const tDealRecord& p, int contractStrain) {
     if (p.DefaultOnly) return true;
     for (std::size_t s = 0; s < 4; ++s)
         if (OutOf(f.len[s], p.SuitLengths[s][0], p.SuitLengths[s][1])) return false;
@@ -88,16 +120,22 @@ bool MayMatch(const HandFacts& f, const tDealRecord& p, int contractStrain) {
     for (std::size_t s = 0; s < 4; ++s) {
         if ((f.holding[s] & p.AlwaysMask[s]) != p.AlwaysMask[s]) return false;
         if ((f.holding[s] & p.NeverMask[s]) != 0) return false;
-        if (p.HonourCount[s] > 0 && std::popcount(f.holding[s] & p.HonourMask[s]) < p.HonourCount[s]) return false;
+        if (p.HonourCount[s] > 0 && CountBits(f.holding[s] & p.HonourMask[s]) < p.HonourCount[s]) return false;
     }
-    if (p.Rule == 1 && f.longest + f.HCP + f.second < 20) return false;
+    if (p.Rule == 1) {
+        f.NeedShape();
+        if (f.longest + f.HCP + f.second < 20) return false;
+    }
     for (std::size_t j = 0; j < 6; ++j) {
         const auto [a, b] = kSuitPairs[j];
         const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
         if (!RelativeLengthHolds(p.RelativeLengths[j], f.len[ua], f.len[ub])) return false;
         if (p.HasCombined[j] && OutOf(f.hcp[ua] + f.hcp[ub], p.Combined[j].min, p.Combined[j].max)) return false;
     }
-    if (p.Balanced && !BalancedHolds(f.len, f.holding, f.shapeCode, p.BalancedAllowances)) return false;
+    if (p.Balanced) {
+        f.NeedShape();
+        if (!BalancedHolds(f.len, f.holding, f.shapeCode, p.BalancedAllowances)) return false;
+    }
     if (OutOf(f.aces, p.AcesMin, p.AcesMax) || OutOf(f.kings, p.KingsMin, p.KingsMax) ||
         OutOf(2 * f.aces + f.kings, p.ControlsMin, p.ControlsMax))
         return false;
@@ -111,13 +149,15 @@ bool MayMatch(const HandFacts& f, const tDealRecord& p, int contractStrain) {
 }  // namespace
 
 void SetHoldingsFromCards(THands& hand) {
-    for (TSuitData& s : hand.Suits) s.Holding = 0;
+    // A fifth slot takes what is no deck letter.
+    std::array<Holding, 5> holdings{};
     const std::size_t n = hand.DealtCards.size() < 13 ? hand.DealtCards.size() : 13;
+    const char* cards = hand.DealtCards.data();
     for (std::size_t i = 0; i < n; ++i) {
-        const char c = hand.DealtCards[i];
-        if (!IsDeckLetter(c)) continue;
-        hand.Suits[static_cast<std::size_t>(DeckLetterSuit(c))].Holding |= RankBit(DeckLetterRank(c));
+        const auto c = static_cast<unsigned char>(cards[i]);
+        holdings[kLetters.suit[c]] |= kLetters.bit[c];
     }
+    for (std::size_t s = 0; s < 4; ++s) hand.Suits[s].Holding = holdings[s];
 }
 
 bool HandMatchesPattern(THands& hand, const tDealRecord& p, int contractStrain, const AdjustmentValues& values) {
@@ -147,7 +187,7 @@ bool HandMatchesPattern(THands& hand, const tDealRecord& p, int contractStrain, 
     }
 
     for (std::size_t s = 0; s < 4; ++s)
-        if (p.HonourCount[s] > 0 && std::popcount(hand.Suits[s].Holding & p.HonourMask[s]) < p.HonourCount[s])
+        if (p.HonourCount[s] > 0 && CountBits(hand.Suits[s].Holding & p.HonourMask[s]) < p.HonourCount[s])
             return false;
 
     const int rulePoints = hand.LongestLength() + hand.HCP + hand.SecondLongestLength();
@@ -206,7 +246,11 @@ bool DealMatchesPatterns(SeatHands& hands, const SeatConditions& conditions, int
         SetHoldingsFromCards(hand);
         const HandConditions& own = conditions[seat];
         if (!own.UsesPatterns) continue;
-        const HandFacts facts(hand);
+        if (own.PatternCount == 1 && own.Patterns[0].DefaultOnly) {
+            candidates[seat] = 1;
+            continue;
+        }
+        HandFacts facts(hand);
         bool anyIncluded = false;
         for (int i = 0; i < own.PatternCount; ++i) {
             const tDealRecord& p = own.Patterns[static_cast<std::size_t>(i)];

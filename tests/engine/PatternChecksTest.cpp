@@ -135,6 +135,7 @@ TEST(PatternChecks, DuplicateCards) {
     EXPECT_FALSE(CheckDuplicateCards(t.conditions, texts, messages));
     EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Spades : Same card dealt to two hands"}));
     EXPECT_EQ(messages[0].key, "sb_duplicatefound");
+    EXPECT_EQ(messages[0].args, (std::vector<std::string>{"Spades"}));
 
     messages.clear();
     t.LoadPatterns(South, {Pattern({{24, "K"}, {23, "a"}})});
@@ -165,6 +166,15 @@ TEST(PatternChecks, AlwaysCards) {
     t.LoadPatterns(South, {Pattern({{24, "A"}}), std::string(DefaultPattern)});
     EXPECT_TRUE(CheckAlwaysCards(t.conditions, texts, messages));
     EXPECT_TRUE(messages.empty());
+}
+
+TEST(PatternChecks, MessagesCanBeFilledAgainInAnotherLanguage) {
+    Table t;
+    t.LoadPatterns(North, {Pattern({{13, "0-2"}, {14, "0-2"}, {15, "0-2"}, {16, "0-6"}})});
+    Diagnostics messages;
+    EXPECT_FALSE(CheckPatternCardCounts(t.Of(North), "Nord", messages));
+    EXPECT_EQ(FillMessage("Zu wenig Karten an %s, Muster %d", messages[0].args), "Zu wenig Karten an Nord, Muster 1");
+    EXPECT_EQ(FillMessage("%s / %d / %s", {"a"}), "a / %d / %s");
 }
 
 TEST(PatternChecks, CardText) {

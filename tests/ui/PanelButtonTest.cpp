@@ -59,8 +59,11 @@ TEST(PanelButton, RoundingIsLimitedByTheHeight) {
     EXPECT_EQ(button.Rounding(), 13);
     button.SetRounding(0);
     EXPECT_EQ(button.Rounding(), 0);
-    // A plain panel: the face reaches the corners.
+    // A plain panel: the face reaches the corners; the owner paints last.
+    int painted = 0;
+    button.OnPaint = [&](TPanelButton&, QPainter&) { ++painted; };
     const QImage image = button.grab().toImage();
+    EXPECT_EQ(painted, 1);
     EXPECT_NE(image.pixel(0, 0), image.pixel(image.width() / 2, 3));
 }
 

@@ -216,6 +216,7 @@ void TPanelButton::paintEvent(QPaintEvent*) {
     DrawSuitText(canvas, tr, g.x1 - tr.left(), g.y1 - tr.top(), g.lines.first, true, true);
     if (!g.lines.second.isEmpty())
         DrawSuitText(canvas, tr, g.x2 - tr.left(), g.y2 - tr.top(), g.lines.second, true, true);
+    if (OnPaint) OnPaint(*this, painter);
 }
 
 void TPanelButton::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace vm {
 
@@ -39,6 +40,8 @@ public:
     void SetGlyph(const QPixmap& picture);
     int ModalResult = 0;
     QString NoTrumpText = QStringLiteral("NT");
+    // Called after the button has drawn itself.
+    std::function<void(TPanelButton& sender, QPainter& painter)> OnPaint;
 
     // The caption split as drawn: at most two lines, everything after the
     // first break on the second.
