@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -244,6 +245,27 @@ TEST_F(RestrictFormTest, TheCallerTakesOverOnlyOnOk) {
     form.TakeResult(hand, name);
     EXPECT_EQ(hand.PatternStrings[0], Pattern({{pf::HCP, "11-13"}}));
     EXPECT_EQ(name, "");  // a changed definition no longer carries its name
+}
+
+TEST_F(RestrictFormTest, ModalEditWritesBackOnlyOnReturn) {
+    HandConditions hand = PatternHand(2);
+    std::string name = "Mine";
+    context.EditedSeat = West;
+    QTimer::singleShot(0, &form, [this] {
+        form.UseCardsClick();
+        form.CancelBtnClick();
+    });
+    EXPECT_FALSE(form.Edit(hand, name, context));
+    EXPECT_TRUE(hand.UsesPatterns);
+    EXPECT_EQ(name, "Mine");
+
+    QTimer::singleShot(0, &form, [this] {
+        form.EraseHandClick();
+        form.ReturnBtnClick();
+    });
+    EXPECT_TRUE(form.Edit(hand, name, context));
+    EXPECT_TRUE(form.PatternsChanged());
+    EXPECT_EQ(hand.PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
 }
 
 TEST_F(RestrictFormTest, OpeningAndClosingUnchangedChangesNothing) {
