@@ -1,5 +1,6 @@
 #include "engine/DealGenerator.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -171,10 +172,10 @@ bool TDealer::PrepareDealer(const DealerSetup& setup) {
 }
 
 void TDealer::ResetDeal(std::mt19937& gen) {
+    dealt_ = 0;
     for (int s = 0; s < 4; ++s) {
-        remaining_[s].cards = kFullSuits[s];
-        remaining_[s].count = 13;
-        ShuffleLetters(remaining_[s].cards.data(), 13, gen);
+        shuffled_[s] = kFullSuits[s];
+        ShuffleLetters(shuffled_[s].data(), 13, gen);
     }
     attemptFactor_ = dealFactor_;
     for (int h = 0; h < 4; ++h) {
@@ -184,25 +185,25 @@ void TDealer::ResetDeal(std::mt19937& gen) {
     }
 }
 
-void TDealer::RemoveCard(char letter) {
-    if (!IsDeckLetter(letter)) return;
-    SuitCards& suit = remaining_[DeckLetterSuit(letter)];
-    for (int i = 0; i < suit.count; ++i) {
-        if (suit.cards[i] != letter) continue;
-        for (int j = i + 1; j < suit.count; ++j) suit.cards[j - 1] = suit.cards[j];
-        --suit.count;
-        return;
-    }
+void TDealer::RemoveCards(std::string_view letters) {
+    for (char c : letters)
+        if (IsDeckLetter(c)) RemoveCard(c);
 }
 
-void TDealer::RemoveCards(std::string_view letters) {
-    for (char c : letters) RemoveCard(c);
+std::string TDealer::RemainingCards(int suit) const {
+    std::string t;
+    for (char c : shuffled_[suit])
+        if (!IsDealt(c)) t += c;
+    return t;
 }
 
 int TDealer::GatherRemaining(char* out) const {
     int n = 0;
-    for (const SuitCards& s : remaining_)
-        for (int i = 0; i < s.count; ++i) out[n++] = s.cards[i];
+    for (const auto& suit : shuffled_)
+        for (char c : suit) {
+            out[n] = c;
+            n += IsDealt(c) ? 0 : 1;
+        }
     return n;
 }
 
@@ -211,7 +212,7 @@ void TDealer::DealRest(int hand, int step, int count, std::mt19937& gen) {
     const int n = GatherRemaining(t);
     if (step == 3) {
         for (int i = 0; i < n; ++i) hands_[hand].Append(t[i]);
-        for (SuitCards& s : remaining_) s.count = 0;
+        dealt_ = (std::uint64_t(1) << 52) - 1;
         return;
     }
     ShuffleLetters(t, n, gen);
@@ -226,13 +227,16 @@ bool TDealer::DealShapePayload(std::uint64_t payload) {
     const int seats[2] = {firstDirected_, secondDirected_};
     for (int k = 0; k < 2; ++k) {
         for (int s = 0; s < 4; ++s) {
-            const int n = ShapePayloadLength(payload, 4 * k + 3 - s);
-            SuitCards& suit = remaining_[s];
+            int n = ShapePayloadLength(payload, 4 * k + 3 - s);
             if (n == 0) continue;
-            if (suit.count < n) return false;
-            for (int i = 0; i < n; ++i) hands_[seats[k]].Append(suit.cards[i]);
-            for (int i = n; i < suit.count; ++i) suit.cards[i - n] = suit.cards[i];
-            suit.count -= n;
+            const std::uint64_t suitBits = std::uint64_t(0x1FFF) << (13 * s);
+            if (13 - std::popcount(dealt_ & suitBits) < n) return false;
+            for (char c : shuffled_[s]) {
+                if (IsDealt(c)) continue;
+                hands_[seats[k]].Append(c);
+                RemoveCard(c);
+                if (--n == 0) break;
+            }
         }
     }
     return true;

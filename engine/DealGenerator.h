@@ -88,21 +88,20 @@ public:
     bool DealShapePayload(std::uint64_t payload);
     void DealHonours(int hand, std::mt19937& gen);
     void DealNonHonours(int hand, std::mt19937& gen);
-    std::string_view RemainingCards(int suit) const { return remaining_[suit].Text(); }
+    // The suit's cards not dealt yet, in their shuffled order.
+    std::string RemainingCards(int suit) const;
 
 private:
-    struct SuitCards {
-        std::array<char, 13> cards{};
-        int count = 0;
-        std::string_view Text() const { return {cards.data(), static_cast<std::size_t>(count)}; }
-    };
-
     void ResetDirected();
-    void RemoveCard(char letter);
+    void RemoveCard(char letter) { dealt_ |= std::uint64_t(1) << (static_cast<unsigned char>(letter) - 65); }
+    bool IsDealt(char letter) const { return dealt_ >> (static_cast<unsigned char>(letter) - 65) & 1; }
     int GatherRemaining(char* out) const;
 
     DealerSetup setup_;
-    std::array<SuitCards, 4> remaining_;
+    // Each suit shuffled once per deal; a card leaves the remaining cards by
+    // its bit in dealt_, so the others keep their order without moving.
+    std::array<std::array<char, 13>, 4> shuffled_{};
+    std::uint64_t dealt_ = 0;
     DealtHands hands_;
     std::array<int, 4> order_{North, East, South, West};
     TWeightedTable table_;
