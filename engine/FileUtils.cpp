@@ -1,0 +1,299 @@
+#include "engine/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <random>
+
+namespace vm {
+
+namespace {
+
+constexpr char kFolderSeparator = '/';
+
+// A file written beside its target under a temporary name and renamed over
+// the target only by commit(); abandoned (removed) otherwise. The target is
+// untouched until its complete replacement exists.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const std::filesystem::path& target) : target_(target) {
+        std::filesystem::path folder = target.parent_path();
+        if (folder.empty()) folder = ".";
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            char tag[32];
+            std::snprintf(tag, sizeof tag, ".tmp-%08x", static_cast<unsigned>(random()));
+            temp_ = folder / ("." + target.filename().string() + tag);
+            fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST) break;
+        }
+        if (fd_ < 0) fail("Cannot create file");
+        // A replaced file keeps its permissions.
+        struct stat info {};
+        if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd_, info.st_mode & 07777);
+    }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    ~ReplacingFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+    }
+
+    void write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                fail("Cannot write file");
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+    }
+
+    void commit() {
+        if (::fsync(fd_) != 0) fail("Cannot write file");
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) fail("Cannot write file");
+        if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("Cannot replace file");
+        committed_ = true;
+    }
+
+private:
+    [[noreturn]] void fail(const char* what) const {
+        throw FileError(std::string(what) + " \"" + target_.string() + "\": " + std::strerror(errno) + ".");
+    }
+
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// "a".."z", then "aa", "ab", ...: never runs out, so the search always ends.
+std::string LetterSuffix(unsigned long index) {
+    std::string letters;
+    ++index;
+    while (index > 0) {
+        --index;
+        letters.insert(letters.begin(), static_cast<char>('a' + index % 26));
+        index /= 26;
+    }
+    return letters;
+}
+
+bool FileExists(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, ec));
+}
+
+// A part of a file name read as a number: leading blanks, then digits only;
+// anything else counts as 0.
+int NumberPart(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (text.empty()) return 0;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+bool IsCalendarDate(int year, int month, int day) {
+    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) return false;
+    const int last = kDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+    return day <= last;
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) : std::string();
+}
+
+// Reads one "NAME=value" line of user-dirs.dirs with $HOME expanded.
+std::string UserDirFromConfig(const std::string& configFile, std::string_view name, const std::string& home) {
+    std::ifstream in(configFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string_view view(line);
+        if (!view.starts_with(name) || view.substr(name.size()).substr(0, 1) != "=") continue;
+        view.remove_prefix(name.size() + 1);
+        if (view.size() >= 2 && view.front() == '"' && view.back() == '"') view = view.substr(1, view.size() - 2);
+        std::string value(view);
+        if (value.starts_with("$HOME")) value = home + value.substr(5);
+        return value.starts_with('/') ? value : std::string();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string DatedFileName(std::string folder, std::string_view prefix, std::string_view extension, int month,
+                          int day) {
+    if (!folder.empty() && folder.back() != kFolderSeparator) folder += kFolderSeparator;
+    const std::string base = std::string(prefix) + std::to_string(month) + "-" + std::to_string(day);
+    std::string name = folder + base + std::string(extension);
+    for (unsigned long i = 0; FileExists(name); ++i) name = folder + base + LetterSuffix(i) + std::string(extension);
+    return name;
+}
+
+std::string DatedFileName(std::string folder, std::string_view prefix, std::string_view extension) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DatedFileName(std::move(folder), prefix, extension, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string DateFromFileName(std::string_view fileName) {
+    std::string_view rest = fileName;
+    for (;;) {
+        const std::size_t p = rest.find('-');
+        if (p == std::string_view::npos || rest.size() < p + 6) return {};
+        if (rest[p + 3] == '-') {
+            int year = p >= 4 ? NumberPart(rest.substr(p - 4, 4)) : 0;
+            int month = 0, day = 0;
+            if (year >= 1981 && year <= 2199) {  // yyyy-mm-dd
+                month = NumberPart(rest.substr(p + 1, 2));
+                day = NumberPart(rest.substr(p + 4, 2));
+            } else {  // mm-dd-yy
+                month = p >= 2 ? NumberPart(rest.substr(p - 2, 2)) : 0;
+                day = NumberPart(rest.substr(p + 1, 2));
+                year = NumberPart(rest.substr(p + 4, 2));
+                year += year <= 50 ? 2000 : 1900;
+            }
+            if (IsCalendarDate(year, month, day)) {
+                char text[48];
+                std::snprintf(text, sizeof text, "%04d.%02d.%02d", year, month, day);
+                return text;
+            }
+        }
+        rest.remove_prefix(p + 1);
+    }
+}
+
+std::string FileBaseName(std::string_view fileName) {
+    const std::size_t slash = fileName.rfind(kFolderSeparator);
+    if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+    return std::string(fileName.substr(0, fileName.find('.')));
+}
+
+std::optional<std::chrono::system_clock::time_point> FileDateOf(const std::filesystem::path& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0) return std::nullopt;
+    using namespace std::chrono;
+    const auto since = seconds(info.st_mtim.tv_sec) + nanoseconds(info.st_mtim.tv_nsec);
+    return system_clock::time_point(duration_cast<system_clock::duration>(since));
+}
+
+void CopyFileStream(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw FileError("Cannot open file \"" + source.string() + "\": " + std::strerror(errno) + ".");
+    try {
+        ReplacingFile out(destination);
+        std::array<char, 1 << 16> buffer;
+        for (;;) {
+            const ssize_t got = ::read(in, buffer.data(), buffer.size());
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                throw FileError("Cannot read file \"" + source.string() + "\": " + std::strerror(errno) + ".");
+            }
+            if (got == 0) break;
+            out.write(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        }
+        out.commit();
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+    ::close(in);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError("Cannot open file \"" + fileName.string() + "\": " + std::strerror(errno) + ".");
+    std::string bytes;
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw FileError("Cannot read file \"" + fileName.string() + "\": " + std::strerror(error) + ".");
+        }
+        if (got == 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view bytes) {
+    ReplacingFile out(fileName);
+    out.write(bytes);
+    out.commit();
+}
+
+bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& messages) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(fileName, ec))) return true;
+    if (std::filesystem::remove(fileName, ec) && !ec) return true;
+    messages.show("Close " + fileName.string() + " which is open in another program.");
+    return false;
+}
+
+std::string GetAppDataFolder() {
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return xdg;
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.local/share";
+}
+
+std::string GetDesktopFolder() {
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = (xdgConfig && xdgConfig[0] == '/') ? std::string(xdgConfig) : home + "/.config";
+    std::string desktop = UserDirFromConfig(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR", home);
+    return desktop.empty() ? home + "/Desktop" : desktop;
+}
+
+std::string GetComputerNameText() {
+    std::array<char, 256> name{};
+    if (::gethostname(name.data(), name.size() - 1) != 0) return {};
+    std::string text(name.data());
+    if (text.size() > 127) text.resize(127);
+    return text;
+}
+
+namespace {
+int ToPrinterDots(int value) {
+    // value * 600 / 96 = value * 25 / 4, rounded half to even in integers.
+    const long long n = static_cast<long long>(value) * 25;
+    long long q = n / 4, r = n % 4;
+    if (r < 0) {
+        r += 4;
+        --q;
+    }
+    if (r > 2 || (r == 2 && (q & 1) != 0)) ++q;
+    return static_cast<int>(q);
+}
+}  // namespace
+
+int ScreenToPrinterX(int value) { return ToPrinterDots(value); }
+int ScreenToPrinterY(int value) { return ToPrinterDots(value); }
+
+}  // namespace vm

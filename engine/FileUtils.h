@@ -1,0 +1,76 @@
+#pragma once
+// File names, file copying and deleting, the user's folders and pixel scaling.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/UserMessages.h"
+
+namespace vm {
+
+// A file could not be opened, read, written or renamed. The text names the
+// file and is fit to show to the user.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The full name of a file that does not exist yet: folder + prefix + month +
+// "-" + day + extension (month and day without leading zeros), with "a", "b",
+// ... "z", "aa", "ab", ... after the day while such a file exists.
+std::string DatedFileName(std::string folder, std::string_view prefix, std::string_view extension);
+// The same for a given month and day instead of today's.
+std::string DatedFileName(std::string folder, std::string_view prefix, std::string_view extension, int month,
+                          int day);
+
+// The first real calendar date written in a file name as yyyy-mm-dd or
+// mm-dd-yy, as the text "yyyy.mm.dd"; empty when the name holds none.
+// Digits that form no date (month 13, 31 April) are passed over and the
+// search goes on.
+std::string DateFromFileName(std::string_view fileName);
+
+// The name without its folder and without everything from its first ".".
+std::string FileBaseName(std::string_view fileName);
+
+// When the file was last changed; nullopt when it cannot be examined.
+std::optional<std::chrono::system_clock::time_point> FileDateOf(const std::filesystem::path& fileName);
+
+// Copies the whole source into the destination, which is created or replaced.
+// The copy is made in a temporary file beside the destination and renamed
+// over it only when complete, so a failure never leaves half a file and never
+// harms an existing destination. Throws FileError on any failure.
+void CopyFileStream(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// The whole file's bytes. Throws FileError when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& fileName);
+
+// Writes the bytes as the whole file the same way: a temporary file beside
+// it, renamed over it when complete. Throws FileError on any failure.
+void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view bytes);
+
+// True when the file does not exist or was deleted. When it exists and cannot
+// be deleted, the user is told to close it and the result is false.
+bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& messages);
+
+// The user's data folder ($XDG_DATA_HOME, else ~/.local/share); empty when
+// neither can be found. The program's data folder is this + "/Vellomar".
+std::string GetAppDataFolder();
+// The user's desktop folder (XDG_DESKTOP_DIR of user-dirs.dirs, else
+// ~/Desktop); empty when no home folder is known.
+std::string GetDesktopFolder();
+// The computer's name, at most 127 bytes.
+std::string GetComputerNameText();
+
+// A 96-dpi size scaled to the screen and enlarged by a percentage.
+constexpr int ScaleDPI(int value, int percent, int screenDPI = 96) {
+    return static_cast<int>(static_cast<long long>(value) * screenDPI * (100 + percent) / 9600);
+}
+// A 96-dpi screen measure in dots of a 600-dpi printer page, rounded to the
+// nearest integer, halves to even.
+int ScreenToPrinterX(int value);
+int ScreenToPrinterY(int value);
+
+}  // namespace vm

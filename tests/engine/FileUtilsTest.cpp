@@ -1,0 +1,258 @@
+#include "engine/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+
+namespace vm {
+namespace {
+
+void WriteBytes(const std::filesystem::path& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::filesystem::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::size_t CountEntries(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Restores an environment variable when the test ends.
+class EnvVar {
+public:
+    explicit EnvVar(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) saved_ = v, had_ = true;
+    }
+    ~EnvVar() {
+        if (had_)
+            ::setenv(name_, saved_.c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    void set(const std::string& value) { ::setenv(name_, value.c_str(), 1); }
+    void unset() { ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::string saved_;
+    bool had_ = false;
+};
+
+TEST(FileUtils, DatedFileNameAddsLettersWhileFilesExist) {
+    test::TempDir dir;
+    const std::string folder = dir.path().string();
+    EXPECT_EQ(DatedFileName(folder, "VM ", ".ini", 3, 3), folder + "/VM 3-3.ini");
+    EXPECT_EQ(DatedFileName(folder + "/", "VM ", ".ini", 3, 3), folder + "/VM 3-3.ini");
+    EXPECT_EQ(DatedFileName(folder, "Vellomar ", ".csv", 12, 31), folder + "/Vellomar 12-31.csv");
+
+    WriteBytes(dir / "VM 3-3.ini", "");
+    EXPECT_EQ(DatedFileName(folder, "VM ", ".ini", 3, 3), folder + "/VM 3-3a.ini");
+    WriteBytes(dir / "VM 3-3a.ini", "");
+    EXPECT_EQ(DatedFileName(folder, "VM ", ".ini", 3, 3), folder + "/VM 3-3b.ini");
+    // Another extension or day is another name.
+    EXPECT_EQ(DatedFileName(folder, "VM ", ".pbn", 3, 3), folder + "/VM 3-3.pbn");
+    EXPECT_EQ(DatedFileName(folder, "VM ", ".ini", 3, 4), folder + "/VM 3-4.ini");
+}
+
+TEST(FileUtils, DatedFileNameGoesOnPastZ) {
+    test::TempDir dir;
+    WriteBytes(dir / "x1-2.sql", "");
+    for (char c = 'a'; c <= 'z'; ++c) WriteBytes(dir / (std::string("x1-2") + c + ".sql"), "");
+    EXPECT_EQ(DatedFileName(dir.path().string(), "x", ".sql", 1, 2), dir.path().string() + "/x1-2aa.sql");
+}
+
+TEST(FileUtils, DatedFileNameOfTodayIsFree) {
+    test::TempDir dir;
+    const std::string name = DatedFileName(dir.path().string(), "VM ", ".ini");
+    EXPECT_TRUE(name.starts_with(dir.path().string() + "/VM "));
+    EXPECT_TRUE(name.ends_with(".ini"));
+    EXPECT_FALSE(std::filesystem::exists(name));
+}
+
+TEST(FileUtils, DateFromFileName) {
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Club-2023-05-17.pbn", "2023.05.17"},
+        {"/home/x/event 05-17-98.lin", "1998.05.17"},
+        {"05-17-49", "2049.05.17"},
+        {"05-17-50", "2050.05.17"},
+        {"05-17-51", "1951.05.17"},
+        {"2199-12-31", "2199.12.31"},
+        {"1981-01-01", "1981.01.01"},
+        {"1980-01-02", ""},            // not a yyyy year, and month 80 of mm-dd-yy is none
+        {"deals.pbn", ""},
+        {"a-b-c-d", ""},
+        {"2023-5-17.pbn", ""},       // no two dashes three apart
+        {"x-05-17", ""},             // no month before the first dash
+        {"2024-02-29.lin", "2024.02.29"},
+        // Digits that form no date are passed over and the search goes on.
+        {"2023-13-01 then 2023-04-05.pbn", "2023.04.05"},
+        {"2023-04-31 2023-04-30.pbn", "2023.04.30"},
+        {"2023-02-29.pbn", ""},
+        {"02-30-21 or 2021-03-04", "2021.03.04"},
+        {"00-00-00-01-02-03", "2003.01.02"},
+        {"Club-ab-cd-2022-11-05", "2022.11.05"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DateFromFileName(c.name), c.expected) << c.name;
+}
+
+TEST(FileUtils, FileBaseName) {
+    EXPECT_EQ(FileBaseName("/data/x/deals.2024.pbn"), "deals");
+    EXPECT_EQ(FileBaseName("deals.2024.pbn"), "deals");
+    EXPECT_EQ(FileBaseName("/data/x.y/deals"), "deals");
+    EXPECT_EQ(FileBaseName("Vellomar-tempfile.sql"), "Vellomar-tempfile");
+    EXPECT_EQ(FileBaseName(""), "");
+}
+
+TEST(FileUtils, FileDateOf) {
+    test::TempDir dir;
+    const auto name = dir / "deals.lin";
+    EXPECT_FALSE(FileDateOf(name).has_value());
+    const auto before = std::chrono::system_clock::now() - std::chrono::seconds(5);
+    WriteBytes(name, "x");
+    const auto date = FileDateOf(name);
+    ASSERT_TRUE(date.has_value());
+    EXPECT_GE(*date, before);
+}
+
+TEST(FileUtils, CopyFileStreamCopiesAndReplaces) {
+    test::TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7);
+    WriteBytes(dir / "a.sql", bytes);
+    CopyFileStream(dir / "a.sql", dir / "b.sql");
+    EXPECT_EQ(ReadBytes(dir / "b.sql"), bytes);
+
+    WriteBytes(dir / "c.sql", "short");
+    CopyFileStream(dir / "c.sql", dir / "b.sql");
+    EXPECT_EQ(ReadBytes(dir / "b.sql"), "short");
+    EXPECT_EQ(CountEntries(dir.path()), 3u);  // no temporary file left behind
+
+    WriteBytes(dir / "empty.sql", "");
+    CopyFileStream(dir / "empty.sql", dir / "b.sql");
+    EXPECT_EQ(ReadBytes(dir / "b.sql"), "");
+}
+
+TEST(FileUtils, CopyFileStreamFailureLeavesTheTargetAlone) {
+    test::TempDir dir;
+    WriteBytes(dir / "target.sql", "old contents");
+    // Missing source: reported, the target unchanged.
+    EXPECT_THROW(CopyFileStream(dir / "absent.sql", dir / "target.sql"), FileError);
+    EXPECT_EQ(ReadBytes(dir / "target.sql"), "old contents");
+    // Unreadable source (a folder): reported, the target unchanged, no temporary file.
+    std::filesystem::create_directory(dir / "folder.sql");
+    EXPECT_THROW(CopyFileStream(dir / "folder.sql", dir / "target.sql"), FileError);
+    EXPECT_EQ(ReadBytes(dir / "target.sql"), "old contents");
+    EXPECT_EQ(CountEntries(dir.path()), 2u);
+    // Destination folder missing: reported.
+    WriteBytes(dir / "src.sql", "x");
+    EXPECT_THROW(CopyFileStream(dir / "src.sql", dir / "no" / "such.sql"), FileError);
+    // Destination is a folder: the rename fails, the folder stays and no temporary file is left.
+    EXPECT_THROW(CopyFileStream(dir / "src.sql", dir / "folder.sql"), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.sql"));
+    EXPECT_EQ(CountEntries(dir.path()), 3u);
+}
+
+TEST(FileUtils, CopyFileStreamKeepsTheTargetsPermissions) {
+    test::TempDir dir;
+    WriteBytes(dir / "src", "new");
+    WriteBytes(dir / "dst", "old");
+    std::filesystem::permissions(dir / "dst", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    CopyFileStream(dir / "src", dir / "dst");
+    EXPECT_EQ(std::filesystem::status(dir / "dst").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(FileUtils, WriteFileReplacing) {
+    test::TempDir dir;
+    WriteFileReplacing(dir / "Library.INI", "[A]\n1=x\n");
+    EXPECT_EQ(ReadBytes(dir / "Library.INI"), "[A]\n1=x\n");
+    WriteFileReplacing(dir / "Library.INI", "");
+    EXPECT_EQ(ReadBytes(dir / "Library.INI"), "");
+    EXPECT_THROW(WriteFileReplacing(dir / "none" / "Library.INI", "x"), FileError);
+    EXPECT_EQ(CountEntries(dir.path()), 1u);
+}
+
+TEST(FileUtils, DeleteExistingFile) {
+    test::TempDir dir;
+    test::RecordingMessages messages;
+    EXPECT_TRUE(DeleteExistingFile(dir / "absent.sql", messages));
+    WriteBytes(dir / "work.sql", "x");
+    EXPECT_TRUE(DeleteExistingFile(dir / "work.sql", messages));
+    EXPECT_FALSE(std::filesystem::exists(dir / "work.sql"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A non-empty folder cannot be deleted as a file.
+    std::filesystem::create_directories(dir / "busy.sql" / "inner");
+    EXPECT_FALSE(DeleteExistingFile(dir / "busy.sql", messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Close " + (dir / "busy.sql").string() + " which is open in another program.");
+    EXPECT_TRUE(std::filesystem::exists(dir / "busy.sql"));
+}
+
+TEST(FileUtils, AppDataFolderFollowsXdg) {
+    EnvVar xdg("XDG_DATA_HOME");
+    EnvVar home("HOME");
+    home.set("/home/player");
+    xdg.set("/data/xdg");
+    EXPECT_EQ(GetAppDataFolder(), "/data/xdg");
+    xdg.set("relative/is/ignored");
+    EXPECT_EQ(GetAppDataFolder(), "/home/player/.local/share");
+    xdg.unset();
+    EXPECT_EQ(GetAppDataFolder(), "/home/player/.local/share");
+    home.unset();
+    EXPECT_EQ(GetAppDataFolder(), "");
+}
+
+TEST(FileUtils, DesktopFolder) {
+    test::TempDir dir;
+    EnvVar config("XDG_CONFIG_HOME");
+    EnvVar home("HOME");
+    home.set("/home/player");
+    config.set(dir.path().string());
+    EXPECT_EQ(GetDesktopFolder(), "/home/player/Desktop");
+    WriteBytes(dir / "user-dirs.dirs", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    EXPECT_EQ(GetDesktopFolder(), "/home/player/Schreibtisch");
+    home.unset();
+    EXPECT_EQ(GetDesktopFolder(), "");
+}
+
+TEST(FileUtils, ComputerName) {
+    const std::string name = GetComputerNameText();
+    EXPECT_LE(name.size(), 127u);
+    EXPECT_EQ(name.find('\0'), std::string::npos);
+}
+
+TEST(FileUtils, PixelScaling) {
+    EXPECT_EQ(ScaleDPI(10, 0), 10);
+    EXPECT_EQ(ScaleDPI(10, 25), 12);
+    EXPECT_EQ(ScaleDPI(100, 50), 150);
+    EXPECT_EQ(ScaleDPI(10, 25, 192), 25);
+    struct Case {
+        int value;
+        int expected;
+    };
+    // value * 25 / 4: .25 down, .75 up, .5 to even
+    const Case cases[] = {{0, 0}, {1, 6}, {2, 12}, {3, 19}, {4, 25}, {6, 38}, {10, 62}, {14, 88}, {-2, -12}, {-1, -6}, {-3, -19}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScreenToPrinterX(c.value), c.expected) << c.value;
+        EXPECT_EQ(ScreenToPrinterY(c.value), c.expected) << c.value;
+    }
+}
+
+}  // namespace
+}  // namespace vm
