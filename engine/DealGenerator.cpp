@@ -305,4 +305,13 @@ DealStatus TDealer::DealOneDeal(std::mt19937& gen) {
     return DealStatus::Dealt;
 }
 
+void CopyDealtCards(const TDealer& dealer, SeatHands& hands) {
+    for (int h = 0; h < 4; ++h) hands[h].DealtCards.assign(dealer.DealtCards(h));
+}
+
+void StoreFixedHonourHCP(const DealerSetup& setup, SeatHands& hands) {
+    for (int h = 0; h < 4; ++h)
+        hands[h].FixedHonourHCP = setup.seats[h].usesPatterns ? HonourHCP(setup.seats[h].fixedCards) : 0;
+}
+
 }  // namespace vm

@@ -4,6 +4,7 @@
 // rest at random.
 #include "engine/Bridge.h"
 #include "engine/DealWeights.h"
+#include "engine/HandData.h"
 
 #include <array>
 #include <cstdint>
@@ -113,5 +114,10 @@ private:
     double dealFactor_ = 1.0;
     double attemptFactor_ = 0.0;
 };
+
+// Gives each hand its cards of the last deal (13 letters: no allocation).
+void CopyDealtCards(const TDealer& dealer, SeatHands& hands);
+// The HCP of each pattern hand's fixed honours, 0 for a Use Cards hand.
+void StoreFixedHonourHCP(const DealerSetup& setup, SeatHands& hands);
 
 }  // namespace vm

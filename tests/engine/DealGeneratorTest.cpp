@@ -353,6 +353,23 @@ TEST(DealGenerator, ShapePayloadThatRunsShortFailsWithoutDealing) {
     EXPECT_FALSE(d.DealShapePayload(std::uint64_t(13) | std::uint64_t(1) << 16));
 }
 
+TEST(DealGenerator, HandsReceiveTheDeal) {
+    DealerSetup s;
+    s.seats[East].fixedCards = "tA";
+    s.seats[West].usesPatterns = false;
+    s.seats[West].fixedCards = "BCDEFGHIJKLMs";
+    TDealer d;
+    ASSERT_TRUE(d.PrepareDealer(s));
+    std::mt19937 g(8);
+    ASSERT_EQ(d.DealOneDeal(g), DealStatus::Dealt);
+    SeatHands hands = MakeSeatHands();
+    CopyDealtCards(d, hands);
+    StoreFixedHonourHCP(s, hands);
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(hands[h].DealtCards, d.DealtCards(h));
+    EXPECT_EQ(hands[East].FixedHonourHCP, 4);
+    EXPECT_EQ(hands[West].FixedHonourHCP, 0);
+}
+
 // ---- the deals directed dealing gives match plain dealing ----
 
 struct Stats {
