@@ -307,6 +307,20 @@ TEST(DealGenerator, UnreachableHcpRangeFallsBackToPlainDealing) {
     EXPECT_EQ(d.DealOneDeal(g), DealStatus::Dealt);
 }
 
+TEST(DealGenerator, EmptyShapeTableFallsBackToPlainDealing) {
+    // Seven spades each for North and South: no pair of lengths fits.
+    DealerSetup s = NorthSpades(7);
+    s.seats[South].minLength[spade] = 7;
+    TDealer d;
+    ASSERT_TRUE(d.PrepareDealer(s));
+    EXPECT_EQ(d.DirectedHand(), -1);
+    EXPECT_FALSE(d.ShapeMode());
+    EXPECT_TRUE(d.WeightedTable().Empty());
+    EXPECT_DOUBLE_EQ(d.DealFactor(), 1.0);
+    std::mt19937 g(6);
+    EXPECT_EQ(d.DealOneDeal(g), DealStatus::Dealt);
+}
+
 TEST(DealGenerator, RefusesFixedCardsThatCannotBeDealt) {
     TDealer d;
     DealerSetup twice;
