@@ -7,12 +7,14 @@
 #
 # Environment: SECONDS_PER_RUN (ours, per scenario and dealing, default 2),
 # BENCH_BUILD_DIR (default build-release), BENCH_CXX_FLAGS (default
-# -march=native: the program is built on the machine it runs on).
+# -march=x86-64-v2, which every x86-64 processor of the last fifteen years
+# runs; without it std::mt19937 refills its state with a branchy scalar loop
+# that costs about twice as much per draw).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-release}
-flags=${BENCH_CXX_FLAGS--march=native}
+flags=${BENCH_CXX_FLAGS--march=x86-64-v2}
 seconds=${SECONDS_PER_RUN:-2}
 
 dealer_bin=$(command -v dealer || true)
