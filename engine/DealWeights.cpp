@@ -172,7 +172,8 @@ UInt128 TWeightedTable::ExactWeight(std::size_t i) const {
 const WeightedEntry& TWeightedTable::Pick(std::uint64_t r) const {
     auto it = std::upper_bound(entries_.begin(), entries_.end(), r,
                                [](std::uint64_t v, const WeightedEntry& e) { return v < e.key; });
-    if (it == entries_.end()) --it;  // r beyond the total: only a caller's error
+    static constexpr WeightedEntry kNothing{0, 0};
+    if (it == entries_.end()) return entries_.empty() ? kNothing : entries_.back();  // r beyond the total
     return *it;
 }
 
