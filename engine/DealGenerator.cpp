@@ -305,6 +305,30 @@ DealStatus TDealer::DealOneDeal(std::mt19937& gen) {
     return DealStatus::Dealt;
 }
 
+DealerSetup DealerSetupFrom(const SeatConditions& conditions, bool bruteForce) {
+    DealerSetup setup;
+    setup.bruteForce = bruteForce;
+    for (int h = 0; h < 4; ++h) {
+        const HandConditions& c = conditions[h];
+        DealerSeat& seat = setup.seats[h];
+        seat.usesPatterns = c.UsesPatterns;
+        seat.fixedCards = c.FixedCards;
+        seat.minHCP = c.MinHCP;
+        seat.maxHCP = c.MaxHCP;
+        seat.minLength = c.MinLength;
+        seat.maxLength = c.MaxLength;
+    }
+    return setup;
+}
+
+bool PrepareDealer(TDealer& dealer, const SeatConditions& conditions, SeatHands& hands, bool bruteForce,
+                   const PatternCheckTexts& texts, Diagnostics& messages) {
+    const DealerSetup setup = DealerSetupFrom(conditions, bruteForce);
+    StoreFixedHonourHCP(setup, hands);
+    CheckAlwaysCards(conditions, texts, messages);
+    return dealer.PrepareDealer(setup);
+}
+
 void CopyDealtCards(const TDealer& dealer, SeatHands& hands) {
     for (int h = 0; h < 4; ++h) hands[h].DealtCards.assign(dealer.DealtCards(h));
 }

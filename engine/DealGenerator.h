@@ -5,6 +5,8 @@
 #include "engine/Bridge.h"
 #include "engine/DealWeights.h"
 #include "engine/HandData.h"
+#include "engine/PatternChecks.h"
+#include "engine/Patterns.h"
 
 #include <array>
 #include <cstdint>
@@ -114,6 +116,16 @@ private:
     double dealFactor_ = 1.0;
     double attemptFactor_ = 0.0;
 };
+
+// The dealer's view of the hands' conditions as last loaded and checked.
+DealerSetup DealerSetupFrom(const SeatConditions& conditions, bool bruteForce);
+
+// Before a run: reports each card that one hand's pattern demands while a
+// later hand always holds it (such a pattern can never match, but the others
+// may, so the run goes on), records each hand's FixedHonourHCP and prepares
+// the dealer. False when the fixed cards cannot be dealt.
+bool PrepareDealer(TDealer& dealer, const SeatConditions& conditions, SeatHands& hands, bool bruteForce,
+                   const PatternCheckTexts& texts, Diagnostics& messages);
 
 // Gives each hand its cards of the last deal (13 letters: no allocation).
 void CopyDealtCards(const TDealer& dealer, SeatHands& hands);

@@ -1,5 +1,8 @@
 #include "engine/DealGenerator.h"
 
+#include "engine/PatternMatch.h"
+#include "PatternTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -382,6 +385,52 @@ TEST(DealGenerator, HandsReceiveTheDeal) {
     for (int h = 0; h < 4; ++h) EXPECT_EQ(hands[h].DealtCards, d.DealtCards(h));
     EXPECT_EQ(hands[East].FixedHonourHCP, 4);
     EXPECT_EQ(hands[West].FixedHonourHCP, 0);
+}
+
+TEST(DealGenerator, PreparesFromLoadedConditions) {
+    test::Table t;
+    t.LoadDefaults();
+    t.LoadPatterns(North, {test::Pattern({{2, "20-22"}})});
+    t.LoadPatterns(South, {test::Pattern({{15, "6+"}, {24, "A"}})});
+    Diagnostics messages;
+    PatternCheckTexts texts;
+    ASSERT_TRUE(CheckSuitTotals(t.conditions, texts, messages));
+    TDealer d;
+    ASSERT_TRUE(PrepareDealer(d, t.conditions, t.hands, false, texts, messages));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(d.DirectedHand(), North);
+    EXPECT_FALSE(d.ShapeMode());
+    EXPECT_EQ(t[South].FixedHonourHCP, 4);
+    std::mt19937 g(12);
+    int accepted = 0;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(d.DealOneDeal(g), DealStatus::Dealt);
+        CopyDealtCards(d, t.hands);
+        EXPECT_EQ(t[South].DealtCards[0], 't');
+        if (DealMatchesPatterns(t.hands, t.conditions, NT, kDefaultAdjustments)) {
+            ++accepted;
+            EXPECT_GE(t[North].HCP, 20);
+            EXPECT_LE(t[North].HCP, 22);
+        }
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(DealGenerator, AlwaysCardConflictIsReportedAndTheRunGoesOn) {
+    test::Table t;
+    t.LoadDefaults();
+    // North's first pattern demands the spade ace that South always holds.
+    t.LoadPatterns(North, {test::Pattern({{24, "A"}}), test::Pattern({{2, "10+"}})});
+    t.LoadPatterns(South, {test::Pattern({{24, "A"}})});
+    Diagnostics messages;
+    PatternCheckTexts texts;
+    ASSERT_TRUE(CheckSuitTotals(t.conditions, texts, messages));
+    TDealer d;
+    EXPECT_TRUE(PrepareDealer(d, t.conditions, t.hands, false, texts, messages));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].key, "sb_maybedups");
+    std::mt19937 g(13);
+    EXPECT_EQ(d.DealOneDeal(g), DealStatus::Dealt);
 }
 
 // ---- the deals directed dealing gives match plain dealing ----
