@@ -4,12 +4,15 @@
 //
 //   bench_dealer [seconds per run] [--csv]
 #include "engine/DealGenerator.h"
+#include "engine/PatternChecks.h"
+#include "engine/PatternMatch.h"
+#include "engine/Patterns.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,102 +21,53 @@ namespace {
 using namespace vm;
 using Clock = std::chrono::steady_clock;
 
-struct HandFacts {
-    int hcp;
-    std::array<int, 4> len;
-};
-
-HandFacts Facts(std::string_view cards) {
-    HandFacts f{0, {0, 0, 0, 0}};
-    for (char c : cards) {
-        const int rank = DeckLetterRank(c);
-        if (rank > 10) f.hcp += rank - 10;
-        ++f.len[DeckLetterSuit(c)];
+// The default pattern with some fields replaced (2 HCP, 13-16 lengths of
+// clubs to spades, 33 balanced).
+std::string Pattern(const std::map<int, std::string>& fields) {
+    std::string out;
+    for (int i = 0; i < kPatternFieldCount; ++i) {
+        if (i > 0) out += ',';
+        auto it = fields.find(i);
+        out += it != fields.end() ? it->second : std::string(DefaultPatternField(i));
     }
-    return f;
+    return out;
 }
-
-bool Balanced(const HandFacts& f) {
-    int shortest = 13, fives = 0;
-    for (int s = 0; s < 4; ++s) {
-        shortest = std::min(shortest, f.len[s]);
-        if (f.len[s] == 5) ++fives;
-        if (f.len[s] > 5) return false;
-    }
-    if (shortest < 2) return false;
-    int doubletons = 0;
-    for (int s = 0; s < 4; ++s) doubletons += f.len[s] == 2 ? 1 : 0;
-    if (doubletons > 1) return false;                          // 5-4-2-2
-    return f.len[heart] != 5 && f.len[spade] != 5 && fives <= 1;  // five-card minor only
-}
-
-bool Is4441(const HandFacts& f) {
-    int fours = 0, ones = 0;
-    for (int l : f.len) {
-        fours += l == 4 ? 1 : 0;
-        ones += l == 1 ? 1 : 0;
-    }
-    return fours == 3 && ones == 1;
-}
-
-using Test = std::function<bool(const std::array<HandFacts, 4>&)>;
 
 struct Scenario {
     const char* name;
-    DealerSetup setup;
-    Test accepts;
+    std::array<std::vector<std::string>, 4> patterns;  // empty: the default pattern
+    std::array<std::string_view, 4> southCards;         // Use Cards texts, clubs to spades; empty: patterns
 };
 
 std::vector<Scenario> Scenarios() {
     std::vector<Scenario> list;
-
-    list.push_back({"none", DealerSetup{}, [](const auto&) { return true; }});
-
+    list.push_back({"none", {}, {}});
     {
-        DealerSetup s;
-        s.seats[South].usesPatterns = false;
-        // S K84 H A93 D QJ62 C T75
-        s.seats[South].fixedCards = std::string{DeckLetter(spade, 13), DeckLetter(spade, 8), DeckLetter(spade, 4),
-                                                DeckLetter(heart, 14), DeckLetter(heart, 9), DeckLetter(heart, 3),
-                                                DeckLetter(diamond, 12), DeckLetter(diamond, 11),
-                                                DeckLetter(diamond, 6), DeckLetter(diamond, 2),
-                                                DeckLetter(club, 10), DeckLetter(club, 7), DeckLetter(club, 5)};
-        s.seats[South].minLength = {3, 4, 3, 3};
-        s.seats[South].maxLength = {3, 4, 3, 3};
-        s.seats[East].minHCP = 15;
-        s.seats[East].maxHCP = 17;
-        s.seats[West].minHCP = 8;
-        s.seats[West].maxHCP = 9;
-        s.seats[West].maxLength[heart] = 3;
-        s.seats[West].maxLength[spade] = 3;
-        list.push_back({"south-fixed-east-1nt-west-8-9", s, [](const auto& f) {
-                            return f[East].hcp >= 15 && f[East].hcp <= 17 && Balanced(f[East]) &&
-                                   f[West].hcp >= 8 && f[West].hcp <= 9 && f[West].len[heart] < 4 &&
-                                   f[West].len[spade] < 4;
-                        }});
+        Scenario s{"south-fixed-east-1nt-west-8-9", {}, {"T75", "QJ62", "A93", "K84"}};
+        s.patterns[East] = {Pattern({{2, "15-17"}, {33, "1"}})};
+        s.patterns[West] = {Pattern({{2, "8-9"}, {15, "0-3"}, {16, "0-3"}})};
+        list.push_back(s);
     }
     {
-        DealerSetup s;
-        s.seats[North].minHCP = s.seats[North].maxHCP = 20;
-        s.seats[North].minLength = {1, 1, 1, 1};
-        s.seats[North].maxLength = {4, 4, 4, 4};
-        s.seats[South].minHCP = 8;
-        s.seats[South].maxHCP = 9;
-        list.push_back({"north-20-4441-south-8-9", s, [](const auto& f) {
-                            return f[North].hcp == 20 && Is4441(f[North]) && f[South].hcp >= 8 && f[South].hcp <= 9;
-                        }});
+        Scenario s{"north-20-4441-south-8-9", {}, {}};
+        for (int single = 0; single < 4; ++single) {
+            std::map<int, std::string> f{{2, "20"}};
+            for (int suit = 0; suit < 4; ++suit) f[13 + suit] = std::string(1, suit == single ? '1' : '4');
+            s.patterns[North].push_back(Pattern(f));
+        }
+        s.patterns[South] = {Pattern({{2, "8-9"}})};
+        list.push_back(s);
     }
     {
-        DealerSetup s;
-        s.seats[North].minLength[spade] = 7;
-        s.seats[South].minLength[heart] = 6;
-        list.push_back({"north-7s-south-6h", s,
-                        [](const auto& f) { return f[North].len[spade] >= 7 && f[South].len[heart] >= 6; }});
+        Scenario s{"north-7s-south-6h", {}, {}};
+        s.patterns[North] = {Pattern({{16, "7+"}})};
+        s.patterns[South] = {Pattern({{15, "6+"}})};
+        list.push_back(s);
     }
     {
-        DealerSetup s;
-        s.seats[North].maxHCP = 5;
-        list.push_back({"north-0-5", s, [](const auto& f) { return f[North].hcp <= 5; }});
+        Scenario s{"north-0-5", {}, {}};
+        s.patterns[North] = {Pattern({{2, "0-5"}})};
+        list.push_back(s);
     }
     return list;
 }
@@ -124,12 +78,28 @@ struct Figures {
 };
 
 Figures Run(const Scenario& sc, bool brute, double seconds, unsigned seed) {
-    DealerSetup setup = sc.setup;
-    setup.bruteForce = brute;
+    SeatHands hands = MakeSeatHands();
+    SeatConditions conditions{};
+    Diagnostics messages;
+    for (int h = 0; h < 4; ++h) {
+        HandConditions& c = conditions[h];
+        if (h == South && !sc.southCards[0].empty()) {
+            c.UsesPatterns = false;
+            for (int suit = 0; suit < 4; ++suit) c.UseCardsText[suit] = std::string(sc.southCards[suit]);
+        } else {
+            c.UsesPatterns = true;
+            c.PatternStrings = sc.patterns[h];
+            if (c.PatternStrings.empty()) c.PatternStrings.push_back(std::string(DefaultPattern));
+        }
+        LoadHandPatterns(c, hands[h], messages);
+    }
+    const PatternCheckTexts texts;
     TDealer dealer;
     const auto b0 = Clock::now();
-    if (!dealer.PrepareDealer(setup)) {
-        std::fprintf(stderr, "%s: the dealer refused the setup\n", sc.name);
+    if (!CheckSuitTotals(conditions, texts, messages) ||
+        !PrepareDealer(dealer, conditions, hands, brute, texts, messages)) {
+        std::fprintf(stderr, "%s: the hands cannot be dealt\n", sc.name);
+        for (const Diagnostic& m : messages) std::fprintf(stderr, "  %s\n", m.text.c_str());
         std::exit(1);
     }
     const double buildMs = std::chrono::duration<double, std::milli>(Clock::now() - b0).count();
@@ -138,7 +108,6 @@ Figures Run(const Scenario& sc, bool brute, double seconds, unsigned seed) {
     std::mt19937 gen(seed);
     long attempts = 0, accepted = 0;
     double generated = 0;
-    std::array<HandFacts, 4> facts{};
     const auto t0 = Clock::now();
     double elapsed = 0;
     for (;;) {
@@ -153,8 +122,8 @@ Figures Run(const Scenario& sc, bool brute, double seconds, unsigned seed) {
                 }
                 continue;
             }
-            for (int h = 0; h < 4; ++h) facts[h] = Facts(dealer.DealtCards(h));
-            if (sc.accepts(facts)) ++accepted;
+            CopyDealtCards(dealer, hands);
+            if (DealMatchesPatterns(hands, conditions, NT, kDefaultAdjustments)) ++accepted;
         }
         elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
         if (elapsed >= seconds) break;
