@@ -67,7 +67,8 @@ public:
     bool PrepareDealer(const DealerSetup& setup);
 
     // One attempt. AttemptFactor() is the number of plain random deals it
-    // stands for (0 when nothing was dealt).
+    // stands for (0 when nothing was dealt). The run counts every call as an
+    // attempt, tests only a Dealt deal, and stops on InternalError.
     DealStatus DealOneDeal(std::mt19937& gen);
 
     const DealtHands& Hands() const { return hands_; }
