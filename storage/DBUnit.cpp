@@ -1,0 +1,600 @@
+#include "storage/DBUnit.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace vm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Tables this layer names in statements; no other name is ever pasted into SQL.
+constexpr std::array<std::string_view, 5> kKnownTables{"Game", "Data", "Player", "TempGame", "InvTable"};
+
+bool knownTable(std::string_view name) {
+    return std::find(kKnownTables.begin(), kKnownTables.end(), name) != kKnownTables.end();
+}
+
+std::string gameTableStatement(std::string_view name) {
+    std::string s = "CREATE TABLE ";
+    s += name;
+    s += " (ID int";
+    for (int k = tpEvent; k <= tpDDLead; ++k) {
+        s += ',';
+        s += kPBNKeyNames[k];
+        s += k == tpAuction ? " VARCHAR(1000) COLLATE NOCASE " : " COLLATE NOCASE ";
+    }
+    s += ", PRIMARY KEY (ID));";
+    return s;
+}
+
+constexpr const char* kDataTableStatement =
+    "CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key));";
+constexpr const char* kIndexStatement = "CREATE INDEX aDeal ON Game(Deal);";
+
+std::string lowerAscii(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string shownValue(const SqlStatement& st, int col) {
+    if (st.columnType(col) == SQLITE_NULL) return "NULL";
+    return st.columnText(col);
+}
+
+// Why an existing file cannot be a deal database; empty when it may be one.
+std::string headerProblem(const std::string& path) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec) return "it cannot be read";
+    if (size == 0) return "the file is empty";
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char head[16] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(head, sizeof head) || !std::equal(head, head + 16, kMagic))
+        return "it is not an SQLite database";
+    return {};
+}
+
+}  // namespace
+
+TBDB::TBDB(const std::string& fileName, bool checkDuplicates, UserMessages& messages)
+    : messages_(messages) {
+    CheckDuplicates = checkDuplicates;
+    std::string ext = fs::path(fileName).extension().string();
+    IsSQLFile = EqualsNoCase(ext, ".sql");
+    Path = DatabasePathFor(fileName);
+    FileName = fs::path(Path).filename().string();
+    OpenDatabase();
+    PendingID.clear();
+    RowPending = false;
+}
+
+TBDB::~TBDB() {
+    if (db_.isOpen()) Commit();
+    finalizeCached();
+    db_.close();
+}
+
+std::string TBDB::DatabasePathFor(const std::string& fileName) {
+    fs::path p(fileName);
+    // On a case-sensitive file system "X.SQL" must stay "X.SQL".
+    if (!EqualsNoCase(p.extension().string(), ".sql")) p.replace_extension(".sql");
+    if (!p.has_parent_path()) {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        p = (ec ? fs::current_path(ec) : exe.parent_path()) / p.filename();
+    }
+    return p.string();
+}
+
+bool TBDB::report(const std::string& what, const std::string& detail) {
+    messages_.show(what + (detail.empty() ? "" : ":\n" + detail));
+    return false;
+}
+
+bool TBDB::badID(std::string_view id) {
+    return report("Deal ID is not a whole number", "\"" + std::string(id) + "\" in " + FileName);
+}
+
+bool TBDB::rowID(const SqlStatement& st, int col, std::int64_t& id) {
+    if (st.columnType(col) == SQLITE_INTEGER) {
+        id = st.columnInt64(col);
+        return true;
+    }
+    return badID(shownValue(st, col));
+}
+
+void TBDB::begin() {
+    if (!db_.inTransaction()) db_.exec("BEGIN");
+}
+
+bool TBDB::Commit() {
+    try {
+        if (db_.inTransaction()) db_.exec("COMMIT");
+        return true;
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+}
+
+void TBDB::finalizeCached() {
+    insertGame_ = SqlStatement();
+    insertData_ = SqlStatement();
+}
+
+bool TBDB::OpenDatabase() {
+    std::error_code ec;
+    bool exists = fs::exists(Path, ec);
+    bool ok;
+    if (exists && IsSQLFile)
+        ok = openExisting() && UpgradeDatabase();
+    else
+        ok = createFreshFile();
+    if (!ok) {
+        finalizeCached();
+        db_.close();
+        return false;
+    }
+    return Commit();
+}
+
+bool TBDB::createFreshFile() {
+    // The new file is built beside the target and renamed over it, so that
+    // the old database stays whole until its replacement exists.
+    std::random_device rd;
+    fs::path tmp = Path + ".new-" + std::to_string(rd());
+    std::error_code ec;
+    try {
+        db_.open(tmp.string(), true);
+        if (!CreateTables()) {
+            db_.close();
+            fs::remove(tmp, ec);
+            return false;
+        }
+        db_.close();
+    } catch (const SqlError& e) {
+        db_.close();
+        fs::remove(tmp, ec);
+        return report("The deal database " + Path + " cannot be created", e.what());
+    }
+    fs::rename(tmp, Path, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return report("The deal database " + Path + " cannot be created", ec.message());
+    }
+    // A journal left by the file just replaced must not be played into the new one.
+    fs::remove(Path + "-journal", ec);
+    try {
+        db_.open(Path, false);
+        return true;
+    } catch (const SqlError& e) {
+        return report("The deal database " + Path + " cannot be opened", e.what());
+    }
+}
+
+bool TBDB::openExisting() {
+    std::string problem = headerProblem(Path);
+    if (!problem.empty()) return report("The file " + Path + " is not a deal database", problem);
+    try {
+        db_.open(Path, false);
+        SqlStatement check(db_, "PRAGMA quick_check");
+        std::string verdict = check.step() ? check.columnText(0) : std::string();
+        if (verdict != "ok") {
+            check = SqlStatement();
+            db_.close();
+            return report("The file " + Path + " is damaged", verdict);
+        }
+        return true;
+    } catch (const SqlError& e) {
+        db_.close();
+        return report("The file " + Path + " is damaged or not a deal database", e.what());
+    }
+}
+
+bool TBDB::CreateTables() {
+    try {
+        begin();
+        db_.exec(gameTableStatement("Game"));
+        db_.exec(kIndexStatement);
+        db_.exec(kDataTableStatement);
+        return Commit();
+    } catch (const SqlError& e) {
+        return report("The tables of " + FileName + " cannot be created", e.what());
+    }
+}
+
+bool TBDB::UpgradeDatabase() {
+    try {
+        bool changed = false;
+        if (!upgradeSteps(changed)) return false;
+        return changed ? Commit() : true;
+    } catch (const SqlError& e) {
+        if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return report("The deal database " + FileName + " cannot be brought up to date", e.what());
+    }
+}
+
+bool TBDB::upgradeSteps(bool& changed) {
+    const bool hasGame = TableExists("Game");
+    if (TableExists("Player")) {
+        bool match = false;
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Player')");
+        bool hasBottom = false, hasCodes = false;
+        while (cols.step()) {
+            hasBottom |= cols.columnView(0) == "Bottom";
+            hasCodes |= cols.columnView(0) == "FilterCodes";
+        }
+        if (hasBottom) {
+            SqlStatement row(db_, hasCodes ? "SELECT FilterCodes FROM Player WHERE IDNo>0 LIMIT 1"
+                                           : "SELECT 1 FROM Player WHERE IDNo>0 LIMIT 1");
+            if (!row.step())
+                match = true;
+            else
+                match = hasCodes && row.columnView(0).size() == 47;
+        }
+        if (!match) {
+            begin();
+            // The par results are computed again with the table gone.
+            if (hasGame) db_.exec("UPDATE Game SET OptimumScore='?', OptimumResult='?'");
+            if (!DropTable("Player")) return false;
+            changed = true;
+            if (!Commit()) return false;
+        }
+    }
+    if (hasGame) {
+        begin();
+        db_.exec("UPDATE Game SET Date=substr(Date,1,4)||'.'||substr(Date,6,2)||'.'||substr(Date,9,2) "
+                 "WHERE Date LIKE '____-__-__'");
+        changed |= db_.changes() > 0;
+        // A first part above 12 cannot be a month: such dates are day-month.
+        db_.exec("UPDATE Game SET Date=CASE WHEN CAST(substr(Date,1,2) AS INTEGER)>12 "
+                 "THEN substr(Date,7,4)||'.'||substr(Date,4,2)||'.'||substr(Date,1,2) "
+                 "ELSE substr(Date,7,4)||'.'||substr(Date,1,5) END "
+                 "WHERE Date LIKE '__.__.____'");
+        changed |= db_.changes() > 0;
+        bool hasLead = false;
+        {
+            SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+            while (cols.step()) hasLead |= cols.columnView(0) == "Lead";
+        }
+        if (!hasLead) {
+            db_.exec("ALTER TABLE Game ADD Lead");
+            // Only the rows the new column left empty; stored leads stay.
+            db_.exec("UPDATE Game SET Lead='X' WHERE Lead IS NULL");
+            changed = true;
+        }
+        // A failed search for duplicates has been reported; the file stays usable.
+        if (CheckDuplicates) RemoveDuplicateDeals();
+        if (!Commit()) return false;
+        finalizeCached();
+        db_.exec("VACUUM");
+    }
+    if (hasGame) {
+        SqlStatement def(db_, "SELECT sql FROM sqlite_master WHERE type='table' AND tbl_name='Game'");
+        if (def.step() && def.columnView(0).find("NOCASE") == std::string_view::npos) {
+            def = SqlStatement();
+            if (!RebuildGameTable()) return false;
+            changed = true;
+        }
+    }
+    return true;
+}
+
+bool TBDB::RebuildGameTable() {
+    if (!Commit()) return false;
+    try {
+        SqlTransaction t(db_);
+        // A TempGame left by an interrupted rebuild of an older version.
+        db_.exec("DROP TABLE IF EXISTS TempGame");
+        db_.exec(gameTableStatement("TempGame"));
+        db_.exec("INSERT INTO TempGame SELECT * FROM Game");
+        db_.exec("DROP TABLE Game");
+        db_.exec("ALTER TABLE TempGame RENAME TO Game");
+        db_.exec("CREATE INDEX IF NOT EXISTS aDeal ON Game(Deal)");
+        t.commit();
+        return true;
+    } catch (const SqlError& e) {
+        return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
+    }
+}
+
+bool TBDB::RemoveDuplicateDeals() {
+    IDList.clear();
+    try {
+        // Every deal after the first of its (Deal, Date, South) group; the
+        // columns' own collation makes case variants one group.
+        SqlStatement st(db_,
+                        "SELECT ID FROM (SELECT ID, ROW_NUMBER() OVER "
+                        "(PARTITION BY Deal, Date, South ORDER BY ID) AS n FROM Game) WHERE n>1");
+        while (st.step()) {
+            std::int64_t id = 0;
+            if (!rowID(st, 0, id)) {
+                IDList.clear();
+                return false;
+            }
+            IDList.push_back(id);
+        }
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+    if (IDList.empty()) return true;
+    std::string q = std::to_string(IDList.size()) +
+                    " duplicate deals in this SQL file.\n\nDo you want to delete those duplicates?";
+    if (!messages_.ask(q)) return true;
+    return DeleteDeals(IDList);
+}
+
+bool TBDB::DeleteDeals(std::span<const std::int64_t> ids) {
+    try {
+        const bool hasData = TableExists("Data"), hasPlayer = TableExists("Player");
+        begin();
+        SqlStatement game(db_, "DELETE FROM Game WHERE ID=?1");
+        SqlStatement data, player;
+        if (hasData) data = SqlStatement(db_, "DELETE FROM Data WHERE ID=?1");
+        if (hasPlayer) player = SqlStatement(db_, "DELETE FROM Player WHERE IDNo=?1");
+        for (std::int64_t id : ids) {
+            for (SqlStatement* st : {&game, &data, &player}) {
+                if (!st->prepared()) continue;
+                st->bind(1, id);
+                st->step();
+                st->reset();
+            }
+        }
+    } catch (const SqlError& e) {
+        if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return report("The deals of " + FileName + " cannot be deleted", e.what());
+    }
+    return Commit();
+}
+
+bool TBDB::DropTable(std::string_view name) {
+    if (!knownTable(name)) return report("Unknown table", std::string(name));
+    if (!Commit()) return false;
+    try {
+        db_.exec("DROP TABLE IF EXISTS " + std::string(name));
+        return true;
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+}
+
+bool TBDB::TableExists(std::string_view name) {
+    if (!db_.isOpen()) return false;
+    try {
+        SqlStatement st(db_, "SELECT name FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE");
+        st.bind(1, name);
+        return st.step();
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+}
+
+std::int64_t TBDB::TableRowCount(std::string_view name) {
+    if (!db_.isOpen() || !knownTable(name) || !TableExists(name)) return 0;
+    try {
+        SqlStatement st(db_, "SELECT Count(*) AS KT FROM " + std::string(name));
+        return st.step() ? st.columnInt64(0) : 0;
+    } catch (const SqlError& e) {
+        report("Database error in " + FileName, e.what());
+        return 0;
+    }
+}
+
+bool TBDB::LastDealID(std::string& id) {
+    id = "0";
+    try {
+        SqlStatement st(db_, "SELECT ID from Game ORDER BY ID DESC LIMIT 1");
+        if (!st.step()) return true;
+        std::int64_t n = 0;
+        if (!rowID(st, 0, n)) return false;
+        id = std::to_string(n);
+        return true;
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+}
+
+bool TBDB::ReadGameSummary() {
+    FirstID.clear();
+    LastID.clear();
+    FirstDeal.clear();
+    LastDeal.clear();
+    try {
+        for (bool first : {true, false}) {
+            SqlStatement st(db_, first ? "SELECT ID, Deal FROM Game ORDER BY ID ASC LIMIT 1"
+                                       : "SELECT ID, Deal FROM Game ORDER BY ID DESC LIMIT 1");
+            if (!st.step()) break;
+            std::int64_t n = 0;
+            if (!rowID(st, 0, n)) return false;
+            (first ? FirstID : LastID) = std::to_string(n);
+            (first ? FirstDeal : LastDeal) = st.columnText(1);
+        }
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+    GameRowCount = TableRowCount("Game");
+    return true;
+}
+
+bool TBDB::ReadDataRows(const std::string& id, std::vector<std::string>& lines) {
+    lines.clear();
+    std::int64_t n = 0;
+    if (!ParseDealID(id, n)) return badID(id);
+    try {
+        SqlStatement st(db_, "SELECT Cast(Value as Blob), Key FROM Data WHERE ID=?1");
+        st.bind(1, n);
+        while (st.step()) lines.push_back(st.columnText(1) + "=" + st.columnText(0));
+        return true;
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+}
+
+bool TBDB::StoreDataList(const std::string& id, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        std::size_t eq = line.find('=');
+        std::string_view l(line);
+        std::string_view key = eq == std::string::npos ? l : l.substr(0, eq);
+        std::string_view value = eq == std::string::npos ? std::string_view() : l.substr(eq + 1);
+        if (!StoreDataValue(id, key, value)) return false;
+    }
+    return true;
+}
+
+bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows) {
+    if (!skipDataRows) {
+        if (!ReadDataRows(id, record.DataRows)) return false;
+        if (record.ScoreTables != nullptr) record.ScoreTables->ReadScoreTableSetup(record);
+    }
+    record.LoadDealByID(db_, id);
+    return record.DealValid;
+}
+
+bool TBDB::StoreTag(const std::string& id, std::string_view tag, TFillRecord& record, std::string_view value) {
+    int k = PBNKeyFromTag(tag);
+    if (k < 0 || k == tpData) return StoreDataValue(id, tag, value);
+    if (id != PendingID && !PendingID.empty())
+        if (!WriteGameRow(PendingID, record, true)) return false;
+    PendingID = id;
+    record.GameRecord[k] = value;
+    RowPending = true;
+    return true;
+}
+
+bool TBDB::WriteGameRow(const std::string& id, TFillRecord& record, bool reset) {
+    if (!RowPending) return true;
+    RowPending = false;
+    std::int64_t n = 0;
+    if (!ParseDealID(id, n)) return badID(id);
+    record.GameRecord[tpID] = id;
+    try {
+        begin();
+        if (!insertGame_.prepared()) {
+            std::string sql = "INSERT OR REPLACE INTO Game VALUES(?1";
+            for (int i = 0; i < kGameColumnCount; ++i) sql += ",?" + std::to_string(i + 2);
+            sql += ")";
+            insertGame_ = SqlStatement(db_, sql);
+        }
+        insertGame_.bind(1, n);
+        for (int i = 0; i < kGameColumnCount; ++i) insertGame_.bind(i + 2, record.GameRecord[tpEvent + i], false);
+        insertGame_.step();
+        insertGame_.reset();
+    } catch (const SqlError& e) {
+        insertGame_.reset();
+        if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return report("File handling error of deal:\n" + id + "\n", e.what());
+    }
+    if (reset) {
+        for (int k = tpEvent; k <= tpPlay; ++k) record.GameRecord[k].clear();
+        for (int k = tpRoom; k <= tpDDLead; ++k) record.GameRecord[k] = "?";
+    }
+    return true;
+}
+
+bool TBDB::StoreDataValue(const std::string& id, std::string_view key, std::string_view value) {
+    std::int64_t n = 0;
+    if (!ParseDealID(id, n)) return badID(id);
+    std::string collapsed;
+    if (key == "ScoreTable" || key == "TotalScoreTable") {
+        collapsed.assign(value);
+        for (std::size_t p; (p = collapsed.find("  ")) != std::string::npos;) collapsed.erase(p, 1);
+        value = collapsed;
+    }
+    if (value.empty()) value = "?";
+    try {
+        begin();
+        if (!insertData_.prepared()) insertData_ = SqlStatement(db_, "INSERT OR REPLACE INTO Data VALUES (?1,?2,?3)");
+        insertData_.bind(1, n).bind(2, key, false).bind(3, value, false);
+        insertData_.step();
+        insertData_.reset();
+        return true;
+    } catch (const SqlError& e) {
+        if (insertData_.prepared()) insertData_.reset();
+        // Everything stored since the last commit goes: a run must not keep
+        // deals whose values are partly missing.
+        if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        RowPending = false;
+        return report("File handling error of deal:\n" + id + "\n", e.what());
+    }
+}
+
+bool TBDB::UpdateGameColumn(const std::string& id, std::string_view column, std::string_view value) {
+    int k = GameColumnKey(column);
+    if (k < 0) return report("Unknown Game column", std::string(column));
+    std::int64_t n = 0;
+    if (!ParseDealID(id, n)) return badID(id);
+    try {
+        begin();
+        SqlStatement st(db_, "UPDATE Game SET " + std::string(kPBNKeyNames[k]) + "=?1 WHERE ID=?2");
+        st.bind(1, value).bind(2, n);
+        st.step();
+        return true;
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+}
+
+bool TBDB::ReadDataValue(const std::string& id, std::string_view key, std::string& value,
+                         const std::string& defaultValue) {
+    value = defaultValue;
+    if (id.empty()) return true;
+    std::int64_t n = 0;
+    if (!ParseDealID(id, n)) return badID(id);
+    try {
+        SqlStatement st(db_, "SELECT Cast(Value as Blob) FROM Data WHERE ID=?1 AND lower(Key)=?2");
+        st.bind(1, n).bind(2, lowerAscii(key));
+        if (st.step()) value = st.columnText(0);
+        return true;
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+}
+
+bool TBDB::ReportMissingDeclarers() {
+    std::string ids;
+    try {
+        SqlStatement st(db_, "SELECT ID FROM Game WHERE Declarer='' AND (Contract<>'' AND Contract<>'Pass')");
+        while (st.step()) {
+            if (!ids.empty()) ids += ", ";
+            ids += shownValue(st, 0);
+        }
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+    if (!ids.empty()) messages_.show("A Contract exists but no Declarer for these ID numbers:\n" + ids);
+    return true;
+}
+
+int TBDB::TableKind(std::string_view tag) {
+    static constexpr std::array<std::string_view, 7> kKinds{
+        "Auction", "Play", "OptimumPlayTable", "OptimumResultTable", "PlayTimeTable", "ScoreTable",
+        "TotalScoreTable"};
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        if (EqualsNoCase(tag, kKinds[i])) return static_cast<int>(i) + 3;
+    if (tag.size() > 5 && tag.substr(tag.size() - 5) == "Table") return 10;
+    return 0;
+}
+
+std::string TBDB::DDTableToText(const std::array<int, 20>& table) {
+    std::string s(20, '?');
+    for (int i = 0; i < 20; ++i) {
+        int v = table[i];
+        if (v >= 0 && v <= 9)
+            s[i] = static_cast<char>('0' + v);
+        else if (v >= 10)
+            s[i] = static_cast<char>('A' + std::min(v, 13) - 10);
+    }
+    return s;
+}
+
+}  // namespace vm

@@ -1,0 +1,95 @@
+#pragma once
+// A deal database: one SQLite file with the tables Game (one row per deal)
+// and Data (extra values of a deal), and the Player table some files bring.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/UserMessages.h"
+#include "storage/FillUnit.h"
+#include "storage/SqliteDb.h"
+
+namespace vm {
+
+class TBDB {
+public:
+    // Opens the database that belongs to fileName (see DatabasePathFor):
+    // an existing ".sql" file is upgraded, the database of a PBN or LIN file
+    // is made anew, a missing file is created. IsOpen() tells the outcome;
+    // a failure has been reported.
+    TBDB(const std::string& fileName, bool checkDuplicates, UserMessages& messages);
+    ~TBDB();
+    TBDB(const TBDB&) = delete;
+    TBDB& operator=(const TBDB&) = delete;
+
+    bool IsOpen() const { return db_.isOpen(); }
+    // The open connection, for the statements of other units.
+    SqliteDb& Connection() { return db_; }
+    UserMessages& Messages() { return messages_; }
+
+    // The database file of a name: a ".sql" name (any case) itself, any
+    // other name with its extension replaced by ".sql"; a name without a
+    // folder lies in the program's folder.
+    static std::string DatabasePathFor(const std::string& fileName);
+
+    bool OpenDatabase();
+    bool CreateTables();
+    bool UpgradeDatabase();
+    bool RebuildGameTable();
+    bool RemoveDuplicateDeals();
+    bool DeleteDeals(std::span<const std::int64_t> ids);
+    bool DropTable(std::string_view name);
+    bool TableExists(std::string_view name);
+    std::int64_t TableRowCount(std::string_view name);
+    bool LastDealID(std::string& id);
+    bool ReadGameSummary();
+    bool ReadDataRows(const std::string& id, std::vector<std::string>& lines);
+    bool StoreDataList(const std::string& id, const std::vector<std::string>& lines);
+    bool LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows);
+    bool StoreTag(const std::string& id, std::string_view tag, TFillRecord& record, std::string_view value);
+    bool WriteGameRow(const std::string& id, TFillRecord& record, bool reset);
+    bool StoreDataValue(const std::string& id, std::string_view key, std::string_view value);
+    bool UpdateGameColumn(const std::string& id, std::string_view column, std::string_view value);
+    bool ReadDataValue(const std::string& id, std::string_view key, std::string& value,
+                       const std::string& defaultValue);
+    bool ReportMissingDeclarers();
+    // Commits the open transaction, if any; the next write begins a new one.
+    bool Commit();
+
+    // How a Data value of that tag is laid out: 3 Auction ... 10 other tables, 0 plain.
+    static int TableKind(std::string_view tag);
+    // Tricks of the 20 entries, seat-major, strains clubs to no trump.
+    static std::string DDTableToText(const std::array<int, 20>& table);
+
+    std::int64_t GameRowCount = 0;
+    std::string GridSQL;
+    bool IsSQLFile = false;
+    bool CheckDuplicates = false;
+    std::string PendingID;
+    std::string FirstID, LastID, FirstDeal, LastDeal;
+    bool RowPending = false;
+    std::vector<std::int64_t> IDList;
+    std::string Path, FileName, SaveName;
+
+private:
+    bool report(const std::string& what, const std::string& detail);
+    bool badID(std::string_view id);
+    void begin();
+    // The ID of a row as a whole number; reported when it is not one.
+    bool rowID(const SqlStatement& st, int col, std::int64_t& id);
+    bool createFreshFile();
+    bool openExisting();
+    void finalizeCached();
+    bool upgradeSteps(bool& changed);
+
+    UserMessages& messages_;
+    SqliteDb db_;
+    SqlStatement insertGame_;
+    SqlStatement insertData_;
+};
+
+}  // namespace vm

@@ -1,0 +1,157 @@
+#pragma once
+// The current deal: the texts of its Game row, its Data rows and everything
+// derived from them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Bridge.h"
+#include "engine/UserMessages.h"
+
+namespace vm {
+
+class SqliteDb;
+class SqlStatement;
+class TFillRecord;
+
+enum tPBNKey : int {
+    tpHeading, tpID, tpEvent, tpSite, tpDate, tpBoard, tpWest, tpNorth, tpEast, tpSouth,
+    tpDealer, tpVulnerable, tpDeal, tpScoring, tpDeclarer, tpContract, tpResult, tpAuction,
+    tpPlay, tpRoom, tpScore, tpScoreIMP, tpScoreMP, tpScorePct, tpInc, tpOptResult,
+    tpOptScore, tpOptTable, tpDDLead, tpData
+};
+inline constexpr int kPBNKeyCount = 30;
+inline constexpr int kGameColumnCount = 27;  // tpEvent..tpDDLead
+
+inline constexpr std::array<std::string_view, kPBNKeyCount> kPBNKeyNames{
+    "Heading", "ID", "Event", "Site", "Date", "Board", "West", "North", "East", "South",
+    "Dealer", "Vulnerable", "Deal", "Scoring", "Declarer", "Contract", "Result", "Auction",
+    "Play", "Room", "Score", "ScoreIMP", "ScoreMP", "ScorePercentage", "Inc", "OptimumResult",
+    "OptimumScore", "OptimumResultTable", "Lead", "Data"};
+
+using tGameRecord = std::array<std::string, kPBNKeyCount>;
+using tPlayerNames = std::array<std::string, 4>;
+
+// The key named by the tag without regard to case; -1 when none.
+int PBNKeyFromTag(std::string_view tag);
+// The Game column key (tpEvent..tpDDLead) so named; -1 for any other text.
+// Column names reach SQL only through this list.
+int GameColumnKey(std::string_view column);
+
+// A deal ID as the 64-bit integer it must be; false for any other text.
+bool ParseDealID(std::string_view text, std::int64_t& id);
+
+// Reads the stored tournament score tables of a deal while it loads. The
+// readers come with the score-table unit; without one the tables stay
+// unread and only HasScoreTable tells that the deal has them.
+class ScoreTableReader {
+public:
+    virtual ~ScoreTableReader() = default;
+    // After the Data rows are read (part of loading a deal with its rows).
+    virtual void ReadScoreTableSetup(TFillRecord& record) = 0;
+    virtual void ReadHTMLScores(TFillRecord& record) = 0;
+    virtual bool ReadScoreTable(TFillRecord& record) = 0;
+};
+
+// Evaluates the four hands of a loaded deal. The hand model provides it;
+// the record hands over the holdings and the strain to evaluate in.
+class DealEvaluator {
+public:
+    virtual ~DealEvaluator() = default;
+    // Holdings indexed [seat][suit]; gives each seat's rounded chosen value
+    // and Zar points.
+    virtual void Evaluate(const std::array<std::array<Holding, 4>, 4>& holdings, int strain,
+                          std::array<int, 4>& chosenValues, std::array<int, 4>& zarPoints) = 0;
+};
+
+class TFillRecord {
+public:
+    explicit TFillRecord(UserMessages& messages);
+
+    bool DealValid = false;
+    bool HasScoreTable = false;
+    bool PlayerTable = false;
+    std::string ID, Event, Site, Date, Board, West, North, East, South, Dealer, Vulnerable, Deal,
+        Scoring, Declarer, Contract, Result;
+    std::string ResultText;
+    std::string Auction, Play, Room, Score, ScoreIMP, ScoreMP, ScorePercentage;
+    std::string OptimumResult, OptimumScore;
+    std::string ParContract;
+    std::string Lead, OptimumResultTable;
+    std::string UserPairID;
+    std::string ParText;
+    int ParScore = 0;
+    int ScoreValue = 0;
+    std::int64_t IDNumber = 0;
+    int ParTricks = 0;
+    int Doubled = 0;
+    int Tricks = 0;
+    double IMPValue = 0;
+    double MPPercent = 0;
+
+    // Working lists shared with the score-table reader and the whole-database passes.
+    std::vector<std::string> NamesToIDs, IDsToNames, IDsToClubs, AuctionLines, PlayItems,
+        ScoreWords, Fields, Lines, IDsToNamesSorted, IDsToPercent, ScoreColumns, ScoreRows,
+        EqualDealIDs, MoreLines;
+    // The deal's Data rows as Key=Value lines.
+    std::vector<std::string> DataRows;
+
+    int DealerSeat = Seat::North, DeclarerSeat = Seat::North, ParDeclarer = Seat::North, ScoreDeclarer = Seat::North;
+    int DealContractCode = 2, ScoreContractCode = 2, ParContractCode = 2;
+    tGameRecord GameRecord;
+    int RoomKind = rm_open;
+    int ScoreStrain = NT, Strain = NT;
+    int Level = 0;
+    int DealVul = VulNone;
+    bool IsMatchpoints = false;
+    tPlayerNames PlayerNames;
+    tPlayerNames HandTexts;
+    bool ScoreComputed = false;
+    std::array<std::array<std::string, 4>, 13> PlayGrid;
+    // 0..19 the double-dummy table, 20..23 each seat's chosen value rounded,
+    // 24..27 each seat's Zar points.
+    std::array<int, 28> Values{};
+    std::array<std::array<int, 4>, 4> CardCounts{};
+    std::array<std::array<Holding, 4>, 4> Holdings{};
+    // Score-table column kinds, filled by the score-table reader.
+    std::array<int, 31> ColumnKinds{}, RowKinds{};
+
+    // Attached by the owner; either may be absent (see the interfaces).
+    ScoreTableReader* ScoreTables = nullptr;
+    DealEvaluator* Evaluator = nullptr;
+
+    void ClearDDTable();
+    bool ParseDealText(std::string_view deal);
+    bool IsCompleteDeal();
+    int DDTableEntry(int seat, int strain) const;
+    void LoadDDTable();
+    void ReadOptimumFields();
+    void CopyNamedToGameRecord();
+    // False (after a message) when the row's ID is not a whole number.
+    bool ReadGameRow(const SqlStatement& query);
+    bool IsMatchpointScoring() const;
+    static double ScoreFromText(std::string_view text);
+    static int RoundedScore(std::string_view text);
+    static double PercentFromText(std::string_view text);
+    std::string ContractResultText(int code) const;
+    int PairBest(int seat, int strain, int& bestSeat) const;
+    void BuildPlayGrid();
+    void DeclarerFromTable();
+    // The value of a Data row, key without regard to case; "" when none.
+    std::string DataValue(std::string_view key) const;
+
+    // Loads one deal; true when its score had to be computed. A failed
+    // statement is reported and leaves DealValid false.
+    bool LoadDealByID(SqliteDb& db, const std::string& id);
+    // Loads the row the query stands on; null for a query at its end.
+    // auctionText, when given, is the row's whole Auction column as raw text.
+    void FillFromQuery(const SqlStatement* query, const std::string* auctionText = nullptr);
+
+private:
+    void AssignNamedFromRecord();
+    UserMessages& messages_;
+};
+
+}  // namespace vm

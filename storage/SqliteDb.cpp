@@ -1,0 +1,164 @@
+#include "storage/SqliteDb.h"
+
+#include <sqlite3.h>
+
+#include <strings.h>
+
+namespace vm {
+
+namespace {
+
+std::string messageOf(sqlite3* db, int rc) {
+    if (db != nullptr) return sqlite3_errmsg(db);
+    return sqlite3_errstr(rc);
+}
+
+}  // namespace
+
+SqliteDb::~SqliteDb() { close(); }
+
+void SqliteDb::open(const std::string& path, bool create) {
+    close();
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = messageOf(db, rc);
+        sqlite3_close(db);
+        throw SqlError(rc, msg);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    db_ = db;
+}
+
+void SqliteDb::close() {
+    if (db_ == nullptr) return;
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqliteDb::exec(std::string_view sql) {
+    SqlStatement st(*this, sql);
+    while (st.step()) {
+    }
+}
+
+std::int64_t SqliteDb::changes() const { return db_ ? sqlite3_changes64(db_) : 0; }
+
+bool SqliteDb::inTransaction() const { return db_ != nullptr && !sqlite3_get_autocommit(db_); }
+
+std::string SqliteDb::errorMessage() const { return db_ ? sqlite3_errmsg(db_) : "no database is open"; }
+
+SqlStatement::SqlStatement(SqliteDb& db, std::string_view sql) : db_(db.handle()) {
+    if (db_ == nullptr) throw SqlError(SQLITE_MISUSE, "no database is open");
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK) fail(rc);
+    if (stmt_ == nullptr) throw SqlError(SQLITE_MISUSE, "empty statement");
+    // One statement per text: a second one would silently not run.
+    for (; tail != nullptr && tail < sql.data() + sql.size(); ++tail) {
+        if (*tail != ' ' && *tail != '\n' && *tail != '\r' && *tail != '\t' && *tail != ';') {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            throw SqlError(SQLITE_MISUSE, "more than one statement in one text");
+        }
+    }
+}
+
+SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept : stmt_(other.stmt_), db_(other.db_) {
+    other.stmt_ = nullptr;
+}
+
+SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        stmt_ = other.stmt_;
+        db_ = other.db_;
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+void SqlStatement::fail(int rc) const { throw SqlError(rc, messageOf(db_, rc)); }
+
+SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
+    int rc = sqlite3_bind_int64(stmt_, index, value);
+    if (rc != SQLITE_OK) fail(rc);
+    return *this;
+}
+
+SqlStatement& SqlStatement::bind(int index, std::string_view text, bool transient) {
+    int rc = sqlite3_bind_text64(stmt_, index, text.data(), text.size(),
+                                 transient ? SQLITE_TRANSIENT : SQLITE_STATIC, SQLITE_UTF8);
+    if (rc != SQLITE_OK) fail(rc);
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindNull(int index) {
+    int rc = sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK) fail(rc);
+    return *this;
+}
+
+bool SqlStatement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    // The error is read before reset so that the message is the step's own.
+    std::string msg = messageOf(db_, rc);
+    sqlite3_reset(stmt_);
+    throw SqlError(rc, msg);
+}
+
+void SqlStatement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int SqlStatement::columnCount() const { return sqlite3_column_count(stmt_); }
+int SqlStatement::columnType(int col) const { return sqlite3_column_type(stmt_, col); }
+std::int64_t SqlStatement::columnInt64(int col) const { return sqlite3_column_int64(stmt_, col); }
+
+std::string_view SqlStatement::columnView(int col) const {
+    // Blob first, then bytes: the order SQLite asks for to keep the pointer valid.
+    const void* p = sqlite3_column_blob(stmt_, col);
+    int n = sqlite3_column_bytes(stmt_, col);
+    if (p == nullptr || n <= 0) return {};
+    return {static_cast<const char*>(p), static_cast<std::size_t>(n)};
+}
+
+std::string SqlStatement::columnText(int col) const { return std::string(columnView(col)); }
+
+std::string SqlStatement::columnName(int col) const {
+    const char* n = sqlite3_column_name(stmt_, col);
+    return n ? n : "";
+}
+
+int SqlStatement::columnIndex(std::string_view name) const {
+    const int n = columnCount();
+    for (int i = 0; i < n; ++i) {
+        const char* c = sqlite3_column_name(stmt_, i);
+        if (c != nullptr && std::string_view(c).size() == name.size() &&
+            strncasecmp(c, name.data(), name.size()) == 0)
+            return i;
+    }
+    return -1;
+}
+
+SqlTransaction::SqlTransaction(SqliteDb& db) : db_(db) { db_.exec("BEGIN"); }
+
+SqlTransaction::~SqlTransaction() {
+    if (!done_ && db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqlTransaction::commit() {
+    db_.exec("COMMIT");
+    done_ = true;
+}
+
+}  // namespace vm

@@ -1,0 +1,102 @@
+#pragma once
+// A thin owner of one SQLite connection, its prepared statements and its
+// transactions. Failures throw SqlError; the deal-database layer catches them
+// at the boundary of each operation and reports them to the user.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vm {
+
+class SqlError : public std::runtime_error {
+public:
+    SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+class SqliteDb {
+public:
+    SqliteDb() = default;
+    ~SqliteDb();
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    // Opens the file read-write; with create set, a missing file is created.
+    // Double-quoted string literals are switched off so that a statement
+    // that relies on them fails instead of silently comparing identifiers.
+    void open(const std::string& path, bool create);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const { return db_; }
+
+    // Runs one statement that gives no rows of interest.
+    void exec(std::string_view sql);
+    std::int64_t changes() const;
+    bool inTransaction() const;
+    std::string errorMessage() const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class SqlStatement {
+public:
+    SqlStatement() = default;
+    SqlStatement(SqliteDb& db, std::string_view sql);
+    ~SqlStatement();
+    SqlStatement(SqlStatement&& other) noexcept;
+    SqlStatement& operator=(SqlStatement&& other) noexcept;
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    bool prepared() const { return stmt_ != nullptr; }
+    // Parameters count from 1 as in SQLite. Text is copied only when
+    // transient is set; otherwise it must outlive the next step().
+    SqlStatement& bind(int index, std::int64_t value);
+    SqlStatement& bind(int index, std::string_view text, bool transient = true);
+    SqlStatement& bindNull(int index);
+    // True when a row is ready; false when the statement is done.
+    bool step();
+    // Ready for new parameters; the old bindings are cleared.
+    void reset();
+
+    int columnCount() const;
+    // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_NULL, ...
+    int columnType(int col) const;
+    std::int64_t columnInt64(int col) const;
+    // The value as raw text bytes (what Cast(x as Blob) gives).
+    std::string columnText(int col) const;
+    std::string_view columnView(int col) const;
+    std::string columnName(int col) const;
+    // Index of the first column of that name (case-free), -1 when none.
+    int columnIndex(std::string_view name) const;
+
+private:
+    [[noreturn]] void fail(int rc) const;
+    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3* db_ = nullptr;
+};
+
+// Begins a transaction on construction; rolls it back on destruction unless
+// commit() ran.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqliteDb& db);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+    void commit();
+
+private:
+    SqliteDb& db_;
+    bool done_ = false;
+};
+
+}  // namespace vm

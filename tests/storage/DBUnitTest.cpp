@@ -1,0 +1,466 @@
+#include "storage/DBUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDeal = "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+const std::string kOtherDeal = "N:T987.JT9.JT9.JT9 AKQJ.AKQ.AKQ.AKQ 654.8765.876.876 32.432.5432.5432";
+
+std::string scalar(SqliteDb& db, const std::string& sql) {
+    SqlStatement st(db, sql);
+    return st.step() ? st.columnText(0) : std::string("<no row>");
+}
+
+std::int64_t count(SqliteDb& db, const std::string& sql) {
+    SqlStatement st(db, sql);
+    return st.step() ? st.columnInt64(0) : -1;
+}
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::directory_iterator(dir)) m[e.path().filename().string()] = fileBytes(e.path());
+    return m;
+}
+
+// Stores one deal through the tag interface as an importer does.
+void storeDeal(TBDB& db, TFillRecord& rec, const std::string& id, const std::string& deal,
+               const std::string& date = "2024.01.02", const std::string& south = "Sue") {
+    ASSERT_TRUE(db.StoreTag(id, "Deal", rec, deal));
+    ASSERT_TRUE(db.StoreTag(id, "Date", rec, date));
+    ASSERT_TRUE(db.StoreTag(id, "south", rec, south));
+    ASSERT_TRUE(db.StoreTag(id, "Dealer", rec, "N"));
+    ASSERT_TRUE(db.StoreTag(id, "Note", rec, "note of " + id));
+}
+
+class DBUnitTest : public ::testing::Test {
+protected:
+    std::string sqlPath() const { return (dir / "deals.sql").string(); }
+    test::TempDir dir;
+    test::RecordingMessages msgs;
+};
+
+TEST_F(DBUnitTest, CreatesTablesExactlyAsDeclared) {
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+    std::string game = scalar(db.Connection(), "SELECT sql FROM sqlite_master WHERE name='Game'");
+    EXPECT_EQ(game.substr(0, 60), "CREATE TABLE Game (ID int,Event COLLATE NOCASE ,Site COLLATE");
+    EXPECT_NE(game.find(",Auction VARCHAR(1000) COLLATE NOCASE ,Play COLLATE NOCASE "), std::string::npos);
+    EXPECT_NE(game.find(",Lead COLLATE NOCASE , PRIMARY KEY (ID))"), std::string::npos);
+    EXPECT_EQ(count(db.Connection(), "SELECT count(*) FROM pragma_table_info('Game')"), 28);
+    EXPECT_EQ(scalar(db.Connection(), "SELECT sql FROM sqlite_master WHERE name='Data'"),
+              "CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key))");
+    EXPECT_EQ(scalar(db.Connection(), "SELECT tbl_name FROM sqlite_master WHERE type='index' AND name='aDeal'"),
+              "Game");
+    EXPECT_TRUE(db.TableExists("Game"));
+    EXPECT_FALSE(db.TableExists("Player"));
+    EXPECT_EQ(db.TableRowCount("Game"), 0);
+    std::string last;
+    EXPECT_TRUE(db.LastDealID(last));
+    EXPECT_EQ(last, "0");
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(DBUnitTest, DatabasePathOfBridgeFiles) {
+    EXPECT_EQ(TBDB::DatabasePathFor("/d/x.pbn"), "/d/x.sql");
+    EXPECT_EQ(TBDB::DatabasePathFor("/d/x.lin"), "/d/x.sql");
+    EXPECT_EQ(TBDB::DatabasePathFor("/d/x.SQL"), "/d/x.SQL");
+    EXPECT_EQ(fs::path(TBDB::DatabasePathFor("x.pbn")).filename(), "x.sql");
+    EXPECT_TRUE(fs::path(TBDB::DatabasePathFor("x.pbn")).is_absolute());
+}
+
+TEST_F(DBUnitTest, SqlFileKeepsDealsAndBridgeFileRecreatesIt) {
+    {
+        TBDB db(sqlPath(), false, msgs);
+        TFillRecord rec(msgs);
+        storeDeal(db, rec, "1", kDeal);
+        ASSERT_TRUE(db.WriteGameRow("1", rec, true));
+    }
+    {
+        TBDB db(sqlPath(), false, msgs);
+        EXPECT_EQ(db.TableRowCount("Game"), 1);
+    }
+    {
+        // Opening a PBN file of the same base name makes its database anew.
+        TBDB db((dir / "deals.pbn").string(), false, msgs);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_EQ(db.Path, sqlPath());
+        EXPECT_EQ(db.TableRowCount("Game"), 0);
+        EXPECT_EQ(db.TableRowCount("Data"), 0);
+    }
+    // No temporary file is left beside it.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"deals.sql"});
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+// An old file: no NOCASE, no Lead column, dates in the two old forms, a
+// Player table of an older layout and a TempGame left by a crash.
+void makeOldFile(const std::string& path, bool withLead) {
+    SqliteDb raw;
+    raw.open(path, true);
+    std::string cols = "ID int";
+    for (int k = tpEvent; k <= (withLead ? tpDDLead : tpOptTable); ++k) cols += "," + std::string(kPBNKeyNames[k]);
+    raw.exec("CREATE TABLE Game (" + cols + ", PRIMARY KEY (ID))");
+    raw.exec("CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key))");
+    raw.exec("CREATE TABLE TempGame (x)");
+    raw.exec("CREATE TABLE Player (IDNo, Bottom, FilterCodes)");
+    raw.exec("INSERT INTO Player VALUES (1, 'me', 'short')");
+    const char* dates[] = {"2019-03-17", "03.17.2019", "17.03.2019", "2020.05.06"};
+    for (int i = 0; i < 4; ++i) {
+        SqlStatement ins(raw, "INSERT INTO Game (ID, Deal, Date, OptimumResult, OptimumScore) VALUES (?1,?2,?3,'4S NS','NS 420')");
+        ins.bind(1, std::int64_t{i + 1}).bind(2, i == 0 ? kDeal : kOtherDeal).bind(3, dates[i]);
+        ins.step();
+    }
+    if (withLead) raw.exec("UPDATE Game SET Lead='SA' WHERE ID=1");
+}
+
+TEST_F(DBUnitTest, UpgradeBringsAnOldFileUpToDate) {
+    makeOldFile(sqlPath(), false);
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+    SqliteDb& c = db.Connection();
+    EXPECT_EQ(scalar(c, "SELECT group_concat(Date, '|') FROM (SELECT Date FROM Game ORDER BY ID)"),
+              "2019.03.17|2019.03.17|2019.03.17|2020.05.06");
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Game WHERE Lead='X'"), 4);
+    EXPECT_FALSE(db.TableExists("Player"));
+    EXPECT_FALSE(db.TableExists("TempGame"));
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Game WHERE OptimumResult='?' AND OptimumScore='?'"), 4);
+    EXPECT_NE(scalar(c, "SELECT sql FROM sqlite_master WHERE name='Game'").find("NOCASE"), std::string::npos);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM sqlite_master WHERE type='index' AND name='aDeal'"), 1);
+    // Deal texts now compare without regard to case.
+    SqlStatement st(c, "SELECT ID FROM Game WHERE Deal=?1");
+    std::string lower = kDeal;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    st.bind(1, lower);
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnInt64(0), 1);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(DBUnitTest, UpgradeNeverOverwritesStoredLeads) {
+    makeOldFile(sqlPath(), true);
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(scalar(db.Connection(), "SELECT Lead FROM Game WHERE ID=1"), "SA");
+    EXPECT_EQ(count(db.Connection(), "SELECT count(*) FROM Game WHERE Lead IS NULL"), 3);
+}
+
+TEST_F(DBUnitTest, MatchingPlayerTableIsKept) {
+    {
+        TBDB db(sqlPath(), false, msgs);
+        db.Connection().exec("CREATE TABLE Player (IDNo, Bottom, FP, FilterCodes)");
+        db.Connection().exec("INSERT INTO Player VALUES (1, 'me', '1', '" + std::string(47, 'x') + "')");
+    }
+    TBDB db(sqlPath(), false, msgs);
+    EXPECT_TRUE(db.TableExists("Player"));
+}
+
+TEST_F(DBUnitTest, RemovesDuplicatesLeavingOneOfEachGroup) {
+    {
+        TBDB db(sqlPath(), false, msgs);
+        TFillRecord rec(msgs);
+        int id = 0;
+        // Groups of 1, 2, 3 and 50 copies of distinct deals, by South's name.
+        for (int size : {1, 2, 3, 50})
+            for (int i = 0; i < size; ++i) storeDeal(db, rec, std::to_string(++id), kDeal, "2024.01.02", "S" + std::to_string(size));
+        // Case variants are one deal; empty deals are one group too.
+        std::string lower = kOtherDeal;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        storeDeal(db, rec, std::to_string(++id), kOtherDeal);
+        storeDeal(db, rec, std::to_string(++id), lower);
+        storeDeal(db, rec, std::to_string(++id), "");
+        storeDeal(db, rec, std::to_string(++id), "");
+        ASSERT_TRUE(db.WriteGameRow(std::to_string(id), rec, true));
+        EXPECT_EQ(db.TableRowCount("Game"), 60);
+    }
+    msgs.answers.push_back(true);
+    TBDB db(sqlPath(), true, msgs);
+    ASSERT_EQ(msgs.asked.size(), 1u);
+    EXPECT_EQ(msgs.asked[0], "54 duplicate deals in this SQL file.\n\nDo you want to delete those duplicates?");
+    SqliteDb& c = db.Connection();
+    EXPECT_EQ(db.TableRowCount("Game"), 6);
+    EXPECT_EQ(scalar(c, "SELECT group_concat(ID) FROM (SELECT ID FROM Game ORDER BY ID)"), "1,2,4,7,57,59");
+    // The survivors keep their Data rows; the deleted deals' rows are gone.
+    EXPECT_EQ(scalar(c, "SELECT group_concat(ID) FROM (SELECT ID FROM Data ORDER BY ID)"), "1,2,4,7,57,59");
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(DBUnitTest, DuplicatesStayWhenTheUserSaysNo) {
+    {
+        TBDB db(sqlPath(), false, msgs);
+        TFillRecord rec(msgs);
+        storeDeal(db, rec, "1", kDeal);
+        storeDeal(db, rec, "2", kDeal);
+        ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+    }
+    TBDB db(sqlPath(), true, msgs);
+    EXPECT_EQ(msgs.asked.size(), 1u);
+    EXPECT_EQ(db.TableRowCount("Game"), 2);
+}
+
+TEST_F(DBUnitTest, StoreTagWritesARowWhenTheNextDealBegins) {
+    TBDB db(sqlPath(), false, msgs);
+    TFillRecord rec(msgs);
+    ASSERT_TRUE(db.StoreTag("1", "Event", rec, "Club night"));
+    ASSERT_TRUE(db.StoreTag("1", "DEAL", rec, kDeal));
+    ASSERT_TRUE(db.StoreTag("1", "Heading", rec, "ignored"));
+    EXPECT_EQ(db.TableRowCount("Game"), 0);
+    ASSERT_TRUE(db.StoreTag("2", "Event", rec, "Second"));
+    EXPECT_EQ(db.TableRowCount("Game"), 1);
+    ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+    EXPECT_EQ(db.TableRowCount("Game"), 2);
+    SqliteDb& c = db.Connection();
+    EXPECT_EQ(scalar(c, "SELECT Event || '|' || Deal || '|' || Play || '|' || Room || '|' || Lead FROM Game WHERE ID=1"),
+              "Club night|" + kDeal + "|?|?|?");
+    // The reset left the first deal's texts behind.
+    EXPECT_EQ(scalar(c, "SELECT Event || '|' || Deal FROM Game WHERE ID=2"), "Second|");
+    // Nothing pending: writing again does nothing.
+    EXPECT_TRUE(db.WriteGameRow("3", rec, true));
+    EXPECT_EQ(db.TableRowCount("Game"), 2);
+    std::string last;
+    ASSERT_TRUE(db.LastDealID(last));
+    EXPECT_EQ(last, "2");
+    ASSERT_TRUE(db.ReadGameSummary());
+    EXPECT_EQ(db.FirstID, "1");
+    EXPECT_EQ(db.LastID, "2");
+    EXPECT_EQ(db.FirstDeal, kDeal);
+    EXPECT_EQ(db.GameRowCount, 2);
+}
+
+TEST_F(DBUnitTest, DataValuesAndTheirBlanks) {
+    TBDB db(sqlPath(), false, msgs);
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* stored;
+    } cases[] = {
+        {"ScoreTable", "a  b   c    d", "a b c d"},
+        {"TotalScoreTable", "x   y", "x y"},
+        {"scoretable", "a  b", "a  b"},
+        {"Note", "a  b   c", "a  b   c"},
+        {"Empty", "", "?"},
+        {"_Quote", "it's \"so\"", "it's \"so\""},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(db.StoreDataValue(std::to_string(++id), c.key, c.value));
+        std::string v;
+        ASSERT_TRUE(db.ReadDataValue(std::to_string(id), c.key, v, "none"));
+        EXPECT_EQ(v, c.stored) << c.key;
+    }
+    for (const Case& c : cases) ASSERT_TRUE(db.StoreDataValue("7", c.key, c.value));
+    std::string v;
+    ASSERT_TRUE(db.ReadDataValue("7", "NOTE", v, "none"));
+    EXPECT_EQ(v, "a  b   c");
+    ASSERT_TRUE(db.ReadDataValue("7", "Missing", v, "none"));
+    EXPECT_EQ(v, "none");
+    ASSERT_TRUE(db.ReadDataValue("", "Note", v, "dflt"));
+    EXPECT_EQ(v, "dflt");
+    std::vector<std::string> rows;
+    ASSERT_TRUE(db.ReadDataRows("7", rows));
+    EXPECT_EQ(rows.size(), 6u);
+    ASSERT_TRUE(db.StoreDataList("8", rows));
+    EXPECT_EQ(db.TableRowCount("Data"), 18);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(DBUnitTest, FailedDataValueRollsBackAndReports) {
+    TBDB db(sqlPath(), false, msgs);
+    db.Connection().exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Data WHEN NEW.Key='Boom' "
+        "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END");
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "1", kDeal);
+    storeDeal(db, rec, "2", kDeal);
+    EXPECT_FALSE(db.StoreTag("2", "Boom", rec, "x"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].rfind("File handling error of deal:\n2\n", 0), 0u) << msgs.shown[0];
+    EXPECT_NE(msgs.shown[0].find("refused by trigger"), std::string::npos);
+    EXPECT_FALSE(db.RowPending);
+    ASSERT_TRUE(db.Commit());
+    // Nothing of the failed transaction survives.
+    EXPECT_EQ(db.TableRowCount("Game"), 0);
+    EXPECT_EQ(db.TableRowCount("Data"), 0);
+}
+
+TEST_F(DBUnitTest, UpdateColumnOnlyByKnownNames) {
+    TBDB db(sqlPath(), false, msgs);
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "3", kDeal);
+    ASSERT_TRUE(db.WriteGameRow("3", rec, true));
+    EXPECT_TRUE(db.UpdateGameColumn("3", "optimumresulttable", "DDDDDDDDDDDDDDDDDDDD"));
+    EXPECT_EQ(scalar(db.Connection(), "SELECT OptimumResultTable FROM Game WHERE ID=3"), "DDDDDDDDDDDDDDDDDDDD");
+    EXPECT_FALSE(db.UpdateGameColumn("3", "Lead=1, Deal", "x"));
+    EXPECT_FALSE(db.UpdateGameColumn("3", "ID", "4"));
+    EXPECT_FALSE(db.DropTable("Game; DROP TABLE Data"));
+    EXPECT_EQ(msgs.shown.size(), 3u);
+    EXPECT_EQ(db.TableRowCount("Game; x"), 0);
+    EXPECT_TRUE(db.TableExists("Data"));
+}
+
+TEST_F(DBUnitTest, DeleteDealsRemovesEveryTablesRows) {
+    TBDB db(sqlPath(), false, msgs);
+    db.Connection().exec("CREATE TABLE Player (IDNo, Bottom)");
+    db.Connection().exec("INSERT INTO Player VALUES (1, 'a')");
+    db.Connection().exec("INSERT INTO Player VALUES (2, 'b')");
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "1", kDeal);
+    storeDeal(db, rec, "2", kDeal);
+    ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+    std::vector<std::int64_t> ids{1};
+    ASSERT_TRUE(db.DeleteDeals(ids));
+    EXPECT_EQ(scalar(db.Connection(), "SELECT group_concat(ID) FROM Game"), "2");
+    EXPECT_EQ(scalar(db.Connection(), "SELECT group_concat(ID) FROM Data"), "2");
+    EXPECT_EQ(scalar(db.Connection(), "SELECT group_concat(IDNo) FROM Player"), "2");
+}
+
+TEST_F(DBUnitTest, MissingDeclarersAreListed) {
+    TBDB db(sqlPath(), false, msgs);
+    TFillRecord rec(msgs);
+    for (const char* id : {"1", "2", "3", "4"}) {
+        ASSERT_TRUE(db.StoreTag(id, "Declarer", rec, ""));
+        ASSERT_TRUE(db.StoreTag(id, "Contract", rec, id[0] == '1' ? "Pass" : id[0] == '2' ? "" : "4S"));
+    }
+    ASSERT_TRUE(db.WriteGameRow("4", rec, true));
+    ASSERT_TRUE(db.ReportMissingDeclarers());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0], "A Contract exists but no Declarer for these ID numbers:\n3, 4");
+}
+
+TEST(DBUnitStatic, TableKinds) {
+    struct Case {
+        const char* tag;
+        int kind;
+    } cases[] = {{"Auction", 3}, {"play", 4}, {"OptimumPlayTable", 5}, {"OptimumResultTable", 6},
+                 {"PlayTimeTable", 7}, {"ScoreTable", 8}, {"scoretable", 8}, {"TotalScoreTable", 9},
+                 {"NotesTable", 10}, {"Table", 0}, {"Notestable", 0}, {"Note", 0}, {"", 0}};
+    for (const Case& c : cases) EXPECT_EQ(TBDB::TableKind(c.tag), c.kind) << c.tag;
+}
+
+TEST(DBUnitStatic, DDTableText) {
+    std::array<int, 20> t{};
+    EXPECT_EQ(TBDB::DDTableToText(t), std::string(20, '0'));
+    t.fill(13);
+    EXPECT_EQ(TBDB::DDTableToText(t), std::string(20, 'D'));
+    for (int i = 0; i < 20; ++i) t[i] = i % 15;
+    EXPECT_EQ(TBDB::DDTableToText(t), "0123456789ABCDD01234");
+}
+
+// Rows that hold IDs an importer or another program put there as text or NULL.
+class HostileIDs : public DBUnitTest {
+protected:
+    void SetUp() override {
+        TBDB db(sqlPath(), false, msgs);
+        TFillRecord rec(msgs);
+        storeDeal(db, rec, "1", kDeal);
+        ASSERT_TRUE(db.WriteGameRow("1", rec, true));
+        db.Connection().exec("INSERT INTO Game (ID, Deal, Date, South) VALUES ('abc', 'x', 'd', 's')");
+        db.Connection().exec("INSERT INTO Game (ID, Deal, Date, South) VALUES ('1 OR 1=1', 'x', 'd', 's')");
+        db.Connection().exec("INSERT INTO Game (ID, Deal, Date, South) VALUES (NULL, 'x', 'd', 's')");
+    }
+};
+
+TEST_F(HostileIDs, AreReportedAndNeverUsed) {
+    msgs.answers = {true};
+    TBDB db(sqlPath(), true, msgs);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_NE(msgs.shown[0].find("Deal ID is not a whole number"), std::string::npos) << msgs.shown[0];
+    EXPECT_TRUE(msgs.asked.empty());
+    EXPECT_EQ(db.TableRowCount("Game"), 4);
+
+    msgs.shown.clear();
+    std::string last;
+    EXPECT_FALSE(db.LastDealID(last));
+    EXPECT_FALSE(db.ReadGameSummary());
+    EXPECT_FALSE(db.StoreDataValue("1 OR 1=1", "k", "v"));
+    EXPECT_FALSE(db.UpdateGameColumn("1 OR 1=1", "Lead", "v"));
+    std::string v;
+    EXPECT_FALSE(db.ReadDataValue("1; DROP TABLE Data", "k", v, ""));
+    TFillRecord rec(msgs);
+    EXPECT_FALSE(db.LoadDeal("abc", rec, false));
+    EXPECT_FALSE(rec.DealValid);
+    EXPECT_EQ(msgs.shown.size(), 6u);
+    for (const std::string& m : msgs.shown) EXPECT_NE(m.find("Deal ID is not a whole number"), std::string::npos) << m;
+    EXPECT_EQ(db.TableRowCount("Game"), 4);
+    EXPECT_EQ(db.TableRowCount("Data"), 1);
+    EXPECT_EQ(scalar(db.Connection(), "SELECT Lead FROM Game WHERE ID=1"), "?");
+}
+
+TEST_F(DBUnitTest, IDsAreSixtyFourBit) {
+    TBDB db(sqlPath(), false, msgs);
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "9000000000", kDeal);
+    ASSERT_TRUE(db.WriteGameRow("9000000000", rec, true));
+    std::string last;
+    ASSERT_TRUE(db.LastDealID(last));
+    EXPECT_EQ(last, "9000000000");
+    std::string v;
+    ASSERT_TRUE(db.ReadDataValue("9000000000", "note", v, ""));
+    EXPECT_EQ(v, "note of 9000000000");
+}
+
+enum class Damage { Empty, Random, Truncated };
+
+class DamagedFile : public DBUnitTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, GivesAClearErrorAndChangesNoFile) {
+    {
+        TBDB db(sqlPath(), false, msgs);
+        TFillRecord rec(msgs);
+        for (int i = 1; i <= 400; ++i) storeDeal(db, rec, std::to_string(i), kDeal);
+        ASSERT_TRUE(db.WriteGameRow("400", rec, true));
+    }
+    writeBytes(dir / "neighbour.pbn", "% PBN 2.1\n");
+    std::string bytes = fileBytes(sqlPath());
+    switch (GetParam()) {
+        case Damage::Empty: bytes.clear(); break;
+        case Damage::Random: {
+            std::mt19937 gen(7);
+            for (char& b : bytes) b = static_cast<char>(gen());
+            break;
+        }
+        case Damage::Truncated: bytes.resize(bytes.size() / 2); break;
+    }
+    writeBytes(sqlPath(), bytes);
+    const auto before = snapshot(dir.path());
+    {
+        TBDB db(sqlPath(), true, msgs);
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_FALSE(db.TableExists("Game"));
+        EXPECT_EQ(db.TableRowCount("Game"), 0);
+    }
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find(sqlPath()), std::string::npos) << msgs.shown[0];
+    EXPECT_TRUE(msgs.shown[0].find("not a deal database") != std::string::npos ||
+                msgs.shown[0].find("damaged") != std::string::npos)
+        << msgs.shown[0];
+    EXPECT_TRUE(snapshot(dir.path()) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DamagedFile, ::testing::Values(Damage::Empty, Damage::Random, Damage::Truncated));
+
+}  // namespace
+}  // namespace vm
