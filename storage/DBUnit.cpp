@@ -457,12 +457,12 @@ bool TBDB::StoreDataList(const std::string& id, const std::vector<std::string>& 
     return true;
 }
 
-bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows) {
+bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows, SeatHands& hands) {
     if (!skipDataRows) {
         if (!ReadDataRows(id, record.DataRows)) return false;
         if (record.ScoreTables != nullptr) record.ScoreTables->ReadScoreTableSetup(record);
     }
-    record.LoadDealByID(db_, id);
+    record.LoadDealByID(db_, id, hands);
     return record.DealValid;
 }
 
@@ -525,7 +525,7 @@ bool TBDB::StoreDataValue(const std::string& id, std::string_view key, std::stri
         insertData_.reset();
         return true;
     } catch (const SqlError& e) {
-        if (insertData_.prepared()) insertData_.reset();
+        insertData_.reset();
         // Everything stored since the last commit goes: a run must not keep
         // deals whose values are partly missing.
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -591,10 +591,10 @@ int TBDB::TableKind(std::string_view tag) {
     return 0;
 }
 
-std::string TBDB::DDTableToText(const std::array<int, 20>& table) {
+std::string TBDB::DDTableToText(const DDTable& table) {
     std::string s(20, '?');
     for (int i = 0; i < 20; ++i) {
-        int v = table[i];
+        const int v = table[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)];
         if (v >= 0 && v <= 9)
             s[i] = static_cast<char>('0' + v);
         else if (v >= 10)

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/HandData.h"
+#include "engine/SolverLink.h"
 #include "engine/UserMessages.h"
 #include "storage/FillUnit.h"
 #include "storage/SqliteDb.h"
@@ -49,7 +51,7 @@ public:
     bool ReadGameSummary();
     bool ReadDataRows(const std::string& id, std::vector<std::string>& lines);
     bool StoreDataList(const std::string& id, const std::vector<std::string>& lines);
-    bool LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows);
+    bool LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows, SeatHands& hands);
     bool StoreTag(const std::string& id, std::string_view tag, TFillRecord& record, std::string_view value);
     bool WriteGameRow(const std::string& id, TFillRecord& record, bool reset);
     bool StoreDataValue(const std::string& id, std::string_view key, std::string_view value);
@@ -64,8 +66,8 @@ public:
 
     // How a Data value of that tag is laid out: 3 Auction ... 10 other tables, 0 plain.
     static int TableKind(std::string_view tag);
-    // Tricks of the 20 entries, seat-major, strains clubs to no trump.
-    static std::string DDTableToText(const std::array<int, 20>& table);
+    // The 20-character text of a table: seat-major, strains clubs to no trump.
+    static std::string DDTableToText(const DDTable& table);
 
     std::int64_t GameRowCount = 0;
     std::string GridSQL;

@@ -9,6 +9,7 @@
 
 #include "engine/ContractCodes.h"
 #include "engine/Scoring.h"
+#include "engine/TextUtils.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
@@ -16,28 +17,6 @@ namespace vm {
 namespace {
 
 constexpr Holding kFullSuit = 0x7FFC;  // ranks 2..14
-
-// A whole text as a number with "." as decimal separator.
-bool parseNumber(std::string_view s, double& v) {
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool parseInt(std::string_view s, int& v) {
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-std::string trimmed(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-    return std::string(s.substr(b, e - b));
-}
 
 // Lines as a string list holds them: CR LF, LF or CR end a line; a last
 // line break adds no empty line.
@@ -190,21 +169,20 @@ void TFillRecord::ReadOptimumFields() {
         rest = opt.substr(3);
         std::size_t plus = rest.find('+');
         if (plus != std::string::npos) {
-            int n = 0;
-            if (parseInt(rest.substr(plus), n)) ParTricks += n;
+            if (auto n = ParseInteger(rest.substr(plus))) ParTricks += static_cast<int>(*n);
             rest.resize(plus);
         }
     } else {
         rest = opt.substr(4);
         std::size_t p = rest.find('-');
         if (p != std::string::npos) {
-            int n = 0;
-            ParTricks += parseInt(rest.substr(p), n) ? n : -10;
+            auto n = ParseInteger(rest.substr(p));
+            ParTricks += n ? static_cast<int>(*n) : -10;
             if (ParTricks < -10) messages_.show("Error: " + OptimumResult);
             rest.resize(p);
         }
     }
-    rest = trimmed(rest);
+    rest = std::string(TrimBlanks(rest));
     if (rest.size() == 1) {
         ParDeclarer = SeatFromText(rest);
     } else if (rest.size() >= 2) {
@@ -265,8 +243,8 @@ bool TFillRecord::ReadGameRow(const SqlStatement& query) {
     IDNumber = query.columnInt64(idCol);
     AssignNamedFromRecord();
     DealVul = VulFromText(Vulnerable);
-    double t = 0;
-    Tricks = parseNumber(Result, t) ? static_cast<int>(t) : 0;
+    auto tricks = ParseInteger(Result);
+    Tricks = tricks && *tricks >= 0 && *tricks <= 13 ? static_cast<int>(*tricks) : 0;
     PlayerNames = {North, East, South, West};
     return true;
 }
@@ -288,14 +266,18 @@ double TFillRecord::ScoreFromText(std::string_view text) {
         i = e + 1;
     }
     if (words.empty()) return 0;
-    double v = 0;
-    if (!parseNumber(words.size() >= 2 ? words[1] : words[0], v)) return 0;
+    auto number = ParseFloat(words.size() >= 2 ? words[1] : words[0]);
+    if (!number) return 0;
+    double v = *number;
     if (words.size() >= 2 && words[0] == "EW") v = -v;
     return v;
 }
 
 int TFillRecord::RoundedScore(std::string_view text) {
-    return static_cast<int>(std::lround(ScoreFromText(text)));
+    double v = ScoreFromText(text);
+    // A number no score can be counts as no number.
+    if (!std::isfinite(v) || std::fabs(v) > 1e9) return 0;
+    return static_cast<int>(std::lround(v));
 }
 
 double TFillRecord::PercentFromText(std::string_view text) {
@@ -310,7 +292,9 @@ double TFillRecord::PercentFromText(std::string_view text) {
 std::string TFillRecord::ContractResultText(int code) const {
     if (Score == "?" || Score.empty()) return "-";
     if (code == kPassCode) return "Pass";
-    if (code < 3 || code > 109) return "-";
+    // The unreadable contract (38) is no contract either, though inside the range.
+    const int undoubled = UndoubledCode(code);
+    if (code < 3 || code > 109 || undoubled < 3 || undoubled > 37) return "-";
     std::string t = ContractCodeToText(code);
     t.insert(1, "!");
     if (t.size() > 3) {
@@ -391,12 +375,12 @@ std::string TFillRecord::DataValue(std::string_view key) const {
     return {};
 }
 
-bool TFillRecord::LoadDealByID(SqliteDb& db, const std::string& id) {
+bool TFillRecord::LoadDealByID(SqliteDb& db, const std::string& id, SeatHands& hands) {
     ScoreComputed = false;
     std::int64_t n = 0;
     if (!ParseDealID(id, n)) {
         messages_.show("Deal ID is not a whole number:\n\"" + id + "\"");
-        FillFromQuery(nullptr);
+        FillFromQuery(nullptr, hands);
         return false;
     }
     try {
@@ -413,15 +397,15 @@ bool TFillRecord::LoadDealByID(SqliteDb& db, const std::string& id) {
         SqlStatement st(db, PlayerTable ? "SELECT * From Game INNER JOIN Player ON ID = IDNo WHERE ID=?1"
                                         : "SELECT * From Game WHERE ID=?1");
         st.bind(1, n);
-        FillFromQuery(st.step() ? &st : nullptr, haveBids ? &bids : nullptr);
+        FillFromQuery(st.step() ? &st : nullptr, hands, haveBids ? &bids : nullptr);
     } catch (const SqlError& e) {
         messages_.show(std::string("The deal cannot be read:\n") + e.what());
-        FillFromQuery(nullptr);
+        FillFromQuery(nullptr, hands);
     }
     return ScoreComputed;
 }
 
-void TFillRecord::FillFromQuery(const SqlStatement* query, const std::string* auctionText) {
+void TFillRecord::FillFromQuery(const SqlStatement* query, SeatHands& hands, const std::string* auctionText) {
     // Nothing of the deal loaded before may survive into this one.
     for (int k = tpID; k <= tpDDLead; ++k) GameRecord[k] = k == tpID ? "" : "?";
     ID.clear();
@@ -432,7 +416,7 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, const std::string* au
     PlayerNames = {};
     IDNumber = 0;
     Tricks = 0;
-    ScoreComputed = ScoreComputed && query != nullptr;
+    ScoreComputed = false;
     DealValid = query != nullptr && ReadGameRow(*query) && IsCompleteDeal();
     if (!DealValid) return;
 
@@ -472,13 +456,13 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, const std::string* au
     ScoreStrain = Strain = ContractStrain(DealContractCode);
     Level = ContractLevel(DealContractCode);
 
-    if (Evaluator != nullptr) {
-        std::array<int, 4> chosen{}, zar{};
-        Evaluator->Evaluate(Holdings, ScoreStrain, chosen, zar);
-        for (int seat = 0; seat < 4; ++seat) {
-            Values[20 + seat] = chosen[seat];
-            Values[24 + seat] = zar[seat];
-        }
+    for (int seat = 0; seat < 4; ++seat) {
+        THands& hand = hands[static_cast<std::size_t>(seat)];
+        for (int suit = 0; suit < 4; ++suit) hand.Suits[static_cast<std::size_t>(suit)].Holding = Holdings[seat][suit];
+        hand.EvalTrump = ScoreStrain;
+        hand.EvaluateHand();
+        Values[20 + seat] = static_cast<int>(std::lround(hand.ChosenValue));
+        Values[24 + seat] = hand.ZarPoints;
     }
 
     ReadOptimumFields();

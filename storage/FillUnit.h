@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Bridge.h"
+#include "engine/HandData.h"
 #include "engine/UserMessages.h"
 
 namespace vm {
@@ -53,17 +54,6 @@ public:
     virtual void ReadScoreTableSetup(TFillRecord& record) = 0;
     virtual void ReadHTMLScores(TFillRecord& record) = 0;
     virtual bool ReadScoreTable(TFillRecord& record) = 0;
-};
-
-// Evaluates the four hands of a loaded deal. The hand model provides it;
-// the record hands over the holdings and the strain to evaluate in.
-class DealEvaluator {
-public:
-    virtual ~DealEvaluator() = default;
-    // Holdings indexed [seat][suit]; gives each seat's rounded chosen value
-    // and Zar points.
-    virtual void Evaluate(const std::array<std::array<Holding, 4>, 4>& holdings, int strain,
-                          std::array<int, 4>& chosenValues, std::array<int, 4>& zarPoints) = 0;
 };
 
 class TFillRecord {
@@ -118,9 +108,8 @@ public:
     // Score-table column kinds, filled by the score-table reader.
     std::array<int, 31> ColumnKinds{}, RowKinds{};
 
-    // Attached by the owner; either may be absent (see the interfaces).
+    // Attached by the owner; absent until the score-table unit exists.
     ScoreTableReader* ScoreTables = nullptr;
-    DealEvaluator* Evaluator = nullptr;
 
     void ClearDDTable();
     bool ParseDealText(std::string_view deal);
@@ -143,11 +132,12 @@ public:
     std::string DataValue(std::string_view key) const;
 
     // Loads one deal; true when its score had to be computed. A failed
-    // statement is reported and leaves DealValid false.
-    bool LoadDealByID(SqliteDb& db, const std::string& id);
+    // statement is reported and leaves DealValid false. A complete deal's
+    // holdings go into the four hands, which are evaluated in its strain.
+    bool LoadDealByID(SqliteDb& db, const std::string& id, SeatHands& hands);
     // Loads the row the query stands on; null for a query at its end.
     // auctionText, when given, is the row's whole Auction column as raw text.
-    void FillFromQuery(const SqlStatement* query, const std::string* auctionText = nullptr);
+    void FillFromQuery(const SqlStatement* query, SeatHands& hands, const std::string* auctionText = nullptr);
 
 private:
     void AssignNamedFromRecord();

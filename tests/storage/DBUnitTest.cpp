@@ -75,6 +75,8 @@ TEST_F(DBUnitTest, CreatesTablesExactlyAsDeclared) {
               "Game");
     EXPECT_TRUE(db.TableExists("Game"));
     EXPECT_FALSE(db.TableExists("Player"));
+    // A double-quoted literal fails instead of being taken for a text.
+    EXPECT_THROW(db.Connection().exec("SELECT * FROM Game WHERE Lead=\"X\""), SqlError);
     EXPECT_EQ(db.TableRowCount("Game"), 0);
     std::string last;
     EXPECT_TRUE(db.LastDealID(last));
@@ -166,6 +168,28 @@ TEST_F(DBUnitTest, UpgradeNeverOverwritesStoredLeads) {
     ASSERT_TRUE(db.IsOpen());
     EXPECT_EQ(scalar(db.Connection(), "SELECT Lead FROM Game WHERE ID=1"), "SA");
     EXPECT_EQ(count(db.Connection(), "SELECT count(*) FROM Game WHERE Lead IS NULL"), 3);
+}
+
+TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), true);
+        std::string cols = "ID int";
+        for (int k = tpEvent; k <= tpDDLead; ++k) cols += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Game (" + cols + ", Extra, PRIMARY KEY (ID))");
+        raw.exec("INSERT INTO Game (ID, Deal, Extra) VALUES (1, 'd1', 'e'), (2, 'd2', 'e')");
+    }
+    {
+        TBDB db(sqlPath(), false, msgs);
+        EXPECT_FALSE(db.IsOpen());
+    }
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos) << msgs.shown[0];
+    SqliteDb raw;
+    raw.open(sqlPath(), false);
+    EXPECT_EQ(count(raw, "SELECT count(*) FROM Game"), 2);
+    EXPECT_EQ(count(raw, "SELECT count(*) FROM pragma_table_info('Game')"), 29);
+    EXPECT_EQ(count(raw, "SELECT count(*) FROM sqlite_master WHERE name='TempGame'"), 0);
 }
 
 TEST_F(DBUnitTest, MatchingPlayerTableIsKept) {
@@ -361,11 +385,11 @@ TEST(DBUnitStatic, TableKinds) {
 }
 
 TEST(DBUnitStatic, DDTableText) {
-    std::array<int, 20> t{};
+    DDTable t{};
     EXPECT_EQ(TBDB::DDTableToText(t), std::string(20, '0'));
-    t.fill(13);
+    for (auto& seat : t) seat.fill(13);
     EXPECT_EQ(TBDB::DDTableToText(t), std::string(20, 'D'));
-    for (int i = 0; i < 20; ++i) t[i] = i % 15;
+    for (int i = 0; i < 20; ++i) t[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] = i % 15;
     EXPECT_EQ(TBDB::DDTableToText(t), "0123456789ABCDD01234");
 }
 
@@ -400,7 +424,8 @@ TEST_F(HostileIDs, AreReportedAndNeverUsed) {
     std::string v;
     EXPECT_FALSE(db.ReadDataValue("1; DROP TABLE Data", "k", v, ""));
     TFillRecord rec(msgs);
-    EXPECT_FALSE(db.LoadDeal("abc", rec, false));
+    SeatHands hands = MakeSeatHands();
+    EXPECT_FALSE(db.LoadDeal("abc", rec, false, hands));
     EXPECT_FALSE(rec.DealValid);
     EXPECT_EQ(msgs.shown.size(), 6u);
     for (const std::string& m : msgs.shown) EXPECT_NE(m.find("Deal ID is not a whole number"), std::string::npos) << m;
