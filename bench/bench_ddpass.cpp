@@ -102,7 +102,8 @@ double PassRun(vm::SolverLink& solver, const std::vector<std::string>& deals, co
     fs::remove(file);
     double seconds = 0;
     {
-        vm::TBridgeINI db(file.string(), false, messages);
+        vm::SeatHands hands = vm::MakeSeatHands();
+        vm::TBridgeINI db(file.string(), false, messages, hands);
         if (!db.IsOpen()) std::abort();
         vm::TFillRecord record(messages);
         for (std::size_t i = 0; i < deals.size(); ++i) {

@@ -52,8 +52,8 @@ std::string fileDateText(const fs::path& file) {
 }  // namespace
 
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
-                       BridgeFileReaders* readers)
-    : TBDB(messages), CurrentDeal(messages), readers_(readers) {
+                       SeatHands& hands, BridgeFileReaders* readers)
+    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
     SetDatabasePath(fileName);
@@ -224,7 +224,7 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
     ParseDealID(last, lastID);
     TFillRecord record(Messages());
     if (!copyDeal(from, target, lastID + 1, record)) return false;
-    LoadDeal(id, CurrentDeal, false);
+    LoadDeal(id, CurrentDeal, false, hands_);
     return true;
 }
 
@@ -369,8 +369,10 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
 }
 
 bool TBridgeINI::StoreDDResults() {
-    std::array<int, 20> table{};
-    std::copy(CurrentDeal.Values.begin(), CurrentDeal.Values.begin() + 20, table.begin());
+    DDTable table;
+    for (int i = 0; i < 20; ++i)
+        table[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] =
+            CurrentDeal.Values[static_cast<std::size_t>(i)];
     CurrentDeal.OptimumResultTable = DDTableToText(table);
     // The side follows the contract after a blank: 4S-NS is stored 4S NS.
     std::string& par = CurrentDeal.OptimumResult;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/HandData.h"
 #include "engine/UserMessages.h"
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
@@ -74,8 +75,9 @@ public:
     // An SQL file is opened (and brought up to date) or created; a PBN or LIN
     // file is read into the SQL file of the same base name in its folder.
     // When a bridge file cannot be read, no file is touched and IsOpen() is
-    // false; the reason has been shown.
-    TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
+    // false; the reason has been shown. Loading a deal into the current deal
+    // also sets and evaluates the four hands.
+    TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
                BridgeFileReaders* readers = nullptr);
     ~TBridgeINI();
 
@@ -128,6 +130,7 @@ private:
     bool finishImport(const std::string& tempPath, const std::string& targetPath, bool ok);
     bool writeTempAndRename(const std::string& fileName, const std::function<bool(const std::string&)>& write);
 
+    SeatHands& hands_;
     BridgeFileReaders* readers_;
 };
 

@@ -107,6 +107,7 @@ protected:
 
     test::TempDir dir;
     test::RecordingMessages messages;
+    SeatHands hands = MakeSeatHands();
 };
 
 TEST_F(BridgeINITest, BareNamesLieInTheDataFolder) {
@@ -121,7 +122,7 @@ TEST_F(BridgeINITest, BareNamesLieInTheDataFolder) {
     EXPECT_EQ(TBridgeINI::BridgeDatabasePath("/a/b/Club.LIN"), "/a/b/Club.sql");
     EXPECT_EQ(TBridgeINI::BridgeDatabasePath("/a/b/Club.SQL"), "/a/b/Club.SQL");
     {
-        TBridgeINI db("work.sql", false, messages);
+        TBridgeINI db("work.sql", false, messages, hands);
         EXPECT_TRUE(db.IsOpen());
         EXPECT_EQ(db.Path, data + "/work.sql");
         EXPECT_EQ(db.FileName, "work");
@@ -135,7 +136,7 @@ TEST_F(BridgeINITest, BareNamesLieInTheDataFolder) {
 
 TEST_F(BridgeINITest, AnSQLFileIsOpenedWithItsDeals) {
     makeDatabase(file("club.sql"), {1, 2});
-    TBridgeINI db(file("club.sql").string(), false, messages);
+    TBridgeINI db(file("club.sql").string(), false, messages, hands);
     ASSERT_TRUE(db.IsOpen());
     EXPECT_EQ(gameRows(db).size(), 2u);
     EXPECT_FALSE(db.CurrentDeal.PlayerTable);
@@ -158,7 +159,7 @@ TEST_F(BridgeINITest, AFileThatCannotBeReadTouchesNothing) {
     };
     for (const Case& c : cases) {
         messages.shown.clear();
-        TBridgeINI db(file(c.name).string(), false, messages);
+        TBridgeINI db(file(c.name).string(), false, messages, hands);
         EXPECT_FALSE(db.IsOpen()) << c.name;
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
         EXPECT_EQ(db.Path, file("club.sql").string());
@@ -174,7 +175,7 @@ TEST_F(BridgeINITest, AnImportReplacesTheOldDatabaseOnlyWhenItSucceeds) {
 
     readers.succeed = false;
     {
-        TBridgeINI db(file("club.pbn").string(), false, messages, &readers);
+        TBridgeINI db(file("club.pbn").string(), false, messages, hands, &readers);
         EXPECT_FALSE(db.IsOpen());
     }
     EXPECT_EQ(readers.calls, 1);
@@ -183,7 +184,7 @@ TEST_F(BridgeINITest, AnImportReplacesTheOldDatabaseOnlyWhenItSucceeds) {
 
     readers.succeed = true;
     {
-        TBridgeINI db(file("club.pbn").string(), false, messages, &readers);
+        TBridgeINI db(file("club.pbn").string(), false, messages, hands, &readers);
         ASSERT_TRUE(db.IsOpen());
         EXPECT_EQ(gameRows(db), (std::vector<std::string>{"1|first|" + kDeal + "|?", "2|second|" + kDeal + "|?"}));
     }
@@ -196,7 +197,7 @@ TEST_F(BridgeINITest, AnEmptyBridgeFileGivesAnEmptyDatabase) {
     makeDatabase(file("club.sql"), {1});
     writeBytes(file("club.lin"), "");
     FakeReaders readers;
-    TBridgeINI db(file("club.lin").string(), false, messages, &readers);
+    TBridgeINI db(file("club.lin").string(), false, messages, hands, &readers);
     ASSERT_TRUE(db.IsOpen());
     EXPECT_EQ(readers.calls, 0);
     EXPECT_TRUE(gameRows(db).empty());
@@ -206,7 +207,7 @@ TEST_F(BridgeINITest, AnEmptyBridgeFileGivesAnEmptyDatabase) {
 TEST_F(BridgeINITest, LinFilesAreDatedByTheirNameOrTheirFile) {
     FakeReaders readers;
     writeBytes(file("2019-03-17 club.lin"), "a\n");
-    { TBridgeINI db(file("2019-03-17 club.lin").string(), false, messages, &readers); }
+    { TBridgeINI db(file("2019-03-17 club.lin").string(), false, messages, hands, &readers); }
     EXPECT_EQ(readers.date, "2019.03.17");
     EXPECT_EQ(readers.linName, "2019-03-17 club.lin");
 
@@ -215,7 +216,7 @@ TEST_F(BridgeINITest, LinFilesAreDatedByTheirNameOrTheirFile) {
                                         std::chrono::hours{12}};
     const auto when = std::chrono::file_clock::from_sys(noon);
     fs::last_write_time(file("club.lin"), when);
-    { TBridgeINI db(file("club.lin").string(), false, messages, &readers); }
+    { TBridgeINI db(file("club.lin").string(), false, messages, hands, &readers); }
     EXPECT_EQ(readers.date, "2021.06.05");
 }
 
@@ -229,7 +230,7 @@ TEST_F(BridgeINITest, CopyDealToCopiesTheGameRowEvenWithoutItsPlayerRow) {
         ASSERT_TRUE(raw.Commit());
     }
     makeDatabase(file("target.sql"), {1, 9});
-    TBridgeINI source(file("source.sql").string(), false, messages);
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
     ASSERT_TRUE(source.CurrentDeal.PlayerTable);
     TBDB target(file("target.sql").string(), false, messages);
     ASSERT_TRUE(source.CopyDealTo("4", target));
@@ -248,7 +249,7 @@ TEST_F(BridgeINITest, CopyDealToCopiesTheGameRowEvenWithoutItsPlayerRow) {
 TEST_F(BridgeINITest, AppendingAddsDealsAfterTheHighestID) {
     makeDatabase(file("source.sql"), {2, 3});
     makeDatabase(file("target.sql"), {1, 5});
-    TBridgeINI source(file("source.sql").string(), false, messages);
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
     ASSERT_TRUE(source.AppendToSQLFile(file("target.sql").string()));
     EXPECT_EQ(gameRows(file("target.sql")),
               (std::vector<std::string>{"1|e1|" + kDeal + "|SA", "5|e5|" + kDeal + "|SA", "6|e2|" + kDeal + "|SA",
@@ -264,7 +265,7 @@ TEST_F(BridgeINITest, AppendingIsRefusedWithoutHarm) {
     writeBytes(file("garbage.sql"), "this is not a database at all, just text");
     writeBytes(file("deals.pbn"), "[Event \"x\"]\n");
     fs::create_symlink(file("source.sql"), file("link.sql"));
-    TBridgeINI source(file("source.sql").string(), false, messages);
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
     const auto before = folderFiles(dir.path());
     const std::string spelled = (dir.path() / "." / "source.sql").string();
     for (const std::string& name : {spelled, file("link.sql").string(), file("garbage.sql").string(),
@@ -279,7 +280,7 @@ TEST_F(BridgeINITest, AppendingIsRefusedWithoutHarm) {
 TEST_F(BridgeINITest, SavingRenumbersTheDealsAndReplacesTheOldFile) {
     makeDatabase(file("source.sql"), {3, 10, 7});
     makeDatabase(file("saved.sql"), {1, 2, 3, 4});
-    TBridgeINI source(file("source.sql").string(), false, messages);
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
     std::vector<ProgressInfo> progress;
     source.Progress = [&](const ProgressInfo& p) { progress.push_back(p); };
     ASSERT_TRUE(source.SaveAsSQLFile(file("saved.sql").string()));
@@ -299,7 +300,7 @@ TEST_F(BridgeINITest, AFailedSaveKeepsTheOldFile) {
         TBDB raw(file("source.sql").string(), false, messages);
         ASSERT_TRUE(raw.DropTable("Data"));
     }
-    TBridgeINI source(file("source.sql").string(), false, messages);
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
     const auto before = folderFiles(dir.path());
     EXPECT_FALSE(source.SaveAsSQLFile(file("saved.sql").string()));
     EXPECT_FALSE(messages.shown.empty());
@@ -340,7 +341,7 @@ class SaveAsTest : public BridgeINITest {
 protected:
     void SetUp() override {
         makeDatabase(file("open.sql"), {1, 2});
-        source = std::make_unique<TBridgeINI>(file("open.sql").string(), false, messages);
+        source = std::make_unique<TBridgeINI>(file("open.sql").string(), false, messages, hands);
         folder = dir.path().string();
     }
     int save(const std::string& name, std::string_view ext = ".pbn", bool exporting = false) {
@@ -424,7 +425,7 @@ TEST_F(SaveAsTest, APBNFileIsWrittenBesideItsTargetAndRenamed) {
 
 TEST_F(BridgeINITest, DDResultsAreStoredUnderEveryEqualDeal) {
     makeDatabase(file("club.sql"), {1, 2, 3});
-    TBridgeINI db(file("club.sql").string(), false, messages);
+    TBridgeINI db(file("club.sql").string(), false, messages, hands);
     struct Case {
         std::string given, stored;
     };

@@ -137,6 +137,7 @@ protected:
 
     test::TempDir dir;
     test::RecordingMessages messages;
+    SeatHands hands = MakeSeatHands();
     std::atomic<bool> cancel{false};
 };
 
@@ -149,7 +150,7 @@ TEST_F(ParResultsTest, HundredRandomDealsGetTheLibrarysTablesAndPar) {
         vuls.push_back(VulToSolver(kVulTexts[(i / 4) % 4]));
         rows.push_back({i + 1, deals[static_cast<std::size_t>(i)], SeatLetter(i % 4), kVulTexts[(i / 4) % 4]});
     }
-    TBridgeINI db(dbName(), false, messages);
+    TBridgeINI db(dbName(), false, messages, hands);
     AddRows(db, rows);
     std::vector<ProgressInfo> progress;
     ParResults pass(db, Solver(), cancel, [&](const ProgressInfo& p) { progress.push_back(p); });
@@ -184,7 +185,7 @@ TEST_F(ParResultsTest, EqualDealsAreSolvedOnceAndKeepTheirOwnPar) {
         fromEast += hands[1] + " " + hands[2] + " " + hands[3] + " " + hands[0];
         for (char& c : fromEast) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    TBridgeINI db(dbName(), false, messages);
+    TBridgeINI db(dbName(), false, messages, hands);
     AddRows(db, {{1, deals[0], "N", "None"},
                  {2, deals[1], "E", "NS"},
                  {3, deals[0], "N", "None"},
@@ -210,12 +211,12 @@ TEST_F(ParResultsTest, PassStoppedAfterTwoBatchesResumesToTheSameDatabase) {
     for (int i = 0; i < 66; ++i)
         rows.push_back({i + 1, deals[static_cast<std::size_t>(i)], SeatLetter(i % 4), kVulTexts[i % 4]});
 
-    TBridgeINI whole(dbName("whole.sql"), false, messages);
+    TBridgeINI whole(dbName("whole.sql"), false, messages, hands);
     AddRows(whole, rows);
     ParResults wholePass(whole, Solver(), cancel);
     ASSERT_TRUE(wholePass.FillOptimumResults());
 
-    TBridgeINI stopped(dbName("stopped.sql"), false, messages);
+    TBridgeINI stopped(dbName("stopped.sql"), false, messages, hands);
     AddRows(stopped, rows);
     int batches = 0;
     ParResults first(stopped, Solver(), cancel, [&](const ProgressInfo& p) {
@@ -229,7 +230,7 @@ TEST_F(ParResultsTest, PassStoppedAfterTwoBatchesResumesToTheSameDatabase) {
 
     // As after a crash: the committed batches are in the file.
     stopped.CloseDatabase();
-    TBridgeINI reopened(dbName("stopped.sql"), false, messages);
+    TBridgeINI reopened(dbName("stopped.sql"), false, messages, hands);
     ParResults second(reopened, Solver(), cancel);
     ASSERT_TRUE(second.FillOptimumResults());
     EXPECT_EQ(second.TablesSolved(), 2);
@@ -248,7 +249,7 @@ TEST_F(ParResultsTest, BadDealsSortedFirstAreReportedOnceAndBlockNothing) {
                              {6, good[2].substr(0, 60), "N", "None"},
                              {7, "B", "N", "None"}};
     for (int i = 0; i < 10; ++i) rows.push_back({100 + i, good[static_cast<std::size_t>(i)], "N", "None"});
-    TBridgeINI db(dbName(), false, messages);
+    TBridgeINI db(dbName(), false, messages, hands);
     AddRows(db, rows);
 
     ParResults pass(db, Solver(), cancel);
@@ -279,7 +280,7 @@ TEST_F(ParResultsTest, BadDealsSortedFirstAreReportedOnceAndBlockNothing) {
 TEST_F(ParResultsTest, ParPassUsesEachRowsOwnCompleteTable) {
     const auto deals = RandomDeals(3, 9);
     const auto direct = DirectResults(deals, {0, 1, 2}, {0, 3, 1});
-    TBridgeINI db(dbName(), false, messages);
+    TBridgeINI db(dbName(), false, messages, hands);
     AddRows(db, {// a table and an old par score without side
                  {1, deals[0], "N", "None", direct[0].table, "?", "420"},
                  // a table, no par at all
@@ -299,7 +300,7 @@ TEST_F(ParResultsTest, ParPassUsesEachRowsOwnCompleteTable) {
 TEST_F(ParResultsTest, CompleteDatabaseIsLeftAlone) {
     const auto deals = RandomDeals(2, 4);
     const auto direct = DirectResults(deals, {0, 0}, {0, 0});
-    TBridgeINI db(dbName(), false, messages);
+    TBridgeINI db(dbName(), false, messages, hands);
     AddRows(db, {{1, deals[0], "N", "None", direct[0].table, "1N N", "NS 90"},
                  {2, deals[1], "N", "None", direct[1].table, direct[1].result, direct[1].score}});
     const auto before = ReadResults(db);
