@@ -278,23 +278,25 @@ TEST_F(ParResultsTest, BadDealsSortedFirstAreReportedOnceAndBlockNothing) {
 }
 
 TEST_F(ParResultsTest, ParPassUsesEachRowsOwnCompleteTable) {
-    const auto deals = RandomDeals(3, 9);
-    const auto direct = DirectResults(deals, {0, 1, 2}, {0, 3, 1});
+    const auto deals = RandomDeals(4, 9);
+    const auto direct = DirectResults(deals, {0, 1, 2, 3}, {0, 3, 1, 2});
     TBridgeINI db(dbName(), false, messages, hands);
     AddRows(db, {// a table and an old par score without side
                  {1, deals[0], "N", "None", direct[0].table, "?", "420"},
                  // a table, no par at all
                  {2, deals[1], "E", "EW", direct[1].table, "", ""},
                  // 20 characters that are no table
-                 {3, deals[2], "S", "All", std::string(20, '?'), "?", "?"}});
+                 {3, deals[2], "S", "All", std::string(20, '?'), "?", "?"},
+                 {4, deals[3], "W", "NS"}});
+    db.Connection().exec("UPDATE Game SET OptimumResultTable=NULL, OptimumResult=NULL, OptimumScore=NULL WHERE ID=4");
     ParResults pass(db, Solver(), cancel);
-    EXPECT_EQ(pass.CountMissingTables(), 1);
+    EXPECT_EQ(pass.CountMissingTables(), 2);
     EXPECT_EQ(pass.CountMissingPar(), 2);
     ASSERT_TRUE(pass.FillOptimumResults());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(pass.TablesSolved(), 1);
+    EXPECT_EQ(pass.TablesSolved(), 2);
     const auto stored = ReadResults(db);
-    for (int id = 1; id <= 3; ++id) EXPECT_EQ(stored.at(id), direct[static_cast<std::size_t>(id - 1)]) << id;
+    for (int id = 1; id <= 4; ++id) EXPECT_EQ(stored.at(id), direct[static_cast<std::size_t>(id - 1)]) << id;
 }
 
 TEST_F(ParResultsTest, CompleteDatabaseIsLeftAlone) {
