@@ -465,3 +465,29 @@ TEST_F(RunControllerTest, OpeningLeadsGoThroughTheLeadAnalysis) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, DealsFromAFileAreNeitherDealtNorReplaced) {
+    RunController controller(state, window);
+    run(controller, "6");
+    ASSERT_TRUE(state.Run.DealsReady);
+    const TBridgeINI* before = state.BridgeINI.get();
+    window.labels.clear();
+
+    // Reading a bridge file runs the same button with FromFile set.
+    state.Run.FromFile = true;
+    state.Run.DealCount = 6;
+    run(controller, "6");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(state.BridgeINI.get(), before);
+    EXPECT_TRUE(state.Run.DealsReady);
+    EXPECT_EQ(state.Run.DealCount, 6);
+    EXPECT_EQ(gameRows(state.WorkDatabaseFile).size(), 6u);
+    // "Analyze" reports the time afterwards.
+    EXPECT_EQ(window.labels.count(RunLabel::Time), 0u);
+}
+
+}  // namespace
+}  // namespace vm
