@@ -10,7 +10,9 @@ namespace vm {
 
 class QtUserMessages : public UserMessages {
 public:
-    explicit QtUserMessages(QWidget* parent) : parent_(parent) {}
+    explicit QtUserMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    // The window the boxes stand over.
+    void setParent(QWidget* parent) { parent_ = parent; }
     void show(const std::string& text) override;
     bool ask(const std::string& text) override;
 
