@@ -246,5 +246,94 @@ TEST_F(MainWindowTest, SolverLoadFailureEndsTheProgram) {
     EXPECT_FALSE(messages.shown.empty());
 }
 
+// A small bidding-decisions condition set: North opens 1NT, South invites.
+void BiddingConditions(AppState& state) {
+    state.Conditions[North].UsesPatterns = true;
+    state.Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}})};
+    state.Conditions[South].UsesPatterns = true;
+    state.Conditions[South].PatternStrings = {Pattern({{2, "8-9"}})};
+}
+
+// Conditions so rare that a run is still dealing when the test acts.
+void RareConditions(AppState& state) {
+    state.Conditions[North].UsesPatterns = true;
+    state.Conditions[North].PatternStrings = {Pattern({{2, "37"}})};
+    state.Opts.BruteForce = true;
+}
+
+TEST_F(MainWindowTest, BiddingRunFromTheButtonStoresItsDeals) {
+    writeOptions("[Options]\nPgmType=1\nDeals=6\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "15-17 HCP, Balanced");
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 6);
+    EXPECT_EQ(state->Run.DealCount, 6);
+    EXPECT_TRUE(state->Run.DealsReady);
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->createDealsButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->timeLabel()->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "Vellomar-tempfile.sql"));
+    // The run saved the options first.
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "PgmType", -1), 1);
+}
+
+TEST_F(MainWindowTest, EscStopsTheRun) {
+    writeOptions("[Options]\nPgmType=1\nDeals=50\n");
+    TVMMainUnit& w = open();
+    RareConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    messages.answers = {true, true, true, true, true, true, true, true};
+    bool sawRunControlsDisabled = false;
+    QTimer::singleShot(200, &w, [&] {
+        sawRunControlsDisabled = !w.runOptions()->createDealsButton()->isEnabled() &&
+                                 !w.tabControl()->isEnabled() && !w.handPanel(North)->button()->isEnabled();
+        QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(sawRunControlsDisabled);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
+    EXPECT_FALSE(state->Run.DealsReady);
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->createDealsButton()->isEnabled());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, OtherKeysDoNotStopTheRun) {
+    writeOptions("[Options]\nPgmType=1\nDeals=4\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    QTimer::singleShot(0, &w, [&] { QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_A); });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(state->Run.CancelRequested);
+    EXPECT_EQ(state->Run.DealCount, 4);
+}
+
+TEST_F(MainWindowTest, ClosingDuringARunStopsItAndClosesAfterwards) {
+    writeOptions("[Options]\nPgmType=1\nDeals=50\nVul=1\n");
+    TVMMainUnit& w = open();
+    RareConditions(*state);
+    w.ShowHandSummaries();
+    messages.answers = {true, true, true, true, true, true, true, true};
+    bool stillOpenWhileRunning = false;
+    QTimer::singleShot(200, &w, [&] {
+        w.close();
+        stillOpenWhileRunning = w.isVisible() && state->Run.RunInProgress;
+    });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(stillOpenWhileRunning);
+    EXPECT_FALSE(state->Run.RunInProgress);
+    for (int i = 0; i < 100 && w.isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Vul", -1), 1);
+}
+
 }  // namespace
 }  // namespace vm
