@@ -1,6 +1,7 @@
 #include "app/VMMain.h"
 
 #include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -79,8 +80,10 @@ TEST_F(MainWindowTest, StartReadsTheOptionsAndCloseWritesThemBack) {
     EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07  -  Project: P1");
 
     QTest::mouseClick(w.runOptions()->vulGroup()->findChildren<QRadioButton*>()[3], Qt::LeftButton);
+    w.setGeometry(40, 50, 900, 800);
     closeWindow();
     tMyINIFile ini(optionsFile());
+    EXPECT_EQ(ini.ReadRect("Options", "MainScreen", Rect{}), (Rect{40, 50, 940, 850}));
     EXPECT_EQ(ini.ReadInteger("Options", "Vul", -1), 3);
     EXPECT_EQ(ini.ReadInteger("Options", "Deals", -1), 25);
     EXPECT_EQ(ini.ReadInteger("Options", "PgmType", -1), 1);
@@ -280,6 +283,38 @@ TEST_F(MainWindowTest, BiddingRunFromTheButtonStoresItsDeals) {
     EXPECT_TRUE(std::filesystem::exists(dataFolder() / "Vellomar-tempfile.sql"));
     // The run saved the options first.
     EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "PgmType", -1), 1);
+}
+
+TEST_F(MainWindowTest, DealCountOfAFileIsAtMostItsDeals) {
+    writeOptions("[Options]\nPgmType=1\nDeals=3\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_TRUE(state->BridgeINI);
+    messages.shown.clear();
+    // As while a bridge file's deals are being analysed.
+    state->Run.FromFile = true;
+    QLineEdit* deals = w.runOptions()->dealNumber();
+    deals->setFocus();
+    deals->selectAll();
+    QTest::keyClicks(deals, "10");
+    QTest::keyClick(deals, Qt::Key_Return);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Must be <= number of deals in PBN file.... 10"});
+    EXPECT_EQ(state->Run.NumDeals, 3);
+    EXPECT_EQ(deals->text(), "3");
+    deals->selectAll();
+    QTest::keyClicks(deals, "2");
+    QTest::keyClick(deals, Qt::Key_Return);
+    EXPECT_EQ(state->Run.NumDeals, 2);
+    state->Run.FromFile = false;
+}
+
+TEST_F(MainWindowTest, ExitEndsTheEventLoopNormally) {
+    TVMMainUnit& w = open();
+    QTimer::singleShot(50, &w, [&] { w.exitAction()->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(optionsFile()));
 }
 
 TEST_F(MainWindowTest, EscStopsTheRun) {
