@@ -453,7 +453,11 @@ bool TBDB::StoreDataList(const std::string& id, const std::vector<std::string>& 
 
 bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows, SeatHands& hands) {
     if (!skipDataRows) {
-        if (!ReadDataRows(id, record.DataRows)) return false;
+        if (!ReadDataRows(id, record.DataRows)) {
+            // The deal loaded before must not stay behind as if it were this one.
+            record.FillFromQuery(nullptr, hands);
+            return false;
+        }
         if (record.ScoreTables != nullptr) record.ScoreTables->ReadScoreTableSetup(record);
     }
     record.LoadDealByID(db_, id, hands);

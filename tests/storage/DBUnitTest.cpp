@@ -434,6 +434,27 @@ TEST_F(HostileIDs, AreReportedAndNeverUsed) {
     EXPECT_EQ(scalar(db.Connection(), "SELECT Lead FROM Game WHERE ID=1"), "?");
 }
 
+// A deal asked for by an ID that is no whole number is not loaded: the record
+// must not go on showing the deal loaded before it as valid.
+TEST_F(DBUnitTest, BadIDNeverLeavesThePreviousDealLoaded) {
+    TBDB db(sqlPath(), false, msgs);
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "1", kDeal);
+    ASSERT_TRUE(db.StoreTag("1", "Event", rec, "First"));
+    ASSERT_TRUE(db.WriteGameRow("1", rec, true));
+    TFillRecord loaded(msgs);
+    SeatHands hands = MakeSeatHands();
+    ASSERT_TRUE(db.LoadDeal("1", loaded, false, hands));
+    ASSERT_TRUE(loaded.DealValid);
+    EXPECT_FALSE(db.LoadDeal("1 OR 1=1", loaded, false, hands));
+    EXPECT_FALSE(loaded.DealValid);
+    EXPECT_EQ(loaded.ID, "");
+    EXPECT_EQ(loaded.Event, "?");
+    EXPECT_TRUE(loaded.DataRows.empty());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("Deal ID is not a whole number"), std::string::npos) << msgs.shown[0];
+}
+
 TEST_F(DBUnitTest, IDsAreSixtyFourBit) {
     TBDB db(sqlPath(), false, msgs);
     TFillRecord rec(msgs);
