@@ -139,6 +139,9 @@ void TBDB::finalizeCached() {
 }
 
 bool TBDB::OpenDatabase() {
+    // Opening the connection again would roll back what is stored and leave
+    // the cached statements writing through the old one.
+    CloseDatabase();
     std::error_code ec;
     bool exists = fs::exists(Path, ec);
     bool ok;

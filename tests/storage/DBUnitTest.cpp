@@ -434,6 +434,26 @@ TEST_F(HostileIDs, AreReportedAndNeverUsed) {
     EXPECT_EQ(scalar(db.Connection(), "SELECT Lead FROM Game WHERE ID=1"), "?");
 }
 
+// Opening again on an open object: what was stored stays, and later deals go
+// into the file now open, not through statements of the connection before.
+TEST_F(DBUnitTest, OpeningAgainKeepsStoredDealsAndWritesToTheOpenFile) {
+    {
+        TBDB db(sqlPath(), false, msgs);
+        TFillRecord rec(msgs);
+        storeDeal(db, rec, "1", kDeal);
+        ASSERT_TRUE(db.WriteGameRow("1", rec, true));
+        ASSERT_TRUE(db.OpenDatabase());
+        storeDeal(db, rec, "2", kOtherDeal);
+        ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+        EXPECT_EQ(db.TableRowCount("Game"), 2);
+    }
+    SqliteDb raw;
+    raw.open(sqlPath(), false);
+    EXPECT_EQ(scalar(raw, "SELECT group_concat(ID) FROM (SELECT ID FROM Game ORDER BY ID)"), "1,2");
+    EXPECT_EQ(scalar(raw, "SELECT group_concat(ID) FROM (SELECT ID FROM Data ORDER BY ID)"), "1,2");
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
 // A deal asked for by an ID that is no whole number is not loaded: the record
 // must not go on showing the deal loaded before it as valid.
 TEST_F(DBUnitTest, BadIDNeverLeavesThePreviousDealLoaded) {
