@@ -218,6 +218,7 @@ bool TBDB::CreateTables() {
         db_.exec(kDataTableStatement);
         return Commit();
     } catch (const SqlError& e) {
+        if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         return report("The tables of " + FileName + " cannot be created", e.what());
     }
 }

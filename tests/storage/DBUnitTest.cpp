@@ -84,6 +84,19 @@ TEST_F(DBUnitTest, CreatesTablesExactlyAsDeclared) {
     EXPECT_TRUE(msgs.shown.empty());
 }
 
+// Game is made, Data is refused: the half-made schema must not stay in an
+// open transaction for the next commit to keep.
+TEST_F(DBUnitTest, FailedCreateTablesLeavesNoTransactionOpen) {
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen());
+    db.Connection().exec("DROP TABLE Game");
+    EXPECT_FALSE(db.CreateTables());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_FALSE(db.Connection().inTransaction());
+    ASSERT_TRUE(db.Commit());
+    EXPECT_FALSE(db.TableExists("Game"));
+}
+
 TEST_F(DBUnitTest, DatabasePathOfBridgeFiles) {
     EXPECT_EQ(TBDB::DatabasePathFor("/d/x.pbn"), "/d/x.sql");
     EXPECT_EQ(TBDB::DatabasePathFor("/d/x.lin"), "/d/x.sql");
