@@ -139,6 +139,9 @@ void TBDB::finalizeCached() {
 }
 
 bool TBDB::OpenDatabase() {
+    // Opening the connection again would roll back what is stored and leave
+    // the cached statements writing through the old one.
+    CloseDatabase();
     std::error_code ec;
     bool exists = fs::exists(Path, ec);
     bool ok;
@@ -215,6 +218,7 @@ bool TBDB::CreateTables() {
         db_.exec(kDataTableStatement);
         return Commit();
     } catch (const SqlError& e) {
+        if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         return report("The tables of " + FileName + " cannot be created", e.what());
     }
 }
@@ -459,7 +463,11 @@ bool TBDB::StoreDataList(const std::string& id, const std::vector<std::string>& 
 
 bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows, SeatHands& hands) {
     if (!skipDataRows) {
-        if (!ReadDataRows(id, record.DataRows)) return false;
+        if (!ReadDataRows(id, record.DataRows)) {
+            // The deal loaded before must not stay behind as if it were this one.
+            record.FillFromQuery(nullptr, hands);
+            return false;
+        }
         if (record.ScoreTables != nullptr) record.ScoreTables->ReadScoreTableSetup(record);
     }
     record.LoadDealByID(db_, id, hands);
