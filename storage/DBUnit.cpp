@@ -1,5 +1,7 @@
 #include "storage/DBUnit.h"
 
+#include "engine/FileUtils.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -90,9 +92,11 @@ std::string TBDB::DatabasePathFor(const std::string& fileName) {
     // On a case-sensitive file system "X.SQL" must stay "X.SQL".
     if (!EqualsNoCase(p.extension().string(), ".sql")) p.replace_extension(".sql");
     if (!p.has_parent_path()) {
+        // A bare name lives in the data folder: the program's own folder is
+        // not the user's to write on this platform.
+        const std::string appData = GetAppDataFolder();
         std::error_code ec;
-        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        p = (ec ? fs::current_path(ec) : exe.parent_path()) / p.filename();
+        p = (appData.empty() ? fs::current_path(ec) : fs::path(appData) / "Vellomar") / p.filename();
     }
     return p.string();
 }

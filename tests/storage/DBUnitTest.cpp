@@ -1,5 +1,6 @@
 #include "storage/DBUnit.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -103,6 +104,12 @@ TEST_F(DBUnitTest, DatabasePathOfBridgeFiles) {
     EXPECT_EQ(TBDB::DatabasePathFor("/d/x.SQL"), "/d/x.SQL");
     EXPECT_EQ(fs::path(TBDB::DatabasePathFor("x.pbn")).filename(), "x.sql");
     EXPECT_TRUE(fs::path(TBDB::DatabasePathFor("x.pbn")).is_absolute());
+    // A bare name goes to the data folder, never the program's folder.
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(TBDB::DatabasePathFor("deals.pbn"), "/data/xdg/Vellomar/deals.sql");
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(DBUnitTest, SqlFileKeepsDealsAndBridgeFileRecreatesIt) {
