@@ -146,8 +146,10 @@ void tMyINIFile::WriteInteger(std::string_view section, std::string_view key, lo
 }
 
 bool tMyINIFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    // Values keep their bytes, so a hand-written "Sound = 0" arrives as " 0".
     const std::string value = ReadString(section, key, "");
-    return value.empty() ? defaultValue : value.front() != '0';
+    const std::string_view flag = TrimBlanks(value);
+    return flag.empty() ? defaultValue : flag.front() != '0';
 }
 
 void tMyINIFile::WriteBool(std::string_view section, std::string_view key, bool value) {

@@ -44,8 +44,8 @@ public:
     // default when missing, not a number or out of range.
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     void WriteInteger(std::string_view section, std::string_view key, long long value);
-    // Written "1" and "0"; read as false only when it begins with "0", the
-    // default when missing or empty.
+    // Written "1" and "0"; read as false only when it begins with "0" (blanks
+    // before it skipped), the default when missing, empty or only blanks.
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
     void WriteBool(std::string_view section, std::string_view key, bool value);
 

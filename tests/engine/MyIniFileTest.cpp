@@ -112,6 +112,19 @@ TEST_F(IniTest, IntegersAndBooleans) {
     EXPECT_EQ(ini.ReadString("O", "Neg", ""), "-12345678901");
 }
 
+TEST_F(IniTest, BooleansEditedByHandWithBlanks) {
+    // Classic INI style puts blanks around "="; the value's first byte is then
+    // a blank. "Sound = 0" is off, as ReadInteger already reads it as 0; a
+    // value of blanks alone is as good as empty and gives the default.
+    writeFile("[O]\nOff = 0\nOn = 1\nTab=\t0\nBlank=   \n");
+    tMyINIFile ini(name);
+    EXPECT_FALSE(ini.ReadBool("O", "Off", true));
+    EXPECT_TRUE(ini.ReadBool("O", "On", false));
+    EXPECT_FALSE(ini.ReadBool("O", "Tab", true));
+    EXPECT_FALSE(ini.ReadBool("O", "Blank", false));
+    EXPECT_TRUE(ini.ReadBool("O", "Blank", true));
+}
+
 TEST_F(IniTest, EraseSectionAndDeleteKey) {
     writeFile("[Options]\nA=1\n[North]\n1=x\n2=y\n[South]\nB=2\n");
     tMyINIFile ini(name);
