@@ -4,6 +4,7 @@
 // the heart deck letters [ \ ] ^ _ ` are ordinary bytes); nothing is quoted,
 // escaped or split. Section and key names compare without regard to ASCII
 // case. Comments and unreadable lines are kept as they are on rewriting.
+// CR LF, LF and CR each end a line; files are written with LF.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -76,6 +76,28 @@ TEST_F(IniTest, ReadsWindowsFiles) {
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "South"}));
 }
 
+TEST_F(IniTest, CarriageReturnsEndLinesWhateverTheirNumber) {
+    // A CR LF file converted once more ends its lines with CR CR LF; old files
+    // may end them with CR alone. Either way every line is read, and a value
+    // saved afterwards is the one read next time (before, the doubled CR hid
+    // the section: defaults were read, and after saving the old value came
+    // back in front of the new one).
+    for (const char* text : {"[Options]\r\r\nDeals=100\r\r\n[North]\r\r\n1=0,12-14\r\r\n",
+                             "[Options]\rDeals=100\r[North]\r1=0,12-14\r"}) {
+        writeFile(text);
+        {
+            tMyINIFile ini(name);
+            EXPECT_EQ(ini.ReadInteger("Options", "Deals", 10), 100);
+            EXPECT_EQ(ini.ReadString("North", "1", ""), "0,12-14");
+            ini.WriteInteger("Options", "Deals", 500);
+            ini.UpdateFile();
+        }
+        EXPECT_EQ(readFile(), "[Options]\nDeals=500\n\n[North]\n1=0,12-14\n");
+        tMyINIFile again(name);
+        EXPECT_EQ(again.ReadInteger("Options", "Deals", 10), 500);
+    }
+}
+
 TEST_F(IniTest, NamesCompareWithoutCase) {
     tMyINIFile ini(name);
     ini.WriteString("Options", "LastFolder", "/a");
