@@ -75,6 +75,8 @@ void RunController::CreateDealsBtnClick() {
     RunState& run = state_.Run;
     if (run.RunInProgress) return;
     RunInProgressGuard inProgress(run, window_);
+    // A close asked for during an earlier run has been carried out by now.
+    run.CloseRequested = false;
 
     const bool startedWatch = !state_.StopWatch.IsRunning();
     if (startedWatch) state_.StopWatch.Start();
