@@ -25,6 +25,7 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
 namespace {
@@ -198,6 +199,26 @@ TEST_F(MainWindowTest, SummariesInTheWindow) {
 
     QTest::mouseClick(w.runOptions()->clearButton(), Qt::LeftButton);
     EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Totally Random");
+}
+
+TEST_F(MainWindowTest, SeatButtonOpensTheEditorAndOkRefreshesTheHand) {
+    writeOptions("[Options]\nPgmType=1\nProject=P1\n");
+    TVMMainUnit& w = open();
+    ASSERT_EQ(w.windowTitle(), "Vellomar - Version 4.07  -  Project: P1");
+    state->Run.DealsReady = true;
+    state->Run.ResultsStale = false;
+    // The editor is modal: it is answered once it is showing.
+    QTimer::singleShot(0, &w, [&] {
+        TRestrictForm& form = w.restrictForm();
+        EXPECT_TRUE(form.isVisible());
+        form.ReturnBtnClick();
+    });
+    QTest::mouseClick(w.handPanel(East)->button(), Qt::LeftButton);
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_EQ(state->Opts.Project, "");
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
+    EXPECT_EQ(state->Run.DealsReady, !w.restrictForm().PatternsChanged());
+    EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
 }
 
 TEST_F(MainWindowTest, BruteForceTogglesAndIsSaved) {
