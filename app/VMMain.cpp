@@ -182,6 +182,11 @@ void TVMMainUnit::buildLayout() {
     connect(runOptions_, &RunOptionsPanel::dealNumberFinished, this, [this] { DealNumberChange(); });
     connect(runOptions_->createDealsButton(), &TPanelButton::OnClick, this, [this] { CreateDealsBtnClick(); });
     connect(runOptions_->clearButton(), &TPanelButton::OnClick, this, [this] { ClearBtnClick(); });
+    connect(runOptions_->analyzeButton(), &TPanelButton::OnClick, this, [this] {
+        // The deals are stored; analysing them is a part of its own.
+        if (state_.CommandEnabled(RunCommand::Analyze))
+            state_.Messages.show("The bidding-decision analysis is not part of this build yet.");
+    });
     connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
     connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
     connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
