@@ -256,7 +256,10 @@ std::string RunController::PatternNumbersText() const {
     std::string text;
     for (int seat = North; seat <= West; ++seat) {
         if (seat > North) text += '~';
-        text += std::to_string(state_.Hands[static_cast<std::size_t>(seat)].MatchedPattern);
+        // A hand given by its cards matches no pattern: its number would
+        // otherwise be whatever an earlier run with patterns left there.
+        const std::size_t s = static_cast<std::size_t>(seat);
+        text += std::to_string(state_.Conditions[s].UsesPatterns ? state_.Hands[s].MatchedPattern : 0);
     }
     return text;
 }

@@ -491,3 +491,79 @@ TEST_F(RunControllerTest, DealsFromAFileAreNeitherDealtNorReplaced) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, EscAtTheFirstAttemptStoresNothing) {
+    RunController controller(state, window);
+    // Esc arrives with the events let through before the very first attempt.
+    window.onPump = [&] { controller.LoopEscape(27); };
+    run(controller, "5");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
+    EXPECT_EQ(state.Run.DealCount, 0);
+    EXPECT_FALSE(state.Run.DealsReady);
+    EXPECT_EQ(window.closeResultsCount, 0);
+    EXPECT_EQ(gameRows(state.WorkDatabaseFile).size(), 0u);
+    EXPECT_EQ(patNos(state.WorkDatabaseFile).size(), 0u);
+    EXPECT_EQ(window.labels.count(RunLabel::Time), 1u);
+    EXPECT_EQ(window.labels.count(RunLabel::PlayTime), 0u);
+}
+
+TEST_F(RunControllerTest, EveryHandWithThirteenFixedCards) {
+    setCards(North, {"AKQ", "AKQ", "AKQ", "AKQJ"});
+    setCards(East, {"JT98", "JT9", "JT9", "T98"});
+    setCards(South, {"765", "8765", "876", "765"});
+    setCards(West, {"432", "432", "5432", "432"});
+    RunController controller(state, window);
+    run(controller, "3");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const std::vector<Row> rows = gameRows(state.WorkDatabaseFile);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::map<std::string, std::string> numbers = patNos(state.WorkDatabaseFile);
+    for (const Row& r : rows) {
+        const THands north = northOf(r.deal);
+        EXPECT_EQ(north.HCP, 37);
+        EXPECT_EQ(r.lead, FormatFixed(north.KnRHandValue(), 2));
+        // No hand uses patterns, so none has a matched number: 0 each.
+        EXPECT_EQ(numbers.at(r.id), "0~0~0~0");
+    }
+}
+
+TEST_F(RunControllerTest, AUseCardsHandKeepsNoNumberFromAnEarlierRun) {
+    // North matched its second pattern in the first run...
+    setPatterns(North, {pattern({{2, "30-37"}}), pattern({{2, "0-37"}})});
+    RunController controller(state, window);
+    run(controller, "2");
+    ASSERT_EQ(patNos(state.WorkDatabaseFile).at("1").substr(0, 2), "2~");
+    // ...then is given its cards. A hand in Use Cards mode is not tested
+    // against patterns, so it has no matched number: 0, as on a fresh start
+    // (and 0 reads back as "no pattern", trump no trump). East and West keep
+    // the default pattern (1), South its one pattern (1).
+    setCards(North, {"432", "8765", "JT9", "AKQ"});
+    run(controller, "2");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    for (const auto& [id, text] : patNos(state.WorkDatabaseFile)) EXPECT_EQ(text, "0~1~1~1") << id;
+}
+
+TEST_F(RunControllerTest, DirectedDealingStoresOnlyDealsThatMatch) {
+    state.Opts.BruteForce = false;
+    // North: exactly 7 spades and 8-10 points; directed dealing draws the shape.
+    setPatterns(North, {pattern({{2, "8-10"}, {16, "7"}})});
+    RunController controller(state, window);
+    run(controller, "20");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const std::vector<Row> rows = gameRows(state.WorkDatabaseFile);
+    ASSERT_EQ(rows.size(), 20u);
+    for (const Row& r : rows) {
+        const THands north = northOf(r.deal);
+        EXPECT_EQ(north.Suits[spade].Length, 7) << r.deal;
+        EXPECT_GE(north.HCP, 8);
+        EXPECT_LE(north.HCP, 10);
+        EXPECT_EQ(r.lead, FormatFixed(north.KnRHandValue(), 2));
+    }
+    EXPECT_GT(state.Run.TotalGenerated, 20.0);
+}
+
+}  // namespace
+}  // namespace vm
