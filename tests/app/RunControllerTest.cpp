@@ -567,3 +567,48 @@ TEST_F(RunControllerTest, DirectedDealingStoresOnlyDealsThatMatch) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, NorthWithOnlyTheDefaultPatternStillHasItsValue) {
+    setPatterns(North, {std::string(DefaultPattern)});
+    RunController controller(state, window);
+    run(controller, "10");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const std::map<std::string, std::string> numbers = patNos(state.WorkDatabaseFile);
+    for (const Row& r : gameRows(state.WorkDatabaseFile)) {
+        EXPECT_EQ(r.lead, FormatFixed(northOf(r.deal).KnRHandValue(), 2)) << r.deal;
+        EXPECT_EQ(numbers.at(r.id), "1~1~1~1");
+    }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, TheQuestionComesAlsoWhenTheLimitAttemptIsAccepted) {
+    // Every hand takes any cards, so each deal is accepted at its first
+    // attempt; with a limit of one attempt that attempt reaches the limit, the
+    // question comes after its test, and the deal counts whatever the answer.
+    for (int seat = North; seat <= West; ++seat) setPatterns(seat, {std::string(DefaultPattern)});
+    RunController controller(state, window, 1);
+    messages.answers = {false, false, false};
+    run(controller, "3");
+    EXPECT_EQ(messages.asked.size(), 3u);
+    EXPECT_EQ(state.Run.MaxTriesMillions, 1);
+    EXPECT_TRUE(state.Run.DealsReady);
+    EXPECT_EQ(gameRows(state.WorkDatabaseFile).size(), 3u);
+    // "Yes" once: the limit is two attempts, which no later deal reaches.
+    messages.asked.clear();
+    messages.answers = {true};
+    run(controller, "3");
+    EXPECT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(state.Run.MaxTriesMillions, 2);
+    EXPECT_EQ(gameRows(state.WorkDatabaseFile).size(), 3u);
+}
+
+}  // namespace
+}  // namespace vm
