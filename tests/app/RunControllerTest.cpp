@@ -612,3 +612,29 @@ TEST_F(RunControllerTest, TheQuestionComesAlsoWhenTheLimitAttemptIsAccepted) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, DealerAndVulnerabilityAreThoseTheRunStartedWith) {
+    // The window stays live during a run, so the dealer and vulnerability
+    // choices can change under it. The run takes both once, before its first
+    // deal (East, North-South here); every row of the run keeps them.
+    RunController controller(state, window);
+    window.onProgress = [&](int i) {
+        if (i == 2) {
+            state.Opts.Dealer = West;
+            state.Opts.Vul = VulEW;
+        }
+    };
+    run(controller, "5");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    for (const Row& r : gameRows(state.WorkDatabaseFile)) {
+        EXPECT_EQ(r.dealer, "E") << r.id;
+        EXPECT_EQ(r.deal.substr(0, 2), "E:") << r.id;
+        EXPECT_EQ(r.vulnerable, "NS") << r.id;
+    }
+}
+
+}  // namespace
+}  // namespace vm
