@@ -236,6 +236,12 @@ TEST(OptionsUnit, Adjustments) {
     EXPECT_EQ(values[0], 2);
     EXPECT_EQ(values[5], -3);
     EXPECT_EQ(values[7], 0);
+    // Weights beyond any sense are held at the limit, so totals cannot overflow.
+    fields[0] = "2147483647";
+    fields[1] = "-99999999999";
+    LoadAdjustments(fields, values, text);
+    EXPECT_EQ(values[0], kAdjustmentLimit);
+    EXPECT_EQ(values[1], -kAdjustmentLimit);
     fields.pop_back();
     LoadAdjustments(fields, values, text);
     EXPECT_EQ(values, kDefaultAdjustments);
