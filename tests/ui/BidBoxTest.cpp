@@ -72,6 +72,12 @@ TEST(BidBox, LowestLevelHolds) {
     EXPECT_EQ(box.Code(), 3);
     EXPECT_EQ(box.StrainList()->currentIndex(), 0);
     EXPECT_EQ(box.DeclarerList()->currentIndex(), 0);
+
+    // The user choosing a level below the lowest sees the lowest in the list.
+    QTest::keyClick(box.LevelList(), Qt::Key_Up);
+    EXPECT_EQ(box.Lev(), 1);
+    EXPECT_EQ(box.LevelList()->currentIndex(), 1);
+    EXPECT_EQ(box.Code(), 3);
 }
 
 TEST(BidBox, ClickSignalOnUserChoices) {

@@ -89,7 +89,11 @@ int TBidBox::ContentTop() const {
 
 void TBidBox::SetLev(int level) {
     level = std::clamp(std::max(level, levMin_), 0, 7);
-    if (level == lev_) return;
+    if (level == lev_) {
+        // A level the box refused must not stay shown in the list.
+        levelList_->setCurrentIndex(level);
+        return;
+    }
     if (lev_ == 0) {
         strainList_->setCurrentIndex(0);
         declarerList_->setCurrentIndex(0);
