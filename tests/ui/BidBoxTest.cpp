@@ -23,6 +23,9 @@ TEST(BidBox, StartsWithoutContract) {
     EXPECT_EQ(box.size(), QSize(160, 79));
     EXPECT_EQ(box.title(), "Contract");
     EXPECT_FALSE(box.DoublingList()->isVisibleTo(&box));
+    // The contract is shown in a plain 11-point font, not in the box's bold caption font.
+    EXPECT_EQ(box.Label()->font().pointSize(), 11);
+    EXPECT_FALSE(box.Label()->font().bold());
 }
 
 TEST(BidBox, FourSpadesByWestDoubled) {

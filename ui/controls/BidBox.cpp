@@ -70,6 +70,7 @@ TBidBox::TBidBox(QWidget* parent)
 
     QFont labelFont(QStringLiteral("Tahoma"));
     labelFont.setPointSize(11);
+    labelFont.setBold(false);  // not inherited from the box's bold caption font
     label_->setFont(labelFont);
     label_->setGeometry(59, top + 34, 60, 20);
     label_->SetCaption(QStringLiteral("--"));
