@@ -1,0 +1,395 @@
+#include "app/VMMain.h"
+
+#include <QGroupBox>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/AppState.h"
+#include "app/BiddingPages.h"
+#include "app/HandPanel.h"
+#include "app/LeadsPage.h"
+#include "app/RunOptionsPanel.h"
+#include "engine/MyIniFile.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/BridgeLab.h"
+#include "ui/controls/PanelButton.h"
+#include "ui/dialogs/RestrictUnit.h"
+
+namespace vm {
+namespace {
+
+// The default pattern with some fields replaced.
+std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes) {
+    std::vector<std::string> fields;
+    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
+    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
+    std::string text;
+    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
+    return text;
+}
+
+// A main window on a data folder of its own; the user's files are never touched.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        std::filesystem::create_directories(dataFolder());
+    }
+    std::filesystem::path dataFolder() const { return data.path() / "Vellomar"; }
+    std::filesystem::path optionsFile() const { return dataFolder() / "Vellomar Options.INI"; }
+    void writeOptions(const std::string& text) {
+        std::ofstream(optionsFile()) << text;
+    }
+    TVMMainUnit& open() {
+        state = std::make_unique<AppState>(messages);
+        window = std::make_unique<TVMMainUnit>(*state);
+        window->show();
+        return *window;
+    }
+    void closeWindow() {
+        window->close();
+        window.reset();
+    }
+
+    test::TempDir data;
+    test::RecordingMessages messages;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+TEST_F(MainWindowTest, StartReadsTheOptionsAndCloseWritesThemBack) {
+    writeOptions("[Options]\nPgmType=1\nVul=2\nDealer=3\nDeals=25\nProject=P1\nXIFDown2=0\n");
+    TVMMainUnit& w = open();
+    EXPECT_FALSE(w.startFailed());
+    EXPECT_EQ(w.tabControl()->currentIndex(), 1);
+    EXPECT_EQ(w.runOptions()->vul(), 2);
+    EXPECT_EQ(w.runOptions()->dealer(), 3);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "25");
+    EXPECT_TRUE(w.biddingPages()->xifNo()->isChecked());
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07  -  Project: P1");
+
+    QTest::mouseClick(w.runOptions()->vulGroup()->findChildren<QRadioButton*>()[3], Qt::LeftButton);
+    w.setGeometry(40, 50, 900, 800);
+    closeWindow();
+    tMyINIFile ini(optionsFile());
+    EXPECT_EQ(ini.ReadRect("Options", "MainScreen", Rect{}), (Rect{40, 50, 940, 850}));
+    EXPECT_EQ(ini.ReadInteger("Options", "Vul", -1), 3);
+    EXPECT_EQ(ini.ReadInteger("Options", "Deals", -1), 25);
+    EXPECT_EQ(ini.ReadInteger("Options", "PgmType", -1), 1);
+    EXPECT_TRUE(ini.SectionExists("North"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+TEST_F(MainWindowTest, FreshDataFolderStartsWithDefaults) {
+    std::filesystem::remove_all(dataFolder());
+    TVMMainUnit& w = open();
+    EXPECT_EQ(w.tabControl()->currentIndex(), 0);
+    // Opening leads want South's 13 cards, and the first summaries say so.
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"South must have exactly 13 cards."});
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "10");
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
+    closeWindow();
+    EXPECT_TRUE(std::filesystem::exists(optionsFile()));
+}
+
+TEST_F(MainWindowTest, CaptionWithAndWithoutProject) {
+    TVMMainUnit& w = open();
+    state->Opts.Project = "";
+    w.SetCaption();
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
+    state->Opts.Project = "P1";
+    w.SetCaption();
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07  -  Project: P1");
+}
+
+TEST_F(MainWindowTest, ProgramChangeSwitchesSouthAndColours) {
+    TVMMainUnit& w = open();
+    w.tabControl()->setCurrentIndex(1);
+    EXPECT_TRUE(state->Conditions[South].UsesPatterns);
+    EXPECT_EQ(w.programColour(), QColor(125, 189, 152));
+    EXPECT_TRUE(w.biddingPages()->isVisible());
+    EXPECT_FALSE(w.leadsPage()->isVisible());
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isVisible());
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_EQ(w.programTitle()->text(), "Bidding Decisions");
+
+    w.tabControl()->setCurrentIndex(0);
+    EXPECT_FALSE(state->Conditions[South].UsesPatterns);
+    EXPECT_EQ(w.programColour(), QColor(145, 200, 200));
+    EXPECT_TRUE(w.leadsPage()->isVisible());
+    EXPECT_FALSE(w.biddingPages()->isVisible());
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isVisible());
+    EXPECT_EQ(w.programTitle()->text(), "Opening Leads");
+    EXPECT_TRUE(w.handPanel(South)->grid()->isVisible());
+
+    // Back to bidding: a South of 13 fixed cards stays a Use Cards hand.
+    state->Conditions[South].UseCardsText = {"5432", "KQ", "AJ3", "AKQ4"};
+    w.tabControl()->setCurrentIndex(1);
+    EXPECT_FALSE(state->Conditions[South].UsesPatterns);
+    w.tabControl()->setCurrentIndex(0);
+    state->Conditions[South].UseCardsText = {"5432", "KQ", "AJ3", "AKQ"};
+    w.tabControl()->setCurrentIndex(1);
+    EXPECT_TRUE(state->Conditions[South].UsesPatterns);
+}
+
+TEST_F(MainWindowTest, DealCountIsCheckedWhenEditingFinishes) {
+    TVMMainUnit& w = open();
+    QLineEdit* deals = w.runOptions()->dealNumber();
+    const std::pair<const char*, int> cases[] = {{"25", 25}, {"0", 1}, {"", 1}, {"7", 7}};
+    for (const auto& [typed, expected] : cases) {
+        deals->setFocus();
+        deals->selectAll();
+        QTest::keyClicks(deals, typed);
+        if (!*typed) QTest::keyClick(deals, Qt::Key_Backspace);
+        QTest::keyClick(deals, Qt::Key_Return);
+        EXPECT_EQ(state->Run.NumDeals, expected) << typed;
+    }
+    // Only digits can be typed.
+    deals->selectAll();
+    QTest::keyClicks(deals, "1x2");
+    EXPECT_EQ(deals->text(), "12");
+}
+
+TEST_F(MainWindowTest, XIfMinusTwo) {
+    TVMMainUnit& w = open();
+    w.tabControl()->setCurrentIndex(1);
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
+    QWidget* panel = w.biddingPages()->xifPanel();
+    auto* yesLabel = panel->findChildren<QLabel*>().back();
+    QTest::mouseClick(w.biddingPages()->xifNo(), Qt::LeftButton);
+    EXPECT_FALSE(state->Opts.XIFDown2);
+    EXPECT_TRUE(w.biddingPages()->xifNo()->isChecked());
+    QTest::mouseClick(yesLabel, Qt::LeftButton);
+    EXPECT_TRUE(state->Opts.XIFDown2);
+    EXPECT_TRUE(w.biddingPages()->xifYes()->isChecked());
+    EXPECT_FALSE(w.biddingPages()->xifNo()->isChecked());
+    // The panel itself switches it off.
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(state->Opts.XIFDown2);
+    EXPECT_TRUE(w.biddingPages()->xifNo()->isChecked());
+    QTest::mouseClick(w.biddingPages()->xifYes(), Qt::LeftButton);
+    EXPECT_TRUE(state->Opts.XIFDown2);
+    EXPECT_FALSE(w.biddingPages()->tab()->isTabEnabled(BiddingPages::Accept));
+}
+
+TEST_F(MainWindowTest, SummariesInTheWindow) {
+    TVMMainUnit& w = open();
+    w.tabControl()->setCurrentIndex(1);
+    state->Conditions[North].PatternStrings = {Pattern({{0, "1"}, {2, "0-11"}})};
+    state->Conditions[North].UsesPatterns = true;
+    state->Conditions[East].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}})};
+    w.ShowHandSummaries();
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Ex: 0-11 HCP");
+    EXPECT_EQ(w.handPanel(North)->label()->FontColor, QColor(Qt::red));
+    EXPECT_EQ(w.handPanel(East)->label()->Caption(), "15-17 HCP, Balanced");
+    EXPECT_EQ(w.handPanel(East)->label()->FontColor, QColor(Qt::black));
+    EXPECT_EQ(w.handPanel(West)->label()->Caption(), "Totally Random");
+
+    QTest::mouseClick(w.runOptions()->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Totally Random");
+}
+
+TEST_F(MainWindowTest, SeatButtonOpensTheEditorAndOkRefreshesTheHand) {
+    writeOptions("[Options]\nPgmType=1\nProject=P1\n");
+    TVMMainUnit& w = open();
+    ASSERT_EQ(w.windowTitle(), "Vellomar - Version 4.07  -  Project: P1");
+    state->Run.DealsReady = true;
+    state->Run.ResultsStale = false;
+    // The editor is modal: it is answered once it is showing.
+    QTimer::singleShot(0, &w, [&] {
+        TRestrictForm& form = w.restrictForm();
+        EXPECT_TRUE(form.isVisible());
+        form.ReturnBtnClick();
+    });
+    QTest::mouseClick(w.handPanel(East)->button(), Qt::LeftButton);
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_EQ(state->Opts.Project, "");
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
+    EXPECT_EQ(state->Run.DealsReady, !w.restrictForm().PatternsChanged());
+    EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
+}
+
+TEST_F(MainWindowTest, BruteForceTogglesAndIsSaved) {
+    TVMMainUnit& w = open();
+    EXPECT_FALSE(w.bruteForceAction()->isChecked());
+    w.bruteForceAction()->trigger();
+    EXPECT_TRUE(state->Opts.BruteForce);
+    EXPECT_TRUE(w.bruteForceAction()->isChecked());
+    closeWindow();
+    EXPECT_TRUE(tMyINIFile(optionsFile()).ReadBool("Options", "BruteForce", false));
+}
+
+TEST_F(MainWindowTest, HelpTellsWhenTheFileIsMissing) {
+    TVMMainUnit& w = open();
+    const std::size_t before = messages.shown.size();
+    w.helpAction()->trigger();
+    ASSERT_EQ(messages.shown.size(), before + 1);
+    EXPECT_NE(messages.shown.back().find("Vellomar4.chm"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, DonationButtonHiddenWithoutAddress) {
+    TVMMainUnit& w = open();
+    EXPECT_EQ(w.runOptions()->donateButton()->isVisible(), *TVMMainUnit::kDonationAddress != '\0');
+}
+
+TEST_F(MainWindowTest, UnexpectedOptionValuesFallBack) {
+    writeOptions(
+        "[Options]\nPgmType=7\nVul=9\nDealer=x\nDeals=-4\nMainScreen=a,b\n"
+        "[North]\n1=" + Pattern({{33, "1"}, {34, "x"}, {36, "?"}, {2, "12-14"}}) + "\nCnvt=Mine\n"
+        "[East]\n1=0,1,2\nCnvt=Short\n");
+    TVMMainUnit& w = open();
+    EXPECT_EQ(state->Run.NumDeals, 1);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "1");
+    w.tabControl()->setCurrentIndex(1);
+    // The named definition shows its name whatever its strings hold.
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Mine");
+    state->Hands[North].DefinitionName.clear();
+    w.HandSummary(North);
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "12-14 HCP, Balanced");
+    EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
+}
+
+TEST_F(MainWindowTest, SolverLoadFailureEndsTheProgram) {
+    state = std::make_unique<AppState>(messages);
+    window = std::make_unique<TVMMainUnit>(*state);
+    window->solverLibraryFile = "libno-such-solver.so";
+    window->show();
+    EXPECT_TRUE(window->startFailed());
+    EXPECT_FALSE(messages.shown.empty());
+}
+
+// A small bidding-decisions condition set: North opens 1NT, South invites.
+void BiddingConditions(AppState& state) {
+    state.Conditions[North].UsesPatterns = true;
+    state.Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}})};
+    state.Conditions[South].UsesPatterns = true;
+    state.Conditions[South].PatternStrings = {Pattern({{2, "8-9"}})};
+}
+
+// Conditions so rare that a run is still dealing when the test acts.
+void RareConditions(AppState& state) {
+    state.Conditions[North].UsesPatterns = true;
+    state.Conditions[North].PatternStrings = {Pattern({{2, "37"}})};
+    state.Opts.BruteForce = true;
+}
+
+TEST_F(MainWindowTest, BiddingRunFromTheButtonStoresItsDeals) {
+    writeOptions("[Options]\nPgmType=1\nDeals=6\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "15-17 HCP, Balanced");
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 6);
+    EXPECT_EQ(state->Run.DealCount, 6);
+    EXPECT_TRUE(state->Run.DealsReady);
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->createDealsButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->timeLabel()->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "Vellomar-tempfile.sql"));
+    // The run saved the options first.
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "PgmType", -1), 1);
+}
+
+TEST_F(MainWindowTest, DealCountOfAFileIsAtMostItsDeals) {
+    writeOptions("[Options]\nPgmType=1\nDeals=3\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_TRUE(state->BridgeINI);
+    messages.shown.clear();
+    // As while a bridge file's deals are being analysed.
+    state->Run.FromFile = true;
+    QLineEdit* deals = w.runOptions()->dealNumber();
+    deals->setFocus();
+    deals->selectAll();
+    QTest::keyClicks(deals, "10");
+    QTest::keyClick(deals, Qt::Key_Return);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Must be <= number of deals in PBN file.... 10"});
+    EXPECT_EQ(state->Run.NumDeals, 3);
+    EXPECT_EQ(deals->text(), "3");
+    deals->selectAll();
+    QTest::keyClicks(deals, "2");
+    QTest::keyClick(deals, Qt::Key_Return);
+    EXPECT_EQ(state->Run.NumDeals, 2);
+    state->Run.FromFile = false;
+}
+
+TEST_F(MainWindowTest, ExitEndsTheEventLoopNormally) {
+    TVMMainUnit& w = open();
+    QTimer::singleShot(50, &w, [&] { w.exitAction()->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(optionsFile()));
+}
+
+TEST_F(MainWindowTest, EscStopsTheRun) {
+    writeOptions("[Options]\nPgmType=1\nDeals=50\n");
+    TVMMainUnit& w = open();
+    RareConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    messages.answers = {true, true, true, true, true, true, true, true};
+    bool sawRunControlsDisabled = false;
+    QTimer::singleShot(200, &w, [&] {
+        sawRunControlsDisabled = !w.runOptions()->createDealsButton()->isEnabled() &&
+                                 !w.tabControl()->isEnabled() && !w.handPanel(North)->button()->isEnabled();
+        QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(sawRunControlsDisabled);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
+    EXPECT_FALSE(state->Run.DealsReady);
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->createDealsButton()->isEnabled());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, OtherKeysDoNotStopTheRun) {
+    writeOptions("[Options]\nPgmType=1\nDeals=4\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    QTimer::singleShot(0, &w, [&] { QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_A); });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(state->Run.CancelRequested);
+    EXPECT_EQ(state->Run.DealCount, 4);
+}
+
+TEST_F(MainWindowTest, ClosingDuringARunStopsItAndClosesAfterwards) {
+    writeOptions("[Options]\nPgmType=1\nDeals=50\nVul=1\n");
+    TVMMainUnit& w = open();
+    RareConditions(*state);
+    w.ShowHandSummaries();
+    messages.answers = {true, true, true, true, true, true, true, true};
+    bool stillOpenWhileRunning = false;
+    QTimer::singleShot(200, &w, [&] {
+        w.close();
+        stillOpenWhileRunning = w.isVisible() && state->Run.RunInProgress;
+    });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(stillOpenWhileRunning);
+    EXPECT_FALSE(state->Run.RunInProgress);
+    for (int i = 0; i < 100 && w.isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Vul", -1), 1);
+}
+
+}  // namespace
+}  // namespace vm
