@@ -138,17 +138,21 @@ std::vector<std::string> LoadTextAsUTF8(const std::filesystem::path& fileName) {
         view = converted;
     }
 
+    return SplitLines(view);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < view.size()) {
-        std::size_t end = view.find_first_of("\r\n", start);
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            lines.emplace_back(view.substr(start));
+            lines.emplace_back(text.substr(start));
             break;
         }
-        lines.emplace_back(view.substr(start, end - start));
+        lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
-        if (view[end] == '\r' && start < view.size() && view[start] == '\n') ++start;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
     return lines;
 }

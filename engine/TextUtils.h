@@ -44,6 +44,9 @@ std::string ExpandSeatLetters(std::string_view text, const BridgeTexts& texts);
 // files written on Windows. Lines end at CR LF, LF or CR.
 // Throws FileError (engine/FileUtils.h) when the file cannot be read.
 std::vector<std::string> LoadTextAsUTF8(const std::filesystem::path& fileName);
+// Lines as a string list holds them: CR LF, LF or CR end a line; a last line
+// break adds no empty line.
+std::vector<std::string> SplitLines(std::string_view text);
 
 // Whether the bytes are well-formed UTF-8 (no overlongs, no surrogates).
 bool IsValidUTF8(std::string_view bytes);

@@ -519,7 +519,7 @@ bool TBDB::StoreDataValue(const std::string& id, std::string_view key, std::stri
         insertData_.reset();
         return true;
     } catch (const SqlError& e) {
-        if (insertData_.prepared()) insertData_.reset();
+        insertData_.reset();
         // Everything stored since the last commit goes: a run must not keep
         // deals whose values are partly missing.
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);

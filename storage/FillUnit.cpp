@@ -18,24 +18,6 @@ namespace {
 
 constexpr Holding kFullSuit = 0x7FFC;  // ranks 2..14
 
-// Lines as a string list holds them: CR LF, LF or CR end a line; a last
-// line break adds no empty line.
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t e = text.find_first_of("\r\n", i);
-        if (e == std::string_view::npos) {
-            lines.emplace_back(text.substr(i));
-            break;
-        }
-        lines.emplace_back(text.substr(i, e - i));
-        i = e + 1;
-        if (text[e] == '\r' && i < text.size() && text[i] == '\n') ++i;
-    }
-    return lines;
-}
-
 }  // namespace
 
 int PBNKeyFromTag(std::string_view tag) {
@@ -416,12 +398,12 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, SeatHands& hands, con
     PlayerNames = {};
     IDNumber = 0;
     Tricks = 0;
-    ScoreComputed = ScoreComputed && query != nullptr;
+    ScoreComputed = false;
     DealValid = query != nullptr && ReadGameRow(*query) && IsCompleteDeal();
     if (!DealValid) return;
 
     Auction = auctionText ? *auctionText : GameRecord[tpAuction];
-    AuctionLines = splitLines(Auction);
+    AuctionLines = SplitLines(Auction);
     GameRecord[tpAuction] = Auction;
     if (AuctionLines.size() == 2 && AuctionLines[1].empty()) AuctionLines.clear();
 

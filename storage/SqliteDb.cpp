@@ -116,6 +116,7 @@ bool SqlStatement::step() {
 }
 
 void SqlStatement::reset() {
+    if (stmt_ == nullptr) return;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }

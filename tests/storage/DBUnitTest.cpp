@@ -75,6 +75,8 @@ TEST_F(DBUnitTest, CreatesTablesExactlyAsDeclared) {
               "Game");
     EXPECT_TRUE(db.TableExists("Game"));
     EXPECT_FALSE(db.TableExists("Player"));
+    // A double-quoted literal fails instead of being taken for a text.
+    EXPECT_THROW(db.Connection().exec("SELECT * FROM Game WHERE Lead=\"X\""), SqlError);
     EXPECT_EQ(db.TableRowCount("Game"), 0);
     std::string last;
     EXPECT_TRUE(db.LastDealID(last));
@@ -166,6 +168,28 @@ TEST_F(DBUnitTest, UpgradeNeverOverwritesStoredLeads) {
     ASSERT_TRUE(db.IsOpen());
     EXPECT_EQ(scalar(db.Connection(), "SELECT Lead FROM Game WHERE ID=1"), "SA");
     EXPECT_EQ(count(db.Connection(), "SELECT count(*) FROM Game WHERE Lead IS NULL"), 3);
+}
+
+TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), true);
+        std::string cols = "ID int";
+        for (int k = tpEvent; k <= tpDDLead; ++k) cols += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Game (" + cols + ", Extra, PRIMARY KEY (ID))");
+        raw.exec("INSERT INTO Game (ID, Deal, Extra) VALUES (1, 'd1', 'e'), (2, 'd2', 'e')");
+    }
+    {
+        TBDB db(sqlPath(), false, msgs);
+        EXPECT_FALSE(db.IsOpen());
+    }
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos) << msgs.shown[0];
+    SqliteDb raw;
+    raw.open(sqlPath(), false);
+    EXPECT_EQ(count(raw, "SELECT count(*) FROM Game"), 2);
+    EXPECT_EQ(count(raw, "SELECT count(*) FROM pragma_table_info('Game')"), 29);
+    EXPECT_EQ(count(raw, "SELECT count(*) FROM sqlite_master WHERE name='TempGame'"), 0);
 }
 
 TEST_F(DBUnitTest, MatchingPlayerTableIsKept) {
