@@ -92,10 +92,18 @@ LeadRunEnd LeadAnalysis::Run(LeadRunHooks& hooks, TBDB& db, TFillRecord& record)
         internalError("South does not hold a hand of 13 cards");
         return LeadRunEnd::InternalError;
     }
+    // The current deal carries the run's contract while the run lasts.
+    record.Level = setup_.level;
+    record.Strain = setup_.strain;
+    record.DeclarerSeat = East;
+    record.Declarer = "E";
+    record.DealContractCode = contract_;
+    record.Contract = BidCodeToText(contract_, false);
+    record.DealVul = setup_.vul;
+    record.Vulnerable = kVulTexts[static_cast<std::size_t>(setup_.vul & 3)];
     record.DealerSeat = setup_.dealer;
     record.Dealer = SeatLetter(setup_.dealer);
-    record.DeclarerSeat = East;
-    record.DealVul = setup_.vul;
+    record.Event = setup_.event;
 
     const int remainder = setup_.numDeals % batchSize_;
     for (int k = 0; k < batchCount_; ++k) {
