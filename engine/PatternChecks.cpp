@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
+#include <cstdint>
 
 namespace vm {
 
@@ -34,24 +36,26 @@ bool CheckPatternCardCounts(HandConditions& hand, const std::string& seatName, D
         tDealRecord& p = hand.Patterns[static_cast<std::size_t>(i)];
         if (!p.Included) continue;
         for (std::size_t s = 0; s < 4; ++s) {
-            int m = 0, M = 0;
+            // Lengths come from files and may be any whole number: sums are
+            // taken wide enough that they cannot wrap around.
+            std::int64_t m = 0, M = 0;
             for (std::size_t o = 0; o < 4; ++o) {
                 if (o == s) continue;
                 m += p.SuitLengths[o][0];
                 M += p.SuitLengths[o][1];
             }
-            m = std::min(m, 13);
-            M = std::min(M, 13);
+            m = std::min<std::int64_t>(m, 13);
+            M = std::min<std::int64_t>(M, 13);
             int& lo = p.SuitLengths[s][0];
             int& hi = p.SuitLengths[s][1];
-            lo = std::max(lo, 13 - M);
-            hi = std::min(hi, 13 - m);
+            lo = static_cast<int>(std::clamp<std::int64_t>(std::max<std::int64_t>(lo, 13 - M), INT_MIN, INT_MAX));
+            hi = static_cast<int>(std::min<std::int64_t>(hi, 13 - m));
             const char* key = nullptr;
             const char* text = nullptr;
-            if (hi + M <= 12) {
+            if (std::int64_t{hi} + M <= 12) {
                 key = "sb_toofewdealt";
                 text = "Too few cards dealt to %s, pattern %d";
-            } else if (lo + m >= 14) {
+            } else if (std::int64_t{lo} + m >= 14) {
                 key = "sb_toomanydealt";
                 text = "Too many cards dealt to %s, pattern %d";
             }

@@ -257,6 +257,9 @@ bool ParsePatternString(std::string_view text, std::string_view seatName, int pa
     r.ControlsMin = controls.min;
     r.ControlsMax = controls.max;
     r.DistTrump = IntOr(f[pf::DistTrump], NT);
+    // Files from outside may hold any number here; the trump indexes suit
+    // tables downstream, so anything but a strain is no trump.
+    if (r.DistTrump < club || r.DistTrump > NT) r.DistTrump = NT;
     r.DummyPts = f[pf::DistKind] == "0";
 
     r.AlwaysDeal.clear();

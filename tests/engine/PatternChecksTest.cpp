@@ -52,6 +52,30 @@ TEST(PatternChecks, PatternCardCountsTightenAndCollectBounds) {
     EXPECT_EQ(t.Of(South).Patterns[2].SuitLengths[club][0], 13) << "Excluded records are not tightened";
 }
 
+// Lengths far beyond a suit, as a damaged file may hold them: the sums of
+// the other suits' bounds must not wrap around.
+TEST(PatternChecks, PatternCardCountsWithHugeLengths) {
+    struct Case { std::map<int, std::string> fields; const char* message; };
+    for (const auto& c : std::vector<Case>{
+             // Clubs step: m = 0 + 0 + 1 = 1, M = 13 + 13 + 13 capped to 13; min stays
+             // 2147483647, max becomes 13 - 1 = 12; 12 + 13 > 12, 2147483647 + 1 >= 14.
+             {{{13, "2147483647"}, {16, "1-13"}}, "Too many cards dealt to North, pattern 1"},
+             // Clubs step: m = 2147483647 + 0 + 0 and M = 2147483647 + 13 + 13, both
+             // capped to 13; max becomes 0; 0 + 13 > 12, 2147483647 + 13 >= 14.
+             {{{13, "2147483647"}, {14, "2147483647"}}, "Too many cards dealt to North, pattern 1"},
+             // Clubs step: m = 3 x 1000000000 capped to 13, M = 3 x 2147483647 capped to
+             // 13; min 0, max 0; 0 + 13 > 12, 0 + 13 < 14. Diamonds step: m = 0 + 2 x
+             // 1000000000 capped to 13; min 1000000000 + 13 >= 14.
+             {{{14, "1000000000-2147483647"}, {15, "1000000000-2147483647"}, {16, "1000000000-2147483647"}},
+              "Too many cards dealt to North, pattern 1"}}) {
+        Table t;
+        t.LoadPatterns(North, {Pattern(c.fields)});
+        Diagnostics messages;
+        EXPECT_FALSE(CheckPatternCardCounts(t.Of(North), "North", messages));
+        EXPECT_EQ(Texts(messages), (std::vector<std::string>{c.message}));
+    }
+}
+
 TEST(PatternChecks, PatternCardCountsWithoutIncludedPatterns) {
     Table t;
     t.LoadPatterns(West, {Pattern({{0, "1"}})});

@@ -197,6 +197,10 @@ TEST(Patterns, OtherFallbacksOfSingleFields) {
     EXPECT_EQ(r.Combined[0], (IntRange{5, 0}));
     EXPECT_EQ(r.PatContract, MakeContractCode(2, spade, 1));
     EXPECT_EQ(r.PatDeclarer, East);
+    // A number that names no strain is no trump as well.
+    for (const char* t : {"5", "7", "-1", "2147483647"})
+        EXPECT_EQ(Parsed(Pattern({{11, t}})).DistTrump, NT) << t;
+    EXPECT_EQ(Parsed(Pattern({{11, "0"}})).DistTrump, club);
 }
 
 TEST(Patterns, RefusedPatternStringsNameHandAndPattern) {

@@ -1,0 +1,57 @@
+#pragma once
+// The checks the hand-condition editor runs when the user leaves an entry of
+// the pattern page. Each takes the typed text and says whether it stands,
+// what the entry shows afterwards and what the user is told. Nothing here
+// touches a widget, so every rule is tested without a window.
+#include <string>
+#include <string_view>
+
+#include "engine/Diagnostic.h"
+
+namespace vm {
+
+struct EntryCheckResult {
+    bool ok = true;
+    // What the entry shows after the check.
+    std::string text;
+    // Filled when the check fails.
+    Diagnostic message;
+};
+
+// sb_illegalrange when low is -99, else sb_between with both bounds.
+Diagnostic BetweenMsg(int low, int high);
+
+// A failed range entry: the message, and the entry set back to the default
+// range of its pattern field ("%d-%d"; field 0 has none and becomes empty).
+EntryCheckResult ErrMess(Diagnostic message, int field);
+
+// Whole-number ranges ("a-b", "a+", "a") of a pattern field; they must lie
+// within the default pattern's range of that field.
+EntryCheckResult RangeExit(std::string_view text, int field);
+// The same for decimal ranges (losing tricks, Kaplan-Rubens).
+EntryCheckResult RealExit(std::string_view text, int field);
+// Top honours "cn": at least c of the n highest ranks, 1 <= c <= n <= 5.
+EntryCheckResult HonorExit(std::string_view text);
+// Combined points of two suits: "a" or "a-b", a at most 20, b not below a.
+EntryCheckResult TwoSuitExit(std::string_view text);
+
+// Rank letters of one suit as the editor keeps them: upper case, highest
+// first, each rank once; "-" and "" give "". More than 13 characters give ""
+// with sb_only13; letters that name no rank are reported and dropped.
+struct SuitTextResult {
+    std::string text;
+    Diagnostics messages;
+};
+SuitTextResult NormaliseSuitText(std::string_view text);
+
+// "Always Deal" and "Never Deal" of one suit: the entry is normalised, and
+// its cards leave the other entry of the suit, so no card is demanded and
+// refused at once. It always passes.
+struct CardCheckResult {
+    std::string text;
+    std::string partnerText;
+    Diagnostics messages;
+};
+CardCheckResult CardExit(std::string_view text, std::string_view partnerText);
+
+}  // namespace vm
