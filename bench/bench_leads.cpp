@@ -9,6 +9,7 @@
 // come from a rejection dealer of this program's own, on the hand model's
 // evaluations.
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -146,11 +147,14 @@ public:
         : dealer_(dealer), deals_(deals), batch_(batch) {}
 
     double rawSeconds = 0;
+    double dealSeconds = 0;
     bool sameDeals = true;
 
     bool NextDeal(vm::LeadDeal& deal) override {
         if (given_ % batch_ == 0 && (given_ / batch_) % 2 == 0) Raw(static_cast<std::size_t>(given_));
+        const auto start = Clock::now();
         dealer_.Deal(deal.hands);
+        dealSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         deal.patternNumbers = "1~1~1~1";
         sameDeals = sameDeals && deal.hands == deals_[static_cast<std::size_t>(given_)];
         ++given_;
@@ -196,7 +200,7 @@ int main() {
 
     const auto dbPath = std::filesystem::temp_directory_path() / ("bench_leads_" + std::to_string(::getpid()) + ".sql");
     std::filesystem::remove(dbPath);
-    double runSeconds = 0, rawSeconds = 0;
+    double runSeconds = 0, rawSeconds = 0, dealSeconds = 0;
     vm::LeadRunEnd end{};
     int solvedDeals = 0;
     bool sameDeals = false;
@@ -219,6 +223,7 @@ int main() {
         end = analysis.Run(hooks, db, record);
         runSeconds = std::chrono::duration<double>(Clock::now() - start).count() - hooks.rawSeconds;
         rawSeconds = hooks.rawSeconds;
+        dealSeconds = hooks.dealSeconds;
         sameDeals = hooks.sameDeals;
         solvedDeals = analysis.SolvedDeals();
         std::printf("leads:");
@@ -237,8 +242,12 @@ int main() {
 
     const double runRate = kDeals / runSeconds;
     const double rawRate = kDeals / rawSeconds;
-    std::printf("deals %d, batches of %d\n", kDeals, batch);
+    double load[1] = {0};
+    getloadavg(load, 1);
+    std::printf("deals %d, batches of %d, load average %.1f on %ld cores\n", kDeals, batch, load[0],
+                sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("end to end (deal, solve, count, store): %8.1f deals/s (%.2f s)\n", runRate, runSeconds);
+    std::printf("  of which dealing:                     %8.2f s\n", dealSeconds);
     std::printf("raw library, same batches, interleaved: %8.1f deals/s (%.2f s)\n", rawRate, rawSeconds);
     std::printf("ratio end to end / raw:                 %8.3f\n", runRate / rawRate);
     std::printf("raw library, batches of %d, after the run: %5.1f deals/s (%.2f s)\n", vm::kMaxLeadBatch,
