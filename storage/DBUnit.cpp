@@ -127,6 +127,12 @@ bool TBDB::Commit() {
     }
 }
 
+void TBDB::CloseDatabase() {
+    if (db_.isOpen()) Commit();
+    finalizeCached();
+    db_.close();
+}
+
 void TBDB::finalizeCached() {
     insertGame_ = SqlStatement();
     insertData_ = SqlStatement();

@@ -61,6 +61,8 @@ public:
     bool ReportMissingDeclarers();
     // Commits the open transaction, if any; the next write begins a new one.
     bool Commit();
+    // Commits and closes the connection; IsOpen() is false afterwards.
+    void CloseDatabase();
 
     // How a Data value of that tag is laid out: 3 Auction ... 10 other tables, 0 plain.
     static int TableKind(std::string_view tag);
@@ -76,6 +78,11 @@ public:
     bool RowPending = false;
     std::vector<std::int64_t> IDList;
     std::string Path, FileName, SaveName;
+
+protected:
+    // Opens nothing: for a derived class that decides which file to open
+    // (Path, IsSQLFile) before calling OpenDatabase.
+    explicit TBDB(UserMessages& messages) : messages_(messages) {}
 
 private:
     bool report(const std::string& what, const std::string& detail);

@@ -1,0 +1,394 @@
+#include "storage/BridgeINIunit.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
+
+namespace vm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string extensionOf(const std::string& fileName) { return fs::path(fileName).extension().string(); }
+
+// A new name beside the target for the file that will replace it: hidden,
+// unique, with the extension the file's kind needs.
+std::string tempSibling(const std::string& target, std::string_view extension) {
+    std::random_device rd;
+    const fs::path t(target);
+    const fs::path name = "." + t.stem().string() + "-" + std::to_string(rd()) + ".part" + std::string(extension);
+    return (t.parent_path() / name).string();
+}
+
+void removeQuietly(const std::string& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    fs::remove(file + "-journal", ec);
+}
+
+std::string fileDateText(const fs::path& file) {
+    const auto when = FileDateOf(file);
+    if (!when) return {};
+    const std::time_t t = std::chrono::system_clock::to_time_t(*when);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y.%m.%d", &tm);
+    return buf;
+}
+
+}  // namespace
+
+TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
+                       SeatHands& hands, BridgeFileReaders* readers)
+    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
+    CheckDuplicates = checkDuplicates;
+    IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
+    SetDatabasePath(fileName);
+    FileName = FileBaseName(fileName);
+    GridSQL = "SELECT ID,Date,Deal From Game INNER JOIN Player ON ID = IDNo WHERE FP>='0' ORDER BY ID ASC";
+    if (IsSQLFile)
+        OpenDatabase();
+    else
+        ImportBridgeFile(fileName, CurrentDeal);
+    CurrentDeal.PlayerTable = IsOpen() && TableExists("Player");
+    if (IsOpen()) Commit();
+}
+
+TBridgeINI::~TBridgeINI() { CloseDatabase(); }
+
+std::string TBridgeINI::DataFolder() { return (fs::path(GetAppDataFolder()) / "Vellomar").string(); }
+
+std::string TBridgeINI::BridgeDatabasePath(const std::string& fileName) {
+    fs::path p(fileName);
+    if (!EqualsNoCase(p.extension().string(), ".sql")) p.replace_extension(".sql");
+    // A bare name belongs in the data folder, where the program keeps its
+    // files; the program's own folder is not the user's to write in.
+    if (!p.has_parent_path()) p = fs::path(DataFolder()) / p;
+    return p.string();
+}
+
+void TBridgeINI::SetDatabasePath(const std::string& fileName) { Path = BridgeDatabasePath(fileName); }
+
+bool TBridgeINI::IsOpenDatabase(const std::string& fileName) const {
+    std::error_code ec1, ec2;
+    const fs::path a = fs::weakly_canonical(fileName, ec1), b = fs::weakly_canonical(Path, ec2);
+    if (ec1 || ec2) return fileName == Path;
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) {
+        // Also two names of one file (a hard link).
+        const bool same = fs::equivalent(a, b, ec);
+        if (!ec) return same;
+    }
+    return a == b;
+}
+
+bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal) {
+    const std::string ext = upperAscii(extensionOf(fileName));
+    std::error_code ec;
+    if (!fs::exists(fileName, ec)) {
+        Messages().show("File not found:  " + fileName);
+        SetDatabasePath(fileName);
+        return false;
+    }
+    const bool pbn = ext == ".PBN";
+    if (!pbn && ext != ".LIN") {
+        Messages().show("Only .PBN, .LIN and .SQL files can be read.");
+        return false;
+    }
+    if (readers_ == nullptr) {
+        Messages().show(ext.substr(1) + " files are not yet readable in this version:\n" + fileName);
+        return false;
+    }
+    std::vector<std::string> lines;
+    try {
+        lines = LoadTextAsUTF8(fileName);
+    } catch (const FileError& e) {
+        Messages().show(e.what());
+        return false;
+    }
+    // The file is read into a new database beside the old one, which it
+    // replaces only when the reading succeeded.
+    const std::string target = Path;
+    const std::string temp = tempSibling(target, ".sql");
+    CloseDatabase();
+    Path = temp;
+    bool ok = OpenDatabase();
+    if (ok && !lines.empty()) ok = pbn ? readers_->ReadPBN(lines, deal, *this) : ImportLinFile(fileName, lines, deal);
+    lines.clear();
+    if (ok) ok = Commit();
+    return finishImport(temp, target, ok);
+}
+
+bool TBridgeINI::finishImport(const std::string& tempPath, const std::string& targetPath, bool ok) {
+    CloseDatabase();
+    Path = targetPath;
+    if (!ok) {
+        removeQuietly(tempPath);
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(tempPath, targetPath, ec);
+    if (ec) {
+        removeQuietly(tempPath);
+        Messages().show("The deal database " + targetPath + " cannot be replaced:\n" + ec.message());
+        return false;
+    }
+    // A journal of the file just replaced must not be played into the new one.
+    fs::remove(targetPath + "-journal", ec);
+    try {
+        Connection().open(Path, false);
+        return true;
+    } catch (const SqlError& e) {
+        Messages().show("The deal database " + Path + " cannot be opened:\n" + e.what());
+        return false;
+    }
+}
+
+bool TBridgeINI::ImportLinFile(const std::string& fileName, std::vector<std::string>& lines, TFillRecord& deal) {
+    if (readers_ == nullptr) return false;
+    const std::string name = fs::path(fileName).filename().string();
+    std::string date = DateFromFileName(name);
+    if (date.empty()) {
+        fs::path p(fileName);
+        p.replace_extension(".lin");
+        date = fileDateText(p);
+    }
+    return readers_->ImportLinLines(lines, *this, date, deal, name);
+}
+
+bool TBridgeINI::collectIDs(std::vector<std::int64_t>& ids) {
+    ids.clear();
+    try {
+        SqlStatement st(Connection(), "SELECT ID FROM Game ORDER BY ID");
+        while (st.step()) {
+            if (st.columnType(0) != SQLITE_INTEGER) {
+                Messages().show("Deal ID is not a whole number:\n\"" + st.columnText(0) + "\" in " + FileName);
+                return false;
+            }
+            ids.push_back(st.columnInt64(0));
+        }
+        return true;
+    } catch (const SqlError& e) {
+        Messages().show("Database error in " + FileName + ":\n" + e.what());
+        return false;
+    }
+}
+
+bool TBridgeINI::copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, TFillRecord& record) {
+    // The Game row itself, by its ID: loading the deal could join other
+    // tables and miss it.
+    try {
+        SqlStatement st(Connection(), "SELECT * FROM Game WHERE ID=?1");
+        st.bind(1, fromID);
+        if (!st.step()) {
+            Messages().show("Deal " + std::to_string(fromID) + " is not in " + FileName);
+            return false;
+        }
+        for (int k = tpEvent; k <= tpDDLead; ++k) {
+            const int c = st.columnIndex(kPBNKeyNames[k]);
+            record.GameRecord[k] = c < 0 ? std::string("?") : st.columnText(c);
+        }
+    } catch (const SqlError& e) {
+        Messages().show("Database error in " + FileName + ":\n" + e.what());
+        return false;
+    }
+    const std::string to = std::to_string(toID);
+    target.RowPending = true;
+    if (!target.WriteGameRow(to, record, true)) return false;
+    std::vector<std::string> rows;
+    return ReadDataRows(std::to_string(fromID), rows) && target.StoreDataList(to, rows);
+}
+
+bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
+    std::int64_t from = 0;
+    if (!ParseDealID(id, from)) {
+        Messages().show("Deal ID is not a whole number:\n\"" + id + "\"");
+        return false;
+    }
+    std::string last;
+    if (!target.LastDealID(last)) return false;
+    std::int64_t lastID = 0;
+    ParseDealID(last, lastID);
+    TFillRecord record(Messages());
+    if (!copyDeal(from, target, lastID + 1, record)) return false;
+    LoadDeal(id, CurrentDeal, false, hands_);
+    return true;
+}
+
+bool TBridgeINI::writeTempAndRename(const std::string& fileName,
+                                    const std::function<bool(const std::string&)>& write) {
+    const std::string temp = tempSibling(fileName, extensionOf(fileName));
+    if (!write(temp)) {
+        removeQuietly(temp);
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(temp, fileName, ec);
+    if (ec) {
+        removeQuietly(temp);
+        Messages().show("The file " + fileName + " cannot be replaced:\n" + ec.message());
+        return false;
+    }
+    fs::remove(fileName + "-journal", ec);
+    return true;
+}
+
+bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
+    if (!EqualsNoCase(extensionOf(fileName), ".sql")) {
+        Messages().show("Deals can be appended to SQL files only:\n" + fileName);
+        return false;
+    }
+    if (IsOpenDatabase(fileName)) {
+        Messages().show("A file cannot be appended to itself:\n" + fileName);
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(fileName, ec)) {
+        Messages().show("File not found:  " + fileName);
+        return false;
+    }
+    std::vector<std::int64_t> ids;
+    if (!collectIDs(ids)) return false;
+    // The deals go into a copy of the file, which replaces it when complete.
+    return writeTempAndRename(fileName, [&](const std::string& temp) {
+        try {
+            CopyFileStream(fileName, temp);
+        } catch (const FileError& e) {
+            Messages().show(e.what());
+            return false;
+        }
+        TBDB target(temp, true, Messages());
+        if (!target.IsOpen()) return false;
+        target.FileName = fs::path(fileName).filename().string();
+        for (std::int64_t id : ids)
+            if (!CopyDealTo(std::to_string(id), target)) return false;
+        return target.Commit();
+    });
+}
+
+bool TBridgeINI::SaveAsSQLFile(const std::string& fileName) {
+    if (!EqualsNoCase(extensionOf(fileName), ".sql")) {
+        Messages().show(Texts.sb_onlyfiletype);
+        return false;
+    }
+    if (IsOpenDatabase(fileName)) {
+        Messages().show("The deals cannot be saved over the database that is open:\n" + fileName);
+        return false;
+    }
+    std::vector<std::int64_t> ids;
+    if (!collectIDs(ids)) return false;
+    const auto report = [this](std::int64_t position, std::int64_t maximum, bool visible) {
+        if (Progress) Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
+    };
+    const auto total = static_cast<std::int64_t>(ids.size());
+    const bool ok = writeTempAndRename(fileName, [&](const std::string& temp) {
+        TBDB target(temp, true, Messages());
+        if (!target.IsOpen()) return false;
+        target.FileName = fs::path(fileName).filename().string();
+        TFillRecord record(Messages());
+        report(0, total, true);
+        for (std::int64_t n = 1; n <= total; ++n) {
+            if (!copyDeal(ids[static_cast<std::size_t>(n - 1)], target, n, record)) return false;
+            report(n, total, true);
+        }
+        return target.Commit();
+    });
+    report(total, total, false);
+    return ok;
+}
+
+int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix, std::string_view defaultExt,
+                                 std::string& lastFolder, const std::atomic<bool>& cancelRequested,
+                                 bool exporting) {
+    const std::string proposed =
+        fs::path(DatedFileName(lastFolder, std::string(prefix) + " ", defaultExt)).filename().string();
+    SaveName = proposed;
+    const std::string filter =
+        EqualsNoCase(defaultExt, ".pbn") ? "PBN Bridge File|*.pbn|SQL Bridge File|*.sql" : std::string();
+    std::string chosen;
+    if (!dialog.Execute(proposed, lastFolder, std::string(defaultExt), filter, chosen)) return 2;
+    SaveName = chosen;
+    lastFolder = fs::path(chosen).parent_path().string();
+    std::string ext = extensionOf(chosen);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const bool sql = ext == ".sql";
+    if (!sql && ext != ".pbn") {
+        Messages().show(Texts.sb_onlyfiletype);
+        return 2;
+    }
+    if (sql && IsOpenDatabase(chosen)) {
+        Messages().show("The deals cannot be saved over the database that is open:\n" + chosen);
+        return 2;
+    }
+    const std::string shortName = fs::path(chosen).filename().string();
+    std::error_code ec;
+    const bool existed = fs::exists(chosen, ec);
+    if (existed && !Messages().ask(Texts.sb_replacefile + ": " + shortName + "?")) {
+        // Appending means adding deals to a deal database; a PBN file
+        // would stay as it is, so the offer is made for SQL files only.
+        if (!sql || !Messages().ask(Texts.sb_append + " " + chosen + "?")) return 2;
+        if (!AppendToSQLFile(chosen)) return 2;
+        Messages().show(Texts.sb_dealappended);
+        return 1;
+    }
+    std::string message;
+    if (sql) {
+        if (!SaveAsSQLFile(chosen)) return 2;
+        message = ReplaceAll(Texts.sb_pbn, "PBN", "SQL");
+    } else {
+        if (PBNWriter == nullptr) {
+            Messages().show("PBN files cannot be written yet in this version:\n" + chosen);
+            return 2;
+        }
+        const bool ok = writeTempAndRename(chosen, [&](const std::string& temp) {
+            // A file stopped half-way never replaces a whole one.
+            return PBNWriter->WritePBN(*this, temp) && !(existed && cancelRequested.load());
+        });
+        if (!ok) return 2;
+        message = Texts.sb_pbn;
+    }
+    if (!cancelRequested.load() && !exporting) {
+        SaveName = shortName;
+        Messages().show(message + ": " + SaveName);
+    }
+    return 1;
+}
+
+bool TBridgeINI::StoreDDResults() {
+    DDTable table;
+    for (int i = 0; i < 20; ++i)
+        table[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] =
+            CurrentDeal.Values[static_cast<std::size_t>(i)];
+    CurrentDeal.OptimumResultTable = DDTableToText(table);
+    // The side follows the contract after a blank: 4S-NS is stored 4S NS.
+    std::string& par = CurrentDeal.OptimumResult;
+    const auto x = par.find('X');
+    if (x != std::string::npos) {
+        if (x + 1 < par.size()) par[x + 1] = ' ';
+    } else if (par.size() >= 3 && par[0] != 'P' && par[0] != 'p') {
+        par[2] = ' ';
+    }
+    for (const std::string& id : CurrentDeal.EqualDealIDs) {
+        if (!UpdateGameColumn(id, "OptimumResult", par) ||
+            !UpdateGameColumn(id, "OptimumScore", CurrentDeal.OptimumScore) ||
+            !UpdateGameColumn(id, "OptimumResultTable", CurrentDeal.OptimumResultTable))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace vm

@@ -1,0 +1,137 @@
+#pragma once
+// A deal database opened for a bridge file, together with the current deal:
+// reading PBN and LIN files into it, copying its deals into other SQL files,
+// saving it as a PBN or SQL file, and storing the double-dummy results of the
+// current deal. Whatever it writes is built in a temporary file beside the
+// target and renamed over it only when complete.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/HandData.h"
+#include "engine/UserMessages.h"
+#include "storage/DBUnit.h"
+#include "storage/FillUnit.h"
+
+namespace vm {
+
+class TBridgeINI;
+
+// How far a long loop over a database has come. The program shows it as its
+// progress bar and lets pending window messages run inside the callback, so
+// that a key press can set the cancel flag the loop polls.
+enum class ProgressKind { Saving, Tables, Par };
+struct ProgressInfo {
+    ProgressKind kind = ProgressKind::Saving;
+    std::int64_t position = 0;
+    std::int64_t maximum = 0;
+    bool visible = false;
+};
+using ProgressCallback = std::function<void(const ProgressInfo&)>;
+
+// The PBN reader and the LIN importer. Each reads the lines of its file into
+// the target database and the deal record; it gives false when the file could
+// not be read (having said why), and the database it was read into is then
+// thrown away.
+class BridgeFileReaders {
+public:
+    virtual ~BridgeFileReaders() = default;
+    virtual bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBridgeINI& target) = 0;
+    // date is "yyyy.mm.dd"; fileName is the LIN file's name without folder.
+    virtual bool ImportLinLines(std::vector<std::string>& lines, TBridgeINI& target, const std::string& date,
+                                TFillRecord& deal, const std::string& fileName) = 0;
+};
+
+// Writes every deal of the database as PBN text into the named file; false
+// when the file is not usable (reported).
+class PBNFileWriter {
+public:
+    virtual ~PBNFileWriter() = default;
+    virtual bool WritePBN(TBridgeINI& source, const std::string& fileName) = 0;
+};
+
+// The save dialog; false when the user cancels.
+class SaveFileDialog {
+public:
+    virtual ~SaveFileDialog() = default;
+    virtual bool Execute(const std::string& proposedName, const std::string& initialFolder,
+                         const std::string& defaultExt, const std::string& filter, std::string& chosenName) = 0;
+};
+
+// Translatable texts; the program replaces them when the language changes.
+struct BridgeINITexts {
+    std::string sb_append = "Append to the end of this file: ";
+    std::string sb_dealappended = "Deal(s) appended to file";
+    std::string sb_onlyfiletype = "Only .sql or .pbn file types are allowed";
+    std::string sb_pbn = "PBN file written";
+    std::string sb_replacefile = "Replace this existing file";
+};
+
+class TBridgeINI : public TBDB {
+public:
+    // An SQL file is opened (and brought up to date) or created; a PBN or LIN
+    // file is read into the SQL file of the same base name in its folder.
+    // When a bridge file cannot be read, no file is touched and IsOpen() is
+    // false; the reason has been shown. Loading a deal into the current deal
+    // also sets and evaluates the four hands.
+    TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
+               BridgeFileReaders* readers = nullptr);
+    ~TBridgeINI();
+
+    // The program's data folder: the user's data folder + "/Vellomar".
+    static std::string DataFolder();
+    // The database file of a name: its extension replaced by ".sql" (a
+    // ".sql" name in any case is kept); a name without a folder lies in the
+    // data folder.
+    static std::string BridgeDatabasePath(const std::string& fileName);
+    void SetDatabasePath(const std::string& fileName);
+
+    // Reads a PBN or LIN file into a new database that replaces the one at
+    // Path only when the reading succeeded. Called by the constructor.
+    bool ImportBridgeFile(const std::string& fileName, TFillRecord& deal);
+    bool ImportLinFile(const std::string& fileName, std::vector<std::string>& lines, TFillRecord& deal);
+
+    // Appends one deal (its Game row and every Data row) to the target under
+    // the target's highest ID + 1; the current deal is then that deal.
+    bool CopyDealTo(const std::string& id, TBDB& target);
+    // Appends every deal to an existing SQL file, in ascending ID order.
+    bool AppendToSQLFile(const std::string& fileName);
+    // Writes every deal into the SQL file, renumbered 1, 2, 3, ... in the
+    // order of their IDs; an existing file is replaced.
+    bool SaveAsSQLFile(const std::string& fileName);
+    // 1 when a file was written or appended to, 2 when the user cancelled or
+    // the file was refused.
+    int SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix, std::string_view defaultExt,
+                         std::string& lastFolder, const std::atomic<bool>& cancelRequested, bool exporting);
+    // Stores the current deal's table and par result under every ID of its
+    // list of equal deals. The caller commits: the table pass does so once
+    // per batch.
+    bool StoreDDResults();
+
+    // Whether the name is the file of the open database (canonical paths).
+    bool IsOpenDatabase(const std::string& fileName) const;
+
+    TFillRecord CurrentDeal;
+    bool WritePlayerValues = true;
+    // suffix=text of the current deal's "PlayNote" Data rows.
+    std::vector<std::string> PlayNotes;
+    BridgeINITexts Texts;
+    // Absent until PBN files can be written.
+    PBNFileWriter* PBNWriter = nullptr;
+    // Progress of SaveAsSQLFile.
+    ProgressCallback Progress;
+
+private:
+    bool copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, TFillRecord& record);
+    bool collectIDs(std::vector<std::int64_t>& ids);
+    bool finishImport(const std::string& tempPath, const std::string& targetPath, bool ok);
+    bool writeTempAndRename(const std::string& fileName, const std::function<bool(const std::string&)>& write);
+
+    SeatHands& hands_;
+    BridgeFileReaders* readers_;
+};
+
+}  // namespace vm

@@ -1,0 +1,401 @@
+#include "storage/ParResults.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <map>
+#include <span>
+
+#include "engine/ContractCodes.h"
+
+namespace vm {
+
+namespace {
+
+// A table is complete when it has 20 trick letters; anything else (NULL, "?",
+// "x", a cut or damaged text) is no table.
+#define VM_COMPLETE_TABLE "(length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*')"
+#define VM_NEEDS_TABLE "(OptimumResultTable IS NULL OR NOT " VM_COMPLETE_TABLE ")"
+#define VM_NOT_REFUSED \
+    "NOT EXISTS (SELECT 1 FROM Data WHERE Data.ID=Game.ID AND Data.Key='_DDError')"
+#define VM_NEEDS_PAR                                                                                \
+    "(OptimumResult IS NULL OR length(OptimumResult)<4 OR OptimumResult='?' OR OptimumScore IS NULL " \
+    "OR OptimumScore NOT LIKE 'N%')"
+
+constexpr const char* kCountTablesSQL =
+    "SELECT count(*) FROM Game WHERE typeof(ID)='integer' AND " VM_NEEDS_TABLE " AND " VM_NOT_REFUSED;
+constexpr const char* kTableRowsSQL =
+    "SELECT ID, Cast(Deal as Blob), Cast(Dealer as Blob), Cast(Vulnerable as Blob) FROM Game "
+    "WHERE typeof(ID)='integer' AND " VM_NEEDS_TABLE " AND " VM_NOT_REFUSED " ORDER BY Deal, ID";
+constexpr const char* kCountParSQL =
+    "SELECT count(*) FROM Game WHERE typeof(ID)='integer' AND " VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR;
+constexpr const char* kParRowsSQL =
+    "SELECT ID, OptimumResultTable, Cast(Dealer as Blob), Cast(Vulnerable as Blob), Cast(Deal as Blob) "
+    "FROM Game WHERE typeof(ID)='integer' AND ID>?1 AND " VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR
+    " ORDER BY ID LIMIT 256";
+
+static_assert(std::string_view(ParResults::kRefusedKey) == "_DDError");
+
+// Bad deals reported one by one; the rest are counted in one message.
+constexpr int kReportedBadDeals = 5;
+
+// Keeps the solver's messages of a call whose failure is reported here.
+class CollectedMessages : public UserMessages {
+public:
+    std::string text;
+    void show(const std::string& t) override {
+        if (text.empty()) text = t;
+    }
+    bool ask(const std::string&) override { return false; }
+};
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// The stored dealer; the deal's first seat when the Dealer column names none.
+int dealerOf(std::string_view dealer, std::string_view deal) {
+    if (!dealer.empty() && std::string_view("NESWnesw").find(dealer[0]) != std::string_view::npos)
+        return SeatFromText(upperAscii(std::string(dealer.substr(0, 1))));
+    return SeatFromText(deal.substr(0, 1));
+}
+
+void tableFromText(std::string_view text, DDTable& table) {
+    for (int i = 0; i < 20; ++i) {
+        const char c = text[static_cast<std::size_t>(i)];
+        table[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] = c <= '9' ? c - '0' : c - 'A' + 10;
+    }
+}
+
+std::string parScoreText(const std::string& contract, const parResultsDealer& par) {
+    return "NS " + std::to_string(contract == "pass" ? 0 : par.score);
+}
+
+}  // namespace
+
+ParResults::ParResults(TBridgeINI& db, SolverLink& solver, std::atomic<bool>& cancelRequested,
+                       ProgressCallback progress)
+    : db_(db), solver_(solver), cancel_(cancelRequested), progress_(std::move(progress)) {
+    texts_.reserve(kBatchSize);
+}
+
+void ParResults::report(ProgressKind kind, std::int64_t position, std::int64_t maximum, bool visible) {
+    if (progress_) progress_(ProgressInfo{kind, position, maximum, visible});
+}
+
+std::int64_t ParResults::count(const char* sql) {
+    try {
+        SqlStatement st(db_.Connection(), sql);
+        return st.step() ? st.columnInt64(0) : 0;
+    } catch (const SqlError& e) {
+        db_.Messages().show("Database error in " + db_.FileName + ":\n" + e.what());
+        return 0;
+    }
+}
+
+std::int64_t ParResults::CountMissingTables() { return count(kCountTablesSQL); }
+std::int64_t ParResults::CountMissingPar() { return count(kCountParSQL); }
+
+bool ParResults::FillOptimumResults() {
+    cancel_ = false;
+    bool ok = true;
+    if (CountMissingTables() > 0) ok = CalcMissingDDTables();
+    if (ok && !cancel_ && CountMissingPar() > 0) ok = CalcMissingPar();
+    report(ProgressKind::Par, 0, 0, false);
+    return ok && !cancel_;
+}
+
+bool ParResults::CalcMissingDDTables() {
+    if (!solver_.loaded()) {
+        db_.Messages().show("Double dummy solver not loaded");
+        return false;
+    }
+    struct Pending {
+        std::int64_t id;
+        std::string deal, dealer, vul;
+    };
+    std::vector<Pending> pending;
+    try {
+        SqlStatement st(db_.Connection(), kTableRowsSQL);
+        while (st.step())
+            pending.push_back({st.columnInt64(0), st.columnText(1), st.columnText(2), st.columnText(3)});
+    } catch (const SqlError& e) {
+        db_.Messages().show("Database error in " + db_.FileName + ":\n" + e.what());
+        return false;
+    }
+    const auto total = static_cast<std::int64_t>(pending.size());
+    report(ProgressKind::Tables, 0, total, true);
+
+    // Rows are grouped by the cards themselves, so a deal written from
+    // another first seat or in other letter case is still solved once.
+    std::vector<Slot> groups;
+    std::map<std::string, std::size_t> groupOf;
+    DealHoldings hands;
+    std::string text;
+    SolverDealBuffer buffer;
+    int bad = 0;
+    for (const Pending& p : pending) {
+        const std::string deal = upperAscii(p.deal);
+        if (!ParseFullDeal(deal, hands)) {
+            if (bad++ < kReportedBadDeals)
+                db_.Messages().show("# " + std::to_string(p.id) + "\n" + Texts.sb_dealerror + ":\n" + p.deal);
+            if (!markRefused({Row{p.id, North, 0}}, "Deal error")) return false;
+            continue;
+        }
+        DealToPBNBuffer(hands, text, buffer);
+        const auto [it, fresh] = groupOf.emplace(text, groups.size());
+        if (fresh) groups.push_back(Slot{text, {}});
+        groups[it->second].rows.push_back(Row{p.id, dealerOf(p.dealer, deal), VulToSolver(p.vul)});
+    }
+    if (bad > kReportedBadDeals)
+        db_.Messages().show(std::to_string(bad - kReportedBadDeals) +
+                            " more deals with errors were left without a table");
+    if (!db_.Commit()) return false;
+    pending.clear();
+    groupOf.clear();
+
+    std::int64_t processed = bad;
+    report(ProgressKind::Tables, processed, total, true);
+    for (std::size_t g = 0; g < groups.size(); g += kBatchSize) {
+        if (cancel_) {
+            db_.Messages().show(Texts.sb_calcterm);
+            return false;
+        }
+        const int k = static_cast<int>(std::min<std::size_t>(kBatchSize, groups.size() - g));
+        std::int64_t rows = 0;
+        for (int i = 0; i < k; ++i) {
+            slots_[static_cast<std::size_t>(i)] = std::move(groups[g + static_cast<std::size_t>(i)]);
+            rows += static_cast<std::int64_t>(slots_[static_cast<std::size_t>(i)].rows.size());
+        }
+        if (!SolveTableBatch(k)) return false;
+        processed += rows;
+        report(ProgressKind::Tables, processed, total, true);
+    }
+    return true;
+}
+
+bool ParResults::SolveTableBatch(int k) {
+    if (k < 1 || k > kBatchSize) return false;
+    texts_.resize(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i) texts_[static_cast<std::size_t>(i)] = slots_[static_cast<std::size_t>(i)].deal;
+    CollectedMessages batchMessages;
+    if (solver_.CalcTables(std::span<const std::string>(texts_.data(), texts_.size()), batchMessages)) {
+        tablesSolved_ += k;
+        for (int i = 0; i < k; ++i) {
+            const ddTableResults* result = solver_.tableResult(i);
+            const Slot& slot = slots_[static_cast<std::size_t>(i)];
+            if (!(result != nullptr ? storeSlot(slot, *result) : markRefused(slot.rows, batchMessages.text)))
+                return false;
+        }
+        return db_.Commit();
+    }
+    // The call failed as a whole; each deal alone shows which the solver refuses.
+    int solvedAlone = 0;
+    std::vector<std::pair<int, std::string>> refused;
+    for (int i = 0; i < k; ++i) {
+        CollectedMessages alone;
+        const std::span<const std::string> one(&texts_[static_cast<std::size_t>(i)], 1);
+        if (solver_.CalcTables(one, alone) && solver_.tableResult(0) != nullptr) {
+            ++tablesSolved_;
+            ++solvedAlone;
+            if (!storeSlot(slots_[static_cast<std::size_t>(i)], *solver_.tableResult(0))) return false;
+        } else {
+            refused.emplace_back(i, alone.text.empty() ? batchMessages.text : alone.text);
+        }
+    }
+    if (solvedAlone == 0 && k > 1) {
+        // Not the deals' fault: they stay without a table for the next pass.
+        db_.Commit();
+        db_.Messages().show(batchMessages.text);
+        return false;
+    }
+    for (const auto& [i, reason] : refused) {
+        const Slot& slot = slots_[static_cast<std::size_t>(i)];
+        db_.Messages().show("# " + std::to_string(slot.rows.front().id) + "\n" + Texts.sb_dealerror + ":\n" +
+                            slot.deal + "\n" + reason);
+        if (!markRefused(slot.rows, reason.empty() ? "Deal error" : reason)) return false;
+    }
+    return db_.Commit();
+}
+
+bool ParResults::storeSlot(const Slot& slot, const ddTableResults& result) {
+    TFillRecord& deal = db_.CurrentDeal;
+    DDTable table;
+    FromSolverTable(result, table);
+    for (int seat = 0; seat < 4; ++seat)
+        for (int strain = 0; strain < 5; ++strain)
+            deal.Values[static_cast<std::size_t>(5 * seat + strain)] =
+                table[static_cast<std::size_t>(seat)][static_cast<std::size_t>(strain)];
+    // Rows with the same cards share the table; the par depends on each
+    // row's own dealer and vulnerability.
+    std::vector<bool> done(slot.rows.size(), false);
+    for (std::size_t i = 0; i < slot.rows.size(); ++i) {
+        if (done[i]) continue;
+        const Row& first = slot.rows[i];
+        deal.EqualDealIDs.clear();
+        for (std::size_t j = i; j < slot.rows.size(); ++j) {
+            if (done[j] || slot.rows[j].dealer != first.dealer || slot.rows[j].vul != first.vul) continue;
+            done[j] = true;
+            deal.EqualDealIDs.push_back(std::to_string(slot.rows[j].id));
+        }
+        CollectedMessages parMessages;
+        const parResultsDealer* par =
+            solver_.DealerParOf(result, first.dealer, first.vul, parMessages) ? solver_.parResult() : nullptr;
+        if (par != nullptr) {
+            deal.OptimumResult = PickParContract(*par);
+            deal.OptimumScore = parScoreText(deal.OptimumResult, *par);
+        } else {
+            // The par pass tries again and reports it.
+            deal.OptimumResult = "?";
+            deal.OptimumScore = "?";
+        }
+        deal.ParContractCode = ContractFromText(deal.OptimumResult);
+        if (!db_.StoreDDResults()) return false;
+    }
+    deal.EqualDealIDs.clear();
+    return true;
+}
+
+bool ParResults::markRefused(const std::vector<Row>& rows, const std::string& reason) {
+    for (const Row& row : rows) {
+        const std::string id = std::to_string(row.id);
+        if (!db_.UpdateGameColumn(id, "OptimumResultTable", "?") || !db_.StoreDataValue(id, kRefusedKey, reason))
+            return false;
+    }
+    return true;
+}
+
+bool ParResults::CalcMissingPar() {
+    if (!solver_.loaded()) {
+        db_.Messages().show("Double dummy solver not loaded");
+        return false;
+    }
+    const std::int64_t total = CountMissingPar();
+    report(ProgressKind::Par, 0, total, true);
+    struct Pending {
+        std::int64_t id;
+        std::string table, dealer, vul, deal;
+    };
+    std::vector<Pending> page;
+    std::int64_t last = LLONG_MIN, done = 0;
+    int failures = 0;
+    std::string firstFailure;
+    for (;;) {
+        page.clear();
+        try {
+            SqlStatement st(db_.Connection(), kParRowsSQL);
+            st.bind(1, static_cast<std::int64_t>(last));
+            while (st.step())
+                page.push_back({st.columnInt64(0), st.columnText(1), st.columnText(2), st.columnText(3),
+                                upperAscii(st.columnText(4))});
+        } catch (const SqlError& e) {
+            db_.Messages().show("Database error in " + db_.FileName + ":\n" + e.what());
+            return false;
+        }
+        if (page.empty()) break;
+        for (const Pending& p : page) {
+            last = p.id;
+            // Each row's par comes from its own table or is not stored.
+            DDTable table;
+            tableFromText(p.table, table);
+            ddTableResults input{};
+            ToSolverTable(table, input);
+            CollectedMessages parMessages;
+            const parResultsDealer* par =
+                solver_.DealerParOf(input, dealerOf(p.dealer, p.deal), VulToSolver(p.vul), parMessages)
+                    ? solver_.parResult()
+                    : nullptr;
+            if (par == nullptr) {
+                if (failures++ == 0) firstFailure = "# " + std::to_string(p.id) + ": " + parMessages.text;
+                continue;
+            }
+            std::string contract = PickParContract(*par);
+            const std::string score = parScoreText(contract, *par);
+            for (std::size_t i = 0; i + 1 < contract.size(); ++i)
+                if (contract[i] == '-' && std::strchr("NESW", contract[i + 1]) != nullptr) {
+                    contract[i] = ' ';
+                    break;
+                }
+            const std::string id = std::to_string(p.id);
+            if (!db_.UpdateGameColumn(id, "OptimumResult", contract) ||
+                !db_.UpdateGameColumn(id, "OptimumScore", score))
+                return false;
+        }
+        if (!db_.Commit()) return false;
+        done += static_cast<std::int64_t>(page.size());
+        report(ProgressKind::Par, done, total, true);
+    }
+    if (failures > 0) {
+        std::string msg = "Error calculating DD results\n" + firstFailure;
+        if (failures > 1) msg += "\n(and " + std::to_string(failures - 1) + " more)";
+        db_.Messages().show(msg);
+    }
+    return true;
+}
+
+std::string ParResults::PickParContract(const parResultsDealer& par) {
+    std::string best;
+    int bestCode = INT_MAX;
+    const int n = std::clamp(par.number, 0, 10);
+    for (int i = 0; i < n; ++i) {
+        const char* c = par.contracts[i];
+        const std::string text(c, strnlen(c, sizeof par.contracts[i]));
+        const int code = UndoubledCode(ContractFromText(text));
+        if (code < bestCode) {
+            bestCode = code;
+            best = text;
+        }
+    }
+    std::replace(best.begin(), best.end(), '*', 'X');
+    best.erase(std::remove(best.begin(), best.end(), '\\'), best.end());
+    return best;
+}
+
+void ParResults::ToSolverTable(const DDTable& table, ddTableResults& input) {
+    for (int seat = 0; seat < 4; ++seat)
+        for (int strain = 0; strain < 5; ++strain)
+            input.resTable[ToSolverStrain(strain)][seat] =
+                table[static_cast<std::size_t>(seat)][static_cast<std::size_t>(strain)];
+}
+
+bool ParResults::ParForCurrentDeal(TFillRecord& deal, SolverLink& solver, UserMessages& messages) {
+    DDTable table;
+    for (int i = 0; i < 20; ++i)
+        table[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] =
+            deal.Values[static_cast<std::size_t>(i)];
+    ddTableResults input{};
+    ToSolverTable(table, input);
+    static constexpr std::array<int, 4> kSolverVul{0, 2, 3, 1};
+    const int vul = kSolverVul[static_cast<std::size_t>(deal.DealVul & 3)];
+    if (!solver.DealerParOf(input, deal.DealerSeat & 3, vul, messages) || solver.parResult() == nullptr)
+        return false;
+    const parResultsDealer& par = *solver.parResult();
+    deal.OptimumScore = std::to_string(par.score);
+    if (par.score != 0) {
+        deal.OptimumResult = PickParContract(par);
+        const std::string& r = deal.OptimumResult;
+        deal.ParTricks = (!r.empty() && r[0] >= '1' && r[0] <= '7' ? r[0] - '0' : 0) + 6;
+        const std::size_t p = r.find('-');
+        std::size_t q = r.find('-', p == std::string::npos ? 0 : p + 1);
+        if (q == std::string::npos) q = r.find('+', p == std::string::npos ? 0 : p);
+        if (q != std::string::npos) {
+            int n = 0;
+            for (std::size_t i = q + 1; i < r.size() && r[i] >= '0' && r[i] <= '9'; ++i) n = n * 10 + (r[i] - '0');
+            deal.ParTricks += r[q] == '-' ? -n : n;
+            deal.ParContract = r.substr(0, q);
+        } else {
+            deal.ParContract = r;
+        }
+    } else {
+        deal.ParTricks = 0;
+        deal.ParContract = deal.OptimumResult;
+    }
+    deal.ParContractCode = ContractFromText(deal.OptimumResult);
+    return true;
+}
+
+}  // namespace vm

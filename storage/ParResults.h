@@ -1,0 +1,87 @@
+#pragma once
+// Double-dummy tables and par results for every deal of a deal database. The
+// table pass hands the solver up to 32 different deals per call, stores each
+// table under every row that holds the same deal and commits after each
+// batch, so a stopped pass goes on where it stopped. The par pass fills the
+// par of rows that have a table but no par.
+#include <dds/dll.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/SolverLink.h"
+#include "storage/BridgeINIunit.h"
+
+namespace vm {
+
+struct ParResultsTexts {
+    std::string sb_calcterm = "Calculation terminated";
+    std::string sb_dealerror = "Deal error";
+};
+
+class ParResults {
+public:
+    // A deal the solver cannot take gets this Data row (the reason as its
+    // value): it is reported once and passed over by later passes.
+    static constexpr const char* kRefusedKey = "_DDError";
+    static constexpr int kBatchSize = 32;
+
+    ParResults(TBridgeINI& db, SolverLink& solver, std::atomic<bool>& cancelRequested,
+               ProgressCallback progress = {});
+
+    // Both passes. True when they ran to their end; false when stopped by
+    // the cancel flag or a failure (reported).
+    bool FillOptimumResults();
+    // Rows that need a table (and can have one); rows that have a table but
+    // no par result.
+    std::int64_t CountMissingTables();
+    std::int64_t CountMissingPar();
+    // The table pass.
+    bool CalcMissingDDTables();
+    // Solves the first k slots of the batch and stores their results.
+    bool SolveTableBatch(int k);
+    // The par pass.
+    bool CalcMissingPar();
+
+    // The par output's contract with the lowest undoubled code (the first of
+    // equal ones), "*" written "X" and "\" removed; empty when none is listed.
+    static std::string PickParContract(const parResultsDealer& par);
+    static void ToSolverTable(const DDTable& table, ddTableResults& input);
+    // Par of the record's own table, dealer and vulnerability into its par
+    // fields. False (reported) when the solver gives none.
+    static bool ParForCurrentDeal(TFillRecord& deal, SolverLink& solver, UserMessages& messages);
+
+    // Different deals handed to the solver by this object.
+    std::int64_t TablesSolved() const { return tablesSolved_; }
+
+    ParResultsTexts Texts;
+
+private:
+    struct Row {
+        std::int64_t id = 0;
+        int dealer = North;
+        int vul = 0;  // solver code
+    };
+    struct Slot {
+        std::string deal;  // the solver's text
+        std::vector<Row> rows;
+    };
+
+    bool storeSlot(const Slot& slot, const ddTableResults& result);
+    bool markRefused(const std::vector<Row>& rows, const std::string& reason);
+    void report(ProgressKind kind, std::int64_t position, std::int64_t maximum, bool visible);
+    std::int64_t count(const char* sql);
+
+    TBridgeINI& db_;
+    SolverLink& solver_;
+    std::atomic<bool>& cancel_;
+    ProgressCallback progress_;
+    std::array<Slot, kBatchSize> slots_;
+    std::vector<std::string> texts_;
+    std::int64_t tablesSolved_ = 0;
+};
+
+}  // namespace vm

@@ -1,0 +1,452 @@
+#include "storage/BridgeINIunit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDeal = "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+const std::string kOtherDeal = "N:T987.JT9.JT9.JT9 AKQJ.AKQ.AKQ.AKQ 654.8765.876.876 32.432.5432.5432";
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// Every file of a folder with a digest of its bytes.
+std::map<std::string, std::size_t> folderFiles(const fs::path& dir) {
+    std::map<std::string, std::size_t> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file()) files[e.path().filename().string()] = std::hash<std::string>{}(fileBytes(e.path()));
+    return files;
+}
+
+// Game rows as "ID|Event|Deal|Lead" texts in ID order.
+std::vector<std::string> gameRows(TBDB& db) {
+    std::vector<std::string> rows;
+    SqlStatement st(db.Connection(), "SELECT ID, Event, Deal, Lead FROM Game ORDER BY ID");
+    while (st.step())
+        rows.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" + st.columnText(3));
+    return rows;
+}
+
+std::vector<std::string> gameRows(const fs::path& file) {
+    test::RecordingMessages m;
+    TBDB db(file.string(), false, m);
+    return gameRows(db);
+}
+
+void addDeal(TBDB& db, std::int64_t id, const std::string& event, const std::string& deal = kDeal) {
+    TFillRecord record(db.Messages());
+    record.GameRecord[tpEvent] = event;
+    record.GameRecord[tpDeal] = deal;
+    record.GameRecord[tpDDLead] = "SA";
+    db.RowPending = true;
+    ASSERT_TRUE(db.WriteGameRow(std::to_string(id), record, true));
+    ASSERT_TRUE(db.StoreDataValue(std::to_string(id), "Note" + event, "text of " + event));
+    ASSERT_TRUE(db.Commit());
+}
+
+// A database file holding deals with the given IDs; event "e<ID>".
+void makeDatabase(const fs::path& file, std::initializer_list<std::int64_t> ids) {
+    test::RecordingMessages m;
+    TBDB db(file.string(), false, m);
+    for (std::int64_t id : ids) addDeal(db, id, "e" + std::to_string(id));
+}
+
+class FakeReaders : public BridgeFileReaders {
+public:
+    bool succeed = true;
+    int calls = 0;
+    std::string date, linName;
+    std::vector<std::string> lines;
+
+    bool ReadPBN(std::vector<std::string>& l, TFillRecord& deal, TBridgeINI& target) override {
+        return read(l, deal, target);
+    }
+    bool ImportLinLines(std::vector<std::string>& l, TBridgeINI& target, const std::string& d, TFillRecord& deal,
+                        const std::string& name) override {
+        date = d;
+        linName = name;
+        return read(l, deal, target);
+    }
+
+private:
+    // Stores one deal per line, the line as its event, then fails if told to.
+    bool read(std::vector<std::string>& l, TFillRecord& deal, TBridgeINI& target) {
+        ++calls;
+        lines = l;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const std::string id = std::to_string(i + 1);
+            target.StoreTag(id, "Event", deal, l[i]);
+            target.StoreTag(id, "Deal", deal, kDeal);
+        }
+        if (!l.empty()) target.WriteGameRow(std::to_string(l.size()), deal, true);
+        return succeed;
+    }
+};
+
+class BridgeINITest : public ::testing::Test {
+protected:
+    fs::path file(const std::string& name) const { return dir / name; }
+
+    test::TempDir dir;
+    test::RecordingMessages messages;
+    SeatHands hands = MakeSeatHands();
+};
+
+TEST_F(BridgeINITest, BareNamesLieInTheDataFolder) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+    fs::create_directory(dir / "Vellomar");
+    const std::string data = (dir / "Vellomar").string();
+    EXPECT_EQ(TBridgeINI::DataFolder(), data);
+    EXPECT_EQ(TBridgeINI::BridgeDatabasePath("deals.pbn"), data + "/deals.sql");
+    EXPECT_EQ(TBridgeINI::BridgeDatabasePath("Vellomar-tempfile.sql"), data + "/Vellomar-tempfile.sql");
+    EXPECT_EQ(TBridgeINI::BridgeDatabasePath("/a/b/Club.LIN"), "/a/b/Club.sql");
+    EXPECT_EQ(TBridgeINI::BridgeDatabasePath("/a/b/Club.SQL"), "/a/b/Club.SQL");
+    {
+        TBridgeINI db("work.sql", false, messages, hands);
+        EXPECT_TRUE(db.IsOpen());
+        EXPECT_EQ(db.Path, data + "/work.sql");
+        EXPECT_EQ(db.FileName, "work");
+    }
+    EXPECT_TRUE(fs::exists(dir / "Vellomar" / "work.sql"));
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(BridgeINITest, AnSQLFileIsOpenedWithItsDeals) {
+    makeDatabase(file("club.sql"), {1, 2});
+    TBridgeINI db(file("club.sql").string(), false, messages, hands);
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(gameRows(db).size(), 2u);
+    EXPECT_FALSE(db.CurrentDeal.PlayerTable);
+    EXPECT_TRUE(db.WritePlayerValues);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BridgeINITest, AFileThatCannotBeReadTouchesNothing) {
+    makeDatabase(file("club.sql"), {1, 2});
+    writeBytes(file("club.pbn"), "[Event \"x\"]\n");
+    writeBytes(file("club.txt"), "text\n");
+    const auto before = folderFiles(dir.path());
+    struct Case {
+        std::string name, message;
+    };
+    const Case cases[] = {
+        {"club.pbn", "PBN files are not yet readable in this version:\n" + file("club.pbn").string()},
+        {"club.lin", "File not found:  " + file("club.lin").string()},
+        {"club.txt", "Only .PBN, .LIN and .SQL files can be read."},
+    };
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        TBridgeINI db(file(c.name).string(), false, messages, hands);
+        EXPECT_FALSE(db.IsOpen()) << c.name;
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(db.Path, file("club.sql").string());
+    }
+    EXPECT_EQ(folderFiles(dir.path()), before);
+}
+
+TEST_F(BridgeINITest, AnImportReplacesTheOldDatabaseOnlyWhenItSucceeds) {
+    makeDatabase(file("club.sql"), {7, 8, 9});
+    writeBytes(file("club.pbn"), "first\nsecond\n");
+    const std::string oldBytes = fileBytes(file("club.sql"));
+    FakeReaders readers;
+
+    readers.succeed = false;
+    {
+        TBridgeINI db(file("club.pbn").string(), false, messages, hands, &readers);
+        EXPECT_FALSE(db.IsOpen());
+    }
+    EXPECT_EQ(readers.calls, 1);
+    EXPECT_EQ(fileBytes(file("club.sql")), oldBytes);
+    EXPECT_EQ(folderFiles(dir.path()).size(), 2u) << "no temporary file is left";
+
+    readers.succeed = true;
+    {
+        TBridgeINI db(file("club.pbn").string(), false, messages, hands, &readers);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_EQ(gameRows(db), (std::vector<std::string>{"1|first|" + kDeal + "|?", "2|second|" + kDeal + "|?"}));
+    }
+    EXPECT_EQ(gameRows(file("club.sql")).size(), 2u);
+    EXPECT_EQ(folderFiles(dir.path()).size(), 2u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BridgeINITest, AnEmptyBridgeFileGivesAnEmptyDatabase) {
+    makeDatabase(file("club.sql"), {1});
+    writeBytes(file("club.lin"), "");
+    FakeReaders readers;
+    TBridgeINI db(file("club.lin").string(), false, messages, hands, &readers);
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(readers.calls, 0);
+    EXPECT_TRUE(gameRows(db).empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BridgeINITest, LinFilesAreDatedByTheirNameOrTheirFile) {
+    FakeReaders readers;
+    writeBytes(file("2019-03-17 club.lin"), "a\n");
+    { TBridgeINI db(file("2019-03-17 club.lin").string(), false, messages, hands, &readers); }
+    EXPECT_EQ(readers.date, "2019.03.17");
+    EXPECT_EQ(readers.linName, "2019-03-17 club.lin");
+
+    writeBytes(file("club.lin"), "a\n");
+    const std::chrono::sys_seconds noon{std::chrono::sys_days{std::chrono::year{2021} / 6 / 5} +
+                                        std::chrono::hours{12}};
+    const auto when = std::chrono::file_clock::from_sys(noon);
+    fs::last_write_time(file("club.lin"), when);
+    { TBridgeINI db(file("club.lin").string(), false, messages, hands, &readers); }
+    EXPECT_EQ(readers.date, "2021.06.05");
+}
+
+TEST_F(BridgeINITest, CopyDealToCopiesTheGameRowEvenWithoutItsPlayerRow) {
+    makeDatabase(file("source.sql"), {4, 5});
+    {
+        TBDB raw(file("source.sql").string(), false, messages);
+        raw.Connection().exec("CREATE TABLE Player (IDNo int, Bottom, FilterCodes, FP)");
+        raw.Connection().exec("INSERT INTO Player VALUES (5, 'x', '" + std::string(47, 'a') + "', '1')");
+        ASSERT_TRUE(raw.StoreDataValue("4", "Empty", ""));
+        ASSERT_TRUE(raw.Commit());
+    }
+    makeDatabase(file("target.sql"), {1, 9});
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
+    ASSERT_TRUE(source.CurrentDeal.PlayerTable);
+    TBDB target(file("target.sql").string(), false, messages);
+    ASSERT_TRUE(source.CopyDealTo("4", target));
+    ASSERT_TRUE(source.CopyDealTo("5", target));
+    ASSERT_TRUE(target.Commit());
+    EXPECT_EQ(gameRows(target), (std::vector<std::string>{"1|e1|" + kDeal + "|SA", "9|e9|" + kDeal + "|SA",
+                                                          "10|e4|" + kDeal + "|SA", "11|e5|" + kDeal + "|SA"}));
+    std::vector<std::string> data;
+    ASSERT_TRUE(target.ReadDataRows("10", data));
+    std::sort(data.begin(), data.end());
+    EXPECT_EQ(data, (std::vector<std::string>{"Empty=?", "Notee4=text of e4"}));
+    EXPECT_EQ(source.CurrentDeal.ID, "5");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BridgeINITest, AppendingAddsDealsAfterTheHighestID) {
+    makeDatabase(file("source.sql"), {2, 3});
+    makeDatabase(file("target.sql"), {1, 5});
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
+    ASSERT_TRUE(source.AppendToSQLFile(file("target.sql").string()));
+    EXPECT_EQ(gameRows(file("target.sql")),
+              (std::vector<std::string>{"1|e1|" + kDeal + "|SA", "5|e5|" + kDeal + "|SA", "6|e2|" + kDeal + "|SA",
+                                        "7|e3|" + kDeal + "|SA"}));
+    EXPECT_EQ(source.CurrentDeal.ID, "3");
+    EXPECT_EQ(folderFiles(dir.path()).size(), 2u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BridgeINITest, AppendingIsRefusedWithoutHarm) {
+    makeDatabase(file("source.sql"), {1});
+    makeDatabase(file("other.sql"), {1});
+    writeBytes(file("garbage.sql"), "this is not a database at all, just text");
+    writeBytes(file("deals.pbn"), "[Event \"x\"]\n");
+    fs::create_symlink(file("source.sql"), file("link.sql"));
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
+    const auto before = folderFiles(dir.path());
+    const std::string spelled = (dir.path() / "." / "source.sql").string();
+    for (const std::string& name : {spelled, file("link.sql").string(), file("garbage.sql").string(),
+                                    file("deals.pbn").string(), file("missing.sql").string()}) {
+        messages.shown.clear();
+        EXPECT_FALSE(source.AppendToSQLFile(name)) << name;
+        EXPECT_FALSE(messages.shown.empty()) << name;
+    }
+    EXPECT_EQ(folderFiles(dir.path()), before);
+}
+
+TEST_F(BridgeINITest, SavingRenumbersTheDealsAndReplacesTheOldFile) {
+    makeDatabase(file("source.sql"), {3, 10, 7});
+    makeDatabase(file("saved.sql"), {1, 2, 3, 4});
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
+    std::vector<ProgressInfo> progress;
+    source.Progress = [&](const ProgressInfo& p) { progress.push_back(p); };
+    ASSERT_TRUE(source.SaveAsSQLFile(file("saved.sql").string()));
+    EXPECT_EQ(gameRows(file("saved.sql")), (std::vector<std::string>{"1|e3|" + kDeal + "|SA", "2|e7|" + kDeal + "|SA",
+                                                                     "3|e10|" + kDeal + "|SA"}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress[progress.size() - 2].position, 3);
+    EXPECT_FALSE(progress.back().visible);
+    EXPECT_EQ(folderFiles(dir.path()).size(), 2u);
+}
+
+TEST_F(BridgeINITest, AFailedSaveKeepsTheOldFile) {
+    makeDatabase(file("source.sql"), {1, 2});
+    makeDatabase(file("saved.sql"), {5});
+    {
+        // The source breaks after the first Game row has been copied.
+        TBDB raw(file("source.sql").string(), false, messages);
+        ASSERT_TRUE(raw.DropTable("Data"));
+    }
+    TBridgeINI source(file("source.sql").string(), false, messages, hands);
+    const auto before = folderFiles(dir.path());
+    EXPECT_FALSE(source.SaveAsSQLFile(file("saved.sql").string()));
+    EXPECT_FALSE(messages.shown.empty());
+    // Over the open database itself, however spelled.
+    messages.shown.clear();
+    EXPECT_FALSE(source.SaveAsSQLFile((dir.path() / "." / "source.sql").string()));
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(folderFiles(dir.path()), before);
+}
+
+class FakeDialog : public SaveFileDialog {
+public:
+    std::string answer;
+    std::string proposed, folder, ext, filter;
+    bool Execute(const std::string& p, const std::string& f, const std::string& e, const std::string& fl,
+                 std::string& chosen) override {
+        proposed = p;
+        folder = f;
+        ext = e;
+        filter = fl;
+        chosen = answer;
+        return !answer.empty();
+    }
+};
+
+class FakeWriter : public PBNFileWriter {
+public:
+    bool succeed = true;
+    std::string writtenTo;
+    bool WritePBN(TBridgeINI&, const std::string& fileName) override {
+        writtenTo = fileName;
+        writeBytes(fileName, "% PBN 2.1\n");
+        return succeed;
+    }
+};
+
+class SaveAsTest : public BridgeINITest {
+protected:
+    void SetUp() override {
+        makeDatabase(file("open.sql"), {1, 2});
+        source = std::make_unique<TBridgeINI>(file("open.sql").string(), false, messages, hands);
+        folder = dir.path().string();
+    }
+    int save(const std::string& name, std::string_view ext = ".pbn", bool exporting = false) {
+        dialog.answer = name.empty() ? std::string() : file(name).string();
+        return source->SaveBridgeFileAs(dialog, "Vellomar", ext, folder, cancel, exporting);
+    }
+
+    std::unique_ptr<TBridgeINI> source;
+    FakeDialog dialog;
+    std::string folder;
+    std::atomic<bool> cancel{false};
+};
+
+TEST_F(SaveAsTest, ANewSQLFileIsWrittenAndNamed) {
+    EXPECT_EQ(save("new.sql"), 1);
+    EXPECT_EQ(dialog.filter, "PBN Bridge File|*.pbn|SQL Bridge File|*.sql");
+    EXPECT_EQ(dialog.proposed.rfind("Vellomar ", 0), 0u);
+    EXPECT_EQ(gameRows(file("new.sql")).size(), 2u);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"SQL file written: new.sql"});
+    EXPECT_EQ(source->SaveName, "new.sql");
+    EXPECT_EQ(folder, dir.path().string());
+}
+
+TEST_F(SaveAsTest, AnExistingSQLFileIsReplacedOrAppendedTo) {
+    makeDatabase(file("old.sql"), {1, 2, 3});
+    messages.answers = {true};
+    EXPECT_EQ(save("old.sql"), 1);
+    EXPECT_EQ(messages.asked, std::vector<std::string>{"Replace this existing file: old.sql?"});
+    EXPECT_EQ(gameRows(file("old.sql")).size(), 2u);
+
+    messages.asked.clear();
+    messages.shown.clear();
+    messages.answers = {false, true};
+    EXPECT_EQ(save("old.sql"), 1);
+    // The file is offered for removing its duplicates before the deals are added.
+    ASSERT_EQ(messages.asked.size(), 3u);
+    EXPECT_EQ(messages.asked[1], "Append to the end of this file:  " + file("old.sql").string() + "?");
+    EXPECT_EQ(messages.asked[2], "1 duplicate deals in this SQL file.\n\nDo you want to delete those duplicates?");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Deal(s) appended to file"});
+    EXPECT_EQ(gameRows(file("old.sql")).size(), 4u);
+}
+
+TEST_F(SaveAsTest, RefusedChoicesWriteNothing) {
+    writeBytes(file("old.pbn"), "old pbn");
+    messages.answers = {false, true};
+    EXPECT_EQ(save("old.pbn"), 2);
+    EXPECT_EQ(messages.asked.size(), 1u) << "no offer to append to a PBN file";
+    messages.asked.clear();
+
+    EXPECT_EQ(save("deals.txt"), 2);
+    EXPECT_EQ(save("open.sql"), 2);
+    EXPECT_EQ(save(""), 2);
+    EXPECT_EQ(save("new.pbn"), 2);  // no PBN writer yet
+    EXPECT_TRUE(messages.asked.empty());
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0], "Only .sql or .pbn file types are allowed");
+    EXPECT_EQ(fileBytes(file("old.pbn")), "old pbn");
+    EXPECT_FALSE(fs::exists(file("new.pbn")));
+}
+
+TEST_F(SaveAsTest, APBNFileIsWrittenBesideItsTargetAndRenamed) {
+    FakeWriter writer;
+    source->PBNWriter = &writer;
+    writeBytes(file("old.pbn"), "old pbn");
+
+    writer.succeed = false;
+    messages.answers = {true};
+    EXPECT_EQ(save("old.pbn"), 2);
+    EXPECT_EQ(fileBytes(file("old.pbn")), "old pbn");
+    EXPECT_NE(writer.writtenTo, file("old.pbn").string());
+
+    writer.succeed = true;
+    messages.answers = {true};
+    EXPECT_EQ(save("old.pbn", ".pbn", true), 1);
+    EXPECT_EQ(fileBytes(file("old.pbn")), "% PBN 2.1\n");
+    EXPECT_TRUE(messages.shown.empty()) << "an export leaves the message to its caller";
+    EXPECT_EQ(save("new.pbn"), 1);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"PBN file written: new.pbn"});
+    EXPECT_EQ(folderFiles(dir.path()).size(), 3u);
+}
+
+TEST_F(BridgeINITest, DDResultsAreStoredUnderEveryEqualDeal) {
+    makeDatabase(file("club.sql"), {1, 2, 3});
+    TBridgeINI db(file("club.sql").string(), false, messages, hands);
+    struct Case {
+        std::string given, stored;
+    };
+    const Case cases[] = {{"3N-S", "3N S"}, {"4SX-EW", "4SX EW"}, {"4SX-EW-1", "4SX EW-1"},
+                          {"pass", "pass"}, {"Pass", "Pass"}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 20; ++i) db.CurrentDeal.Values[static_cast<std::size_t>(i)] = i % 14;
+        db.CurrentDeal.OptimumResult = c.given;
+        db.CurrentDeal.OptimumScore = "NS 600";
+        db.CurrentDeal.EqualDealIDs = {"1", "3"};
+        ASSERT_TRUE(db.StoreDDResults());
+        ASSERT_TRUE(db.Commit());
+        SqlStatement st(db.Connection(), "SELECT ID, OptimumResult, OptimumScore, OptimumResultTable FROM Game ORDER BY ID");
+        std::vector<std::string> rows;
+        while (st.step())
+            rows.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" + st.columnText(3));
+        const std::string table = "0123456789ABCD012345";
+        EXPECT_EQ(rows, (std::vector<std::string>{"1|" + c.stored + "|NS 600|" + table, "2|?|?|?",
+                                                  "3|" + c.stored + "|NS 600|" + table}));
+    }
+}
+
+}  // namespace
+}  // namespace vm
