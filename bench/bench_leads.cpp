@@ -6,8 +6,7 @@
 //
 // South holds a fixed hand and leads against 3NT by East, who opened a
 // balanced 15-17 and was raised by West with 8-9 high-card points. The deals
-// come from a rejection dealer of this program's own, on the hand model's
-// evaluations.
+// come from the program's own dealer and pattern matching.
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -21,7 +20,13 @@
 #include <unistd.h>
 
 #include "app/LeadAnalysis.h"
+#include "engine/DealGenerator.h"
 #include "engine/HandData.h"
+#include "engine/PatternChecks.h"
+#include "engine/PatternMatch.h"
+#include "engine/Patterns.h"
+#include "engine/TextUtils.h"
+#include "engine/TotalPoints.h"
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
 
@@ -30,7 +35,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDeals = 1000;
-constexpr const char* kSouth = "KJ74.Q93.T85.A62";
+// South: spades KJ74, hearts Q93, diamonds T85, clubs A62 (clubs first).
+const std::array<std::string, 4> kSouth{"A62", "T85", "Q93", "KJ74"};
 
 class PrintedMessages : public vm::UserMessages {
 public:
@@ -38,68 +44,81 @@ public:
     bool ask(const std::string&) override { return false; }
 };
 
-std::array<vm::Holding, 4> HandFromText(const std::string& text) {
+std::array<vm::Holding, 4> HandFromSuits(const std::array<std::string, 4>& clubsToSpades) {
     std::array<vm::Holding, 4> hand{};
-    int suit = vm::spade;
-    for (char c : text) {
-        if (c == '.') --suit;
-        else hand[static_cast<std::size_t>(suit)] |= vm::Holding{1} << vm::RankValue(c);
-    }
+    for (std::size_t suit = 0; suit < 4; ++suit)
+        for (char c : clubsToSpades[suit]) hand[suit] |= vm::Holding{1} << vm::RankValue(c);
     return hand;
 }
 
-// Deals the 39 cards South does not hold until East is a balanced 15-17 and
-// West holds 8-9 high-card points.
+// The program's own dealer and pattern matching, with the hands' conditions
+// as the user would state them: South's 13 cards, East a balanced 15-17,
+// West 8-9 high-card points.
 class OpeningDealer {
 public:
-    OpeningDealer(const std::array<vm::Holding, 4>& south, std::uint32_t seed)
-        : south_(south), gen_(seed), east_(vm::East), west_(vm::West) {
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 2; rank <= vm::Ace; ++rank)
-                if (!(south[static_cast<std::size_t>(suit)] & (vm::Holding{1} << rank)))
-                    rest_[static_cast<std::size_t>(count_++)] = static_cast<std::uint8_t>(suit * 16 + rank);
+    OpeningDealer(const std::array<std::string, 4>& southClubsToSpades, std::uint32_t seed) : gen_(seed) {
+        conditions_[vm::South].UseCardsText = southClubsToSpades;
+        conditions_[vm::East].UsesPatterns = true;
+        conditions_[vm::East].PatternStrings = {Pattern({{vm::pf::HCP, "15-17"},
+                                                     {vm::pf::Balanced, "1"},
+                                                     // The balanced test lets six-card majors through.
+                                                     {vm::pf::Lengths, "2-5"},
+                                                     {vm::pf::Lengths + 1, "2-5"},
+                                                     {vm::pf::Lengths + 2, "2-5"},
+                                                     {vm::pf::Lengths + 3, "2-5"}})};
+        conditions_[vm::West].UsesPatterns = true;
+        conditions_[vm::West].PatternStrings = {Pattern({{vm::pf::HCP, "8-9"}})};
+        conditions_[vm::North].UsesPatterns = true;
+        conditions_[vm::North].PatternStrings = {std::string(vm::DefaultPattern)};
+        vm::Diagnostics diagnostics;
+        bool ok = true;
+        for (int seat = vm::North; seat <= vm::West; ++seat)
+            ok = ok && vm::LoadHandPatterns(conditions_[static_cast<std::size_t>(seat)],
+                                            hands_[static_cast<std::size_t>(seat)], diagnostics);
+        const vm::PatternCheckTexts texts;
+        ok = ok && vm::CheckDuplicateCards(conditions_, texts, diagnostics) &&
+             vm::CheckSuitTotals(conditions_, texts, diagnostics) &&
+             vm::PrepareDealer(dealer_, conditions_, hands_, false, texts, diagnostics);
+        if (!ok) {
+            std::fprintf(stderr, "the hands' conditions cannot be dealt\n");
+            std::exit(1);
+        }
     }
 
     std::int64_t attempts = 0;
 
-    void Deal(vm::DealHoldings& h) {
+    void Deal(vm::DealHoldings& h, std::string& patternNumbers) {
         for (;;) {
             ++attempts;
-            for (int i = count_ - 1; i > 0; --i) {
-                const auto k = static_cast<int>((static_cast<std::uint64_t>(gen_()) * static_cast<std::uint64_t>(i + 1)) >> 32);
-                std::swap(rest_[static_cast<std::size_t>(i)], rest_[static_cast<std::size_t>(k)]);
-            }
-            h = vm::DealHoldings{};
-            h[vm::South] = south_;
-            constexpr std::array<int, 3> kSeats{vm::North, vm::East, vm::West};
-            for (int i = 0; i < count_; ++i) {
-                const int c = rest_[static_cast<std::size_t>(i)];
-                h[static_cast<std::size_t>(kSeats[static_cast<std::size_t>(i / 13)])][static_cast<std::size_t>(c / 16)] |=
-                    vm::Holding{1} << (c % 16);
-            }
-            if (Accepted(h)) return;
+            if (dealer_.DealOneDeal(gen_) != vm::DealStatus::Dealt) continue;
+            vm::CopyDealtCards(dealer_, hands_);
+            if (vm::DealMatchesPatterns(hands_, conditions_, vm::NT, adjustments_)) break;
+        }
+        patternNumbers.clear();
+        for (int seat = vm::North; seat <= vm::West; ++seat) {
+            const vm::THands& hand = hands_[static_cast<std::size_t>(seat)];
+            for (int suit = vm::club; suit <= vm::spade; ++suit)
+                h[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)] =
+                    hand.Suits[static_cast<std::size_t>(suit)].Holding;
+            if (seat > vm::North) patternNumbers += '~';
+            patternNumbers += std::to_string(hand.MatchedPattern);
         }
     }
 
 private:
-    bool Accepted(const vm::DealHoldings& h) {
-        for (int s = 0; s < 4; ++s) {
-            east_.Suits[static_cast<std::size_t>(s)].Holding = h[vm::East][static_cast<std::size_t>(s)];
-            west_.Suits[static_cast<std::size_t>(s)].Holding = h[vm::West][static_cast<std::size_t>(s)];
-        }
-        const int eastHCP = east_.HandHCP();
-        if (eastHCP < 15 || eastHCP > 17) return false;
-        const int westHCP = west_.HandHCP();
-        if (westHCP < 8 || westHCP > 9) return false;
-        east_.ComputeShape();
-        return east_.ShapeCode == 4333 || east_.ShapeCode == 4432 || east_.ShapeCode == 5332;
+    static std::string Pattern(const std::vector<std::pair<int, std::string>>& fields) {
+        std::vector<std::string> f = vm::SplitToList(',', vm::DefaultPattern);
+        for (const auto& [i, v] : fields) f[static_cast<std::size_t>(i)] = v;
+        std::string s;
+        for (std::size_t i = 0; i < f.size(); ++i) s += (i ? "," : "") + f[i];
+        return s;
     }
 
-    std::array<vm::Holding, 4> south_;
     std::mt19937 gen_;
-    std::array<std::uint8_t, 52> rest_{};
-    int count_ = 0;
-    vm::THands east_, west_;
+    vm::SeatConditions conditions_;
+    vm::SeatHands hands_ = vm::MakeSeatHands();
+    vm::TDealer dealer_;
+    vm::AdjustmentValues adjustments_ = vm::kDefaultAdjustments;
 };
 
 // The library alone on deals [first, first + n), in one call; seconds.
@@ -153,9 +172,8 @@ public:
     bool NextDeal(vm::LeadDeal& deal) override {
         if (given_ % batch_ == 0 && (given_ / batch_) % 2 == 0) Raw(static_cast<std::size_t>(given_));
         const auto start = Clock::now();
-        dealer_.Deal(deal.hands);
+        dealer_.Deal(deal.hands, deal.patternNumbers);
         dealSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        deal.patternNumbers = "1~1~1~1";
         sameDeals = sameDeals && deal.hands == deals_[static_cast<std::size_t>(given_)];
         ++given_;
         return true;
@@ -184,16 +202,32 @@ int main() {
     vm::SolverLink solver;
     if (solver.LoadSolverLibrary(messages) != 0) return 1;
 
-    const auto south = HandFromText(kSouth);
+    const auto south = HandFromSuits(kSouth);
     const std::uint32_t seed = 20261212;
     const int batch = vm::LeadBatchSize(kDeals);
 
     // The run's deals, dealt beforehand for the raw passes.
     std::vector<vm::DealHoldings> deals;
     {
-        OpeningDealer dealer(south, seed);
+        OpeningDealer dealer(kSouth, seed);
         deals.resize(kDeals);
-        for (auto& d : deals) dealer.Deal(d);
+        std::string patternNumbers;
+        for (auto& d : deals) dealer.Deal(d, patternNumbers);
+        // The deals are the ones asked for.
+        vm::THands east(vm::East), west(vm::West);
+        for (const auto& d : deals) {
+            for (std::size_t suit = 0; suit < 4; ++suit) {
+                east.Suits[suit].Holding = d[vm::East][suit];
+                west.Suits[suit].Holding = d[vm::West][suit];
+            }
+            east.ComputeShape();
+            const int hcp = east.HandHCP(), westHcp = west.HandHCP();
+            if (hcp < 15 || hcp > 17 || westHcp < 8 || westHcp > 9 || east.ShortestLength() < 2 ||
+                east.LongestLength() > 5 || east.SecondLongestLength() > 4 || d[vm::South] != south) {
+                std::fprintf(stderr, "a dealt deal does not meet the hands' conditions: %d %d %d %s\n", hcp, westHcp, east.ShapeCode, vm::DealTextFromArray(vm::North, d).c_str());
+                return 1;
+            }
+        }
     }
     // Warms the library's threads and memory so no pass pays for them.
     RawSeconds(deals, 0, 40);
@@ -216,7 +250,7 @@ int main() {
         setup.south = south;
         setup.site = "bench";
         setup.date = vm::TodayDateText();
-        OpeningDealer dealer(south, seed);
+        OpeningDealer dealer(kSouth, seed);
         BenchHooks hooks(dealer, deals, batch);
         const auto start = Clock::now();
         analysis.Prepare(setup);
