@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "app/MainTexts.h"
 #include "app/OptionsUnit.h"
 #include "app/RunTexts.h"
 #include "engine/Bridge.h"
@@ -16,6 +17,7 @@
 #include "engine/Diagnostic.h"
 #include "engine/HandData.h"
 #include "engine/PatternChecks.h"
+#include "engine/SolverLink.h"
 #include "engine/Patterns.h"
 #include "engine/StopWatch.h"
 #include "engine/UserMessages.h"
@@ -97,7 +99,14 @@ public:
     std::mt19937 Random;
     TDealer Dealer;
     TStopWatch StopWatch;
+    // Loaded when the main window is first shown; stays loaded until the end.
+    SolverLink Solver;
     int CurrentVul = VulNone;
+    MainTexts WindowTexts;
+    // North's patterns name the contracts he bids (set with every summary of North).
+    bool NorthHasContracts = false;
+    // Field separator of CSV files: ";" where the locale writes decimals with ",".
+    std::string CSVSeparator = ",";
 
     // The data folder (user's data folder + "/Vellomar") and the files in it.
     std::string AppFolder;

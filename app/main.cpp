@@ -1,8 +1,27 @@
-#include <cstdio>
+// The program: the application object, the application state and the main
+// window; the event loop runs until the main window closes.
+#include <QApplication>
 
-// The main window arrives with its own unit; until then the program says so
-// instead of pretending to run.
-int main() {
-    std::puts("Vellomar: the main window is not available yet in this build.");
-    return 0;
+#include "app/AppState.h"
+#include "app/QtUserMessages.h"
+#include "app/VMMain.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vellomar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vellomar"));
+    QApplication::setApplicationVersion(QString::fromLatin1(vm::TVMMainUnit::kVersionText));
+
+    vm::QtUserMessages messages;
+    vm::AppState state(messages);
+    vm::TVMMainUnit window(state);
+    messages.setParent(&window);
+    window.show();
+    // The solver could not be loaded: its message has been shown, and the
+    // program ends (the window's closing still saves the options).
+    if (window.startFailed()) {
+        window.close();
+        return 1;
+    }
+    return QApplication::exec();
 }

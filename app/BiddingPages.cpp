@@ -1,0 +1,150 @@
+#include "app/BiddingPages.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/PanelButton.h"
+
+namespace vm {
+
+namespace {
+
+TBidBox* ContractBox(const QString& title, int level, int lowest, QWidget* parent) {
+    auto* box = new TBidBox(parent);
+    box->setTitle(title);
+    box->SetLevMin(lowest);
+    box->SetLev(level);
+    box->SetDcl(North);
+    box->SetAllowX(true);
+    return box;
+}
+
+// Reports its own resizing; the "Made at least" page refills on it.
+class ResizeReporter : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (onResize) onResize();
+    }
+};
+
+}  // namespace
+
+BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("BidPanel"));
+    setAutoFillBackground(true);
+    aBox_ = ContractBox(tr("A Contract"), 1, 1, this);
+    aBox_->setObjectName(QStringLiteral("ABox"));
+    bBox_ = ContractBox(tr("B Contract"), 3, 2, this);
+    bBox_->setObjectName(QStringLiteral("BBox"));
+    resultLab_ = new QLabel(tr("Results"), this);
+    resultLab_->setObjectName(QStringLiteral("ResultLab"));
+    resultLab_->hide();
+
+    tab_ = new QTabWidget(this);
+    tab_->setObjectName(QStringLiteral("Tab"));
+    const std::array<QString, 6> titles{tr("Made exactly"), tr("Made at least"), tr("Compare Bids"),
+                                        tr("Invite"),       tr("Accept"),        tr("RKC Slam Try")};
+    const std::array<const char*, 6> gridNames{"BidGrid", "TotalGrid", "SacGrid", "InviteGrid", "AcceptGrid",
+                                               "SlamGrid"};
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        auto* page = new QWidget(tab_);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto* grid = new TBridgeGrid(page);
+        grid->setObjectName(QString::fromLatin1(gridNames[i]));
+        grids_[i] = grid;
+        if (i == MadeAtLeast) {
+            auto* arrows = new ResizeReporter(page);
+            arrows->setObjectName(QStringLiteral("TotArrows"));
+            arrows->setMinimumHeight(8);
+            arrows->onResize = [this] { emit totArrowsResized(); };
+            totArrows_ = arrows;
+            layout->addWidget(arrows);
+        }
+        layout->addWidget(grid, 1);
+        if (i == CompareBids) {
+            allIMPs_ = new TPanelButton(page);
+            allIMPs_->SetCaption(tr("All IMPs"));
+            allIMPs_->setMinimumSize(120, 26);
+            allIMPs_->setObjectName(QStringLiteral("AllIMPsBtn"));
+            layout->addWidget(allIMPs_, 0, Qt::AlignLeft);
+        }
+        if (i == Invite) layout->addWidget(makeXifPanel(page), 0, Qt::AlignLeft);
+        tab_->addTab(page, titles[i]);
+    }
+    // Only the print command shows the slam page.
+    tab_->setTabVisible(SlamTry, false);
+    tab_->setCurrentIndex(Invite);
+    connect(tab_, &QTabWidget::currentChanged, this, &BiddingPages::pageChanged);
+
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(aBox_);
+    boxes->addWidget(bBox_);
+    boxes->addWidget(resultLab_);
+    boxes->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addWidget(tab_, 1);
+}
+
+QWidget* BiddingPages::makeXifPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("Xif2"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* title = new QLabel(tr("X if -2"), panel);
+    no1_ = new QRadioButton(panel);
+    no1_->setObjectName(QStringLiteral("No1"));
+    no2_ = new QLabel(tr("No"), panel);
+    yes1_ = new QRadioButton(panel);
+    yes1_->setObjectName(QStringLiteral("Yes1"));
+    yes2_ = new QLabel(tr("Yes"), panel);
+    auto* layout = new QHBoxLayout(panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{title, no1_, no2_, yes1_, yes2_}) layout->addWidget(w);
+    // The panel itself and the "No" controls switch the option off, the
+    // "Yes" controls switch it on: a click anywhere on them decides.
+    for (QWidget* w : std::initializer_list<QWidget*>{panel, title, no1_, no2_, yes1_, yes2_})
+        w->installEventFilter(this);
+    xif2_ = panel;
+    return panel;
+}
+
+bool BiddingPages::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && xif2_ &&
+        (watched == xif2_ || static_cast<QWidget*>(watched)->parentWidget() == xif2_)) {
+        emit xifClicked(watched == yes1_ || watched == yes2_);
+        // A label's press would reach the panel as well and switch the option off again.
+        return watched != yes1_ && watched != no1_;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void BiddingPages::showXifDown2(bool on) {
+    yes1_->setAutoExclusive(false);
+    no1_->setAutoExclusive(false);
+    yes1_->setChecked(on);
+    no1_->setChecked(!on);
+    yes1_->setAutoExclusive(true);
+    no1_->setAutoExclusive(true);
+}
+
+void BiddingPages::setColour(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+void BiddingPages::setAcceptEnabled(bool on) { tab_->setTabEnabled(Accept, on); }
+
+}  // namespace vm

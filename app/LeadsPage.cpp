@@ -1,0 +1,55 @@
+#include "app/LeadsPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BridgeGrid.h"
+
+namespace vm {
+
+LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("LeadPanel"));
+    setAutoFillBackground(true);
+    leadBox_ = new TBidBox(this);
+    leadBox_->setObjectName(QStringLiteral("LeadBox"));
+    leadBox_->setTitle(tr("Contract"));
+    leadBox_->SetLevMin(0);
+    leadBox_->SetLev(1);
+    leadBox_->SetDcl(East);
+    leadBox_->SetDisableDeclarer(true);
+    leadBox_->SetAllowX(false);
+
+    resultLab_ = new QLabel(tr("Results"), this);
+    resultLab_->setObjectName(QStringLiteral("LeadResultLab"));
+    resultLab_->hide();
+
+    leadGrid_ = new TBridgeGrid(this);
+    leadGrid_->setObjectName(QStringLiteral("LeadGrid"));
+    leadGrid_->SetColCount(3);
+    leadGrid_->SetRowCount(14);
+    leadGrid_->Color = QColor(238, 238, 208);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(leadBox_);
+    left->addWidget(resultLab_);
+    left->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(leadGrid_, 1);
+}
+
+void LeadsPage::setColour(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+void LeadsPage::clearLeads(int rows) {
+    for (int row = leadGrid_->FixedRows(); row < leadGrid_->RowCount(); ++row)
+        for (int col = 0; col < 3; ++col) leadGrid_->SetCells(col, row, QString());
+    leadGrid_->SetRowCount(rows);
+}
+
+}  // namespace vm

@@ -1,0 +1,619 @@
+#include "app/VMMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <chrono>
+#include <filesystem>
+
+#include "app/BiddingPages.h"
+#include "app/HandPanel.h"
+#include "app/LeadsPage.h"
+#include "app/MainWindowRules.h"
+#include "app/RunController.h"
+#include "app/RunOptionsPanel.h"
+#include "engine/FileUtils.h"
+#include "engine/MyIniFile.h"
+#include "engine/PatternChecks.h"
+#include "engine/SolverLink.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BidList.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/PanelButton.h"
+#include "ui/dialogs/HandDefinitionRules.h"
+#include "ui/dialogs/RestrictUnit.h"
+
+namespace vm {
+
+namespace {
+const QColor kLeadsColour(145, 200, 200);
+const QColor kBiddingColour(125, 189, 152);
+constexpr char kEscape = 27;
+}  // namespace
+
+TVMMainUnit::TVMMainUnit(AppState& state, const std::string& dataHome, QWidget* parent)
+    : QMainWindow(parent), solverLibraryFile(SolverLink::kDefaultLibraryFile), state_(state),
+      run_(std::make_unique<RunController>(state, *this)) {
+    FormCreate(dataHome);
+}
+
+TVMMainUnit::~TVMMainUnit() {
+    if (qApp) qApp->removeEventFilter(this);
+    if (shown_) FormDestroy();
+}
+
+// ---- start and stop ----
+
+void TVMMainUnit::FormCreate(const std::string& dataHome) {
+    setObjectName(QStringLiteral("VMMainUnit"));
+    setWindowTitle(QStringLiteral("---  no data  ---"));
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(13);
+    setFont(f);
+    buildMenus();
+    buildLayout();
+    setMinimumSize(800, 754);
+    resize(800, 754);
+    state_.Run.ResultsStale = true;
+    checkEachSummary_ = true;
+
+    // Nothing could be saved without the data folder, so it is made when missing.
+    state_.SetDataFolder(dataHome);
+    if (!state_.AppFolder.empty()) {
+        try {
+            libraryINI_ = std::make_unique<tMyINIFile>(std::filesystem::path(state_.AppFolder) / kLibraryFile);
+        } catch (const FileError& e) {
+            state_.Messages.show(e.what());
+        }
+    }
+}
+
+void TVMMainUnit::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    auto later = [](QAction* a) {
+        // Its window arrives with a later part of the program.
+        a->setEnabled(false);
+        return a;
+    };
+    readBridgeFile_ = later(file->addAction(tr("Read deals from bridge file")));
+    readBridgeFile_->setShortcut(Qt::Key_F3);
+    const std::array<std::pair<const char*, int>, 6> outputs{{{"Save deals to bridge file", Qt::Key_F5},
+                                                              {"Save deals to CSV", Qt::Key_F6},
+                                                              {"Print output", Qt::Key_F8},
+                                                              {"Save output to CSV file", Qt::Key_F9},
+                                                              {"Preview Deals", Qt::Key_F10},
+                                                              {"View/Print Deals", Qt::Key_F11}}};
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (i == 4) {
+            bruteForce_ = file->addAction(tr("Brute Force"));
+            bruteForce_->setCheckable(true);
+            connect(bruteForce_, &QAction::triggered, this, [this] { BruteForceClick(); });
+        }
+        outputItems_[i] = later(file->addAction(tr(outputs[i].first)));
+        outputItems_[i]->setShortcut(outputs[i].second);
+    }
+    exit_ = file->addAction(tr("Exit"));
+    connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
+
+    QMenu* language = menuBar()->addMenu(tr("Language"));
+    for (const char* name : {"Chinese", "Dutch", "English", "German", "Italian", "Swedish"})
+        later(language->addAction(tr(name)));
+    later(menuBar()->addAction(tr("Total Point Adjustments")));
+    QMenu* project = menuBar()->addMenu(tr("Project files"));
+    later(project->addAction(tr("Read")));
+    later(project->addAction(tr("Save")));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
+    helpMenu_ = help->addAction(tr("User Guide"));
+    helpMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    connect(helpMenu_, &QAction::triggered, this, [this] { HelpBtnClick(); });
+    about_ = later(help->addAction(tr("About Vellomar")));
+}
+
+void TVMMainUnit::buildLayout() {
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+
+    tabControl_ = new QTabBar(central);
+    tabControl_->setObjectName(QStringLiteral("TabControl"));
+    tabControl_->addTab(tr("Opening Leads"));
+    tabControl_->addTab(tr("Bidding Decisions"));
+    tabControl_->setExpanding(false);
+
+    for (int seat = North; seat <= West; ++seat) {
+        auto* panel = new HandPanel(seat, central);
+        hands_[static_cast<std::size_t>(seat)] = panel;
+        connect(panel, &HandPanel::defineClicked, this, [this](int s) { DefineClick(s); });
+    }
+    runOptions_ = new RunOptionsPanel(central);
+    leads_ = new LeadsPage(central);
+    bidding_ = new BiddingPages(central);
+    programTitle_ = new QLabel(central);
+    programTitle_->setObjectName(QStringLiteral("ProgramTitle"));
+    creditLine_ = new QLabel(tr("Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein"), central);
+    creditLine_->setObjectName(QStringLiteral("Label2"));
+    QFont small = creditLine_->font();
+    small.setBold(false);
+    small.setPixelSize(11);
+    creditLine_->setFont(small);
+
+    runOptions_->donateButton()->setVisible(*kDonationAddress != '\0');
+    bidding_->allIMPsButton()->setEnabled(false);  // the detail window arrives later
+
+    auto* compass = new QGridLayout;
+    compass->addWidget(hands_[North], 0, 1, Qt::AlignHCenter);
+    compass->addWidget(hands_[West], 1, 0, Qt::AlignTop);
+    compass->addWidget(runOptions_, 1, 1);
+    compass->addWidget(hands_[East], 1, 2, Qt::AlignTop);
+    compass->addWidget(hands_[South], 2, 1, Qt::AlignHCenter);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(creditLine_);
+    bottom->addStretch(1);
+    bottom->addWidget(programTitle_);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addWidget(tabControl_);
+    layout->addLayout(compass);
+    layout->addWidget(leads_, 1);
+    layout->addWidget(bidding_, 1);
+    layout->addLayout(bottom);
+
+    connect(tabControl_, &QTabBar::currentChanged, this, [this] {
+        if (shown_) ProgramChange();
+    });
+    connect(runOptions_, &RunOptionsPanel::vulClicked, this, [this](int i) { VulGroupClick(i); });
+    connect(runOptions_, &RunOptionsPanel::dealerClicked, this, [this](int i) { DealerGroupClick(i); });
+    connect(runOptions_, &RunOptionsPanel::dealNumberFinished, this, [this] { DealNumberChange(); });
+    connect(runOptions_->createDealsButton(), &TPanelButton::OnClick, this, [this] { CreateDealsBtnClick(); });
+    connect(runOptions_->clearButton(), &TPanelButton::OnClick, this, [this] { ClearBtnClick(); });
+    connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
+    connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
+    connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
+    connect(bidding_, &BiddingPages::totArrowsResized, this, [this] {
+        const int page = bidding_->tab()->currentIndex();
+        if (page == BiddingPages::MadeExactly || page == BiddingPages::MadeAtLeast) TabChange();
+    });
+    for (ContractBoxIndex box : {LeadContractBox, AContractBox, BContractBox})
+        connect(contractBox(box), &TBidBox::OnClick, this, [this, box] { contractBoxChanged(box); });
+}
+
+void TVMMainUnit::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TVMMainUnit::FormShow() {
+    state_.CSVSeparator = QLocale().decimalPoint() == QLatin1Char(',') ? ";" : ",";
+    if (state_.Solver.LoadSolverLibrary(state_.Messages, solverLibraryFile) != 0) {
+        // Its message is shown; the remaining steps still run, and the
+        // program ends instead of entering its event loop.
+        startFailed_ = true;
+    }
+    state_.Run.DealsReady = false;
+    leads_->leadGrid()->SortKind = 5;
+    qApp->installEventFilter(this);
+
+    state_.Opts.LastFolder = GetDesktopFolder();
+    state_.ReadOptions(state_.OptionsFile(), *this);
+    placeWindow();
+
+    leads_->leadGrid()->SetRowCount(14);
+    state_.Run.FromFile = false;
+    state_.Run.AnalysedStamp = "xx";
+    bidding_->tab()->setCurrentIndex(BiddingPages::Invite);
+    leads_->leadGrid()->Color = QColor(238, 238, 208);
+
+    state_.Random.seed(static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count()));
+
+    {
+        const QSignalBlocker block(tabControl_);
+        tabControl_->setCurrentIndex(state_.Opts.PgmType == BiddingDecisions ? 1 : 0);
+    }
+    runOptions_->createDealsButton()->setFocus();
+    runOptions_->setDealNumber(state_.Run.NumDeals);
+    leads_->leadBox()->SetDcl(East);
+    runOptions_->progressBar()->hide();
+    MenuEnable(false);
+    applyOptionsToControls();
+    ProgramChange();
+}
+
+// The part of the language switch that applies the option values to the
+// controls; the texts stay English until the switch itself exists.
+void TVMMainUnit::applyOptionsToControls() {
+    SetCaption();
+    runOptions_->setVul(state_.Opts.Vul);
+    VulGroupClick(state_.Opts.Vul);
+    runOptions_->setDealer(state_.Opts.Dealer);
+    Xif2Click(state_.Opts.XIFDown2);
+    bruteForce_->setChecked(state_.Opts.BruteForce);
+    bidding_->setAcceptEnabled(false);
+}
+
+void TVMMainUnit::placeWindow() {
+    const Rect r = state_.Opts.MainScreen;
+    QRect wanted(r.left, r.top, std::max(r.right - r.left, minimumWidth()),
+                 std::max(r.bottom - r.top, minimumHeight()));
+    // A rectangle from another screen layout must not put the window out of reach.
+    bool visible = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(wanted)) visible = true;
+    if (!visible && QGuiApplication::primaryScreen())
+        wanted.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    setGeometry(wanted);
+}
+
+void TVMMainUnit::closeEvent(QCloseEvent* event) {
+    if (!run_->RequestClose()) {
+        // The run stops at its next attempt; the window closes once it has
+        // ended, so nothing is freed under the running loop.
+        event->ignore();
+        return;
+    }
+    FormDestroy();
+    QMainWindow::closeEvent(event);
+}
+
+void TVMMainUnit::FormDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    const QRect g = normalGeometry();
+    state_.Opts.MainScreen = Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    if (!state_.AppFolder.empty()) state_.SaveOptionsFile(state_.OptionsFile());
+    state_.BridgeINI.reset();
+}
+
+// ---- program type, caption, option controls ----
+
+void TVMMainUnit::ProgramChange() {
+    runOptions_->filterLabel()->hide();
+    runOptions_->timeLabel()->hide();
+    runOptions_->playTimeLabel()->hide();
+    bidding_->resultLabel()->hide();
+    leads_->resultLabel()->hide();
+
+    state_.Opts.PgmType = tabControl_->currentIndex();
+    readBridgeFile_->setProperty("ready", true);
+    const bool bidding = state_.Opts.PgmType == BiddingDecisions;
+    bidding_->aBox()->setVisible(bidding);
+    bidding_->bBox()->setVisible(bidding);
+    runOptions_->createDealsButton()->SetCaption(QString::fromStdString(state_.WindowTexts.createdeals));
+    runOptions_->analyzeButton()->setEnabled(false);
+    runOptions_->analyzeButton()->setVisible(bidding);
+    programTitle_->setText(tabControl_->tabText(tabControl_->currentIndex()));
+
+    HandConditions& south = state_.Conditions[South];
+    if (!bidding) {
+        colour_ = kLeadsColour;
+        leads_->setColour(colour_);
+        south.UsesPatterns = false;
+        leads_->show();
+        bidding_->hide();
+    } else {
+        colour_ = kBiddingColour;
+        bidding_->setColour(colour_);
+        leads_->hide();
+        bidding_->show();
+        if (!south.UsesPatterns && !HasThirteenFixedCards(south)) south.UsesPatterns = true;
+    }
+    QPalette pal = centralWidget()->palette();
+    pal.setColor(QPalette::Window, colour_);
+    centralWidget()->setPalette(pal);
+    ShowHandSummaries();
+    state_.Run.DealCount = 0;
+}
+
+void TVMMainUnit::SetCaption() {
+    setWindowTitle(QString::fromStdString(
+        CaptionText(kVersionText, state_.Opts.Project, state_.WindowTexts.version, state_.WindowTexts.project)));
+}
+
+void TVMMainUnit::VulGroupClick(int index) {
+    state_.Opts.Vul = index;
+    state_.Run.AnalysedStamp.clear();
+    state_.CurrentVul = index;
+    if (state_.Run.DealCount > 0) {
+        bidding_->setAcceptEnabled(false);
+        TabChange();
+    }
+}
+
+void TVMMainUnit::DealerGroupClick(int index) { state_.Opts.Dealer = index; }
+
+void TVMMainUnit::Xif2Click(bool yes) {
+    state_.Opts.XIFDown2 = yes;
+    bidding_->showXifDown2(yes);
+    state_.Run.AnalysedStamp.clear();
+    bidding_->setAcceptEnabled(false);
+    TabChange();
+}
+
+void TVMMainUnit::BruteForceClick() {
+    state_.Opts.BruteForce = !state_.Opts.BruteForce;
+    bruteForce_->setChecked(state_.Opts.BruteForce);
+    ShowHandSummaries();
+}
+
+void TVMMainUnit::DealNumberChange() {
+    const QString entered = runOptions_->dealNumberText();
+    int deals = DealNumberFromText(entered.toStdString());
+    if (state_.Run.FromFile && state_.BridgeINI) {
+        const std::int64_t available = state_.BridgeINI->TableRowCount("Game");
+        if (available < deals) {
+            state_.Messages.show(state_.WindowTexts.maxpbn + entered.toStdString());
+            deals = static_cast<int>(std::max<std::int64_t>(available, 1));
+            runOptions_->setDealNumber(deals);
+            runOptions_->dealNumber()->setFocus();
+        }
+    }
+    state_.Run.NumDeals = deals;
+}
+
+void TVMMainUnit::ClearBtnClick() {
+    for (HandConditions& hand : state_.Conditions) {
+        hand.PatternStrings.assign(1, std::string(DefaultPattern));
+        hand.UsesPatterns = true;
+        hand.UseCardsText = {};
+    }
+    ShowHandSummaries();
+    leads_->leadBox()->SetLev(1);
+    leads_->leadBox()->SetTrp(club);
+    leads_->clearLeads(8);
+}
+
+TRestrictForm& TVMMainUnit::restrictForm() {
+    if (!restrictForm_) restrictForm_ = new TRestrictForm(state_.Messages, this);
+    return *restrictForm_;
+}
+
+void TVMMainUnit::DefineClick(int seat) {
+    if (!state_.CommandEnabled(RunCommand::HandButtons)) return;
+    const auto s = static_cast<std::size_t>(seat & 3);
+    TRestrictForm& form = restrictForm();
+    RestrictContext context;
+    context.EditedSeat = seat & 3;
+    context.PgmType = state_.Opts.PgmType;
+    context.Texts = state_.Texts;
+    context.Library = libraryINI_.get();
+    context.DataFolder = state_.AppFolder;
+    form.SetPatternScreen(state_.Opts.PatternScreen);
+    const bool ok = form.Edit(state_.Conditions[s], state_.Hands[s].DefinitionName, context);
+    state_.Opts.PatternScreen = form.PatternScreen();
+    if (!ok) return;
+    state_.Run.ResultsStale = true;
+    HandSummary(seat);
+    state_.Opts.Project.clear();
+    SetCaption();
+    state_.Run.DealsReady = state_.Run.DealsReady && !form.PatternsChanged();
+    runOptions_->analyzeButton()->setEnabled(state_.Run.DealsReady);
+    clearAllGrids();
+}
+
+void TVMMainUnit::HelpBtnClick() {
+    const std::filesystem::path help = std::filesystem::path(state_.AppFolder) / kHelpFile;
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(help, ec);
+    if (!exists || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string()))))
+        state_.Messages.show(HelpMissingText(help.string(), exists));
+}
+
+void TVMMainUnit::DonateButtonClick() {
+    if (*kDonationAddress) QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDonationAddress)));
+}
+
+void TVMMainUnit::ExitMenuClick() { close(); }
+
+void TVMMainUnit::MenuEnable(bool on) {
+    // Only items whose windows exist can be enabled.
+    for (QAction* item : outputItems_) item->setEnabled(on && item->property("available").toBool());
+}
+
+void TVMMainUnit::TabChange() {
+    // The result pages are filled by the bidding analysis, a part of the
+    // program of its own; while the results are stale nothing is filled anyway.
+}
+
+TBidBox* TVMMainUnit::contractBox(ContractBoxIndex box) const {
+    switch (box) {
+        case LeadContractBox: return leads_->leadBox();
+        case AContractBox: return bidding_->aBox();
+        case BContractBox: return bidding_->bBox();
+    }
+    return leads_->leadBox();
+}
+
+void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
+    const TBidBox* b = contractBox(box);
+    ContractChoice& choice = state_.Opts.Contracts[static_cast<std::size_t>(box)];
+    choice.level = b->Lev();
+    choice.strain = b->Trp();
+    choice.declarer = b->Dcl();
+    choice.doubled = b->AllowX() ? b->DoublingList()->currentIndex() : 0;
+    if (box != LeadContractBox) {
+        state_.Run.AnalysedStamp.clear();
+        TabChange();
+    }
+}
+
+// ---- option controls ----
+
+void TVMMainUnit::showVul(int index) { runOptions_->setVul(index); }
+void TVMMainUnit::showDealer(int seat) { runOptions_->setDealer(seat); }
+void TVMMainUnit::showDealNumber(const std::string& text) {
+    runOptions_->dealNumber()->setText(QString::fromStdString(text));
+}
+// The game-try controls belong to the invite analysis, a part of its own.
+void TVMMainUnit::showGameTrySuit(int) {}
+void TVMMainUnit::showGameTry(int) {}
+
+void TVMMainUnit::showContract(ContractBoxIndex box, const ContractChoice& choice) {
+    TBidBox* b = contractBox(box);
+    b->SetLev(choice.level);
+    b->SetTrp(choice.strain);
+    if (box != LeadContractBox) b->SetDcl(choice.declarer);
+    if (b->AllowX()) b->DoublingList()->setCurrentIndex(std::clamp(choice.doubled, 0, 2));
+    contractBoxChanged(box);
+}
+
+// ---- hand summaries ----
+
+void TVMMainUnit::HandSummary(int seat) {
+    const auto s = static_cast<std::size_t>(seat & 3);
+    SummaryChecks checks;
+    checks.cardCounts = checkEachSummary_;
+    checks.inviteContracts = [this](const HandConditions& north, Diagnostics& messages) {
+        state_.NorthHasContracts = CheckInviteContracts(north, messages).NorthHasContracts;
+    };
+    Diagnostics messages;
+    const HandSummaryView view =
+        vm::HandSummary(state_.Hands[s], state_.Conditions[s], state_.WindowTexts.summary, checks, messages);
+    hands_[s]->showSummary(view, colour_);
+    showMessages(messages);
+}
+
+void TVMMainUnit::ShowHandSummaries() {
+    checkEachSummary_ = false;
+    for (int seat = North; seat <= West; ++seat) HandSummary(seat);
+    checkEachSummary_ = true;
+    for (int seat = North; seat <= West; ++seat) {
+        Diagnostics messages;
+        const auto s = static_cast<std::size_t>(seat);
+        CheckPatternCardCounts(state_.Conditions[s], state_.Hands[s].SeatName, messages);
+        showMessages(messages);
+    }
+}
+
+void TVMMainUnit::showMessages(const Diagnostics& messages) { state_.ShowDiagnostics(messages); }
+
+// ---- the run ----
+
+bool TVMMainUnit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        run_->LoopEscape(key->key() == Qt::Key_Escape ? kEscape : (text.isEmpty() ? '\0' : text[0].toLatin1()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TVMMainUnit::CreateDealsBtnClick() {
+    if (!state_.CommandEnabled(RunCommand::CreateDeals)) return;
+    run_->CreateDealsBtnClick();
+    if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TVMMainUnit::updateCommands() {
+    // A second run must not start, and no hand may change under the dealer.
+    tabControl_->setEnabled(state_.CommandEnabled(RunCommand::ProgramTabs));
+    runOptions_->createDealsButton()->setEnabled(state_.CommandEnabled(RunCommand::CreateDeals));
+    runOptions_->clearButton()->setEnabled(state_.CommandEnabled(RunCommand::ClearHands));
+    runOptions_->analyzeButton()->setEnabled(state_.CommandEnabled(RunCommand::Analyze));
+    bruteForce_->setEnabled(!state_.Run.RunInProgress);
+    for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
+    MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
+}
+
+void TVMMainUnit::processEvents() { QCoreApplication::processEvents(); }
+
+std::string TVMMainUnit::dealNumberText() { return runOptions_->dealNumberText().toStdString(); }
+
+void TVMMainUnit::focusDealNumber() { runOptions_->dealNumber()->setFocus(); }
+
+void TVMMainUnit::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TVMMainUnit::disableAcceptPage() { bidding_->setAcceptEnabled(false); }
+
+void TVMMainUnit::setAnalyzeEnabled(bool enabled) { runOptions_->analyzeButton()->setEnabled(enabled); }
+
+void TVMMainUnit::enableOutputMenu(bool enabled) { MenuEnable(enabled); }
+
+void TVMMainUnit::runStateChanged(bool) { updateCommands(); }
+
+void TVMMainUnit::showProgress(int maximum) {
+    QProgressBar* bar = runOptions_->progressBar();
+    bar->setRange(0, std::max(1, maximum));
+    bar->setValue(0);
+    bar->show();
+}
+
+void TVMMainUnit::setProgress(int position) { runOptions_->progressBar()->setValue(position); }
+
+void TVMMainUnit::hideProgress() { runOptions_->progressBar()->hide(); }
+
+void TVMMainUnit::showLabel(RunLabel label, const std::string& text, std::uint32_t colour) {
+    QLabel* l = runOptions_->actionLabel();
+    switch (label) {
+        case RunLabel::Filter: l = runOptions_->filterLabel(); break;
+        case RunLabel::Time: l = runOptions_->timeLabel(); break;
+        case RunLabel::PlayTime: l = runOptions_->playTimeLabel(); break;
+        case RunLabel::Result: l = bidding_->resultLabel(); break;
+        case RunLabel::Action: break;
+    }
+    QPalette pal = l->palette();
+    // Colours are $BBGGRR.
+    pal.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    l->setPalette(pal);
+    l->setText(QString::fromStdString(text));
+    l->show();
+}
+
+void TVMMainUnit::hideLabel(RunLabel label) {
+    switch (label) {
+        case RunLabel::Filter: runOptions_->filterLabel()->hide(); break;
+        case RunLabel::Time: runOptions_->timeLabel()->hide(); break;
+        case RunLabel::PlayTime: runOptions_->playTimeLabel()->hide(); break;
+        case RunLabel::Result: bidding_->resultLabel()->hide(); break;
+        case RunLabel::Action: runOptions_->actionLabel()->hide(); break;
+    }
+}
+
+void TVMMainUnit::clearAllGrids() {
+    // The result grids are laid out by the analyses that fill them; until
+    // then emptying their rows is all there is to do.
+    for (auto page : {BiddingPages::Accept, BiddingPages::MadeExactly, BiddingPages::MadeAtLeast,
+                      BiddingPages::CompareBids})
+        bidding_->grid(page)->ClearDataRows();
+}
+
+void TVMMainUnit::adjustTrySuit() {
+    // The game-try controls and InvTable belong to the invite analysis, a
+    // part of the program of its own; there is nothing to adjust before it.
+}
+
+void TVMMainUnit::getBestLeads(RunController&) {
+    state_.Messages.show("The opening-lead analysis is not part of this build yet.");
+}
+
+void TVMMainUnit::closeResults() {
+    // The run-wide columns of every row are the opening-lead analysis's
+    // business, a part of the program of its own.
+}
+
+}  // namespace vm

@@ -1,0 +1,156 @@
+#pragma once
+// The main window. It only wires the controls to the application state and
+// to the GUI-free units: the hand summaries, the options and the run.
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/AppState.h"
+#include "app/HandSummary.h"
+#include "app/RunWindow.h"
+
+class QAction;
+class QLabel;
+class QTabBar;
+
+namespace vm {
+
+class BiddingPages;
+class HandPanel;
+class LeadsPage;
+class RunController;
+class RunOptionsPanel;
+class TBidBox;
+class TRestrictForm;
+class tMyINIFile;
+
+class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls {
+    Q_OBJECT
+public:
+    static constexpr const char* kVersionText = "4.07";
+    static constexpr const char* kHelpFile = "Vellomar4.chm";
+    static constexpr const char* kLibraryFile = "Library.INI";
+    // The maker's donation page; the button stays hidden while there is none.
+    static constexpr const char* kDonationAddress = "";
+    // Program types, the index of the tab strip.
+    enum ProgramType { OpeningLeads = 0, BiddingDecisions = 1 };
+
+    // dataHome: the folder that holds the data folder "Vellomar"; empty for
+    // the user's data folder.
+    explicit TVMMainUnit(AppState& state, const std::string& dataHome = {}, QWidget* parent = nullptr);
+    ~TVMMainUnit() override;
+
+    // The first showing failed to load the solver: the program ends.
+    bool startFailed() const { return startFailed_; }
+    // The solver library the first showing loads.
+    std::string solverLibraryFile;
+
+    // Handlers that other parts of the program run as well.
+    void ProgramChange();
+    void SetCaption();
+    void ShowHandSummaries();
+    void HandSummary(int seat);
+    void MenuEnable(bool on);
+    void CreateDealsBtnClick();
+    void DefineClick(int seat);
+
+    // Controls, for the tests and the screenshots.
+    QTabBar* tabControl() const { return tabControl_; }
+    HandPanel* handPanel(int seat) const { return hands_[static_cast<std::size_t>(seat & 3)]; }
+    RunOptionsPanel* runOptions() const { return runOptions_; }
+    LeadsPage* leadsPage() const { return leads_; }
+    BiddingPages* biddingPages() const { return bidding_; }
+    QAction* bruteForceAction() const { return bruteForce_; }
+    QAction* helpAction() const { return helpMenu_; }
+    QAction* exitAction() const { return exit_; }
+    QLabel* programTitle() const { return programTitle_; }
+    QColor programColour() const { return colour_; }
+    RunController& runController() const { return *run_; }
+    TRestrictForm& restrictForm();
+
+    // What the run needs of the window.
+    void processEvents() override;
+    std::string dealNumberText() override;
+    void focusDealNumber() override;
+    void setBusy(bool busy) override;
+    void disableAcceptPage() override;
+    void setAnalyzeEnabled(bool enabled) override;
+    void enableOutputMenu(bool enabled) override;
+    void runStateChanged(bool inProgress) override;
+    void showProgress(int maximum) override;
+    void setProgress(int position) override;
+    void hideProgress() override;
+    void showLabel(RunLabel label, const std::string& text, std::uint32_t colour) override;
+    void hideLabel(RunLabel label) override;
+    void clearAllGrids() override;
+    void adjustTrySuit() override;
+    void getBestLeads(RunController& run) override;
+    void closeResults() override;
+
+    // The controls that show the option values.
+    void showVul(int index) override;
+    void showDealer(int seat) override;
+    void showDealNumber(const std::string& text) override;
+    void showGameTrySuit(int suit) override;
+    void showGameTry(int index) override;
+    void showContract(ContractBoxIndex box, const ContractChoice& choice) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Key preview: every key typed anywhere in this window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const std::string& dataHome);
+    void FormShow();
+    void FormDestroy();
+    void buildMenus();
+    void buildLayout();
+    void applyOptionsToControls();
+    void placeWindow();
+    void updateCommands();
+    TBidBox* contractBox(ContractBoxIndex box) const;
+    void contractBoxChanged(ContractBoxIndex box);
+
+    void VulGroupClick(int index);
+    void DealerGroupClick(int index);
+    void Xif2Click(bool yes);
+    void BruteForceClick();
+    void DealNumberChange();
+    void ClearBtnClick();
+    void HelpBtnClick();
+    void DonateButtonClick();
+    void ExitMenuClick();
+    void TabChange();
+
+    void showMessages(const Diagnostics& messages);
+
+    AppState& state_;
+    std::unique_ptr<RunController> run_;
+    std::unique_ptr<tMyINIFile> libraryINI_;
+    bool shown_ = false;
+    bool startFailed_ = false;
+    bool destroyed_ = false;
+    bool checkEachSummary_ = true;
+    QColor colour_;
+
+    QTabBar* tabControl_ = nullptr;
+    std::array<HandPanel*, 4> hands_{};
+    RunOptionsPanel* runOptions_ = nullptr;
+    LeadsPage* leads_ = nullptr;
+    BiddingPages* bidding_ = nullptr;
+    QLabel* programTitle_ = nullptr;
+    QLabel* creditLine_ = nullptr;
+    TRestrictForm* restrictForm_ = nullptr;
+
+    QAction* readBridgeFile_ = nullptr;
+    std::array<QAction*, 6> outputItems_{};
+    QAction* bruteForce_ = nullptr;
+    QAction* exit_ = nullptr;
+    QAction* helpMenu_ = nullptr;
+    QAction* about_ = nullptr;
+};
+
+}  // namespace vm
