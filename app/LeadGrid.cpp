@@ -1,6 +1,7 @@
 #include "app/LeadGrid.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "app/LeadAnalysis.h"
 #include "engine/TextUtils.h"
@@ -92,6 +93,11 @@ void LeadGrid::SetGridWidth(int width) {
     for (int col = 0; col < 3; ++col)
         setColumnWidth(col, static_cast<int>(RoundToDigits(0, width / 190.0 * kShares[col])));
     CalcColumnWidths();
+}
+
+void LeadGrid::resizeEvent(QResizeEvent* event) {
+    TBridgeGrid::resizeEvent(event);
+    SetGridWidth(width());
 }
 
 void LeadGrid::LeadGridGetCellFormat(TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {

@@ -44,6 +44,10 @@ public:
     void LeadGridGetCellFormat(TBridgeGrid& sender, int col, int row, CellState state, TFormatOptions& format);
     void LeadGridHeaderClick(TBridgeGrid& sender, int col);
 
+protected:
+    // The columns share the grid's width whenever it changes.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLabel* resultLab_ = nullptr;
     QString resultsAfter_ = QStringLiteral("Results after %.0n deals");

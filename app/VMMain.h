@@ -18,6 +18,7 @@ namespace vm {
 
 class BiddingPages;
 class HandPanel;
+class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
@@ -129,6 +130,8 @@ private:
 
     AppState& state_;
     std::unique_ptr<RunController> run_;
+    // The opening-lead part of runs, made at the first one.
+    std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
     bool shown_ = false;
     bool startFailed_ = false;
