@@ -63,6 +63,11 @@ LeadRunEnd LeadRun::GetBestLeads(RunController& run, RunWindow& window) {
     run_ = nullptr;
     window_ = nullptr;
     rs.LeadDealID = analysis_.SolvedDeals();
+    // A run that ended early stands for the deals it solved, not for those
+    // dealt into a batch that was never solved: otherwise a failure in the
+    // last batch would count as a complete run, and exports would look for
+    // rows that were never stored.
+    if (end != LeadRunEnd::Completed) rs.DealCount = analysis_.SolvedDeals();
     if (end == LeadRunEnd::Completed) window.hideProgress();
     return end;
 }

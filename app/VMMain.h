@@ -61,6 +61,9 @@ public:
     HandPanel* handPanel(int seat) const { return hands_[static_cast<std::size_t>(seat & 3)]; }
     RunOptionsPanel* runOptions() const { return runOptions_; }
     LeadsPage* leadsPage() const { return leads_; }
+    // The last opening-lead run, null before the first: its stored rows are
+    // what the lead exports go through.
+    const LeadRun* leadRun() const { return leadRun_.get(); }
     BiddingPages* biddingPages() const { return bidding_; }
     QAction* bruteForceAction() const { return bruteForce_; }
     QAction* helpAction() const { return helpMenu_; }

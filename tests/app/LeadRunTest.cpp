@@ -146,7 +146,7 @@ TEST_F(LeadRunTest, EscInTheThirdBatchKeepsTheTwoSolvedBatches) {
     EXPECT_EQ(window.end, LeadRunEnd::Stopped);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
     EXPECT_EQ(progress, (std::vector<int>{20, 40}));
-    EXPECT_EQ(state.Run.DealCount, 47);
+    EXPECT_EQ(state.Run.DealCount, 40);  // the deals solved, not the 47 dealt
     EXPECT_EQ(state.Run.LeadDealID, 40);
     EXPECT_EQ(leads.Analysis().SolvedDeals(), 40);
     const auto rows = Rows(state.WorkDatabaseFile);
