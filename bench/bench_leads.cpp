@@ -9,6 +9,7 @@
 // come from the program's own dealer and pattern matching.
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +34,27 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Wall-clock seconds and the process's processor seconds (all threads). On a
+// shared, loaded machine the wall clock of two equal solves differs by tens of
+// per cent; the processor time the work takes much less.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+    Times& operator+=(const Times& o) {
+        wall += o.wall;
+        cpu += o.cpu;
+        return *this;
+    }
+    Times operator-(const Times& o) const { return {wall - o.wall, cpu - o.cpu}; }
+};
+
+Times Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return {std::chrono::duration<double>(Clock::now().time_since_epoch()).count(),
+            static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9};
+}
 
 constexpr int kDeals = 1000;
 // South: spades KJ74, hearts Q93, diamonds T85, clubs A62 (clubs first).
@@ -122,12 +144,12 @@ private:
 };
 
 // The library alone on deals [first, first + n), in one call; seconds.
-double RawSeconds(const std::vector<vm::DealHoldings>& deals, std::size_t first, int n) {
+Times RawSeconds(const std::vector<vm::DealHoldings>& deals, std::size_t first, int n) {
     static auto boards = std::make_unique<boardsPBN>();
     static auto solved = std::make_unique<solvedBoards>();
     std::string text;
     vm::SolverDealBuffer buf;
-    const auto start = Clock::now();
+    const Times start = Now();
     boards->noOfBoards = n;
     for (int b = 0; b < n; ++b) {
         dealPBN& d = boards->deals[b];
@@ -145,11 +167,11 @@ double RawSeconds(const std::vector<vm::DealHoldings>& deals, std::size_t first,
         std::fprintf(stderr, "SolveAllChunksPBN failed: %s\n", vm::SolverErrorText(rc).c_str());
         std::exit(1);
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Now() - start;
 }
 
-double RawSecondsAll(const std::vector<vm::DealHoldings>& deals, int batch) {
-    double seconds = 0;
+Times RawSecondsAll(const std::vector<vm::DealHoldings>& deals, int batch) {
+    Times seconds;
     for (std::size_t first = 0; first < deals.size(); first += static_cast<std::size_t>(batch))
         seconds += RawSeconds(deals, first,
                               static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(batch), deals.size() - first)));
@@ -165,7 +187,7 @@ public:
     BenchHooks(OpeningDealer& dealer, const std::vector<vm::DealHoldings>& deals, int batch)
         : dealer_(dealer), deals_(deals), batch_(batch) {}
 
-    double rawSeconds = 0;
+    Times rawSeconds;
     double dealSeconds = 0;
     bool sameDeals = true;
 
@@ -234,7 +256,8 @@ int main() {
 
     const auto dbPath = std::filesystem::temp_directory_path() / ("bench_leads_" + std::to_string(::getpid()) + ".sql");
     std::filesystem::remove(dbPath);
-    double runSeconds = 0, rawSeconds = 0, dealSeconds = 0;
+    Times runSeconds, rawSeconds;
+    double dealSeconds = 0;
     vm::LeadRunEnd end{};
     int solvedDeals = 0;
     bool sameDeals = false;
@@ -252,10 +275,10 @@ int main() {
         setup.date = vm::TodayDateText();
         OpeningDealer dealer(kSouth, seed);
         BenchHooks hooks(dealer, deals, batch);
-        const auto start = Clock::now();
+        const Times start = Now();
         analysis.Prepare(setup);
         end = analysis.Run(hooks, db, record);
-        runSeconds = std::chrono::duration<double>(Clock::now() - start).count() - hooks.rawSeconds;
+        runSeconds = Now() - start - hooks.rawSeconds;
         rawSeconds = hooks.rawSeconds;
         dealSeconds = hooks.dealSeconds;
         sameDeals = hooks.sameDeals;
@@ -272,19 +295,22 @@ int main() {
         return 1;
     }
 
-    const double raw200 = RawSecondsAll(deals, vm::kMaxLeadBatch);
+    const Times raw200 = RawSecondsAll(deals, vm::kMaxLeadBatch);
 
-    const double runRate = kDeals / runSeconds;
-    const double rawRate = kDeals / rawSeconds;
+    const double runRate = kDeals / runSeconds.wall;
+    const double rawRate = kDeals / rawSeconds.wall;
     double load[1] = {0};
     getloadavg(load, 1);
     std::printf("deals %d, batches of %d, load average %.1f on %ld cores\n", kDeals, batch, load[0],
                 sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("end to end (deal, solve, count, store): %8.1f deals/s (%.2f s)\n", runRate, runSeconds);
+    std::printf("end to end (deal, solve, count, store): %8.1f deals/s (%.2f s; processor %.2f s)\n", runRate,
+                runSeconds.wall, runSeconds.cpu);
     std::printf("  of which dealing:                     %8.2f s\n", dealSeconds);
-    std::printf("raw library, same batches, interleaved: %8.1f deals/s (%.2f s)\n", rawRate, rawSeconds);
-    std::printf("ratio end to end / raw:                 %8.3f\n", runRate / rawRate);
-    std::printf("raw library, batches of %d, after the run: %5.1f deals/s (%.2f s)\n", vm::kMaxLeadBatch,
-                kDeals / raw200, raw200);
+    std::printf("raw library, same batches, interleaved: %8.1f deals/s (%.2f s; processor %.2f s)\n", rawRate,
+                rawSeconds.wall, rawSeconds.cpu);
+    std::printf("ratio end to end / raw, wall clock:     %8.3f\n", runRate / rawRate);
+    std::printf("ratio end to end / raw, processor time: %8.3f\n", rawSeconds.cpu / runSeconds.cpu);
+    std::printf("raw library, batches of %d, after the run: %5.1f deals/s (%.2f s; processor %.2f s)\n",
+                vm::kMaxLeadBatch, kDeals / raw200.wall, raw200.wall, raw200.cpu);
     return 0;
 }
