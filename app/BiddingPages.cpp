@@ -23,6 +23,7 @@ TBidBox* ContractBox(const QString& title, int level, int lowest, QWidget* paren
     box->SetLev(level);
     box->SetDcl(North);
     box->SetAllowX(true);
+    box->setFixedSize(box->size());
     return box;
 }
 

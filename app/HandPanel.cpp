@@ -49,7 +49,7 @@ HandPanel::HandPanel(int seat, QWidget* parent)
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setObjectName(QStringLiteral("Grid%1").arg(kSeatLetters[static_cast<std::size_t>(seat & 3)]));
-    grid_->setFixedSize(kSummaryWidth / 2 + 20, 4 * kGridRowHeight + 2);
+    grid_->setFixedSize(kSummaryWidth / 2 + 20, 4 * kGridRowHeight + 2 * grid_->frameWidth());
     grid_->setFocusPolicy(Qt::NoFocus);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     // Every cell on the grid's own colour.

@@ -20,6 +20,7 @@ LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent) {
     leadBox_->SetDcl(East);
     leadBox_->SetDisableDeclarer(true);
     leadBox_->SetAllowX(false);
+    leadBox_->setFixedSize(leadBox_->size());
 
     resultLab_ = new QLabel(tr("Results"), this);
     resultLab_->setObjectName(QStringLiteral("LeadResultLab"));

@@ -101,8 +101,15 @@ QGroupBox* RunOptionsPanel::makeRadioGroup(const QString& title, const QStringLi
     auto* box = new QGroupBox(title, this);
     group = new QButtonGroup(box);
     auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(4);
+    // The items in the plain face, so that two columns fit between the hands.
+    QFont itemFont = box->font();
+    itemFont.setBold(false);
+    itemFont.setPixelSize(12);
     for (int i = 0; i < items.size(); ++i) {
         auto* radio = new QRadioButton(items[i], box);
+        radio->setFont(itemFont);
         group->addButton(radio, i);
         // Two columns, filled row by row.
         grid->addWidget(radio, i / 2, i % 2);

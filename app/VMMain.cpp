@@ -184,6 +184,11 @@ void TVMMainUnit::buildLayout() {
     connect(runOptions_, &RunOptionsPanel::dealNumberFinished, this, [this] { DealNumberChange(); });
     connect(runOptions_->createDealsButton(), &TPanelButton::OnClick, this, [this] { CreateDealsBtnClick(); });
     connect(runOptions_->clearButton(), &TPanelButton::OnClick, this, [this] { ClearBtnClick(); });
+    connect(runOptions_->analyzeButton(), &TPanelButton::OnClick, this, [this] {
+        // The deals are stored; analysing them is a part of its own.
+        if (state_.CommandEnabled(RunCommand::Analyze))
+            state_.Messages.show("The bidding-decision analysis is not part of this build yet.");
+    });
     connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
     connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
     connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
@@ -204,6 +209,7 @@ void TVMMainUnit::showEvent(QShowEvent* event) {
 }
 
 void TVMMainUnit::FormShow() {
+    state_.NorthHasContracts = false;
     state_.CSVSeparator = QLocale().decimalPoint() == QLatin1Char(',') ? ";" : ",";
     if (state_.Solver.LoadSolverLibrary(state_.Messages, solverLibraryFile) != 0) {
         // Its message is shown; the remaining steps still run, and the
@@ -286,6 +292,21 @@ void TVMMainUnit::FormDestroy() {
     state_.BridgeINI.reset();
 }
 
+void TVMMainUnit::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!shown_) return;
+    // The opening-lead grid's widths are the lead analysis's business; the
+    // "Accept" grid fits itself.
+    if (state_.Opts.PgmType == BiddingDecisions) {
+        const int page = bidding_->tab()->currentIndex();
+        if (page != BiddingPages::Accept)
+            bidding_->grid(page < BiddingPages::Accept ? static_cast<BiddingPages::Page>(page) : BiddingPages::SlamTry)
+                ->FitColumns();
+    }
+    const int page = bidding_->tab()->currentIndex();
+    if (page == BiddingPages::MadeExactly || page == BiddingPages::MadeAtLeast) TabChange();
+}
+
 // ---- program type, caption, option controls ----
 
 void TVMMainUnit::ProgramChange() {
@@ -296,7 +317,6 @@ void TVMMainUnit::ProgramChange() {
     leads_->resultLabel()->hide();
 
     state_.Opts.PgmType = tabControl_->currentIndex();
-    readBridgeFile_->setProperty("ready", true);
     const bool bidding = state_.Opts.PgmType == BiddingDecisions;
     bidding_->aBox()->setVisible(bidding);
     bidding_->bBox()->setVisible(bidding);

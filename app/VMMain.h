@@ -103,6 +103,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Key preview: every key typed anywhere in this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

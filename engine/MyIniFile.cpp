@@ -40,14 +40,10 @@ tMyINIFile::tMyINIFile(std::filesystem::path fileName) : fileName_(std::move(fil
 void tMyINIFile::parse(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<Line>* target = &preamble_;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.ends_with('\r')) line.remove_suffix(1);
-
+    // CR LF, LF and CR alike end a line: files converted twice end theirs with
+    // CR CR LF, and a CR left on a line would hide a section header.
+    for (const std::string& textLine : SplitLines(text)) {
+        const std::string_view line = textLine;
         const std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty()) continue;  // blank lines are laid out anew on writing
         if (trimmed.front() == '[' && trimmed.back() == ']') {
@@ -146,8 +142,10 @@ void tMyINIFile::WriteInteger(std::string_view section, std::string_view key, lo
 }
 
 bool tMyINIFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    // Values keep their bytes, so a hand-written "Sound = 0" arrives as " 0".
     const std::string value = ReadString(section, key, "");
-    return value.empty() ? defaultValue : value.front() != '0';
+    const std::string_view flag = TrimBlanks(value);
+    return flag.empty() ? defaultValue : flag.front() != '0';
 }
 
 void tMyINIFile::WriteBool(std::string_view section, std::string_view key, bool value) {

@@ -4,6 +4,7 @@
 // the heart deck letters [ \ ] ^ _ ` are ordinary bytes); nothing is quoted,
 // escaped or split. Section and key names compare without regard to ASCII
 // case. Comments and unreadable lines are kept as they are on rewriting.
+// CR LF, LF and CR each end a line; files are written with LF.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ public:
     // default when missing, not a number or out of range.
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     void WriteInteger(std::string_view section, std::string_view key, long long value);
-    // Written "1" and "0"; read as false only when it begins with "0", the
-    // default when missing or empty.
+    // Written "1" and "0"; read as false only when it begins with "0" (blanks
+    // before it skipped), the default when missing, empty or only blanks.
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
     void WriteBool(std::string_view section, std::string_view key, bool value);
 

@@ -1,5 +1,7 @@
 #include "storage/DBUnit.h"
 
+#include "engine/FileUtils.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -90,9 +92,11 @@ std::string TBDB::DatabasePathFor(const std::string& fileName) {
     // On a case-sensitive file system "X.SQL" must stay "X.SQL".
     if (!EqualsNoCase(p.extension().string(), ".sql")) p.replace_extension(".sql");
     if (!p.has_parent_path()) {
+        // A bare name lives in the data folder: the program's own folder is
+        // not the user's to write on this platform.
+        const std::string appData = GetAppDataFolder();
         std::error_code ec;
-        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        p = (ec ? fs::current_path(ec) : exe.parent_path()) / p.filename();
+        p = (appData.empty() ? fs::current_path(ec) : fs::path(appData) / "Vellomar") / p.filename();
     }
     return p.string();
 }
@@ -139,6 +143,9 @@ void TBDB::finalizeCached() {
 }
 
 bool TBDB::OpenDatabase() {
+    // Opening the connection again would roll back what is stored and leave
+    // the cached statements writing through the old one.
+    CloseDatabase();
     std::error_code ec;
     bool exists = fs::exists(Path, ec);
     bool ok;
@@ -215,6 +222,7 @@ bool TBDB::CreateTables() {
         db_.exec(kDataTableStatement);
         return Commit();
     } catch (const SqlError& e) {
+        if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         return report("The tables of " + FileName + " cannot be created", e.what());
     }
 }
@@ -459,7 +467,11 @@ bool TBDB::StoreDataList(const std::string& id, const std::vector<std::string>& 
 
 bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows, SeatHands& hands) {
     if (!skipDataRows) {
-        if (!ReadDataRows(id, record.DataRows)) return false;
+        if (!ReadDataRows(id, record.DataRows)) {
+            // The deal loaded before must not stay behind as if it were this one.
+            record.FillFromQuery(nullptr, hands);
+            return false;
+        }
         if (record.ScoreTables != nullptr) record.ScoreTables->ReadScoreTableSetup(record);
     }
     record.LoadDealByID(db_, id, hands);

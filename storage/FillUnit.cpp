@@ -392,6 +392,10 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, SeatHands& hands, con
     for (int k = tpID; k <= tpDDLead; ++k) GameRecord[k] = k == tpID ? "" : "?";
     ID.clear();
     AssignNamedFromRecord();
+    AuctionLines.clear();
+    PlayItems.clear();
+    BuildPlayGrid();
+    for (auto& t : HandTexts) t.clear();
     ResultText.clear();
     ParText.clear();
     ParContract.clear();

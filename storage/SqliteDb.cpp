@@ -93,7 +93,8 @@ SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
 }
 
 SqlStatement& SqlStatement::bind(int index, std::string_view text, bool transient) {
-    int rc = sqlite3_bind_text64(stmt_, index, text.data(), text.size(),
+    // SQLite binds a null pointer as NULL; an empty view is still a text.
+    int rc = sqlite3_bind_text64(stmt_, index, text.data() ? text.data() : "", text.size(),
                                  transient ? SQLITE_TRANSIENT : SQLITE_STATIC, SQLITE_UTF8);
     if (rc != SQLITE_OK) fail(rc);
     return *this;

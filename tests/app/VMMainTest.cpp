@@ -1,6 +1,7 @@
 #include "app/VMMain.h"
 
 #include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
 namespace {
@@ -79,8 +81,10 @@ TEST_F(MainWindowTest, StartReadsTheOptionsAndCloseWritesThemBack) {
     EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07  -  Project: P1");
 
     QTest::mouseClick(w.runOptions()->vulGroup()->findChildren<QRadioButton*>()[3], Qt::LeftButton);
+    w.setGeometry(40, 50, 900, 800);
     closeWindow();
     tMyINIFile ini(optionsFile());
+    EXPECT_EQ(ini.ReadRect("Options", "MainScreen", Rect{}), (Rect{40, 50, 940, 850}));
     EXPECT_EQ(ini.ReadInteger("Options", "Vul", -1), 3);
     EXPECT_EQ(ini.ReadInteger("Options", "Deals", -1), 25);
     EXPECT_EQ(ini.ReadInteger("Options", "PgmType", -1), 1);
@@ -197,6 +201,26 @@ TEST_F(MainWindowTest, SummariesInTheWindow) {
     EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Totally Random");
 }
 
+TEST_F(MainWindowTest, SeatButtonOpensTheEditorAndOkRefreshesTheHand) {
+    writeOptions("[Options]\nPgmType=1\nProject=P1\n");
+    TVMMainUnit& w = open();
+    ASSERT_EQ(w.windowTitle(), "Vellomar - Version 4.07  -  Project: P1");
+    state->Run.DealsReady = true;
+    state->Run.ResultsStale = false;
+    // The editor is modal: it is answered once it is showing.
+    QTimer::singleShot(0, &w, [&] {
+        TRestrictForm& form = w.restrictForm();
+        EXPECT_TRUE(form.isVisible());
+        form.ReturnBtnClick();
+    });
+    QTest::mouseClick(w.handPanel(East)->button(), Qt::LeftButton);
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_EQ(state->Opts.Project, "");
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
+    EXPECT_EQ(state->Run.DealsReady, !w.restrictForm().PatternsChanged());
+    EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
+}
+
 TEST_F(MainWindowTest, BruteForceTogglesAndIsSaved) {
     TVMMainUnit& w = open();
     EXPECT_FALSE(w.bruteForceAction()->isChecked());
@@ -244,6 +268,127 @@ TEST_F(MainWindowTest, SolverLoadFailureEndsTheProgram) {
     window->show();
     EXPECT_TRUE(window->startFailed());
     EXPECT_FALSE(messages.shown.empty());
+}
+
+// A small bidding-decisions condition set: North opens 1NT, South invites.
+void BiddingConditions(AppState& state) {
+    state.Conditions[North].UsesPatterns = true;
+    state.Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}})};
+    state.Conditions[South].UsesPatterns = true;
+    state.Conditions[South].PatternStrings = {Pattern({{2, "8-9"}})};
+}
+
+// Conditions so rare that a run is still dealing when the test acts.
+void RareConditions(AppState& state) {
+    state.Conditions[North].UsesPatterns = true;
+    state.Conditions[North].PatternStrings = {Pattern({{2, "37"}})};
+    state.Opts.BruteForce = true;
+}
+
+TEST_F(MainWindowTest, BiddingRunFromTheButtonStoresItsDeals) {
+    writeOptions("[Options]\nPgmType=1\nDeals=6\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "15-17 HCP, Balanced");
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 6);
+    EXPECT_EQ(state->Run.DealCount, 6);
+    EXPECT_TRUE(state->Run.DealsReady);
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->createDealsButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->timeLabel()->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "Vellomar-tempfile.sql"));
+    // The run saved the options first.
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "PgmType", -1), 1);
+}
+
+TEST_F(MainWindowTest, DealCountOfAFileIsAtMostItsDeals) {
+    writeOptions("[Options]\nPgmType=1\nDeals=3\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_TRUE(state->BridgeINI);
+    messages.shown.clear();
+    // As while a bridge file's deals are being analysed.
+    state->Run.FromFile = true;
+    QLineEdit* deals = w.runOptions()->dealNumber();
+    deals->setFocus();
+    deals->selectAll();
+    QTest::keyClicks(deals, "10");
+    QTest::keyClick(deals, Qt::Key_Return);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Must be <= number of deals in PBN file.... 10"});
+    EXPECT_EQ(state->Run.NumDeals, 3);
+    EXPECT_EQ(deals->text(), "3");
+    deals->selectAll();
+    QTest::keyClicks(deals, "2");
+    QTest::keyClick(deals, Qt::Key_Return);
+    EXPECT_EQ(state->Run.NumDeals, 2);
+    state->Run.FromFile = false;
+}
+
+TEST_F(MainWindowTest, ExitEndsTheEventLoopNormally) {
+    TVMMainUnit& w = open();
+    QTimer::singleShot(50, &w, [&] { w.exitAction()->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(optionsFile()));
+}
+
+TEST_F(MainWindowTest, EscStopsTheRun) {
+    writeOptions("[Options]\nPgmType=1\nDeals=50\n");
+    TVMMainUnit& w = open();
+    RareConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    messages.answers = {true, true, true, true, true, true, true, true};
+    bool sawRunControlsDisabled = false;
+    QTimer::singleShot(200, &w, [&] {
+        sawRunControlsDisabled = !w.runOptions()->createDealsButton()->isEnabled() &&
+                                 !w.tabControl()->isEnabled() && !w.handPanel(North)->button()->isEnabled();
+        QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(sawRunControlsDisabled);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
+    EXPECT_FALSE(state->Run.DealsReady);
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_TRUE(w.runOptions()->createDealsButton()->isEnabled());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, OtherKeysDoNotStopTheRun) {
+    writeOptions("[Options]\nPgmType=1\nDeals=4\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    QTimer::singleShot(0, &w, [&] { QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_A); });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(state->Run.CancelRequested);
+    EXPECT_EQ(state->Run.DealCount, 4);
+}
+
+TEST_F(MainWindowTest, ClosingDuringARunStopsItAndClosesAfterwards) {
+    writeOptions("[Options]\nPgmType=1\nDeals=50\nVul=1\n");
+    TVMMainUnit& w = open();
+    RareConditions(*state);
+    w.ShowHandSummaries();
+    messages.answers = {true, true, true, true, true, true, true, true};
+    bool stillOpenWhileRunning = false;
+    QTimer::singleShot(200, &w, [&] {
+        w.close();
+        stillOpenWhileRunning = w.isVisible() && state->Run.RunInProgress;
+    });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_TRUE(stillOpenWhileRunning);
+    EXPECT_FALSE(state->Run.RunInProgress);
+    for (int i = 0; i < 100 && w.isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Vul", -1), 1);
 }
 
 }  // namespace

@@ -76,6 +76,28 @@ TEST_F(IniTest, ReadsWindowsFiles) {
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "South"}));
 }
 
+TEST_F(IniTest, CarriageReturnsEndLinesWhateverTheirNumber) {
+    // A CR LF file converted once more ends its lines with CR CR LF; old files
+    // may end them with CR alone. Either way every line is read, and a value
+    // saved afterwards is the one read next time (before, the doubled CR hid
+    // the section: defaults were read, and after saving the old value came
+    // back in front of the new one).
+    for (const char* text : {"[Options]\r\r\nDeals=100\r\r\n[North]\r\r\n1=0,12-14\r\r\n",
+                             "[Options]\rDeals=100\r[North]\r1=0,12-14\r"}) {
+        writeFile(text);
+        {
+            tMyINIFile ini(name);
+            EXPECT_EQ(ini.ReadInteger("Options", "Deals", 10), 100);
+            EXPECT_EQ(ini.ReadString("North", "1", ""), "0,12-14");
+            ini.WriteInteger("Options", "Deals", 500);
+            ini.UpdateFile();
+        }
+        EXPECT_EQ(readFile(), "[Options]\nDeals=500\n\n[North]\n1=0,12-14\n");
+        tMyINIFile again(name);
+        EXPECT_EQ(again.ReadInteger("Options", "Deals", 10), 500);
+    }
+}
+
 TEST_F(IniTest, NamesCompareWithoutCase) {
     tMyINIFile ini(name);
     ini.WriteString("Options", "LastFolder", "/a");
@@ -110,6 +132,19 @@ TEST_F(IniTest, IntegersAndBooleans) {
     EXPECT_EQ(ini.ReadString("O", "T", ""), "0");
     EXPECT_EQ(ini.ReadString("O", "F", ""), "1");
     EXPECT_EQ(ini.ReadString("O", "Neg", ""), "-12345678901");
+}
+
+TEST_F(IniTest, BooleansEditedByHandWithBlanks) {
+    // Classic INI style puts blanks around "="; the value's first byte is then
+    // a blank. "Sound = 0" is off, as ReadInteger already reads it as 0; a
+    // value of blanks alone is as good as empty and gives the default.
+    writeFile("[O]\nOff = 0\nOn = 1\nTab=\t0\nBlank=   \n");
+    tMyINIFile ini(name);
+    EXPECT_FALSE(ini.ReadBool("O", "Off", true));
+    EXPECT_TRUE(ini.ReadBool("O", "On", false));
+    EXPECT_FALSE(ini.ReadBool("O", "Tab", true));
+    EXPECT_FALSE(ini.ReadBool("O", "Blank", false));
+    EXPECT_TRUE(ini.ReadBool("O", "Blank", true));
 }
 
 TEST_F(IniTest, EraseSectionAndDeleteKey) {

@@ -1,5 +1,6 @@
 #include "storage/DBUnit.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -84,12 +85,31 @@ TEST_F(DBUnitTest, CreatesTablesExactlyAsDeclared) {
     EXPECT_TRUE(msgs.shown.empty());
 }
 
+// Game is made, Data is refused: the half-made schema must not stay in an
+// open transaction for the next commit to keep.
+TEST_F(DBUnitTest, FailedCreateTablesLeavesNoTransactionOpen) {
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen());
+    db.Connection().exec("DROP TABLE Game");
+    EXPECT_FALSE(db.CreateTables());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_FALSE(db.Connection().inTransaction());
+    ASSERT_TRUE(db.Commit());
+    EXPECT_FALSE(db.TableExists("Game"));
+}
+
 TEST_F(DBUnitTest, DatabasePathOfBridgeFiles) {
     EXPECT_EQ(TBDB::DatabasePathFor("/d/x.pbn"), "/d/x.sql");
     EXPECT_EQ(TBDB::DatabasePathFor("/d/x.lin"), "/d/x.sql");
     EXPECT_EQ(TBDB::DatabasePathFor("/d/x.SQL"), "/d/x.SQL");
     EXPECT_EQ(fs::path(TBDB::DatabasePathFor("x.pbn")).filename(), "x.sql");
     EXPECT_TRUE(fs::path(TBDB::DatabasePathFor("x.pbn")).is_absolute());
+    // A bare name goes to the data folder, never the program's folder.
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(TBDB::DatabasePathFor("deals.pbn"), "/data/xdg/Vellomar/deals.sql");
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(DBUnitTest, SqlFileKeepsDealsAndBridgeFileRecreatesIt) {
@@ -432,6 +452,47 @@ TEST_F(HostileIDs, AreReportedAndNeverUsed) {
     EXPECT_EQ(db.TableRowCount("Game"), 4);
     EXPECT_EQ(db.TableRowCount("Data"), 1);
     EXPECT_EQ(scalar(db.Connection(), "SELECT Lead FROM Game WHERE ID=1"), "?");
+}
+
+// Opening again on an open object: what was stored stays, and later deals go
+// into the file now open, not through statements of the connection before.
+TEST_F(DBUnitTest, OpeningAgainKeepsStoredDealsAndWritesToTheOpenFile) {
+    {
+        TBDB db(sqlPath(), false, msgs);
+        TFillRecord rec(msgs);
+        storeDeal(db, rec, "1", kDeal);
+        ASSERT_TRUE(db.WriteGameRow("1", rec, true));
+        ASSERT_TRUE(db.OpenDatabase());
+        storeDeal(db, rec, "2", kOtherDeal);
+        ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+        EXPECT_EQ(db.TableRowCount("Game"), 2);
+    }
+    SqliteDb raw;
+    raw.open(sqlPath(), false);
+    EXPECT_EQ(scalar(raw, "SELECT group_concat(ID) FROM (SELECT ID FROM Game ORDER BY ID)"), "1,2");
+    EXPECT_EQ(scalar(raw, "SELECT group_concat(ID) FROM (SELECT ID FROM Data ORDER BY ID)"), "1,2");
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A deal asked for by an ID that is no whole number is not loaded: the record
+// must not go on showing the deal loaded before it as valid.
+TEST_F(DBUnitTest, BadIDNeverLeavesThePreviousDealLoaded) {
+    TBDB db(sqlPath(), false, msgs);
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "1", kDeal);
+    ASSERT_TRUE(db.StoreTag("1", "Event", rec, "First"));
+    ASSERT_TRUE(db.WriteGameRow("1", rec, true));
+    TFillRecord loaded(msgs);
+    SeatHands hands = MakeSeatHands();
+    ASSERT_TRUE(db.LoadDeal("1", loaded, false, hands));
+    ASSERT_TRUE(loaded.DealValid);
+    EXPECT_FALSE(db.LoadDeal("1 OR 1=1", loaded, false, hands));
+    EXPECT_FALSE(loaded.DealValid);
+    EXPECT_EQ(loaded.ID, "");
+    EXPECT_EQ(loaded.Event, "?");
+    EXPECT_TRUE(loaded.DataRows.empty());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("Deal ID is not a whole number"), std::string::npos) << msgs.shown[0];
 }
 
 TEST_F(DBUnitTest, IDsAreSixtyFourBit) {

@@ -307,7 +307,8 @@ TEST_F(LoadDeal, DeclarerFromTheTable) {
 }
 
 TEST_F(LoadDeal, MissingRowsNeverKeepThePreviousDeal) {
-    store("1", {{"Event", "First"}, {"Deal", kDeal}, {"Dealer", "N"}, {"Contract", "3N"}, {"Declarer", "S"}});
+    store("1", {{"Event", "First"}, {"Deal", kDeal}, {"Dealer", "N"}, {"Contract", "3N"}, {"Declarer", "S"},
+                {"Auction", "N\r\n1N Pass"}, {"Play", "W,C2,C3,C4,C5"}});
     store("2", {{"Event", "Second"}, {"Deal", kDeal}, {"Dealer", "N"}});
     store("3", {{"Event", "Broken"}, {"Deal", kDeal.substr(0, 60)}});
     db.Connection().exec("CREATE TABLE Player (IDNo, Bottom, FP)");
@@ -316,6 +317,9 @@ TEST_F(LoadDeal, MissingRowsNeverKeepThePreviousDeal) {
     rec.LoadDealByID(db.Connection(), "1", hands);
     ASSERT_TRUE(rec.DealValid);
     EXPECT_EQ(rec.Event, "First");
+    ASSERT_EQ(rec.AuctionLines.size(), 2u);
+    ASSERT_EQ(rec.PlayGrid[0][West], "C2");
+    ASSERT_EQ(rec.HandTexts[North], "AKQJ.AKQ.AKQ.AKQ");
     // Deal 2 has no Player row: it loads as missing, with nothing of deal 1.
     rec.LoadDealByID(db.Connection(), "2", hands);
     EXPECT_FALSE(rec.DealValid);
@@ -323,6 +327,10 @@ TEST_F(LoadDeal, MissingRowsNeverKeepThePreviousDeal) {
     EXPECT_EQ(rec.Event, "?");
     EXPECT_EQ(rec.Contract, "?");
     EXPECT_EQ(rec.ResultText, "");
+    // Nor the auction, the play or the hands of deal 1.
+    EXPECT_TRUE(rec.AuctionLines.empty());
+    EXPECT_EQ(rec.PlayGrid[0][West], "-");
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(rec.HandTexts[seat], "") << seat;
     // An incomplete deal keeps the texts read from its own row.
     rec.PlayerTable = false;
     rec.LoadDealByID(db.Connection(), "3", hands);

@@ -27,6 +27,20 @@ TEST_F(SqliteDbTest, BoundTextIsStoredAsTextNeverAsSql) {
     EXPECT_EQ(sel.columnText(0), "x'); DROP TABLE T; --");
 }
 
+// An empty text is a text: a view without storage (as TrimBlanks gives for a
+// blank text) must not reach the table as NULL, or Declarer='' stops matching.
+TEST_F(SqliteDbTest, EmptyTextIsStoredAsEmptyTextNeverAsNull) {
+    SqlStatement ins(db, "INSERT INTO T VALUES (?1, ?2)");
+    for (std::int64_t i = 1; i <= 2; ++i) {
+        ins.bind(1, i).bind(2, i == 1 ? std::string_view() : std::string_view("", 0), i == 1);
+        ins.step();
+        ins.reset();
+    }
+    SqlStatement sel(db, "SELECT group_concat(typeof(b)) FROM (SELECT b FROM T ORDER BY a)");
+    ASSERT_TRUE(sel.step());
+    EXPECT_EQ(sel.columnText(0), "text,text");
+}
+
 TEST_F(SqliteDbTest, DoubleQuotedLiteralsFail) {
     EXPECT_THROW(db.exec("SELECT * FROM T WHERE b = \"x\""), SqlError);
     EXPECT_THROW(db.exec("CREATE TABLE U (a DEFAULT \"x\", CHECK (a <> \"y\"))"), SqlError);

@@ -1,0 +1,16 @@
+#pragma once
+// North's evaluation for the deal the invite analysis is looking at.
+#include <optional>
+
+namespace vm {
+
+class AppState;
+
+// Evaluates North for the current deal of the open database: the trump of
+// the pattern he matched (stored with the deal as "PatNo"), his evaluations
+// and total points; and, when the invite analysis gives one, the invite
+// value of the deal's row. A stored pattern number that is no whole number
+// counts as no pattern. False, changing nothing, when no database is open.
+bool CalcAllNorthPts(AppState& state, std::optional<double> invitePoints);
+
+}  // namespace vm
