@@ -277,5 +277,21 @@ TEST_F(RealPBNFiles, RecordsThatLeaveOutTheDeal) {
     EXPECT_EQ(game(3, "Play"), "N,HQ,-,-,-,*");
 }
 
+TEST_F(RealPBNFiles, ScoreTablesOfAClubNightWithoutAFinalLineBreak) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importReal(files / "rs-pbn" / "ruter71.pbn"));
+    EXPECT_EQ(ids().size(), 21u);
+    EXPECT_EQ(game(1, "Scoring"), "IMP;Butler-2;Mean");
+    EXPECT_EQ(game(1, "West"), "?") << "an empty value is no value";
+    const std::string total = data(1, "TotalScoreTable");
+    EXPECT_EQ(total.substr(0, 25), "Rank\\2R;RankTie\\2R;PairId");
+    EXPECT_NE(total.find("\r\n1 - 3 2 \"N-S\" 50 \"Magne T\xc3\xb8nnessen - Dagfinn Iversen\" 21"), std::string::npos);
+    const std::string last = data(21, "ScoreTable");
+    const std::string end = "\r\n3 7 15 10 3S N 11 DT \"200\" - -9 9 600\r\n";
+    ASSERT_GE(last.size(), end.size());
+    EXPECT_EQ(last.substr(last.size() - end.size()), end);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace vm
