@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "PBNTestFixture.h"
 
 namespace vm {
@@ -203,6 +205,25 @@ TEST_F(PBNReaderTest, OutsideTextNeverChangesTheStatements) {
     EXPECT_EQ(game(1, "Event"), "x'); DROP TABLE Game; --");
     EXPECT_EQ(data(1, "x');DELETE"), "v'");
     EXPECT_EQ(data(1, "Note1'; --"), "y");
+}
+
+TEST_F(PBNReaderTest, DamagedTextNeverBreaksTheReader) {
+    const std::string text =
+        "% PBN 2.1\r\n[Event \"##Club\"]\r\n[Board \"1\"] { a\r\nb }\r\n[Deal \"" + kDeal +
+        "\"]\r\n[Contract \"3n\"]\r\n[Auction \"N\"]\r\n1S! =1= 2H $3 {x}\r\n- p p p\r\n[Play \"E\"]\r\n"
+        "SK H3 ; c\r\nS4 S3\r\n*\r\n[OptimumResultTable \"h\"]\r\nN C 9\r\nE N 4\r\n[ScoreTable \"s\"]\r\n"
+        "1 2\r\n\r\n[OptimumPlayTable \"o\"]\r\nx\r\n[Score \"EW 9,5\"]\r\n";
+    std::mt19937 rng(12345);
+    auto below = [&](std::size_t k) { return static_cast<std::size_t>((std::uint64_t{rng()} * k) >> 32); };
+    for (int round = 0; round < 60; ++round) {
+        std::string damaged = text.substr(0, below(text.size() + 1));
+        for (int flips = static_cast<int>(below(6)); flips > 0 && !damaged.empty(); --flips)
+            damaged[below(damaged.size())] = "[]\"{};% \r\n=$!-*#:\x80"[below(18)];
+        messages.shown.clear();
+        import(damaged);
+        ASSERT_TRUE(db != nullptr);
+        EXPECT_LE(messages.shown.size(), PBNReader::kShownErrors + 1) << damaged;
+    }
 }
 
 // ---- real files, read in place ----
