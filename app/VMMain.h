@@ -18,6 +18,7 @@ namespace vm {
 
 class BiddingPages;
 class HandPanel;
+class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
@@ -60,6 +61,9 @@ public:
     HandPanel* handPanel(int seat) const { return hands_[static_cast<std::size_t>(seat & 3)]; }
     RunOptionsPanel* runOptions() const { return runOptions_; }
     LeadsPage* leadsPage() const { return leads_; }
+    // The last opening-lead run, null before the first: its stored rows are
+    // what the lead exports go through.
+    const LeadRun* leadRun() const { return leadRun_.get(); }
     BiddingPages* biddingPages() const { return bidding_; }
     QAction* bruteForceAction() const { return bruteForce_; }
     QAction* helpAction() const { return helpMenu_; }
@@ -130,6 +134,8 @@ private:
 
     AppState& state_;
     std::unique_ptr<RunController> run_;
+    // The opening-lead part of runs, made at the first one.
+    std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
     bool shown_ = false;
     bool startFailed_ = false;
