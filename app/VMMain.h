@@ -16,6 +16,7 @@ class QTabBar;
 
 namespace vm {
 
+class BiddingController;
 class BiddingPages;
 class HandPanel;
 class LeadsPage;
@@ -54,6 +55,7 @@ public:
     void MenuEnable(bool on);
     void CreateDealsBtnClick();
     void DefineClick(int seat);
+    void AnalyzeBtnClick();
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -67,6 +69,7 @@ public:
     QLabel* programTitle() const { return programTitle_; }
     QColor programColour() const { return colour_; }
     RunController& runController() const { return *run_; }
+    BiddingController& biddingController() const { return *bidding2_; }
     TRestrictForm& restrictForm();
 
     // What the run needs of the window.
@@ -130,6 +133,8 @@ private:
 
     AppState& state_;
     std::unique_ptr<RunController> run_;
+    // "Analyze" and the bidding result pages.
+    std::unique_ptr<BiddingController> bidding2_;
     std::unique_ptr<tMyINIFile> libraryINI_;
     bool shown_ = false;
     bool startFailed_ = false;
