@@ -25,10 +25,10 @@ BoxScore GetBoxScore(const TFillRecord& deal, ContractCode code, int declarer, b
     BoxScore result;
     result.tricks = deal.DDTableEntry(declarer & 3, ContractStrain(code));
     result.doubled = forceDouble || (result.tricks >= 0 && GetXed(code, result.tricks, xif));
-    // North and East both taking nothing in no trump is the mark of a table
-    // that was never computed.
-    const bool noTable = result.tricks < 0 || (deal.DDTableEntry(North, NT) <= 0 && deal.DDTableEntry(East, NT) <= 0);
-    if (noTable) return result;
+    // A table that was never computed reads as unknown entries; a real table
+    // may well give North and East nothing in no trump (each side holding
+    // whole suits) and is scored like any other.
+    if (result.tricks < 0) return result;
     const ContractCode scored = result.doubled && DoubledState(code) == 0 ? code + 36 : code;
     result.score = ContractScore(scored, declarer & 3, result.tricks, IsVulnerable(declarer & 3, currentVul));
     return result;

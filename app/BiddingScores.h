@@ -37,7 +37,7 @@ struct BoxScore {
 };
 
 // Scores the contract on the deal's double-dummy table. A deal without a
-// table scores 0 for every contract. A doubled contract that is forced
+// table (or without that entry) scores 0 and has tricks -1. A doubled contract that is forced
 // doubled stays as it is: doubling it again would score it redoubled.
 BoxScore GetBoxScore(const TFillRecord& deal, ContractCode code, int declarer, bool forceDouble, int currentVul,
                      const XifContext& xif);
