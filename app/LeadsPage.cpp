@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/BidBox.h"
-#include "ui/controls/BridgeGrid.h"
+#include "app/LeadGrid.h"
 
 namespace vm {
 
@@ -26,11 +26,8 @@ LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent) {
     resultLab_->setObjectName(QStringLiteral("LeadResultLab"));
     resultLab_->hide();
 
-    leadGrid_ = new TBridgeGrid(this);
-    leadGrid_->setObjectName(QStringLiteral("LeadGrid"));
-    leadGrid_->SetColCount(3);
-    leadGrid_->SetRowCount(14);
-    leadGrid_->Color = QColor(238, 238, 208);
+    leadGrid_ = new LeadGrid(this);
+    leadGrid_->SetResultLabel(resultLab_);
 
     auto* left = new QVBoxLayout;
     left->addWidget(leadBox_);

@@ -8,14 +8,14 @@ class QLabel;
 namespace vm {
 
 class TBidBox;
-class TBridgeGrid;
+class LeadGrid;
 
 class LeadsPage : public QFrame {
     Q_OBJECT
 public:
     explicit LeadsPage(QWidget* parent = nullptr);
 
-    TBridgeGrid* leadGrid() const { return leadGrid_; }
+    LeadGrid* leadGrid() const { return leadGrid_; }
     TBidBox* leadBox() const { return leadBox_; }
     QLabel* resultLabel() const { return resultLab_; }
     void setColour(const QColor& colour);
@@ -24,7 +24,7 @@ public:
 
 private:
     TBidBox* leadBox_;
-    TBridgeGrid* leadGrid_;
+    LeadGrid* leadGrid_;
     QLabel* resultLab_;
 };
 

@@ -252,7 +252,7 @@ void LoadAdjustments(const std::vector<std::string>& fields, AdjustmentValues& v
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::optional<long long> v = ParseInteger(fields[i]);
-        values[i] = (v && *v >= INT32_MIN && *v <= INT32_MAX) ? static_cast<int>(*v) : 0;
+        values[i] = v ? static_cast<int>(std::clamp<long long>(*v, -kAdjustmentLimit, kAdjustmentLimit)) : 0;
     }
     text = joinComma(fields);
 }

@@ -256,7 +256,10 @@ std::string RunController::PatternNumbersText() const {
     std::string text;
     for (int seat = North; seat <= West; ++seat) {
         if (seat > North) text += '~';
-        text += std::to_string(state_.Hands[static_cast<std::size_t>(seat)].MatchedPattern);
+        // A hand given by its cards matches no pattern: its number would
+        // otherwise be whatever an earlier run with patterns left there.
+        const std::size_t s = static_cast<std::size_t>(seat);
+        text += std::to_string(state_.Conditions[s].UsesPatterns ? state_.Hands[s].MatchedPattern : 0);
     }
     return text;
 }
@@ -266,7 +269,9 @@ bool RunController::StoreDeal(int number) {
     TFillRecord& deal = db.CurrentDeal;
     const std::string id = std::to_string(number);
     deal.ID = id;
-    const int dealer = state_.Opts.Dealer;
+    // The dealer and vulnerability the run started with, even when the
+    // window's choices change while it deals.
+    const int dealer = deal.DealerSeat;
     const std::string dealText = DealText(state_.Hands, dealer);
 
     THands& north = state_.Hands[North];
@@ -276,7 +281,7 @@ bool RunController::StoreDeal(int number) {
     // Every row carries its site, date, dealer and vulnerability, so that the
     // rows of a stopped run are complete too (a complete run's closing update
     // sets the same values in every row).
-    const std::string vulnerable = kVulTexts[static_cast<std::size_t>(state_.Opts.Vul & 3)];
+    const std::string vulnerable = kVulTexts[static_cast<std::size_t>(deal.DealVul & 3)];
     return db.StoreTag(id, "Contract", deal, deal.Contract) && db.StoreTag(id, "Site", deal, deal.Site) &&
            db.StoreTag(id, "Date", deal, deal.Date) && db.StoreTag(id, "Dealer", deal, SeatLetter(dealer)) &&
            db.StoreTag(id, "Deal", deal, dealText) &&

@@ -23,6 +23,8 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
+#include "app/LeadGrid.h"
+#include "app/LeadRun.h"
 #include "app/LeadsPage.h"
 #include "app/MainWindowRules.h"
 #include "app/RunController.h"
@@ -623,13 +625,17 @@ void TVMMainUnit::adjustTrySuit() {
     // part of the program of its own; there is nothing to adjust before it.
 }
 
-void TVMMainUnit::getBestLeads(RunController&) {
-    state_.Messages.show("The opening-lead analysis is not part of this build yet.");
+void TVMMainUnit::getBestLeads(RunController& run) {
+    if (!leadRun_) {
+        leadRun_ = std::make_unique<LeadRun>(state_, state_.Solver);
+        leadRun_->ShowLeads = [this](const std::vector<std::string>& leadList) { leads_->leadGrid()->ShowLeads(leadList); };
+        leadRun_->ShowProgress = [this](const LeadAnalysis& analysis) { leads_->leadGrid()->ShowProgress(analysis); };
+    }
+    leadRun_->GetBestLeads(run, *this);
 }
 
 void TVMMainUnit::closeResults() {
-    // The run-wide columns of every row are the opening-lead analysis's
-    // business, a part of the program of its own.
+    if (state_.BridgeINI) CloseResults(*state_.BridgeINI, RunWideColumnsFrom(state_));
 }
 
 }  // namespace vm

@@ -19,6 +19,7 @@ namespace vm {
 class BiddingController;
 class BiddingPages;
 class HandPanel;
+class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
@@ -62,6 +63,9 @@ public:
     HandPanel* handPanel(int seat) const { return hands_[static_cast<std::size_t>(seat & 3)]; }
     RunOptionsPanel* runOptions() const { return runOptions_; }
     LeadsPage* leadsPage() const { return leads_; }
+    // The last opening-lead run, null before the first: its stored rows are
+    // what the lead exports go through.
+    const LeadRun* leadRun() const { return leadRun_.get(); }
     BiddingPages* biddingPages() const { return bidding_; }
     QAction* bruteForceAction() const { return bruteForce_; }
     QAction* helpAction() const { return helpMenu_; }
@@ -135,6 +139,8 @@ private:
     std::unique_ptr<RunController> run_;
     // "Analyze" and the bidding result pages.
     std::unique_ptr<BiddingController> bidding2_;
+    // The opening-lead part of runs, made at the first one.
+    std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
     bool shown_ = false;
     bool startFailed_ = false;

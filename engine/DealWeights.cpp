@@ -145,7 +145,10 @@ void TWeightedTable::Add(UInt128 weight, std::uint64_t payload) {
 }
 
 void TWeightedTable::Finish() {
-    const UInt128 unit = exactTotal_ < kKeyLimit ? 1 : 1000;
+    UInt128 unit = exactTotal_ < kKeyLimit ? 1 : 1000;
+    // Keys beyond 63 bits would lie outside every draw, which then could
+    // never end; no table of two hands comes near, but nothing else stops it.
+    while ((exactTotal_ + unit / 2) / unit > kKeyLimit) unit *= 1000;
     std::vector<WeightedEntry> kept;
     std::vector<UInt128> keptSums;
     kept.reserve(entries_.size());

@@ -70,7 +70,7 @@ public:
     // only blur which entry a value belongs to.
     void Add(UInt128 weight, std::uint64_t payload);
     // Turns the running sums into keys. Exact while the total fits 63 bits,
-    // else counted in thousands of ways.
+    // else counted in thousands of ways (or coarser, until the total fits).
     void Finish();
 
     bool Empty() const { return entries_.empty(); }

@@ -32,6 +32,10 @@ enum AdjustmentIndex : int {
     AdjOtherAdjustments = 39,
 };
 
+// Values come from option files and an unchecked dialog; no sensible weight
+// comes near this, and keeping within it keeps every total far from overflow.
+inline constexpr int kAdjustmentLimit = 9999;
+
 inline constexpr AdjustmentValues kDefaultAdjustments{
     3, 2, 1, 5, 3, 1, -1, -1, -1, -1, 0, 0, -1, -1, -1, -1, 0, 0, -1, -1,
     4, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1};

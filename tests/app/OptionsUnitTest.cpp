@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Patterns.h"
+#include "engine/TextUtils.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -235,6 +236,12 @@ TEST(OptionsUnit, Adjustments) {
     EXPECT_EQ(values[0], 2);
     EXPECT_EQ(values[5], -3);
     EXPECT_EQ(values[7], 0);
+    // Weights beyond any sense are held at the limit, so totals cannot overflow.
+    fields[0] = "2147483647";
+    fields[1] = "-99999999999";
+    LoadAdjustments(fields, values, text);
+    EXPECT_EQ(values[0], kAdjustmentLimit);
+    EXPECT_EQ(values[1], -kAdjustmentLimit);
     fields.pop_back();
     LoadAdjustments(fields, values, text);
     EXPECT_EQ(values, kDefaultAdjustments);
@@ -377,6 +384,77 @@ TEST(OptionsUnit, ResetCellColoursKeepsToTheTable) {
     // A grid larger than the table resets all of it and nothing beyond.
     ResetCellColours(table, 60, 50, 0x123456);
     EXPECT_EQ(table[40][40], 0x123456u);
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// A file as the program has always written it: CR LF line ends, old 47-field
+// strings, heart deck letters in the Always fields, all sections present.
+TEST(OptionsUnit, AFileFromAnOlderVersionReads) {
+    TempDir dir;
+    std::string old = oldPattern("12-14");
+    // Field 23 of the new layout (hearts Always) is field 22 of the old one.
+    std::vector<std::string> f = SplitToList(',', old);
+    ASSERT_EQ(f.size(), 47u);
+    f[22] = "AK";
+    std::string oldWithCards;
+    for (std::size_t i = 0; i < f.size(); ++i) oldWithCards += (i ? "," : "") + f[i];
+    const std::string text =
+        "[Contracts]\r\nLead=3NE\r\nABox=3HN\r\nBBox=4HNXX\r\n"
+        "[Options]\r\nPgmType=1\r\nLanguage=7\r\nLastFolder=C:\\Users\\x\\Desktop\r\nProject=Test\r\nVul=3\r\n"
+        "Dealer=2\r\nCaution=0\r\nBruteForce=1\r\nXIFDown2=0\r\nGameTry=3\r\nTrySuit=2\r\nDeals=1000\r\n"
+        "PreviewSort=1\r\nPreviewHand=0\r\nPreviewCol=5\r\nTableData=2\r\nPreviewUp=0\r\n"
+        "MainScreen=1,2,3,4\r\nLibScreen=5,6,7,8\r\nAdjScreen=9,10,11,12\r\nPreviewDeals=13,14,15,16\r\n"
+        "PatternScreen=17,18,19,20\r\nAdjustments=3,2,1,5,3,1,-1,-1,-1,-1,0,0,-1,-1,-1,-1,0,0,-1,-1,4,2,0,0,0,0,0,0,"
+        "0,0,0,0,0,1,1,0,1,1,1,-2\r\n"
+        "[North]\r\n1=" + oldWithCards + "\r\n2=" + old + "\r\nCnvt=Weak NT\r\nUsePatterns=1\r\nS=\r\nH=\r\nD=\r\nC=\r\n"
+        "[PrintOptions]\r\nInfo=0\r\nShowHCP=1\r\n4Colors=0\r\nDD=1\r\nHands=2\r\n";
+    const Options o = loadText(dir, text);
+    EXPECT_EQ(o.PgmType, 1);
+    EXPECT_EQ(o.Language, 7);
+    EXPECT_EQ(o.LastFolder, "/desk");  // a Windows folder does not exist here
+    EXPECT_EQ(o.Project, "Test");
+    EXPECT_EQ(o.Vul, 3);
+    EXPECT_EQ(o.Dealer, 2);
+    EXPECT_TRUE(o.BruteForce);
+    EXPECT_FALSE(o.XIFDown2);
+    EXPECT_EQ(o.GameTry, 3);
+    EXPECT_EQ(o.TrySuit, 2);
+    EXPECT_EQ(o.NumDeals, 1000);
+    EXPECT_EQ(o.PreviewSort, 1);
+    EXPECT_EQ(o.PreviewHand, 0);
+    EXPECT_EQ(o.PreviewCol, 5);
+    EXPECT_EQ(o.TableData, 2);
+    EXPECT_FALSE(o.PreviewUp);
+    EXPECT_EQ(o.PatternScreen, (Rect{17, 18, 19, 20}));
+    EXPECT_EQ(o.Adjustments[39], -2);
+    EXPECT_EQ(o.Contracts[LeadContractBox], (ContractChoice{3, NT, East, 0}));
+    EXPECT_EQ(o.Contracts[BContractBox], (ContractChoice{4, heart, North, 2}));
+    ASSERT_EQ(o.Hands[North].PatternStrings.size(), 2u);
+    // "0-40" is the new seventh field; the cards moved to field 23.
+    const std::vector<std::string> g = SplitToList(',', o.Hands[North].PatternStrings[0]);
+    ASSERT_EQ(g.size(), 48u);
+    EXPECT_EQ(g[2], "12-14");
+    EXPECT_EQ(g[6], "0-40");
+    EXPECT_EQ(g[23], "AK");
+    EXPECT_EQ(o.Hands[North].DefinitionName, "Weak NT");
+    EXPECT_EQ(o.Print, (PrintOptions{false, true, false, true, 2}));
+}
+
+// More strings than a hand keeps are read as they stand (the hand summaries
+// drop those beyond the 50th with a message); nothing is lost on reading.
+TEST(OptionsUnit, SixtyPatternsReadAsTheyStand) {
+    TempDir dir;
+    std::string text = "[East]\n";
+    for (int i = 1; i <= 60; ++i) text += std::to_string(i) + "=" + oldPattern(std::to_string(i % 38)) + "\n";
+    text += "Cnvt=Many\n";
+    const Options o = loadText(dir, text);
+    ASSERT_EQ(o.Hands[East].PatternStrings.size(), 60u);
+    for (const std::string& s : o.Hands[East].PatternStrings) EXPECT_EQ(SplitToList(',', s).size(), 48u);
 }
 
 }  // namespace

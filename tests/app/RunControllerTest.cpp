@@ -491,3 +491,150 @@ TEST_F(RunControllerTest, DealsFromAFileAreNeitherDealtNorReplaced) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, EscAtTheFirstAttemptStoresNothing) {
+    RunController controller(state, window);
+    // Esc arrives with the events let through before the very first attempt.
+    window.onPump = [&] { controller.LoopEscape(27); };
+    run(controller, "5");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
+    EXPECT_EQ(state.Run.DealCount, 0);
+    EXPECT_FALSE(state.Run.DealsReady);
+    EXPECT_EQ(window.closeResultsCount, 0);
+    EXPECT_EQ(gameRows(state.WorkDatabaseFile).size(), 0u);
+    EXPECT_EQ(patNos(state.WorkDatabaseFile).size(), 0u);
+    EXPECT_EQ(window.labels.count(RunLabel::Time), 1u);
+    EXPECT_EQ(window.labels.count(RunLabel::PlayTime), 0u);
+}
+
+TEST_F(RunControllerTest, EveryHandWithThirteenFixedCards) {
+    setCards(North, {"AKQ", "AKQ", "AKQ", "AKQJ"});
+    setCards(East, {"JT98", "JT9", "JT9", "T98"});
+    setCards(South, {"765", "8765", "876", "765"});
+    setCards(West, {"432", "432", "5432", "432"});
+    RunController controller(state, window);
+    run(controller, "3");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const std::vector<Row> rows = gameRows(state.WorkDatabaseFile);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::map<std::string, std::string> numbers = patNos(state.WorkDatabaseFile);
+    for (const Row& r : rows) {
+        const THands north = northOf(r.deal);
+        EXPECT_EQ(north.HCP, 37);
+        EXPECT_EQ(r.lead, FormatFixed(north.KnRHandValue(), 2));
+        // No hand uses patterns, so none has a matched number: 0 each.
+        EXPECT_EQ(numbers.at(r.id), "0~0~0~0");
+    }
+}
+
+TEST_F(RunControllerTest, AUseCardsHandKeepsNoNumberFromAnEarlierRun) {
+    // North matched its second pattern in the first run...
+    setPatterns(North, {pattern({{2, "30-37"}}), pattern({{2, "0-37"}})});
+    RunController controller(state, window);
+    run(controller, "2");
+    ASSERT_EQ(patNos(state.WorkDatabaseFile).at("1").substr(0, 2), "2~");
+    // ...then is given its cards. A hand in Use Cards mode is not tested
+    // against patterns, so it has no matched number: 0, as on a fresh start
+    // (and 0 reads back as "no pattern", trump no trump). East and West keep
+    // the default pattern (1), South its one pattern (1).
+    setCards(North, {"432", "8765", "JT9", "AKQ"});
+    run(controller, "2");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    for (const auto& [id, text] : patNos(state.WorkDatabaseFile)) EXPECT_EQ(text, "0~1~1~1") << id;
+}
+
+TEST_F(RunControllerTest, DirectedDealingStoresOnlyDealsThatMatch) {
+    state.Opts.BruteForce = false;
+    // North: exactly 7 spades and 8-10 points; directed dealing draws the shape.
+    setPatterns(North, {pattern({{2, "8-10"}, {16, "7"}})});
+    RunController controller(state, window);
+    run(controller, "20");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const std::vector<Row> rows = gameRows(state.WorkDatabaseFile);
+    ASSERT_EQ(rows.size(), 20u);
+    for (const Row& r : rows) {
+        const THands north = northOf(r.deal);
+        EXPECT_EQ(north.Suits[spade].Length, 7) << r.deal;
+        EXPECT_GE(north.HCP, 8);
+        EXPECT_LE(north.HCP, 10);
+        EXPECT_EQ(r.lead, FormatFixed(north.KnRHandValue(), 2));
+    }
+    EXPECT_GT(state.Run.TotalGenerated, 20.0);
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, NorthWithOnlyTheDefaultPatternStillHasItsValue) {
+    setPatterns(North, {std::string(DefaultPattern)});
+    RunController controller(state, window);
+    run(controller, "10");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const std::map<std::string, std::string> numbers = patNos(state.WorkDatabaseFile);
+    for (const Row& r : gameRows(state.WorkDatabaseFile)) {
+        EXPECT_EQ(r.lead, FormatFixed(northOf(r.deal).KnRHandValue(), 2)) << r.deal;
+        EXPECT_EQ(numbers.at(r.id), "1~1~1~1");
+    }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, TheQuestionComesAlsoWhenTheLimitAttemptIsAccepted) {
+    // Every hand takes any cards, so each deal is accepted at its first
+    // attempt; with a limit of one attempt that attempt reaches the limit, the
+    // question comes after its test, and the deal counts whatever the answer.
+    for (int seat = North; seat <= West; ++seat) setPatterns(seat, {std::string(DefaultPattern)});
+    RunController controller(state, window, 1);
+    messages.answers = {false, false, false};
+    run(controller, "3");
+    EXPECT_EQ(messages.asked.size(), 3u);
+    EXPECT_EQ(state.Run.MaxTriesMillions, 1);
+    EXPECT_TRUE(state.Run.DealsReady);
+    EXPECT_EQ(gameRows(state.WorkDatabaseFile).size(), 3u);
+    // "Yes" once: the limit is two attempts, which no later deal reaches.
+    messages.asked.clear();
+    messages.answers = {true};
+    run(controller, "3");
+    EXPECT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(state.Run.MaxTriesMillions, 2);
+    EXPECT_EQ(gameRows(state.WorkDatabaseFile).size(), 3u);
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, DealerAndVulnerabilityAreThoseTheRunStartedWith) {
+    // The window stays live during a run, so the dealer and vulnerability
+    // choices can change under it. The run takes both once, before its first
+    // deal (East, North-South here); every row of the run keeps them.
+    RunController controller(state, window);
+    window.onProgress = [&](int i) {
+        if (i == 2) {
+            state.Opts.Dealer = West;
+            state.Opts.Vul = VulEW;
+        }
+    };
+    run(controller, "5");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    for (const Row& r : gameRows(state.WorkDatabaseFile)) {
+        EXPECT_EQ(r.dealer, "E") << r.id;
+        EXPECT_EQ(r.deal.substr(0, 2), "E:") << r.id;
+        EXPECT_EQ(r.vulnerable, "NS") << r.id;
+    }
+}
+
+}  // namespace
+}  // namespace vm

@@ -583,5 +583,24 @@ TEST(DealGeneratorStatistics, FixedCardsWithTwentyToTwentyTwo) {
     EXPECT_NEAR(d.accepted / d.generated, b.accepted / b.generated, 5 * sigma);
 }
 
+
+TEST(DealGeneratorStatistics, ShapePairWithFixedCardsInBothHandsAndAThird) {
+    // The pair's weights count only the free cards of each suit: North and
+    // South hold spades and hearts of their own and East fixes some more.
+    DealerSetup s = NorthSpades(6);
+    s.seats[North].fixedCards = "tsM";
+    s.seats[South].minLength[heart] = 5;
+    s.seats[South].maxLength[spade] = 2;
+    s.seats[South].fixedCards = "_L";
+    s.seats[East].fixedCards = "rZ";
+    TDealer probe;
+    ASSERT_TRUE(probe.PrepareDealer(s));
+    ASSERT_TRUE(probe.ShapeMode());
+    const Stats d = Collect(s, false, 111, 3000), b = Collect(s, true, 212, 3000);
+    ExpectSameDistributions(d, b);
+    const double sigma = std::sqrt(b.accepted) / b.generated;
+    EXPECT_NEAR(d.accepted / d.generated, b.accepted / b.generated, 5 * sigma);
+}
+
 }  // namespace
 }  // namespace vm

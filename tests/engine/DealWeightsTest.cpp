@@ -122,6 +122,21 @@ TEST(DealWeights, ExactKeysWhileTheTotalFits) {
     EXPECT_EQ(t.ExactWeight(2), UInt128(3) * 1000003);
 }
 
+TEST(DealWeights, KeysFitTheDrawWhateverTheTotal) {
+    // Counted in thousands this total would still pass 63 bits; a key range
+    // the draw cannot cover would make it redraw for ever.
+    TWeightedTable t;
+    t.Add(UInt128(1) << 72, 1);
+    t.Add(UInt128(1) << 72, 2);
+    t.Finish();
+    ASSERT_EQ(t.Size(), 2u);
+    ASSERT_LE(t.Total(), std::uint64_t(1) << 63);
+    std::mt19937 gen(5);
+    int first = 0;
+    for (int i = 0; i < 4000; ++i) first += t.Draw(gen).payload == 1 ? 1 : 0;
+    EXPECT_NEAR(first / 4000.0, 0.5, 0.04);
+}
+
 TEST(DealWeights, HonourTableForTwentyToTwentyTwo) {
     DealerSetup s = AllPatterns();
     TWeightedTable t;

@@ -23,6 +23,9 @@ TEST(BidBox, StartsWithoutContract) {
     EXPECT_EQ(box.size(), QSize(160, 79));
     EXPECT_EQ(box.title(), "Contract");
     EXPECT_FALSE(box.DoublingList()->isVisibleTo(&box));
+    // The contract is shown in a plain 11-point font, not in the box's bold caption font.
+    EXPECT_EQ(box.Label()->font().pointSize(), 11);
+    EXPECT_FALSE(box.Label()->font().bold());
 }
 
 TEST(BidBox, FourSpadesByWestDoubled) {
@@ -72,6 +75,12 @@ TEST(BidBox, LowestLevelHolds) {
     EXPECT_EQ(box.Code(), 3);
     EXPECT_EQ(box.StrainList()->currentIndex(), 0);
     EXPECT_EQ(box.DeclarerList()->currentIndex(), 0);
+
+    // The user choosing a level below the lowest sees the lowest in the list.
+    QTest::keyClick(box.LevelList(), Qt::Key_Up);
+    EXPECT_EQ(box.Lev(), 1);
+    EXPECT_EQ(box.LevelList()->currentIndex(), 1);
+    EXPECT_EQ(box.Code(), 3);
 }
 
 TEST(BidBox, ClickSignalOnUserChoices) {

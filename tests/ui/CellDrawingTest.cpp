@@ -123,6 +123,12 @@ TEST(CellDrawing, DefaultsComeFromTheGrid) {
     EXPECT_EQ(fo.Background, QColor(Qt::white));
     DefaultCellFormat(fo, grid, 1, 2);
     EXPECT_EQ(fo.Background, QColor(Qt::cyan));
+
+    // A column beyond the definitions does not keep the last cell's colour.
+    grid.Columns.resize(2);
+    fo.Background = Qt::red;
+    DefaultCellFormat(fo, grid, 2, 1);
+    EXPECT_EQ(fo.Background, QColor(Qt::white));
 }
 
 }  // namespace vm

@@ -52,6 +52,23 @@ TEST(PanelButton, PressingMovesTheCaptionAndReleasingClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(PanelButton, DisabledCaptionIsGreySymbolsIncluded) {
+    auto reddish = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > c.green() + 60) ++n;
+            }
+        return n;
+    };
+    TPanelButton button;
+    button.SetCaption("3!H");
+    EXPECT_GT(reddish(button.grab().toImage()), 0);
+    button.setEnabled(false);
+    EXPECT_EQ(reddish(button.grab().toImage()), 0);
+}
+
 TEST(PanelButton, RoundingIsLimitedByTheHeight) {
     TPanelButton button;
     EXPECT_EQ(button.Rounding(), 2);

@@ -70,6 +70,7 @@ TBidBox::TBidBox(QWidget* parent)
 
     QFont labelFont(QStringLiteral("Tahoma"));
     labelFont.setPointSize(11);
+    labelFont.setBold(false);  // not inherited from the box's bold caption font
     label_->setFont(labelFont);
     label_->setGeometry(59, top + 34, 60, 20);
     label_->SetCaption(QStringLiteral("--"));
@@ -89,7 +90,11 @@ int TBidBox::ContentTop() const {
 
 void TBidBox::SetLev(int level) {
     level = std::clamp(std::max(level, levMin_), 0, 7);
-    if (level == lev_) return;
+    if (level == lev_) {
+        // A level the box refused must not stay shown in the list.
+        levelList_->setCurrentIndex(level);
+        return;
+    }
     if (lev_ == 0) {
         strainList_->setCurrentIndex(0);
         declarerList_->setCurrentIndex(0);

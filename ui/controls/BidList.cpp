@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace vm {
 namespace {
@@ -45,10 +46,18 @@ void TBidList::paintEvent(QPaintEvent* event) {
     opt.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
     if (currentIndex() < 0) return;
+    // The style's edit field leaves a narrow box too little room for an item
+    // drawn after a blank (a seat letter, a suit symbol): the item may also use
+    // the field's own left margin and the room left of the arrow's mark.
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+    const int left = std::min(field.left(), opt.rect.left() + frame + 1);
+    const int right = std::max(field.right(), arrow.center().x() - 5);
+    const QRect area(QPoint(left, field.top()), QPoint(right, field.bottom()));
     painter.save();
-    painter.setClipRect(field);
-    draw_(painter, field, currentIndex(), hasFocus());
+    painter.setClipRect(area);
+    draw_(painter, area, currentIndex(), hasFocus());
     painter.restore();
 }
 

@@ -27,17 +27,17 @@ void DefaultCellFormat(TFormatOptions& fo, const TBridgeGrid& grid, int col, int
     fo.Font = grid.font();
     fo.FontColor = grid.FontColor;
     const bool title = row < grid.FixedRows();
-    if (!grid.Columns.empty()) {
-        if (col >= 0 && static_cast<std::size_t>(col) < grid.Columns.size()) {
-            const TGridColumn& column = grid.Columns[static_cast<std::size_t>(col)];
-            if (title) {
-                fo.Font = column.TitleFont;
-                fo.Alignment = column.TitleAlignment;
-                fo.Background = column.TitleColor;
-            } else {
-                fo.Font = column.Font;
-                fo.Background = (row % 2 != 0) ? grid.Color : grid.AlternateColor;
-            }
+    // A column without a definition of its own is coloured as in a grid
+    // without definitions, never with the previous cell's colour.
+    if (col >= 0 && static_cast<std::size_t>(col) < grid.Columns.size()) {
+        const TGridColumn& column = grid.Columns[static_cast<std::size_t>(col)];
+        if (title) {
+            fo.Font = column.TitleFont;
+            fo.Alignment = column.TitleAlignment;
+            fo.Background = column.TitleColor;
+        } else {
+            fo.Font = column.Font;
+            fo.Background = (row % 2 != 0) ? grid.Color : grid.AlternateColor;
         }
     } else {
         // Column 0 of a grid without column definitions is drawn like a title.

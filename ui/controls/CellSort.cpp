@@ -196,7 +196,7 @@ public:
                 const int after = s.mid(dash + 1).trimmed().toInt(&ok);
                 if (ok) {
                     k.group = 1;
-                    k.number = CellNumber(s.left(dash) + u'.' + QString::number(after + 1000));
+                    k.number = CellNumber(s.left(dash) + u'.' + QString::number(qint64{after} + 1000));
                 }
                 break;
             }

@@ -34,8 +34,9 @@ void DrawTextAt(QPainter& painter, const QFont& font, int x, int y, const QStrin
 
 bool KeepsFontColour(const QColor& c) {
     // Grey captions (a disabled look chosen by the owner) keep their colour.
+    // The button-shadow grey is whatever the palette says, not always $808080.
     const std::uint32_t bgr = BGRFromColor(c);
-    return bgr == 0x808080u || bgr == 0x646464u;
+    return bgr == 0x808080u || bgr == 0x646464u || bgr == BGRFromColor(ButtonShadowColor());
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "app/LeadGrid.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+#include "app/LeadAnalysis.h"
+#include "engine/TextUtils.h"
+#include "ui/controls/CellSort.h"
+
+namespace vm {
+
+namespace {
+
+// Alignments of the cell formatting: centred, and right or left inside a
+// centred block as wide as the widest data text.
+constexpr int kCentred = 2;
+constexpr int kRightInBlock = 3;
+constexpr int kLeftInBlock = 4;
+
+}  // namespace
+
+LeadGrid::LeadGrid(QWidget* parent) : TBridgeGrid(parent) {
+    setObjectName(QStringLiteral("LeadGrid"));
+    SetColCount(3);
+    SetFixedRows(1);
+    SetRowCount(14);
+    SetCells(0, 0, QStringLiteral("Lead"));
+    SetCells(1, 0, QStringLiteral("Pct"));
+    SetCells(2, 0, QStringLiteral("Tricks"));
+    Sortable = true;
+    SortKind = SortNumber5;
+    Color = QColor(238, 238, 208);
+    OnGetCellFormat = [this](TBridgeGrid& sender, int col, int row, CellState state, TFormatOptions& format) {
+        LeadGridGetCellFormat(sender, col, row, state, format);
+    };
+    OnHeaderClick = [this](TBridgeGrid& sender, int col) { LeadGridHeaderClick(sender, col); };
+}
+
+void LeadGrid::SetTexts(const QString& leads, const QString& setPct, const QString& tricks,
+                        const QString& resultsAfter) {
+    SetCells(0, 0, leads);
+    SetCells(1, 0, setPct);
+    SetCells(2, 0, tricks);
+    resultsAfter_ = resultsAfter;
+}
+
+void LeadGrid::ShowLeads(const std::vector<std::string>& leadList) {
+    SetRowCount(15);
+    for (int row = 1; row < RowCount(); ++row)
+        for (int col = 0; col < 3; ++col) SetCells(col, row, QString());
+    for (std::size_t i = 0; i < leadList.size(); ++i)
+        SetCells(0, static_cast<int>(i) + 1, QString::fromStdString(leadList[i]));
+    SetRowCount(static_cast<int>(leadList.size()) + 1);
+    CalcColumnWidths();
+    viewport()->update();
+}
+
+QString LeadGrid::ResultsAfterText(int deals) const {
+    QString text = resultsAfter_;
+    return text.replace(QStringLiteral("%.0n"), QString::fromStdString(FormatNumber(deals, 0)));
+}
+
+void LeadGrid::ShowProgress(const LeadAnalysis& analysis) {
+    if (resultLab_ != nullptr) {
+        resultLab_->setText(ResultsAfterText(analysis.SolvedDeals()));
+        resultLab_->show();
+    }
+    const int n = analysis.LeadCount();
+    SetRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        SetCells(0, i + 1, QString::fromStdString(analysis.LeadList()[static_cast<std::size_t>(i)]));
+        SetCells(1, i + 1, QString::fromStdString(analysis.SetPercentText(i)));
+        SetCells(2, i + 1, QString::fromStdString(analysis.AverageTricksText(i)));
+    }
+    CalcColumnWidths();
+    // Figures sort as numbers even after the lead column was sorted as text:
+    // as text, an average of 10.00 would come below 4.01.
+    SortKind = SortNumber5;
+    FormatOptions.SortMarkColumn = 2;
+    SortDescending = 1;
+    SortByColumn(2);
+}
+
+void LeadGrid::ClearLeads(int rows) {
+    for (int row = FixedRows(); row < RowCount(); ++row)
+        for (int col = 0; col < 3; ++col) SetCells(col, row, QString());
+    SetRowCount(rows);
+}
+
+void LeadGrid::SetGridWidth(int width) {
+    // 4/190 of the width stays free for the frame.
+    static constexpr int kShares[3] = {60, 65, 61};
+    for (int col = 0; col < 3; ++col)
+        setColumnWidth(col, static_cast<int>(RoundToDigits(0, width / 190.0 * kShares[col])));
+    CalcColumnWidths();
+}
+
+void LeadGrid::resizeEvent(QResizeEvent* event) {
+    TBridgeGrid::resizeEvent(event);
+    SetGridWidth(width());
+}
+
+void LeadGrid::LeadGridGetCellFormat(TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {
+    if (row == 0) {
+        format.Font.setBold(true);
+        format.Alignment = kCentred;
+    } else {
+        format.Alignment = col == 0 ? kLeftInBlock : kRightInBlock;
+    }
+}
+
+// The flag is flipped here and again by the sort, so every title click
+// sorts its column best (highest) first.
+void LeadGrid::LeadGridHeaderClick(TBridgeGrid&, int col) {
+    SortDescending = 1 - SortDescending;
+    SortKind = col == 0 ? SortLead : SortNumber5;
+    FormatOptions.SortMarkColumn = col;
+    SortByColumn(col);
+    viewport()->update();
+}
+
+}  // namespace vm
