@@ -142,7 +142,8 @@ TEST_F(SlamTryTest, WithoutTheTrumpQueenNorthStopsOneLevelLower) {
     const int five = ContractScore(MakeContractCode(5, heart, 0), North, tricks(1, North, heart), false);
     EXPECT_EQ(t.sums[4].scores, five);
     std::int64_t six = 0;
-    for (int id = 2; id <= 5; ++id) six += ContractScore(MakeContractCode(6, heart, 0), North, tricks(id, North, heart), false);
+    for (int id = 2; id <= 5; ++id)
+        six += ContractScore(MakeContractCode(6, heart, 0), North, tricks(id, North, heart), false);
     EXPECT_EQ(t.sums[5].scores, six);
     EXPECT_EQ(t.sums[3].scores, five + six);
     EXPECT_EQ(t.cells[4][0], "1");
