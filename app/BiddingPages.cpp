@@ -106,6 +106,8 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
         if (i == Invite) layout->addWidget(makeXifPanel(page), 0, Qt::AlignLeft);
         tab_->addTab(page, titles[i]);
     }
+    // The banners are cut to the grid's width; their text must never widen the page.
+    for (QLabel* banner : {pctBanner_, totBanner_}) banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Only the print command shows the slam page.
     tab_->setTabVisible(SlamTry, false);
     tab_->setCurrentIndex(Invite);
