@@ -146,7 +146,7 @@ void TVMMainUnit::buildLayout() {
     runOptions_ = new RunOptionsPanel(central);
     leads_ = new LeadsPage(central);
     bidding_ = new BiddingPages(central);
-    bidding2_ = std::make_unique<BiddingController>(state_, *this, *run_, *bidding_);
+    biddingResults_ = std::make_unique<BiddingController>(state_, *this, *run_, *bidding_);
     programTitle_ = new QLabel(central);
     programTitle_->setObjectName(QStringLiteral("ProgramTitle"));
     creditLine_ = new QLabel(tr("Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein"), central);
@@ -450,7 +450,7 @@ void TVMMainUnit::MenuEnable(bool on) {
     for (QAction* item : outputItems_) item->setEnabled(on && item->property("available").toBool());
 }
 
-void TVMMainUnit::TabChange() { bidding2_->TabChange(); }
+void TVMMainUnit::TabChange() { biddingResults_->TabChange(); }
 
 TBidBox* TVMMainUnit::contractBox(ContractBoxIndex box) const {
     switch (box) {
@@ -544,7 +544,7 @@ void TVMMainUnit::CreateDealsBtnClick() {
 
 void TVMMainUnit::AnalyzeBtnClick() {
     if (!state_.CommandEnabled(RunCommand::Analyze)) return;
-    bidding2_->AnalyzeBtnClick();
+    biddingResults_->AnalyzeBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -618,7 +618,7 @@ void TVMMainUnit::hideLabel(RunLabel label) {
     }
 }
 
-void TVMMainUnit::clearAllGrids() { bidding2_->ClearAllGrids(); }
+void TVMMainUnit::clearAllGrids() { biddingResults_->ClearAllGrids(); }
 
 void TVMMainUnit::adjustTrySuit() {
     // The game-try controls and InvTable belong to the invite analysis, a

@@ -73,7 +73,7 @@ public:
     QLabel* programTitle() const { return programTitle_; }
     QColor programColour() const { return colour_; }
     RunController& runController() const { return *run_; }
-    BiddingController& biddingController() const { return *bidding2_; }
+    BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
 
     // What the run needs of the window.
@@ -138,7 +138,7 @@ private:
     AppState& state_;
     std::unique_ptr<RunController> run_;
     // "Analyze" and the bidding result pages.
-    std::unique_ptr<BiddingController> bidding2_;
+    std::unique_ptr<BiddingController> biddingResults_;
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
