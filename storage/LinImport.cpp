@@ -114,7 +114,18 @@ public:
 private:
     bool handleTag(const std::string& tag, const std::string& value);
     bool store(std::string_view tag, std::string_view value) {
+        // Before the first deal has its ID, values wait for it: row 0 is no deal.
+        if (id_ == baseID_) {
+            early_.emplace_back(tag, value);
+            return true;
+        }
         return db_.StoreTag(std::to_string(id_), tag, rec_, value);
+    }
+    bool storeEarly() {
+        for (const auto& [tag, value] : early_)
+            if (!db_.StoreTag(std::to_string(id_), tag, rec_, value)) return false;
+        early_.clear();
+        return true;
     }
     bool broken(const std::string& what) {
         msg_.show("The LIN file " + fileName_ + " cannot be read: " + what);
@@ -183,6 +194,7 @@ private:
     bool dealRead_ = false;
     bool anyDeal_ = false;
     std::string ahBoard_;
+    std::vector<std::pair<std::string, std::string>> early_;
 };
 
 bool LinImporter::run(std::vector<std::string>& lines) {
@@ -380,6 +392,7 @@ bool LinImporter::writeLinHeader(std::string value) {
     boardNumber_ = n && *n > 0 ? *n : 1;
     ++headersRead_;
     if (!cr_) id_ += idStep_;
+    if (id_ != baseID_ && !storeEarly()) return false;
     if (event_.empty()) event_ = "Bridge Base Online";
     if (!store("Event", event_) || !store("Site", "BBO")) return false;
     if (!round_.empty()) {
@@ -427,6 +440,7 @@ bool LinImporter::readMD(const std::string& value) {
         id_ = baseID_ + 1;
     else if (commaForm && cr_)
         id_ += idStep_;
+    if (!storeEarly()) return false;
     // The fourth hand is whatever the other three do not hold; a fourth hand
     // that is given must be just that.
     const auto givenEast = holdings_[East];

@@ -270,6 +270,12 @@ TEST_F(LinImportTest, FileWithoutHeadersGetsThemOnce) {
     EXPECT_EQ(game(1, "Site"), "BBO");
     EXPECT_EQ(game(1, "Event"), "Bridge Base Online");
     EXPECT_EQ(game(1, "Board"), "1");
+    SetUp();
+    // Values before the deal belong to it.
+    ASSERT_TRUE(importText("sv|n|ah|Board 7|" + kMD + kAuction));
+    EXPECT_EQ(deals(), 1);
+    EXPECT_EQ(game(1, "Vulnerable"), "NS");
+    EXPECT_EQ(game(1, "Board"), "7");
 }
 
 TEST_F(LinImportTest, SecondFileKeepsNothingOfTheFirst) {
