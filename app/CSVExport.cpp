@@ -196,12 +196,12 @@ std::string CSVExport::Text() const {
     return text;
 }
 
-bool AddLeadDeals(CSVExport& file, TBDB& db, const std::vector<LeadRow>& rows, const LeadDealsSetup& setup,
+bool AddLeadDeals(CSVExport& file, TBDB* db, const std::vector<LeadRow>& rows, const LeadDealsSetup& setup,
                   UserMessages& messages) {
     const CSVFormat& format = file.Format();
     file.AddLine(LeadDealsHeader(format.separator));
     if (rows.empty()) return true;
-    if (!db.IsOpen()) {
+    if (db == nullptr || !db->IsOpen()) {
         messages.show("No deal database is open");
         return false;
     }
@@ -211,13 +211,16 @@ bool AddLeadDeals(CSVExport& file, TBDB& db, const std::vector<LeadRow>& rows, c
     SeatHands hands = MakeSeatHands();
     for (const LeadRow& row : rows) {
         const std::string id = std::to_string(row.id);
-        db.LoadDeal(id, record, false, hands);
+        db->LoadDeal(id, record, false, hands);
         if (!record.DealValid || record.Deal != row.deal) {
             messages.show("Deal " + id + " of the last opening-lead run is not in the open deal database " +
-                          db.FileName + ".");
+                          db->FileName + ".");
             return false;
         }
-        DealRowStart start{record.ID, record.Deal, record.DataValue("PatNo"), setup.vulCaption};
+        // The run stores the solver's fixed-width text; its padding is no part of the deal.
+        const std::size_t end = record.Deal.find_last_not_of(' ');
+        DealRowStart start{record.ID, record.Deal.substr(0, end == std::string::npos ? 0 : end + 1),
+                           record.DataValue("PatNo"), setup.vulCaption};
         if (start.patterns == "?") start.patterns.clear();
         std::vector<std::string> fields =
             CommonDealFields(start, hands[North], setup.keyCardStrain, format.decimalPoint, false);

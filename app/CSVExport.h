@@ -127,9 +127,10 @@ struct LeadDealsSetup {
 };
 
 // Header and one row per stored row of the lead run, each deal loaded from
-// the open database by its ID. False, after a message, when a deal cannot be
-// read or is not the one the run stored (the database is no longer the run's).
-bool AddLeadDeals(CSVExport& file, TBDB& db, const std::vector<LeadRow>& rows, const LeadDealsSetup& setup,
+// the open database by its ID (none is needed without rows). False, after a
+// message, when a deal cannot be read or is not the one the run stored (the
+// database is no longer the run's).
+bool AddLeadDeals(CSVExport& file, TBDB* db, const std::vector<LeadRow>& rows, const LeadDealsSetup& setup,
                   UserMessages& messages);
 
 // The bidding "Save output to CSV file" lines that are no grid.

@@ -212,6 +212,8 @@ TEST(CSVGrids, BiddingOutputSectionsLineByLine) {
 
 constexpr const char* kDeal1 = "N:AKQ2.KJ3.742.A95 JT98.AQ2.KQ3.432 765.T987.AJT.KQJ 43.654.9865.T876";
 constexpr const char* kDeal2 = "N:JT98.AQ2.KQ3.432 AKQ2.KJ3.742.A95 43.654.9865.T876 765.T987.AJT.KQJ";
+// As a lead run stores it: the solver's fixed-width text.
+constexpr const char* kDeal2Padded = "N:JT98.AQ2.KQ3.432 AKQ2.KJ3.742.A95 43.654.9865.T876 765.T987.AJT.KQJ           ";
 
 class CSVLeadFileTest : public ::testing::Test {
 protected:
@@ -256,14 +258,14 @@ TEST_F(CSVLeadFileTest, ContractFieldDropsTheMarkup) {
 
 TEST_F(CSVLeadFileTest, OneRowPerStoredDealInBothFormats) {
     Store(1, kDeal1, "1~3~1~2", "9", "NS 100");
-    Store(2, kDeal2, "2~1~1~1", "11", "NS -650");
+    Store(2, kDeal2Padded, "2~1~1~1", "11", "NS -650");
     // North of deal 1: AKQ2 KJ3 742 A95, 17 points, no long suit, 7 losers,
     // cover cards A K K A and the trump queen, key cards for spades the two
     // aces and the king; of deal 2: JT98 AQ2 KQ3 432, 12 points, 8 losers.
     const std::string north1Comma = "17,16.75,0.00,,,,,,,,17.0000,7.00,5,3";
     for (const auto& [separator, point] : {std::pair{std::string(","), '.'}, std::pair{std::string(";"), ','}}) {
         CSVExport file(CSVFormat{separator, point});
-        ASSERT_TRUE(AddLeadDeals(file, *db, rows, Setup(), messages));
+        ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
         const std::vector<std::string> lines = LinesOf(file.Text());
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0], LeadDealsHeader(separator));
@@ -288,7 +290,7 @@ TEST_F(CSVLeadFileTest, HostileTextsFromTheDatabaseStayInTheirFields) {
     Store(1, kDeal1, "1,\"2\";3\r\n=HYPERLINK(\"x\")", "9;", "NS 100");
     for (const std::string& s : {std::string(","), std::string(";")}) {
         CSVExport file(CSVFormat{s, s == ";" ? ',' : '.'});
-        ASSERT_TRUE(AddLeadDeals(file, *db, rows, Setup(), messages));
+        ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
         const std::string text = file.Text();
         EXPECT_NE(text.find(s + "\"1,\"\"2\"\";3\r\n=HYPERLINK(\"\"x\"\")\"" + s), std::string::npos) << text;
         EXPECT_NE(text.find(s == ";" ? ";\"9;\";" : ",9;,"), std::string::npos) << text;
@@ -297,7 +299,7 @@ TEST_F(CSVLeadFileTest, HostileTextsFromTheDatabaseStayInTheirFields) {
 
 TEST_F(CSVLeadFileTest, NoStoredRowsGivesTheHeaderOnly) {
     CSVExport file(CSVFormat{});
-    ASSERT_TRUE(AddLeadDeals(file, *db, rows, Setup(), messages));
+    ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
     ExpectLines(LinesOf(file.Text()), {LeadDealsHeader(",")});
 }
 
@@ -305,14 +307,14 @@ TEST_F(CSVLeadFileTest, ADatabaseThatIsNotTheRunsIsReported) {
     Store(1, kDeal1, "1~1~1~1", "9", "NS 100");
     rows[0].deal = kDeal2;  // the run stored another deal under this ID
     CSVExport file(CSVFormat{});
-    EXPECT_FALSE(AddLeadDeals(file, *db, rows, Setup(), messages));
+    EXPECT_FALSE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].find("Deal 1 "), std::string::npos);
 
     messages.shown.clear();
     rows[0].id = 5;  // no such deal at all
     rows[0].deal = kDeal1;
-    EXPECT_FALSE(AddLeadDeals(file, *db, rows, Setup(), messages));
+    EXPECT_FALSE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
     EXPECT_FALSE(messages.shown.empty());
 }
 
