@@ -1,5 +1,6 @@
 #include "storage/PBNFormat.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Bridge.h"
@@ -21,6 +22,21 @@ int tricksOf(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'D') return c - 'A' + 10;
     return -1;
+}
+
+// The header lines a PBN file begins with (kind 0 "% PBN 2.1", 1 "% EXPORT",
+// 2 "% DDS"), which the writer writes itself: kept, they would pile up in
+// front of its own, however few the comment lines are. Other "% PBN" lines,
+// such as a maker's name, are the file's comments.
+bool isFileHeaderLine(std::string_view line, int kind) {
+    switch (kind) {
+        case 0:
+            return line.starts_with("% PBN ") && line.size() > 6 && line[6] >= '0' && line[6] <= '9';
+        case 1:
+            return PBNTrim(line) == "% EXPORT";
+        default:
+            return line.starts_with("% DDS");
+    }
 }
 
 // The lines of a value split at CR LF; what follows the last CR LF is no line.
@@ -256,16 +272,12 @@ std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader
     if (value.empty() || value == "?") return out;
     const bool crlf = value.find("\r\n") != std::string_view::npos;
     std::vector<std::string> lines = crlf ? splitAtCRLF(value) : FromCommaText(value);
-    if (fileHeader) {
-        // Whatever their number: written again they would pile up in front
-        // of the header the writer gives the file.
-        for (std::string_view mark : {"% PBN", "% EXPORT", "% DDS"})
-            for (auto it = lines.begin(); it != lines.end(); ++it)
-                if (it->find(mark) != std::string::npos) {
-                    lines.erase(it);
-                    break;
-                }
-    }
+    if (fileHeader)
+        for (int kind = 0; kind < 3; ++kind) {
+            const auto it = std::find_if(lines.begin(), lines.end(),
+                                         [kind](const std::string& l) { return isFileHeaderLine(l, kind); });
+            if (it != lines.end()) lines.erase(it);
+        }
     if (lines.size() == 2 && (lines[0] == "%" || lines[0] == ";")) {
         const std::string one = crlf ? std::string(value.substr(value.rfind("\r\n") + 2)) : std::string(value);
         // An empty line would end the deal in the file.
@@ -277,7 +289,8 @@ std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader
         // as the empty comment line it was.
         const std::string line = stored.empty() ? std::string(" ") : stored;
         bool opensHere = false;
-        if (!open && line[0] != '{' && line[0] != '%') {
+        // "%" and ";" comments run to the end of their line by themselves.
+        if (!open && line[0] != '{' && line[0] != '%' && line[0] != ';') {
             out.emplace_back("{");
             open = true;
         } else if (!open && line[0] == '{') {

@@ -205,36 +205,42 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     TFillRecord& deal = *deal_;
     loadPlayNotes(deal.DataRows);
 
+    // The Game columns as stored: loading fills in a Board, a Scoring and a
+    // score for showing the deal, moves a lead into the play, and keeps
+    // only a complete table and a readable par.
+    const tGameRecord& game = deal.GameRecord;
     writeComments("Header");
-    const std::array<std::pair<std::string_view, const std::string*>, 15> columns{{
-        {"Event", &deal.Event},     {"Site", &deal.Site},         {"Date", &deal.Date},
-        {"Board", &deal.Board},     {"West", &deal.West},         {"North", &deal.North},
-        {"East", &deal.East},       {"South", &deal.South},       {"Dealer", &deal.Dealer},
-        {"Vulnerable", &deal.Vulnerable}, {"Deal", &deal.Deal},   {"Scoring", &deal.Scoring},
-        {"Declarer", &deal.Declarer}, {"Contract", &deal.Contract}, {"Result", &deal.Result},
-    }};
-    for (const auto& [name, value] : columns) writeTag(std::string(name), std::string(PBNTrim(*value)));
+    for (int k = tpEvent; k <= tpResult; ++k)
+        writeTag(std::string(kPBNKeyNames[k]), std::string(PBNTrim(game[static_cast<std::size_t>(k)])));
 
-    const std::vector<std::string> auction = PBNAuctionLines(FromCommaText(deal.Auction));
+    const std::vector<std::string> auction = PBNAuctionLines(FromCommaText(game[tpAuction]));
     if (!auction.empty()) {
         lines(auction);
         writeComments("Auction");
-        std::vector<std::string> notes;
+        // n:text and the key whose comments follow the note.
+        std::vector<std::pair<std::string, std::string>> notes;
         for (const std::string& row : deal.DataRows) {
             const std::string_view key = keyOf(row);
             if (!startsNoCase(key, "Note")) continue;
             std::string n(key.substr(4));
             if (n.size() == 1) n = "0" + n;
-            notes.push_back(n + ":" + std::string(valueOf(row)));
+            notes.emplace_back(n + ":" + std::string(valueOf(row)), key);
         }
-        std::stable_sort(notes.begin(), notes.end(), lessNoCase);
-        for (const std::string& note : notes) line(PBNTagLine("Note", note));
+        std::stable_sort(notes.begin(), notes.end(),
+                         [](const auto& a, const auto& b) { return lessNoCase(a.first, b.first); });
+        for (const auto& [note, key] : notes) {
+            line(PBNTagLine("Note", note));
+            writeComments(key);
+        }
     }
 
-    lines(PBNPlayLines(deal.Play, source_->PlayNotes));
+    lines(PBNPlayLines(game[tpPlay], source_->PlayNotes));
     writeComments("Play");
-    for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n)
-        line(PBNTagLine("Note", PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(source_->PlayNotes[n]))));
+    for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n) {
+        const std::string& note = source_->PlayNotes[n];
+        line(PBNTagLine("Note", PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(note))));
+        writeComments("PlayNote" + std::string(keyOf(note)));
+    }
 
     std::vector<std::string> rows;
     if (!source_->ReadDataRows(id, rows)) return false;
@@ -244,24 +250,10 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         });
         if (playerTable_ && !addPlayerValues(id, rows)) return false;
     }
-    // Loading works out a score the deal does not hold (from an unknown
-    // result too); the file gets what is stored, and reading it back works
-    // the score out again.
-    const std::array<std::pair<std::string_view, std::string>, 10> more{{
-        {"Room", deal.Room},
-        {"Score", deal.ScoreComputed ? deal.GameRecord[tpScore] : deal.Score},
-        {"ScoreIMP", deal.ScoreIMP},
-        {"ScoreMP", deal.ScoreMP},
-        {"ScorePercentage", deal.ScorePercentage},
-        {"Inc", deal.GameRecord[tpInc]},
-        {"OptimumResult", deal.OptimumResult},
-        {"OptimumScore", deal.OptimumScore},
-        // As stored: loading keeps only a complete table.
-        {"OptimumResultTable", deal.GameRecord[tpOptTable]},
-        {"Lead", deal.Lead},
-    }};
-    for (const auto& [name, value] : more)
-        if (value != "?") rows.push_back(std::string(name) + "=" + value);
+    for (int k = tpRoom; k <= tpDDLead; ++k) {
+        const std::string& value = game[static_cast<std::size_t>(k)];
+        if (value != "?") rows.push_back(std::string(kPBNKeyNames[k]) + "=" + value);
+    }
     writeDataLines(std::move(rows));
     line("");
     return true;
@@ -326,8 +318,6 @@ void TPBNWriter::writeTag(const std::string& name, std::string value) {
     if (value.empty() && key >= tpEvent && key <= tpScoring) value = "?";
     if (const std::string* shared = sharedValue(name)) {
         if (!firstDeal_) return;
-        // The stored value, which every deal has: loading may have filled
-        // in a Board or Scoring that the deals do not hold.
         value = "##" + *shared;
     }
     if (key == tpContract) value = PBNContractText(value);
