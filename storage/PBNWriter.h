@@ -19,12 +19,12 @@ namespace vm {
 struct PBNWriterHooks {
     // Lets pending window messages run before each deal, so that a key
     // press can set the cancel flag and the progress bar is repainted.
-    std::function<void()> ProcessEvents;
+    std::function<void()> ProcessEvents = {};
     // The progress bar: position and maximum are deals (kind Saving).
-    ProgressCallback Progress;
+    ProgressCallback Progress = {};
     // The status label: a caption to show, or empty to hide the label and
     // give it back its own caption.
-    std::function<void(const std::string& caption)> Status;
+    std::function<void(const std::string& caption)> Status = {};
 };
 
 class TPBNWriter : public PBNFileWriter {

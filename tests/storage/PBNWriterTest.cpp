@@ -177,6 +177,124 @@ TEST_F(PBNWriterTest, TwoDealsAreWrittenTagBySectionByTable) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(PBNWriterTest, OneDealSharesItsNamesAndValuesWithItself) {
+    makeSource({clubDeal2()});
+    const Strings written = writeLines();
+    const Strings expected = {"% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+                              "[Event \"##Club\"]", "[Site \"##Bergen\"]", "[Date \"##2024.01.05\"]",
+                              "[Board \"##2\"]", "[West \"##Wa\"]", "[North \"##Na\"]", "[East \"##Ea\"]",
+                              "[South \"##Sa\"]", "[Dealer \"E\"]", "[Vulnerable \"NS\"]",
+                              std::string("[Deal \"") + kDeal2 + "\"]", "[Scoring \"##IMP\"]",
+                              "[Declarer \"\"]", "[Contract \"Pass\"]", "[Result \"\"]", "[Auction \"E\"]",
+                              "Pass    Pass    Pass    Pass    ", "[Annotator \"##Ann\"]",
+                              "[Round \"##3\"]", ""};
+    EXPECT_EQ(written, expected);
+}
+
+// A save dialog that chooses the given name.
+class ChosenName : public SaveFileDialog {
+public:
+    explicit ChosenName(std::string name) : name_(std::move(name)) {}
+    bool Execute(const std::string&, const std::string&, const std::string&, const std::string&,
+                 std::string& chosen) override {
+        chosen = name_;
+        return true;
+    }
+
+private:
+    std::string name_;
+};
+
+Strings folderFiles(const fs::path& folder) {
+    Strings names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PBNWriterTest, AKeyPressStopsTheSaveAndTheOldFileStays) {
+    makeSource({clubDeal1(), clubDeal2()});
+    std::ofstream(dir / "club.pbn", std::ios::binary) << "old pbn";
+    int deals = 0;
+    // The key is pressed while the second deal waits.
+    TPBNWriter writer(cancel, {.ProcessEvents = [&] { cancel = ++deals == 2; }});
+    source->PBNWriter = &writer;
+    std::string folder = dir.path().string();
+    ChosenName dialog((dir / "club.pbn").string());
+    messages.answers = {true};
+    EXPECT_EQ(source->SaveBridgeFileAs(dialog, "Vellomar", ".pbn", folder, cancel, false), 2);
+    EXPECT_EQ(fileBytes(dir / "club.pbn"), "old pbn");
+    EXPECT_EQ(folderFiles(dir.path()), (Strings{"club.pbn", "source.sql"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNWriterTest, AStoppedNewFileKeepsTheDealsWrittenBeforeTheKeyPress) {
+    makeSource({clubDeal1(), clubDeal2()});
+    int deals = 0;
+    TPBNWriter writer(cancel, {.ProcessEvents = [&] { cancel = ++deals == 2; }});
+    source->PBNWriter = &writer;
+    std::string folder = dir.path().string();
+    ChosenName dialog((dir / "new.pbn").string());
+    EXPECT_EQ(source->SaveBridgeFileAs(dialog, "Vellomar", ".pbn", folder, cancel, false), 1);
+    Strings firstDeal = expectedClubFile();
+    firstDeal.resize(static_cast<std::size_t>(std::find(firstDeal.begin(), firstDeal.end(), "") - firstDeal.begin()) + 1);
+    EXPECT_EQ(crlfLines(fileBytes(dir / "new.pbn")), firstDeal);
+    EXPECT_EQ(folderFiles(dir.path()), (Strings{"new.pbn", "source.sql"}));
+    EXPECT_TRUE(messages.shown.empty()) << "a stopped save says nothing";
+}
+
+TEST_F(PBNWriterTest, ACancelLeftFromBeforeIsClearedAndProgressIsShown) {
+    makeSource({clubDeal1(), clubDeal2()});
+    std::vector<std::string> progress, captions;
+    TPBNWriter writer(cancel, {.ProcessEvents = {},
+                               .Progress =
+                                   [&](const ProgressInfo& p) {
+                                       progress.push_back(std::to_string(p.position) + "/" +
+                                                          std::to_string(p.maximum) + (p.visible ? "" : " hidden"));
+                                   },
+                               .Status = [&](const std::string& c) { captions.push_back(c); }});
+    cancel = true;
+    ASSERT_TRUE(writer.WritePBN(*source, (dir / "out.pbn").string()));
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(crlfLines(fileBytes(dir / "out.pbn")), expectedClubFile());
+    EXPECT_EQ(progress, (Strings{"0/2", "1/2", "2/2", "2/2 hidden"}));
+    EXPECT_EQ(captions, (Strings{"Writing PBN file", ""}));
+}
+
+TEST_F(PBNWriterTest, AFileThatCannotBeCreatedIsReportedAsAFailure) {
+    makeSource({clubDeal1()});
+    TPBNWriter writer(cancel);
+    const fs::path file = dir / "no such folder" / "out.pbn";
+    EXPECT_FALSE(writer.WritePBN(*source, file.string()));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].rfind("The PBN file cannot be created:\n" + file.string(), 0), 0u);
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PBNWriterTest, PlayerResultsAreWrittenAndADealWithoutThemStill) {
+    auto deal1 = clubDeal1();
+    deal1.emplace_back("DDBidding", "stored bidding");
+    deal1.emplace_back("DDPlay", "stored play");
+    makeSource({deal1, clubDeal2()});
+    SqliteDb& db = source->Connection();
+    db.exec("CREATE TABLE Player (IDNo int, Bottom, DDBidding, DDPlay, FP, FilterCodes)");
+    db.exec("INSERT INTO Player VALUES (1, 'S', 'bid 4S', 'lead SA', '1', '')");
+    source->Commit();
+
+    Strings written = writeLines();
+    const auto has = [&](const std::string& l) { return std::find(written.begin(), written.end(), l) != written.end(); };
+    EXPECT_TRUE(has("[DDBidding \"bid 4S\"]"));
+    EXPECT_TRUE(has("[DDPlay \"lead SA\"]"));
+    EXPECT_FALSE(has("[DDBidding \"stored bidding\"]"));
+    EXPECT_TRUE(has("[Site \"Bergen\"]")) << "the deal without a Player row is written too";
+
+    source->WritePlayerValues = false;
+    written = writeLines();
+    EXPECT_TRUE(has("[DDBidding \"stored bidding\"]"));
+    EXPECT_FALSE(has("[DDPlay \"lead SA\"]"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // Every Game column and Data row of every deal, as name=value lines.
 std::map<std::string, Strings> dealContents(SqliteDb& db) {
     std::map<std::string, Strings> deals;
