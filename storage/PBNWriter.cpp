@@ -78,9 +78,15 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
         if (hooks_.Status) hooks_.Status(caption);
     };
 
+    // The deals are loaded into a record of their own: the current deal and
+    // the hands it set stay as they are.
     TFillRecord deal(source.Messages());
     deal.ScoreTables = source.CurrentDeal.ScoreTables;
     deal_ = &deal;
+    struct Forget {
+        TFillRecord*& record;
+        ~Forget() { record = nullptr; }
+    } forget{deal_};
     std::vector<std::int64_t> ids;
     bool ok = true;
     try {
@@ -129,7 +135,6 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
         loadPlayNotes(rows);
     else
         source.PlayNotes.clear();
-    deal_ = nullptr;
     return ok;
 }
 

@@ -253,9 +253,12 @@ TEST_F(PBNWriterTest, ACancelLeftFromBeforeIsClearedAndProgressIsShown) {
                                                           std::to_string(p.maximum) + (p.visible ? "" : " hidden"));
                                    },
                                .Status = [&](const std::string& c) { captions.push_back(c); }});
+    source->LoadDeal("1", source->CurrentDeal, false, hands);
     cancel = true;
     ASSERT_TRUE(writer.WritePBN(*source, (dir / "out.pbn").string()));
     EXPECT_FALSE(cancel);
+    EXPECT_EQ(source->CurrentDeal.ID, "1");
+    EXPECT_EQ(source->PlayNotes, Strings{"1=(1) lucky"});
     EXPECT_EQ(crlfLines(fileBytes(dir / "out.pbn")), expectedClubFile());
     EXPECT_EQ(progress, (Strings{"0/2", "1/2", "2/2", "2/2 hidden"}));
     EXPECT_EQ(captions, (Strings{"Writing PBN file", ""}));
