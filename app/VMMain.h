@@ -16,6 +16,7 @@ class QTabBar;
 
 namespace vm {
 
+class BiddingController;
 class BiddingPages;
 class HandPanel;
 class LeadRun;
@@ -55,6 +56,7 @@ public:
     void MenuEnable(bool on);
     void CreateDealsBtnClick();
     void DefineClick(int seat);
+    void AnalyzeBtnClick();
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -71,6 +73,7 @@ public:
     QLabel* programTitle() const { return programTitle_; }
     QColor programColour() const { return colour_; }
     RunController& runController() const { return *run_; }
+    BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
 
     // What the run needs of the window.
@@ -134,6 +137,8 @@ private:
 
     AppState& state_;
     std::unique_ptr<RunController> run_;
+    // "Analyze" and the bidding result pages.
+    std::unique_ptr<BiddingController> biddingResults_;
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
