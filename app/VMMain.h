@@ -65,6 +65,11 @@ public:
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
     void SaveOutputtoCSVClick();
+    // The invite pass in CSV mode: recomputes every deal's invite figures and
+    // adds its row (StoreCSV) to the file; false after its message when it
+    // fails. The invite analysis attaches it; until then the bidding deals
+    // cannot be saved.
+    std::function<bool(CSVExport&)> InviteDealsToCSV;
     // Tests choose the CSV file without a dialog; null for the save dialog.
     void setCSVFileChooser(CSVFileChooser* chooser) { csvChooser_ = chooser; }
 

@@ -71,11 +71,17 @@ void TVMMainUnit::SaveDealstoCSVClick() {
     if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
     CSVExport file(csvFormat());
     if (state_.Opts.PgmType == BiddingDecisions) {
-        // The rows of a bidding file are written by the invite pass, which
-        // recomputes every deal's figures; without it there is nothing true
-        // to write.
-        state_.Messages.show("Saving the deals of the bidding decisions needs the invite analysis, which is not "
-                             "part of this build yet.");
+        if (!InviteDealsToCSV) {
+            state_.Messages.show("Saving the deals of the bidding decisions needs the invite analysis, which is "
+                                 "not part of this build yet.");
+            return;
+        }
+        runCSVCommand(file, [this](CSVExport& f) {
+            f.AddLine(BiddingDealsHeader(f.Format().separator));
+            // The pass must recompute every deal, not reuse the last figures.
+            state_.Run.AnalysedStamp.clear();
+            return InviteDealsToCSV(f);
+        });
         return;
     }
     runCSVCommand(file, [this](CSVExport& f) {

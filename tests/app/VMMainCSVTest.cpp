@@ -218,5 +218,31 @@ TEST_F(MainWindowCSVTest, BiddingDealsWaitForTheInviteAnalysis) {
     EXPECT_NE(messages.shown[0].find("invite analysis"), std::string::npos);
 }
 
+TEST_F(MainWindowCSVTest, BiddingDealsAreTheRowsOfTheInvitePass) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=6\n");
+    run(w);
+    state->Run.AnalysedStamp = "stamp";
+    w.InviteDealsToCSV = [this](CSVExport& f) {
+        EXPECT_TRUE(state->Run.AnalysedStamp.empty());
+        f.StoreCSV({"1", "N:A K", "1~1~1~1"});
+        return true;
+    };
+    chooser.name = (out / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string& s = state->CSVSeparator;
+    EXPECT_EQ(FileLines(*chooser.name),
+              (std::vector<std::string>{BiddingDealsHeader(s), "1" + s + "\"N:A K\"" + s + "1~1~1~1"}));
+
+    // A pass that fails leaves no file and says so.
+    w.InviteDealsToCSV = [](CSVExport&) { return false; };
+    chooser.name = (out / "failed.csv").string();
+    messages.shown.clear();
+    menuItem("Save deals to CSV")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(*chooser.name));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "The file can not be written. Is it open in another program?");
+}
+
 }  // namespace
 }  // namespace vm
