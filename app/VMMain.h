@@ -29,6 +29,8 @@ class LeadsPage;
 class RunController;
 class RunOptionsPanel;
 class TBidBox;
+class TAbout;
+class TDetailForm;
 class TRestrictForm;
 class tMyINIFile;
 
@@ -62,6 +64,8 @@ public:
     void CreateDealsBtnClick();
     void DefineClick(int seat);
     void AnalyzeBtnClick();
+    void AllIMPBtnClick();
+    void AboutClick();
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
     void SaveOutputtoCSVClick();
@@ -90,6 +94,9 @@ public:
     RunController& runController() const { return *run_; }
     BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
+    TDetailForm& detailForm();
+    TAbout& aboutForm();
+    QAction* aboutAction() const { return about_; }
 
     // What the run needs of the window.
     void processEvents() override;
@@ -175,6 +182,8 @@ private:
     QLabel* programTitle_ = nullptr;
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
+    TDetailForm* detailForm_ = nullptr;
+    TAbout* aboutForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
@@ -182,6 +191,7 @@ private:
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
+    std::array<QAction*, 6> languageItems_{};
 };
 
 }  // namespace vm

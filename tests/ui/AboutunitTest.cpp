@@ -48,7 +48,7 @@ TEST_F(AboutTest, EnglishShowing) {
     EXPECT_EQ(trans->Cells(0, 0), "Language");
     EXPECT_EQ(trans->Cells(1, 0), "Translated by");
     const QStringList languages{"Chinese", "Dutch", "English", "German", "Italian", "Swedish"};
-    for (int r = 0; r < kLanguageCount; ++r) {
+    for (int r = 0; r < kMenuLanguageCount; ++r) {
         EXPECT_EQ(trans->Cells(0, r + 1), languages[r]);
         EXPECT_EQ(trans->Cells(1, r + 1), TAbout::Translators()[static_cast<std::size_t>(r)]);
         EXPECT_FALSE(trans->Cells(1, r + 1).isEmpty());

@@ -26,9 +26,9 @@ QLabel* CentredLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-const std::array<QString, kLanguageCount>& TAbout::Translators() {
+const std::array<QString, kMenuLanguageCount>& TAbout::Translators() {
     // The product's own credits; the same in every interface language.
-    static const std::array<QString, kLanguageCount> names{
+    static const std::array<QString, kMenuLanguageCount> names{
         QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team"),
         QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team")};
     return names;
@@ -73,7 +73,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     trans_ = new TBridgeGrid(panel1);
     trans_->setObjectName(QStringLiteral("Trans"));
     trans_->SetColCount(2);
-    trans_->SetRowCount(kLanguageCount + 1);
+    trans_->SetRowCount(kMenuLanguageCount + 1);
     trans_->SetFixedRows(1);
     trans_->Sortable = false;
     trans_->SelectionAllowed = false;
@@ -90,7 +90,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     column.TitleFont = arial;
     column.Font = arial;
     trans_->Columns = {column, column};
-    trans_->setFixedHeight((kLanguageCount + 1) * kTransRowHeight + 2 * trans_->frameWidth());
+    trans_->setFixedHeight((kMenuLanguageCount + 1) * kTransRowHeight + 2 * trans_->frameWidth());
 
     auto* panelLayout = new QVBoxLayout(panel1);
     panelLayout->addWidget(header_);
@@ -148,10 +148,10 @@ void TAbout::FormShow() {
     trans_->Color = ColorFromBGR(kGridColour);
     trans_->AlternateColor = trans_->Color;
     for (TGridColumn& column : trans_->Columns) column.TitleColor = colour;
-    trans_->SetRowCount(kLanguageCount + 1);
+    trans_->SetRowCount(kMenuLanguageCount + 1);
     trans_->SetCells(0, 0, context_.LanguageTitle);
     trans_->SetCells(1, 0, context_.TranslatedByTitle);
-    for (int r = 0; r < kLanguageCount; ++r)
+    for (int r = 0; r < kMenuLanguageCount; ++r)
         for (int c = 0; c < 2; ++c)
             trans_->SetCells(c, r + 1, table_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     trans_->FitColumns();

@@ -14,13 +14,14 @@ namespace vm {
 class TBridgeGrid;
 class TPanelButton;
 
-inline constexpr int kLanguageCount = 6;
+// The languages of the main window's Language menu.
+inline constexpr int kMenuLanguageCount = 6;
 
 // What the window takes from the main window at each showing.
 struct AboutContext {
     // Captions of the Language menu's items in the user's language, in menu
     // order: Chinese, Dutch, English, German, Italian, Swedish.
-    std::array<QString, kLanguageCount> LanguageNames{
+    std::array<QString, kMenuLanguageCount> LanguageNames{
         QStringLiteral("Chinese"), QStringLiteral("Dutch"),   QStringLiteral("English"),
         QStringLiteral("German"),  QStringLiteral("Italian"), QStringLiteral("Swedish")};
     QString VersionText = QStringLiteral("4.07");
@@ -33,7 +34,7 @@ class TAbout : public QDialog {
     Q_OBJECT
 public:
     // Who translated each language, in the order of the languages.
-    static const std::array<QString, kLanguageCount>& Translators();
+    static const std::array<QString, kMenuLanguageCount>& Translators();
 
     explicit TAbout(QWidget* parent = nullptr);
 
@@ -45,7 +46,7 @@ public:
     void ReturnBtnClick();
 
     // Languages (column 0) and translators (column 1) as last shown.
-    const std::array<std::array<QString, 2>, kLanguageCount>& TranslatorTable() const { return table_; }
+    const std::array<std::array<QString, 2>, kMenuLanguageCount>& TranslatorTable() const { return table_; }
 
     QLabel* Header1() const { return header_; }
     QLabel* VersionLab2() const { return credit_; }
@@ -61,7 +62,7 @@ private:
     void FormShow();
 
     AboutContext context_;
-    std::array<std::array<QString, 2>, kLanguageCount> table_;
+    std::array<std::array<QString, 2>, kMenuLanguageCount> table_;
     QLabel* header_ = nullptr;
     QLabel* credit_ = nullptr;
     QLabel* version_ = nullptr;
