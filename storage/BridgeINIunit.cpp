@@ -8,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
+#include "storage/PBNReader.h"
 
 namespace vm {
 
@@ -108,7 +109,8 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
         Messages().show("Only .PBN, .LIN and .SQL files can be read.");
         return false;
     }
-    if (readers_ == nullptr) {
+    // The PBN reader is built in; a LIN importer comes only with the readers.
+    if (readers_ == nullptr && !pbn) {
         Messages().show(ext.substr(1) + " files are not yet readable in this version:\n" + fileName);
         return false;
     }
@@ -126,7 +128,12 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     CloseDatabase();
     Path = temp;
     bool ok = OpenDatabase();
-    if (ok && !lines.empty()) ok = pbn ? readers_->ReadPBN(lines, deal, *this) : ImportLinFile(fileName, lines, deal);
+    if (ok && !lines.empty()) {
+        if (!pbn)
+            ok = ImportLinFile(fileName, lines, deal);
+        else
+            ok = readers_ != nullptr ? readers_->ReadPBN(lines, deal, *this) : ReadPBN(lines, deal, *this, fileName);
+    }
     lines.clear();
     if (ok) ok = Commit();
     return finishImport(temp, target, ok);

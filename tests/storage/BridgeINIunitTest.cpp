@@ -146,15 +146,15 @@ TEST_F(BridgeINITest, AnSQLFileIsOpenedWithItsDeals) {
 
 TEST_F(BridgeINITest, AFileThatCannotBeReadTouchesNothing) {
     makeDatabase(file("club.sql"), {1, 2});
-    writeBytes(file("club.pbn"), "[Event \"x\"]\n");
+    writeBytes(file("club.lin"), "md|3SKH4579QKAD69C58K|\n");
     writeBytes(file("club.txt"), "text\n");
     const auto before = folderFiles(dir.path());
     struct Case {
         std::string name, message;
     };
     const Case cases[] = {
-        {"club.pbn", "PBN files are not yet readable in this version:\n" + file("club.pbn").string()},
-        {"club.lin", "File not found:  " + file("club.lin").string()},
+        {"club.lin", "LIN files are not yet readable in this version:\n" + file("club.lin").string()},
+        {"club.pbn", "File not found:  " + file("club.pbn").string()},
         {"club.txt", "Only .PBN, .LIN and .SQL files can be read."},
     };
     for (const Case& c : cases) {

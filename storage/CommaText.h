@@ -1,0 +1,17 @@
+#pragma once
+// Multi-item values (auctions, plays, comment lines, NAG lists) are kept in
+// the deal database as one text: items separated by commas, an item in
+// double quotes (inner quotes doubled) when it holds a blank, a comma or a
+// double quote.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vm {
+
+std::string ToCommaText(const std::vector<std::string>& items);
+// Reads such a text back: commas and blanks outside quotes separate items;
+// a comma after nothing but blanks gives an empty item.
+std::vector<std::string> FromCommaText(std::string_view text);
+
+}  // namespace vm

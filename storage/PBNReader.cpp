@@ -1,0 +1,432 @@
+#include "storage/PBNReader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "engine/Bridge.h"
+#include "engine/TextUtils.h"
+#include "storage/CommaText.h"
+
+namespace vm {
+
+namespace {
+
+// Bytes a line may start with that are not text: controls, blanks and the
+// stray continuation bytes a broken encoding leaves.
+bool isLeadingJunk(unsigned char c) { return c <= 32 || (c >= 128 && c <= 191); }
+
+bool preAt(const std::string& line, std::string_view tag) {
+    const std::size_t p = line.find(tag);
+    return p != std::string::npos && p < 3;
+}
+
+bool allCapitals(std::string_view name) {
+    bool letter = false;
+    for (char c : name) {
+        if (c >= 'a' && c <= 'z') return false;
+        if (c >= 'A' && c <= 'Z') letter = true;
+    }
+    return letter;
+}
+
+std::string respelled(const std::string& name) {
+    if (!allCapitals(name)) return name;
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNames{
+        {{"OPTIMUMRESULTTABLE", "OptimumResultTable"},
+         {"OPTIMUMPLAYTABLE", "OptimumPlayTable"},
+         {"OPTIMUMRESULT", "OptimumResult"},
+         {"OPTIMUMSCORE", "OptimumScore"},
+         {"SCOREIMP", "ScoreIMP"},
+         {"SCOREMP", "ScoreMP"}}};
+    for (const auto& [caps, name2] : kNames)
+        if (name == caps) return std::string(name2);
+    if (name.size() < 2) return name;
+    std::string s = name;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] - 'A' + 'a');
+    return s;
+}
+
+bool isSpecialTag(std::string_view name) {
+    static constexpr std::array<std::string_view, 7> kNames{"Dealer",   "Vulnerable", "Deal", "Declarer",
+                                                            "Contract", "Auction",    "Play"};
+    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+}
+
+bool isScoreTag(std::string_view name) {
+    static constexpr std::array<std::string_view, 5> kNames{"Score", "ScoreIMP", "ScoreMP", "ScorePercentage",
+                                                            "OptimumScore"};
+    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+}
+
+std::string shortestNumber(double x) {
+    if (x == 0) x = 0;  // no "-0"
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName) {
+    PBNReader reader(deal, target, reportName);
+    return reader.Read(lines);
+}
+
+PBNReader::PBNReader(TFillRecord& deal, TBDB& target, std::string reportName)
+    : PBNSections(deal), target_(target), reportName_(std::move(reportName)) {}
+
+bool PBNReader::storeValue(const std::string& tag, const std::string& value) {
+    if (failed_) return false;
+    if (EqualsNoCase(tag, "DoubleDummyTricks") || EqualsNoCase(tag, "OptimumContract")) return true;
+    if (!target_.StoreTag(id_, tag, deal_, value)) failed_ = true;
+    return !failed_;
+}
+
+void PBNReader::reportError(std::string_view message) {
+    lineAborted_ = true;
+    errors_.push_back(reportName_ + "\r\n\r\nBoard " + board_ + "\r\n" + std::string(message) + currentLine_ +
+                      "\r\nLook near line " + std::to_string(lineIndex_ + 1));
+}
+
+bool PBNReader::Read(std::vector<std::string>& lines) {
+    while (!lines.empty() && (TrimBlanks(lines.front()).empty() || preAt(lines.front(), "<pre>")))
+        lines.erase(lines.begin());
+    while (!lines.empty() && (TrimBlanks(lines.back()).empty() || preAt(lines.back(), "</pre>")))
+        lines.pop_back();
+    lines_ = &lines;
+    // Even a text of one line is a deal.
+    startDeal();
+    for (lineIndex_ = 0; lineIndex_ < lines.size() && !failed_; ++lineIndex_) {
+        std::string line = lines[lineIndex_];
+        currentLine_ = line;
+        lineAborted_ = false;
+        const bool blank = isBlankLine(line);
+        if (inTableSection() && (blank || line[0] == '[')) storeRawTable();
+        if (state_ != psCommentBlock && blank) {
+            if (dealHasContent_) endDeal(lineIndex_ + 1 == lines.size());
+            continue;
+        }
+        dealHasContent_ = !line.empty() && line[0] != '%';
+        if (state_ != psCommentBlock) {
+            std::size_t skip = 0;
+            while (skip < line.size() && isLeadingJunk(static_cast<unsigned char>(line[skip]))) ++skip;
+            line.erase(0, skip);
+        } else if (line.empty()) {
+            line = " ";
+        }
+        scanLine(std::move(line));
+    }
+    return finish();
+}
+
+void PBNReader::scanLine(std::string line) {
+    std::size_t pos = 0;
+    bool atStart = true;
+    while (!failed_ && !lineAborted_) {
+        if (state_ == psCommentBlock) {
+            const std::size_t e = line.find('}', pos);
+            if (e == std::string::npos) {
+                addComment(std::string_view(line).substr(pos));
+                return;
+            }
+            addComment(std::string_view(line).substr(pos, e - pos + 1));
+            state_ = savedState_;
+            line = std::string(TrimBlanks(std::string_view(line).substr(e + 1)));
+            pos = 0;
+            if (line.empty()) return;
+            if (inTableSection() && line[0] == '[') storeRawTable();
+            continue;
+        }
+        if (pos >= line.size()) return;
+        if (line[pos] == '[') {
+            if (state_ == psAuction) endAuction(true);
+            if (state_ == psPlay) endPlay();
+            if (state_ == psContinuedTag) brokenContinuedTag();
+        }
+        if (atStart && pos == 0) {
+            atStart = false;
+            if (line.size() > 10 && line.starts_with("<pre>% PBN")) line.erase(0, 5);
+            if (line == "</pre>") return;
+        }
+        const char c = line[pos];
+        if (c == '%' || c == ';') {
+            addComment(std::string_view(line).substr(pos));
+            return;
+        }
+        if (c == '{') {
+            const std::size_t e = line.find('}', pos + 1);
+            if (e == std::string::npos) {
+                addComment(std::string_view(line).substr(pos));
+                openCommentBlock();
+                return;
+            }
+            addComment(std::string_view(line).substr(pos, e - pos + 1));
+            // What follows the comment is read as a line of its own.
+            line = std::string(TrimBlanks(std::string_view(line).substr(e + 1)));
+            pos = 0;
+            if (line.empty()) return;
+            if (inTableSection() && line[0] == '[') storeRawTable();
+            continue;
+        }
+        switch (state_) {
+            case psTags:
+            case psContinuedTag:
+                pos = state_ == psTags ? tagLine(line, pos) : continuedTag(line, pos);
+                if (pos == std::string::npos) return;
+                // Blanks between a tag and what follows it on the line
+                // separate; a comment or another tag may follow them.
+                while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+                break;
+            case psAuction:
+                auctionLine(line.substr(pos));
+                return;
+            case psPlay:
+                playLine(line.substr(pos));
+                return;
+            default:
+                tableLine(line.substr(pos));
+                return;
+        }
+    }
+}
+
+std::size_t PBNReader::tagLine(const std::string& line, std::size_t pos) {
+    storeComments();
+    const std::size_t b = line.find('[', pos);
+    if (b == std::string::npos) {
+        if (line[pos] != '*') reportError("Unknown line format \r\n");
+        return std::string::npos;
+    }
+    const std::size_t q1 = line.find('"', b + 1);
+    const std::size_t q2 = q1 == std::string::npos ? q1 : line.find('"', q1 + 1);
+    if (q2 == std::string::npos) {
+        reportError("Missing \" in tag \r\n");
+        return std::string::npos;
+    }
+    const std::size_t rb = line.find(']', q2 + 1);
+    if (rb == std::string::npos) {
+        continued_ = line.substr(b + 1);
+        state_ = psContinuedTag;
+        return std::string::npos;
+    }
+    parseTag(std::string_view(line).substr(b + 1, rb - b - 1));
+    return rb + 1;
+}
+
+std::size_t PBNReader::continuedTag(const std::string& line, std::size_t pos) {
+    const std::size_t rb = line.find(']', pos);
+    if (rb == std::string::npos) {
+        continued_ += line.substr(pos);
+        return std::string::npos;
+    }
+    continued_ += line.substr(pos, rb - pos);
+    state_ = psTags;
+    const std::string text = std::move(continued_);
+    continued_.clear();
+    parseTag(text);
+    return rb + 1;
+}
+
+// A tag left open when a new tag line or the end of the deal comes: the
+// lines after it are not its value.
+void PBNReader::brokenContinuedTag() {
+    const std::string line = currentLine_;
+    currentLine_ = "[" + continued_;
+    reportError("Missing ] in tag \r\n");
+    currentLine_ = line;
+    lineAborted_ = false;
+    continued_.clear();
+    state_ = psTags;
+}
+
+void PBNReader::parseTag(std::string_view text) {
+    const std::size_t sp = text.find_first_of(" \t");
+    if (sp == std::string_view::npos) {
+        reportError("Unknown line format \r\n");
+        return;
+    }
+    if (text.find('"') < sp) {
+        reportError("No space after tag \r\n");
+        return;
+    }
+    std::string name(text.substr(0, sp));
+    if (name.empty()) {
+        reportError("Illegal Key\r\n");
+        return;
+    }
+    const std::size_t q1 = text.find('"', sp);
+    if (q1 == std::string_view::npos) {
+        reportError("Unknown line format \r\n");
+        return;
+    }
+    std::string value;
+    if (text.size() >= q1 + 2) value = text.substr(q1 + 1, text.size() - q1 - 2);
+    if (value.empty()) return;
+
+    if (name.starts_with("Note")) {
+        const std::size_t colon = value.find(':');
+        std::string n = "99";
+        if (colon != std::string::npos) {
+            n = value.substr(0, colon);
+            value.erase(0, colon + 1);
+        }
+        name = (playNote_ ? "PlayNote" : "Note") + n;
+    }
+    if (isSpecialTag(name)) {
+        if (value[0] == '#') {
+            reportError("Can not use # feature\r\n");
+            return;
+        }
+    } else {
+        value = rememberedValue(name, std::move(value));
+    }
+    dealHasTag_ = true;
+    ++tagsRead_;
+    if (EqualsNoCase(name, "Board")) board_ = value;
+    if (EqualsNoCase(name, "Room") || EqualsNoCase(name, "Table"))
+        value = !value.empty() && (value[0] == 'O' || value[0] == 'o') ? "Open" : "Closed";
+    name = respelled(name);
+    state_ = TBDB::TableKind(name);
+    currentTag_ = name;
+    if (isScoreTag(name)) value = scoreValue(name, std::move(value));
+    if (EqualsNoCase(name, "Contract")) {
+        if (value == "P") {
+            reportError("Illegal Contract \r\n");
+            value = "Pass";
+        } else {
+            value = NormalCallForm(value);
+        }
+    }
+    if (state_ < psAuction) {
+        storeValue(name, value);
+        return;
+    }
+    sectionTag_ = name;
+    if (state_ == psPlay) playNote_ = true;
+    if (state_ == psOptimumPlayTable) expectedTableLines_ = 4 * cardsPlayed_;
+    if (state_ == psOptimumResultTable) expectedTableLines_ = 20;
+    if ((state_ == psAuction || state_ >= psFirstRawTable) && FromCommaText(value).size() > 2) {
+        // The whole section given in the tag's value.
+        storeValue(name, value);
+        state_ = psTags;
+        return;
+    }
+    sectionLines_.assign(1, value);
+}
+
+std::string PBNReader::rememberedValue(const std::string& name, std::string value) {
+    if (value.size() > 2 && value.starts_with("##")) {
+        value.erase(0, 2);
+        remembered_[name] = {value, true};
+        return value;
+    }
+    if (value == "#") {
+        const auto it = remembered_.find(name);
+        return it == remembered_.end() ? std::string() : it->second.value;
+    }
+    remembered_[name] = {value, false};
+    return value;
+}
+
+std::string PBNReader::scoreValue(const std::string& name, std::string value) {
+    std::replace(value.begin(), value.end(), ',', '.');
+    if (const std::size_t semi = value.find(';'); semi != std::string::npos)
+        value = std::string(TrimBlanks(std::string_view(value).substr(semi + 1)));
+    if (EqualsNoCase(name, "ScorePercentage"))
+        if (const std::size_t pct = value.find('%'); pct != std::string::npos && pct > 0) value.erase(pct);
+    std::vector<std::string> words;
+    for (std::size_t p = 0; p < value.size();) {
+        while (p < value.size() && value[p] == ' ') ++p;
+        const std::size_t start = p;
+        while (p < value.size() && value[p] != ' ') ++p;
+        if (p > start) words.push_back(value.substr(start, p - start));
+    }
+    double number = 10000;
+    if (!words.empty()) {
+        const std::string& word = words.size() >= 2 ? words[1] : words[0];
+        number = ParseFloat(word).value_or(10000);
+        if (words.size() >= 2 && words[0] == "EW") number = -number;
+    }
+    if (number > 9999) {
+        reportError("Non-numeric score \r\n");
+        return "?";
+    }
+    return shortestNumber(number);
+}
+
+void PBNReader::storeComments() {
+    if (comments_.empty()) return;
+    storeValue("_" + currentTag_, ToCommaText(comments_));
+    comments_.clear();
+}
+
+void PBNReader::storeNags() {
+    if (dealNags_.empty()) return;
+    std::sort(dealNags_.begin(), dealNags_.end());
+    dealNags_.erase(std::unique(dealNags_.begin(), dealNags_.end()), dealNags_.end());
+    storeValue("NAGs", ToCommaText(dealNags_));
+    dealNags_.clear();
+}
+
+void PBNReader::startDeal() {
+    state_ = psTags;
+    sectionLines_.clear();
+    cardsPlayed_ = 0;
+    // A deal that had no tag of its own (comments between blank lines) is no
+    // deal: its ID goes to the next one, which also takes its comments.
+    if (dealHasTag_ || dealCounter_ == 0) id_ = std::to_string(++dealCounter_);
+    dealHasTag_ = false;
+    storeValue("Scoring", "IMP");
+    storeValue("Score", "?");
+    dealHasContent_ = false;
+    board_.clear();
+    for (const auto& [name, entry] : remembered_) {
+        if (!entry.carried) continue;
+        if (EqualsNoCase(name, "Board")) board_ = entry.value;
+        storeValue(respelled(name), entry.value);
+    }
+    currentTag_ = "HEADER";
+}
+
+void PBNReader::endDeal(bool lastLine) {
+    if (state_ == psContinuedTag) brokenContinuedTag();
+    storeNags();
+    if (dealHasTag_) storeComments();
+    playNote_ = false;
+    if (!lastLine) startDeal();
+}
+
+bool PBNReader::finish() {
+    if (!failed_ && inTableSection()) storeRawTable();
+    if (state_ == psContinuedTag) brokenContinuedTag();
+    if (!failed_ && tagsRead_ == 0) {
+        target_.Messages().show(reportName_ + "\r\n\r\nNo PBN tag was found in this file; nothing was read.");
+        return false;
+    }
+    if (!failed_ && !dealHasTag_) {
+        // Text after the last deal that holds no tag: nothing of it is a deal.
+        target_.RowPending = false;
+        for (int k = tpEvent; k <= tpPlay; ++k) deal_.GameRecord[k].clear();
+        for (int k = tpRoom; k <= tpDDLead; ++k) deal_.GameRecord[k] = "?";
+        try {
+            SqlStatement st(target_.Connection(), "DELETE FROM Data WHERE ID=?1");
+            st.bind(1, static_cast<std::int64_t>(dealCounter_));
+            st.step();
+        } catch (const SqlError& e) {
+            target_.Messages().show("Database error in " + reportName_ + ":\n" + e.what());
+            failed_ = true;
+        }
+    } else {
+        storeComments();
+        storeNags();
+    }
+    if (failed_) return false;
+    if (!target_.WriteGameRow(id_, deal_, true) || !target_.Commit()) return false;
+    target_.ReportMissingDeclarers();
+    for (std::size_t i = 0; i < errors_.size() && i < kShownErrors; ++i) target_.Messages().show(errors_[i]);
+    return true;
+}
+
+}  // namespace vm

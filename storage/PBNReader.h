@@ -1,0 +1,77 @@
+#pragma once
+// Reads the lines of a PBN file (or of an HTML page that carries PBN text
+// between <pre> and </pre>) into the deals of a deal database. Errors in the
+// text are collected and the first five are shown at the end; reading goes
+// on past them.
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/DBUnit.h"
+#include "storage/FillUnit.h"
+#include "storage/PBNSections.h"
+
+namespace vm {
+
+// Reads every line into target, deals numbered 1, 2, 3, ... in file order,
+// and leaves the last Game row written and the transaction committed.
+// reportName is the file named in error reports. False, after a message,
+// when the database failed or the text holds no PBN tag at all: what was
+// read is then not to be kept.
+bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName);
+
+class PBNReader : private PBNSections {
+public:
+    PBNReader(TFillRecord& deal, TBDB& target, std::string reportName);
+    bool Read(std::vector<std::string>& lines);
+
+    // At most this many error reports are shown.
+    static constexpr std::size_t kShownErrors = 5;
+
+private:
+    bool storeValue(const std::string& tag, const std::string& value) override;
+    void reportError(std::string_view message) override;
+
+    void scanLine(std::string line);
+    // The tag handlers give the position after the tag's "]", npos when the
+    // rest of the line is used up.
+    std::size_t tagLine(const std::string& line, std::size_t pos);
+    std::size_t continuedTag(const std::string& line, std::size_t pos);
+    void parseTag(std::string_view text);
+    std::string rememberedValue(const std::string& name, std::string value);
+    std::string scoreValue(const std::string& name, std::string value);
+    void storeComments();
+    void storeNags();
+    void startDeal();
+    void endDeal(bool lastLine);
+    void brokenContinuedTag();
+    bool finish();
+
+    struct Remembered {
+        std::string value;
+        bool carried = false;  // set by "##": stored at every deal start
+    };
+
+    TBDB& target_;
+    std::string reportName_;
+    std::string currentLine_;
+    bool lineAborted_ = false;
+    bool failed_ = false;
+    std::string currentTag_ = "HEADER";
+    std::string continued_;
+    std::string id_;
+    long long dealCounter_ = 0;
+    std::string board_;
+    std::vector<std::string> errors_;
+    std::map<std::string, Remembered> remembered_;
+    bool playNote_ = false;
+    bool dealHasContent_ = false;
+    // Whether the current deal has a tag of its own, and how many the whole
+    // text gave.
+    bool dealHasTag_ = false;
+    std::size_t tagsRead_ = 0;
+};
+
+}  // namespace vm

@@ -1,0 +1,312 @@
+#include "storage/PBNSections.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Bridge.h"
+#include "engine/TextUtils.h"
+#include "storage/CommaText.h"
+#include "storage/DBUnit.h"
+
+namespace vm {
+
+namespace {
+
+std::string upperAscii(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+bool isSeparator(char c) { return c == ',' || static_cast<unsigned char>(c) <= ' '; }
+
+// Items of a table or play line: separated by commas and blanks.
+std::vector<std::string> splitItems(std::string_view line) {
+    std::vector<std::string> items;
+    std::size_t p = 0;
+    while (p < line.size()) {
+        while (p < line.size() && isSeparator(line[p])) ++p;
+        const std::size_t start = p;
+        while (p < line.size() && !isSeparator(line[p])) ++p;
+        if (p > start) items.emplace_back(line.substr(start, p - start));
+    }
+    return items;
+}
+
+bool isAnnotation(const std::string& token) {
+    return !token.empty() && std::string_view("!$=?").find(token[0]) != std::string_view::npos;
+}
+
+// The number after a "$"; 0 when it is none.
+int nagNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > 6) return 0;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+bool isPlayEntry(const std::string& e) {
+    if (e.size() == 2 && std::string_view("CDHS").find(e[0]) != std::string_view::npos &&
+        std::string_view("23456789TJQKA").find(e[1]) != std::string_view::npos)
+        return true;
+    // "+": the play is to be continued.
+    if (e == "*" || e == "-" || e == "--" || e == "+") return true;
+    return e.size() >= 3 && std::string_view("=$!?*-+").find(e[2]) != std::string_view::npos;
+}
+
+// A ";" outside braces starts a comment that runs to the end of the line,
+// in a section line as anywhere else in PBN text; it is cut off the line and
+// returned.
+std::string cutRestOfLineComment(std::string& line) {
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        if (line[p] == '{') {
+            p = line.find('}', p + 1);
+            if (p == std::string::npos) break;
+        } else if (line[p] == ';') {
+            std::string comment = line.substr(p);
+            line.erase(p);
+            return comment;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string NormalCallForm(std::string_view text) {
+    std::string s = upperAscii(text);
+    if (!s.empty() && s[0] == 'P' && !s.starts_with("PASS"))
+        s = "PASS" + s.substr(1);
+    else if (s.size() >= 2 && s[1] == 'N' && (s.size() < 3 || s[2] != 'T'))
+        s.insert(2, 1, 'T');
+    if (s.starts_with("PASS")) s.replace(0, 4, "Pass");
+    return s;
+}
+
+void PBNSections::endSection(const std::string& value) {
+    storeValue(sectionTag_, value);
+    sectionLines_.clear();
+    state_ = psTags;
+}
+
+void PBNSections::auctionLine(std::string line) {
+    const std::string restComment = cutRestOfLineComment(line);
+    // Every comment in braces is taken out; the calls on either side of it
+    // stay apart.
+    for (std::size_t b; (b = line.find('{')) != std::string::npos;) {
+        const std::size_t e = line.find('}', b + 1);
+        if (e == std::string::npos) {
+            addComment(std::string_view(line).substr(b));
+            line.erase(b);
+            openCommentBlock();
+            break;
+        }
+        addComment(std::string_view(line).substr(b, e - b + 1));
+        line = line.substr(0, b) + " " + line.substr(e + 1);
+    }
+    if (!restComment.empty()) addComment(restComment);
+
+    std::vector<std::string> tokens;
+    for (std::string& t : FromCommaText(upperAscii(line)))
+        if (!t.empty()) tokens.push_back(std::move(t));
+
+    if (std::any_of(tokens.begin(), tokens.end(), isAnnotation)) {
+        // A note reference at the start of a line belongs to the call before.
+        if (tokens[0][0] == '=') {
+            sectionLines_.back() += tokens[0];
+            tokens.erase(tokens.begin());
+        }
+        std::vector<std::string> joined;
+        bool afterCall = false;
+        for (std::string& t : tokens) {
+            if (isAnnotation(t) && afterCall) {
+                joined.back() = ReplaceAll(joined.back() + t, "=$1", "=$0");
+                continue;
+            }
+            afterCall = !isAnnotation(t);
+            joined.push_back(std::move(t));
+        }
+        tokens = std::move(joined);
+    }
+
+    for (const std::string& t : tokens) {
+        const std::string call = NormalCallForm(t);
+        if (call[0] == '-') {
+            const std::string first = SeatLetter(NextSeat(SeatFromText(sectionLines_[0])));
+            sectionLines_.assign(1, first);
+            continue;
+        }
+        addCall(call);
+    }
+    if (state_ != psCommentBlock && AuctionComplete(sectionLines_)) endAuction(false);
+}
+
+void PBNSections::addCall(const std::string& token) {
+    std::size_t len = 2;
+    if (token.size() == 1)
+        len = 1;
+    else if (token.size() >= 3 && token.compare(1, 2, "NT") == 0)
+        len = 3;
+    else if (token[0] == 'X' && token[1] != 'X')
+        len = 1;
+    else if (token.starts_with("Pass"))
+        len = 4;
+    const std::string call = token.substr(0, len);
+    std::string rest = token.substr(len);
+    if (rest.empty()) {
+        sectionLines_.push_back(token);
+        return;
+    }
+    std::string note;
+    if (const std::size_t e1 = rest.find('='); e1 != std::string::npos) {
+        const std::size_t e2 = rest.find('=', e1 + 1);
+        const std::size_t end = e2 == std::string::npos ? rest.size() : e2 + 1;
+        note = rest.substr(e1, end - e1);
+        rest.erase(e1, end - e1);
+    }
+    std::vector<int> nags;
+    if (rest.find_first_of("!?") != std::string::npos) {
+        static constexpr std::array<std::pair<std::string_view, int>, 6> kSuffixes{
+            {{"!!", 3}, {"??", 4}, {"!?", 5}, {"?!", 6}, {"!", 1}, {"?", 2}}};
+        for (const auto& [suffix, nag] : kSuffixes) {
+            const std::size_t p = rest.find(suffix);
+            if (p == std::string::npos) continue;
+            rest.erase(p, suffix.size());
+            nags.push_back(nag);
+        }
+    }
+    if (rest == "*" && note.empty()) {
+        nags.push_back(0);
+        rest.clear();
+    } else if (!rest.empty() && rest[0] != '$') {
+        rest.clear();
+    }
+    for (std::size_t p = 0; p < rest.size();) {
+        std::size_t next = rest.find('$', p + 1);
+        if (next == std::string::npos) next = rest.size();
+        nags.push_back(nagNumber(std::string_view(rest).substr(p + 1, next - p - 1)));
+        p = next;
+    }
+    std::vector<std::string> texts;
+    for (int n : nags) texts.push_back(ZeroPadInt(n, 2));
+    std::sort(texts.begin(), texts.end());
+    std::string entry = call + note;
+    for (const std::string& t : texts) {
+        dealNags_.push_back(t);
+        entry += "$" + std::to_string(nagNumber(t));
+    }
+    sectionLines_.push_back(entry);
+}
+
+void PBNSections::endAuction(bool atTag) {
+    if (atTag)
+        while (!AuctionComplete(sectionLines_)) sectionLines_.emplace_back("Pass");
+    endSection(ToCommaText(sectionLines_));
+}
+
+void PBNSections::playLine(std::string line) {
+    const std::string restComment = cutRestOfLineComment(line);
+    std::size_t p = 0;
+    while (p < line.size()) {
+        while (p < line.size() && isSeparator(line[p])) ++p;
+        if (p >= line.size()) break;
+        if (line[p] == '{') {
+            const std::size_t e = line.find('}', p + 1);
+            if (e == std::string::npos) {
+                addComment(std::string_view(line).substr(p));
+                if (!restComment.empty()) addComment(restComment);
+                openCommentBlock();
+                return;
+            }
+            addComment(std::string_view(line).substr(p, e - p + 1));
+            p = e + 1;
+            continue;
+        }
+        const std::size_t start = p;
+        while (p < line.size() && !isSeparator(line[p])) ++p;
+        std::string token = upperAscii(std::string_view(line).substr(start, p - start));
+        if (token[0] == '=') continue;
+        // An annotation written apart belongs to the card before it.
+        if ((token[0] == '!' || token[0] == '?' || token[0] == '$') && sectionLines_.size() > 1 &&
+            sectionLines_.back().size() >= 2) {
+            sectionLines_.back() += token;
+            continue;
+        }
+        sectionLines_.push_back(std::move(token));
+    }
+    if (!restComment.empty()) addComment(restComment);
+    if (playComplete()) endPlay();
+}
+
+bool PBNSections::playComplete() const {
+    const std::size_t entries = sectionLines_.size() - 1;
+    if (entries >= 52 || entries == 0) return true;
+    if (sectionLines_.back()[0] == '*') return true;
+    if (lines_ == nullptr || lineIndex_ + 1 >= lines_->size()) return true;
+    return isBlankLine((*lines_)[lineIndex_ + 1]);
+}
+
+void PBNSections::endPlay() {
+    if (!playComplete()) sectionLines_.emplace_back("*");
+    for (std::size_t i = 1; i < sectionLines_.size(); ++i) {
+        if (isPlayEntry(sectionLines_[i])) continue;
+        reportError("Play card error \r\n");
+        sectionLines_.resize(1);
+        sectionLines_.emplace_back("*");
+        break;
+    }
+    const int entries = static_cast<int>(sectionLines_.size()) - 1;
+    cardsPlayed_ = entries == 52 ? 52 : std::max(0, entries - 1);
+    endSection(ToCommaText(sectionLines_));
+}
+
+void PBNSections::tableLine(const std::string& line) {
+    if (state_ == psOptimumResultTable) {
+        const std::vector<std::string> items = splitItems(line);
+        if (items.size() != 3) {
+            sectionLines_.emplace_back("0 0 0");
+            reportError("Optimum Result Table needs 3 values per line \r\n");
+        } else if (StrainFromChar(items[1]) == NoBid) {
+            // A line that names no strain cannot be set into the table.
+            sectionLines_.emplace_back("0 0 0");
+            reportError("Optimum Result Table has an unknown strain \r\n");
+        } else {
+            sectionLines_.push_back(line);
+        }
+        if (static_cast<int>(sectionLines_.size()) < expectedTableLines_ + 1) return;
+        // Entries the table does not give are unknown, not left from the
+        // deal read before.
+        std::fill(deal_.Values.begin(), deal_.Values.begin() + 20, -1);
+        for (std::size_t i = 1; i < sectionLines_.size(); ++i) {
+            const std::vector<std::string> it = splitItems(sectionLines_[i]);
+            const int tricks = static_cast<int>(ParseInteger(it[2]).value_or(0));
+            deal_.Values[static_cast<std::size_t>(5 * SeatFromText(it[0]) + StrainFromChar(it[1]))] =
+                std::clamp(tricks, -1, 13);
+        }
+        DDTable table{};
+        for (int i = 0; i < 20; ++i)
+            table[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] =
+                deal_.Values[static_cast<std::size_t>(i)];
+        endSection(TBDB::DDTableToText(table));
+        return;
+    }
+    if (state_ == psOptimumPlayTable) {
+        sectionLines_.push_back(line);
+        if (expectedTableLines_ > 0 && static_cast<int>(sectionLines_.size()) == expectedTableLines_ + 1)
+            endSection(ToCommaText(sectionLines_));
+        return;
+    }
+    if (!line.empty()) sectionLines_.push_back(line);
+}
+
+void PBNSections::storeRawTable() {
+    std::string value;
+    for (const std::string& l : sectionLines_) value += l + "\r\n";
+    endSection(value);
+}
+
+}  // namespace vm

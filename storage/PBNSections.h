@@ -1,0 +1,84 @@
+#pragma once
+// The sections of a PBN deal (auction, play and the tables): their lines are
+// collected here while the PBN reader hands them over, and each section is
+// stored as one value under its tag when it is complete. The reader derives
+// from this class and shares its working state.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/FillUnit.h"
+
+namespace vm {
+
+// A call or contract in the form the database keeps: "1N" becomes "1NT",
+// "p" and "pass" become "Pass", everything else is upper case.
+std::string NormalCallForm(std::string_view text);
+
+// What a section's tag starts: the values of TBDB::TableKind.
+enum PBNState : int {
+    psTags = 0,
+    psCommentBlock = 1,
+    psContinuedTag = 2,
+    psAuction = 3,
+    psPlay = 4,
+    psOptimumPlayTable = 5,
+    psOptimumResultTable = 6,
+    psFirstRawTable = 7,
+    psLastTable = 10
+};
+
+class PBNSections {
+public:
+    explicit PBNSections(TFillRecord& deal) : deal_(deal) {}
+    virtual ~PBNSections() = default;
+    PBNSections(const PBNSections&) = delete;
+    PBNSections& operator=(const PBNSections&) = delete;
+
+protected:
+    // Stores one value of the current deal; false when the database failed.
+    virtual bool storeValue(const std::string& tag, const std::string& value) = 0;
+    // Adds an error report about the line being read.
+    virtual void reportError(std::string_view message) = 0;
+
+    // One line of a section, as the reader holds it after any comment at its
+    // start.
+    void auctionLine(std::string line);
+    void playLine(std::string line);
+    void tableLine(const std::string& line);
+    // A "[" ends an open auction (filled up with passes) or play section.
+    void endAuction(bool atTag);
+    void endPlay();
+    // A table that did not end by itself is kept as its raw lines.
+    void storeRawTable();
+    bool inTableSection() const { return state_ >= psOptimumPlayTable && state_ <= psLastTable; }
+
+    void addComment(std::string_view text) { comments_.emplace_back(text); }
+    void openCommentBlock() {
+        savedState_ = state_;
+        state_ = psCommentBlock;
+    }
+    static bool isBlankLine(std::string_view line) { return line.empty() || line == " "; }
+
+    TFillRecord& deal_;
+    int state_ = psTags;
+    int savedState_ = psTags;
+    std::string sectionTag_;
+    // The tag's value first, then the items or lines of the section.
+    std::vector<std::string> sectionLines_;
+    std::vector<std::string> comments_;
+    // Two-digit NAG numbers of the deal's calls.
+    std::vector<std::string> dealNags_;
+    int cardsPlayed_ = 0;
+    int expectedTableLines_ = 0;
+    const std::vector<std::string>* lines_ = nullptr;
+    std::size_t lineIndex_ = 0;
+
+private:
+    void addCall(const std::string& token);
+    bool playComplete() const;
+    void endSection(const std::string& value);
+};
+
+}  // namespace vm

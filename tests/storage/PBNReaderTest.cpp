@@ -1,0 +1,318 @@
+#include "storage/PBNReader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "PBNTestFixture.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+const std::string kDeal = "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PBNReaderTest : public test::PBNImportTest {};
+
+TEST_F(PBNReaderTest, HeaderLinesBelongToTheFirstDealAndBlankLinesSeparateDeals) {
+    ASSERT_TRUE(import("% PBN 2.1\r\n% EXPORT\r\n\r\n[Event \"Club\"]\r\n[Board \"1\"]\r\n\r\n\r\n"
+                       "[Event \"Cup\"]\r\n[Scoring \"MP\"]\r\n[Score \"NS 420\"]\r\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(data(1, "_HEADER"), "\"% PBN 2.1\",\"% EXPORT\"");
+    EXPECT_EQ(game(1, "Event"), "Club");
+    EXPECT_EQ(game(1, "Scoring"), "IMP");
+    EXPECT_EQ(game(1, "Score"), "?");
+    EXPECT_EQ(game(2, "Event"), "Cup");
+    EXPECT_EQ(game(2, "Scoring"), "MP");
+    EXPECT_EQ(game(2, "Score"), "420");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNReaderTest, TagValuesAreStoredInTheirNormalForm) {
+    ASSERT_TRUE(import("[Board \"7\"]\n[Contract \"3n\"]\n[Room \"o\"]\n[Table \"2\"]\n[Score \"EW 420\"]\n"
+                       "[ScorePercentage \"55,5%\"]\n[ScoreIMP \"NS 3,5\"]\n[OPTIMUMSCORE \"NS 100\"]\n"
+                       "[EVENT \"Big\"]\n[Note \"1:Stayman\"]\n[Note \"plain\"]\n[DoubleDummyTricks \"abc\"]\n"
+                       "[OptimumContract \"4S\"]\n[Site \"\"]\n[Deal \"" + kDeal + "\"]\n"));
+    struct Case {
+        const char* column;
+        std::string value;
+    };
+    for (const Case& c : {Case{"Contract", "3NT"}, Case{"Room", "Open"}, Case{"Score", "-420"},
+                          Case{"ScorePercentage", "55.5"}, Case{"ScoreIMP", "3.5"}, Case{"OptimumScore", "100"},
+                          Case{"Event", "Big"}, Case{"Site", "?"}, Case{"Deal", kDeal}})
+        EXPECT_EQ(game(1, c.column), c.value) << c.column;
+    EXPECT_EQ(data(1, "Table"), "Closed");
+    EXPECT_EQ(data(1, "Note1"), "Stayman");
+    EXPECT_EQ(data(1, "Note99"), "plain");
+    EXPECT_EQ(data(1, "DoubleDummyTricks"), "<none>");
+    EXPECT_EQ(data(1, "OptimumContract"), "<none>");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNReaderTest, BadValuesAreReportedWithTheirLine) {
+    ASSERT_TRUE(import("[Board \"3\"]\n[Contract \"P\"]\n[Score \"NS 12345\"]\n\n[Contract \"p\"]\n"
+                       "[Deal \"#\"]\n[Declarer \"S\"]\n"));
+    const std::string name = (dir / "club.pbn").string();
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0], name + "\r\n\r\nBoard 3\r\nIllegal Contract \r\n[Contract \"P\"]\r\nLook near line 2");
+    EXPECT_EQ(messages.shown[1],
+              name + "\r\n\r\nBoard 3\r\nNon-numeric score \r\n[Score \"NS 12345\"]\r\nLook near line 3");
+    EXPECT_EQ(messages.shown[2], name + "\r\n\r\nBoard \r\nCan not use # feature\r\n[Deal \"#\"]\r\nLook near line 6");
+    EXPECT_EQ(game(1, "Contract"), "Pass");
+    EXPECT_EQ(game(1, "Score"), "?");
+    EXPECT_EQ(game(2, "Contract"), "Pass");
+    EXPECT_EQ(game(2, "Deal"), "");
+    EXPECT_EQ(game(2, "Declarer"), "S");
+}
+
+TEST_F(PBNReaderTest, RememberedValuesCarryOverDeals) {
+    ASSERT_TRUE(import("[Event \"##Club night\"]\n[Site \"Oslo\"]\n[Round \"##3\"]\n\n"
+                       "[Board \"2\"]\n[Site \"#\"]\n\n"
+                       "[Event \"Own\"]\n[Round \"4\"]\n\n"
+                       "[Board \"4\"]\n[Site \"#\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2", "3", "4"}));
+    EXPECT_EQ(game(1, "Event"), "Club night");
+    EXPECT_EQ(game(2, "Event"), "Club night");
+    EXPECT_EQ(game(2, "Site"), "Oslo");
+    EXPECT_EQ(data(2, "Round"), "3");
+    EXPECT_EQ(game(3, "Event"), "Own");
+    EXPECT_EQ(data(3, "Round"), "4");
+    EXPECT_NE(game(4, "Event"), "Club night") << "a later plain value ends the carrying";
+    EXPECT_EQ(data(4, "Round"), "<none>");
+    EXPECT_EQ(game(4, "Site"), "Oslo");
+}
+
+TEST_F(PBNReaderTest, NotesAfterThePlayAreReadAsPlayNotes) {
+    ASSERT_TRUE(import("[Note \"1:strong\"]\n[Play \"W\"]\nSK H3 S4 S3\n*\n[Note \"1:best\"]\n\n[Note \"2:x\"]\n"));
+    EXPECT_EQ(data(1, "Note1"), "strong");
+    EXPECT_EQ(data(1, "PlayNote1"), "best");
+    EXPECT_EQ(data(2, "Note2"), "x") << "the flag ends with the deal";
+}
+
+TEST_F(PBNReaderTest, CommentsAreKeptUnderTheTagTheyFollow) {
+    ASSERT_TRUE(import("[Event \"A\"] { one\n\n two }\n[Site \"B\"]  ; rest of line\n{ alone }\n"
+                       "% percent\n\n[Date \"2020.01.01\"]\n"));
+    EXPECT_EQ(ids(), Strings{"1"}) << "neither a blank line in a comment nor one after % ends the deal";
+    EXPECT_EQ(data(1, "_Event"), "\"{ one\",\" \",\" two }\"");
+    EXPECT_EQ(data(1, "_Site"), "\"; rest of line\",\"{ alone }\",\"% percent\"");
+    EXPECT_EQ(game(1, "Date"), "2020.01.01");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNReaderTest, TagsShareALineButOtherTextAfterATagIsAnError) {
+    ASSERT_TRUE(import("[Event \"A\"] [Site \"B\"]\n[Date \"C\"] junk\n*\n"));
+    EXPECT_EQ(game(1, "Event"), "A");
+    EXPECT_EQ(game(1, "Site"), "B");
+    EXPECT_EQ(game(1, "Date"), "C");
+    EXPECT_EQ(errorMessages(), Strings{"Unknown line format "});
+}
+
+TEST_F(PBNReaderTest, ATagMayEndOnALaterLine) {
+    ASSERT_TRUE(import("[Event \"Club\"\n]\n[Site \"B\"]\n"));
+    EXPECT_EQ(game(1, "Event"), "Club");
+    EXPECT_EQ(game(1, "Site"), "B");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNReaderTest, ABrokenDealLineIsReportedAndTheTagsAfterItAreKept) {
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"\n[Declarer \"S\"]\n[Deal \"N:AKQ\n[Result \"9\"]\n"
+                       "[Deal \"" + kDeal + "\"]x\n"));
+    EXPECT_EQ(errorMessages(), (Strings{"Missing ] in tag ", "Missing \" in tag ", "Unknown line format "}));
+    EXPECT_EQ(game(1, "Declarer"), "S");
+    EXPECT_EQ(game(1, "Result"), "9");
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+}
+
+TEST_F(PBNReaderTest, TagLinesWithoutTheirPartsAreReported) {
+    ASSERT_TRUE(import("[Board \"1\"]\n[Event\"x y\"]\n[ \"x\"]\n[Event]\n[Event-\"x\"-\"y\"]\nhello\n*\n"));
+    EXPECT_EQ(errorMessages(), (Strings{"No space after tag ", "Illegal Key", "Missing \" in tag ",
+                                        "Unknown line format ", "Unknown line format "}));
+}
+
+TEST_F(PBNReaderTest, AtMostFiveErrorsAreShown) {
+    ASSERT_TRUE(import("[Board \"1\"]\na\nb\nc\nd\ne\nf\ng\n"));
+    EXPECT_EQ(messages.shown.size(), PBNReader::kShownErrors);
+}
+
+TEST_F(PBNReaderTest, PBNInsideAnHTMLPageIsRead) {
+    ASSERT_TRUE(import("\n<pre>\n% PBN 2.1\n[Event \"A\"]\n[Deal \"" + kDeal + "\"]\n</pre>\n\n", "page.pbn"));
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    EXPECT_EQ(data(1, "_HEADER"), "\"% PBN 2.1\"");
+    EXPECT_TRUE(messages.shown.empty());
+    // The page's other lines are not PBN text.
+    ASSERT_TRUE(import("<html><body>\n<pre>% PBN 2.1\n[Event \"A\"]\n</pre>\n</body></html>\n", "page.pbn"));
+    EXPECT_EQ(game(1, "Event"), "A");
+    EXPECT_EQ(data(1, "_HEADER"), "\"% PBN 2.1\"");
+    EXPECT_EQ(errorMessages(), (Strings{"Unknown line format ", "Unknown line format "}));
+}
+
+TEST_F(PBNReaderTest, WindowsTextIsReadAsUTF8) {
+    ASSERT_TRUE(import("[Event \"Caf\xe9 \x80\"]\r\n[Deal \"" + kDeal + "\"]\r\n"));
+    EXPECT_EQ(game(1, "Event"), "Caf\xc3\xa9 \xe2\x82\xac");
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+}
+
+TEST_F(PBNReaderTest, DealsFromAnySeatAndWithUnknownHandsAreKeptAsWritten) {
+    const std::string east = "E:T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432 AKQJ.AKQ.AKQ.AKQ";
+    const std::string partial = "W:- .63.AKQ987.A9732 - J973.J98742.3.K4";
+    ASSERT_TRUE(import("[Deal \"" + east + "\"]\n\n[Deal \"" + partial + "\"]\n"));
+    EXPECT_EQ(game(1, "Deal"), east);
+    EXPECT_EQ(game(2, "Deal"), partial);
+    ASSERT_TRUE(db->LoadDeal("1", db->CurrentDeal, false, hands));
+    EXPECT_EQ(db->CurrentDeal.HandTexts[North], "AKQJ.AKQ.AKQ.AKQ");
+}
+
+TEST_F(PBNReaderTest, TextWithoutATagMakesNoDeal) {
+    // Between deals: its comments go to the deal after it.
+    ASSERT_TRUE(import("[Event \"A\"]\n\n{ about B }\n\n[Event \"B\"]\n\n   \n\n{ the end }\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(data(2, "_HEADER"), "\"{ about B }\"");
+    EXPECT_EQ(game(2, "Event"), "B");
+    EXPECT_EQ(data(3, "_HEADER"), "<none>");
+}
+
+TEST_F(PBNReaderTest, AnEmptyFileGivesAnEmptyDatabase) {
+    ASSERT_TRUE(import(""));
+    EXPECT_TRUE(ids().empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNReaderTest, AFileWithoutTagsIsRefusedAndTheOldDatabaseStays) {
+    ASSERT_TRUE(import("[Event \"Old\"]\n"));
+    db.reset();
+    const std::string before = fileBytes(dir / "club.sql");
+    for (const std::string text : {"% only a comment\n", "just text\nand more\n", "\n\n{ x }\n"}) {
+        messages.shown.clear();
+        EXPECT_FALSE(import(text)) << text;
+        ASSERT_EQ(messages.shown.size(), 1u) << text;
+        EXPECT_NE(messages.shown[0].find("No PBN tag was found"), std::string::npos);
+        db.reset();
+        EXPECT_EQ(fileBytes(dir / "club.sql"), before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
+        << "no temporary file is left";
+}
+
+TEST_F(PBNReaderTest, OutsideTextNeverChangesTheStatements) {
+    ASSERT_TRUE(import("[Event \"x'); DROP TABLE Game; --\"]\n[x');DELETE FROM Data;-- \"v'\"]\n[Note \"1'; --:y\"]\n"));
+    EXPECT_EQ(game(1, "Event"), "x'); DROP TABLE Game; --");
+    EXPECT_EQ(data(1, "x');DELETE"), "v'");
+    EXPECT_EQ(data(1, "Note1'; --"), "y");
+}
+
+TEST_F(PBNReaderTest, DamagedTextNeverBreaksTheReader) {
+    const std::string text =
+        "% PBN 2.1\r\n[Event \"##Club\"]\r\n[Board \"1\"] { a\r\nb }\r\n[Deal \"" + kDeal +
+        "\"]\r\n[Contract \"3n\"]\r\n[Auction \"N\"]\r\n1S! =1= 2H $3 {x}\r\n- p p p\r\n[Play \"E\"]\r\n"
+        "SK H3 ; c\r\nS4 S3\r\n*\r\n[OptimumResultTable \"h\"]\r\nN C 9\r\nE N 4\r\n[ScoreTable \"s\"]\r\n"
+        "1 2\r\n\r\n[OptimumPlayTable \"o\"]\r\nx\r\n[Score \"EW 9,5\"]\r\n";
+    std::mt19937 rng(12345);
+    auto below = [&](std::size_t k) { return static_cast<std::size_t>((std::uint64_t{rng()} * k) >> 32); };
+    for (int round = 0; round < 60; ++round) {
+        std::string damaged = text.substr(0, below(text.size() + 1));
+        for (int flips = static_cast<int>(below(6)); flips > 0 && !damaged.empty(); --flips)
+            damaged[below(damaged.size())] = "[]\"{};% \r\n=$!-*#:\x80"[below(18)];
+        messages.shown.clear();
+        import(damaged);
+        ASSERT_TRUE(db != nullptr);
+        EXPECT_LE(messages.shown.size(), PBNReader::kShownErrors + 1) << damaged;
+    }
+}
+
+// ---- real files, read in place ----
+
+class RealPBNFiles : public test::PBNImportTest {
+protected:
+    // The folder is read-only: the database is made beside a link to it.
+    bool importReal(const fs::path& file) {
+        const fs::path link = dir / file.filename();
+        if (!fs::exists(link)) fs::create_symlink(file, link);
+        messages.shown.clear();
+        return importFile(link);
+    }
+};
+
+TEST_F(RealPBNFiles, EveryPBNFileImports) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    int count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(files)) {
+        if (e.path().extension() != ".pbn") continue;
+        ++count;
+        ASSERT_TRUE(importReal(e.path())) << e.path();
+        EXPECT_FALSE(ids().empty()) << e.path();
+    }
+    EXPECT_GE(count, 7);
+}
+
+TEST_F(RealPBNFiles, CommentsAuctionAndPlayOfADealFromWest) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importReal(files / "endplay" / "example4.pbn"));
+    EXPECT_EQ(ids(), Strings{"1"});
+    EXPECT_EQ(game(1, "Deal"), "W:.AQJ85.986.JT973 A8643.97642.Q.Q8 KT9.K3.K75.AK652 QJ752.T.AJT432.4");
+    EXPECT_EQ(game(1, "Date"), "2012.08.??");
+    EXPECT_EQ(game(1, "Contract"), "5C");
+    EXPECT_EQ(game(1, "Declarer"), "E");
+    EXPECT_EQ(game(1, "Result"), "12");
+    EXPECT_EQ(game(1, "Auction"), "N,1NT,X,XX,4H,X,4S,4NT,X,5C,AP");
+    EXPECT_EQ(game(1, "Play"), "S,SQ,C3,S3,S9,C4,C7,C8,CK,CA,D2,C9,CQ,HT,H5,H2,HK,*");
+    EXPECT_EQ(data(1, "_HEADER"), "\"% PBN (c) 2021 rpbridge.net\"");
+    EXPECT_EQ(data(1, "_HomeTeam"), "\"{ this is a\",\"comment }\"");
+    EXPECT_EQ(data(1, "_VisitTeam"), "\"; this is also a comment\"");
+    EXPECT_EQ(data(1, "_West"), "\"{ this is also a comment }\"");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(RealPBNFiles, InheritedTagsOfATeamsMatch) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importReal(files / "endplay" / "example1.pbn"));
+    EXPECT_EQ(ids().size(), 40u);
+    EXPECT_EQ(game(1, "Score"), "-50");
+    EXPECT_EQ(game(1, "Room"), "Open");
+    EXPECT_EQ(data(1, "Table"), "Closed");
+    EXPECT_EQ(game(1, "Auction"), "N,1C,1S,2H,4S,5H,Pass,Pass,Pass");
+    EXPECT_EQ(game(1, "Play"), "W,DQ,D3,D4,D2,SK,S2,S4,SJ,DJ,DT,DK,D7,*");
+    EXPECT_EQ(game(2, "Event"), "16th European Youth Team Championships");
+    EXPECT_EQ(game(2, "Site"), "Vienna, Austria AUT");
+    EXPECT_EQ(game(2, "Date"), "1998.07.16");
+    EXPECT_EQ(game(2, "West"), "Kornek A");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(RealPBNFiles, RecordsThatLeaveOutTheDeal) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importReal(files / "bridge-bots" / "shared_deals.pbn"));
+    EXPECT_EQ(ids().size(), 6u);
+    EXPECT_EQ(game(1, "Auction"), "E,1S,3H,4S,6C,AP");
+    EXPECT_EQ(game(1, "Play"), "E,SA,S7,S2,S6,SQ,S8,S3,C2,C3,H2,CQ,CA,H5,H3,CK,C6,*");
+    EXPECT_EQ(game(2, "Deal"), "");
+    EXPECT_EQ(game(2, "Contract"), "6SX");
+    EXPECT_EQ(game(2, "Auction"), "E,2S,3H,4S,6C,Pass,Pass,6S,X,AP");
+    EXPECT_EQ(game(3, "Contract"), "6NT");
+    EXPECT_EQ(game(3, "Play"), "N,HQ,-,-,-,*");
+}
+
+TEST_F(RealPBNFiles, ScoreTablesOfAClubNightWithoutAFinalLineBreak) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importReal(files / "rs-pbn" / "ruter71.pbn"));
+    EXPECT_EQ(ids().size(), 21u);
+    EXPECT_EQ(game(1, "Scoring"), "IMP;Butler-2;Mean");
+    EXPECT_EQ(game(1, "West"), "?") << "an empty value is no value";
+    const std::string total = data(1, "TotalScoreTable");
+    EXPECT_EQ(total.substr(0, 25), "Rank\\2R;RankTie\\2R;PairId");
+    EXPECT_NE(total.find("\r\n1 - 3 2 \"N-S\" 50 \"Magne T\xc3\xb8nnessen - Dagfinn Iversen\" 21"), std::string::npos);
+    const std::string last = data(21, "ScoreTable");
+    const std::string end = "\r\n3 7 15 10 3S N 11 DT \"200\" - -9 9 600\r\n";
+    ASSERT_GE(last.size(), end.size());
+    EXPECT_EQ(last.substr(last.size() - end.size()), end);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace vm
