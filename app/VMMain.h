@@ -22,7 +22,9 @@ class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
+class TAdjForm;
 class TBidBox;
+class TPatternLibraryForm;
 class TRestrictForm;
 class tMyINIFile;
 
@@ -55,6 +57,7 @@ public:
     void MenuEnable(bool on);
     void CreateDealsBtnClick();
     void DefineClick(int seat);
+    void DefineAdjustments();
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -72,6 +75,10 @@ public:
     QColor programColour() const { return colour_; }
     RunController& runController() const { return *run_; }
     TRestrictForm& restrictForm();
+    TAdjForm& adjForm();
+    // Null while the library file could not be opened.
+    TPatternLibraryForm* libraryForm();
+    QAction* adjustmentsAction() const { return adjustments_; }
 
     // What the run needs of the window.
     void processEvents() override;
@@ -151,10 +158,13 @@ private:
     QLabel* programTitle_ = nullptr;
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
+    TAdjForm* adjForm_ = nullptr;
+    TPatternLibraryForm* libraryForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
+    QAction* adjustments_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
