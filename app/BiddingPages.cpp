@@ -1,5 +1,6 @@
 #include "app/BiddingPages.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,9 +29,9 @@ TBidBox* ContractBox(const QString& title, int level, int lowest, QWidget* paren
 }
 
 // Reports its own resizing; the "Made at least" page refills on it.
-class ResizeReporter : public QWidget {
+class ResizeReporter : public QLabel {
 public:
-    using QWidget::QWidget;
+    using QLabel::QLabel;
     std::function<void()> onResize;
 
 protected:
@@ -66,15 +67,35 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
         auto* grid = new TBridgeGrid(page);
         grid->setObjectName(QString::fromLatin1(gridNames[i]));
         grids_[i] = grid;
+        if (i == MadeExactly) {
+            pctBanner_ = new QLabel(page);
+            pctBanner_->setObjectName(QStringLiteral("PctArrows"));
+            layout->addWidget(pctBanner_);
+        }
         if (i == MadeAtLeast) {
             auto* arrows = new ResizeReporter(page);
             arrows->setObjectName(QStringLiteral("TotArrows"));
             arrows->setMinimumHeight(8);
             arrows->onResize = [this] { emit totArrowsResized(); };
             totArrows_ = arrows;
+            totBanner_ = arrows;
             layout->addWidget(arrows);
         }
         layout->addWidget(grid, 1);
+        const QStringList seats{tr("North"), tr("East"), tr("South"), tr("West")};
+        if (i == MadeExactly) declarerGroup_ = makeChoice(page, layout, tr("Declarer"), seats, "DeclarerGroup");
+        if (i == MadeAtLeast) declarerGroupTot_ = makeChoice(page, layout, tr("Declarer"), seats, "DeclarerGroupTot");
+        if (i == SlamTry) {
+            keyNeed_ = makeChoice(page, layout, tr("Keys needed for slam"), {"0", "1", "2", "3", "4"}, "KeyNeed");
+            queenNeed_ = makeChoice(page, layout, tr("Trump Q needed for slam"), {tr("No"), tr("Yes")}, "QueenNeed");
+        }
+        if (i == Invite) {
+            // The invite analysis comes with a later build; until then the
+            // page says so instead of showing empty figures.
+            inviteNotice_ = new QLabel(tr("The invite analysis is not part of this build yet."), page);
+            inviteNotice_->setObjectName(QStringLiteral("InviteNotice"));
+            layout->addWidget(inviteNotice_);
+        }
         if (i == CompareBids) {
             allIMPs_ = new TPanelButton(page);
             allIMPs_->SetCaption(tr("All IMPs"));
@@ -85,6 +106,8 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
         if (i == Invite) layout->addWidget(makeXifPanel(page), 0, Qt::AlignLeft);
         tab_->addTab(page, titles[i]);
     }
+    // The banners are cut to the grid's width; their text must never widen the page.
+    for (QLabel* banner : {pctBanner_, totBanner_}) banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Only the print command shows the slam page.
     tab_->setTabVisible(SlamTry, false);
     tab_->setCurrentIndex(Invite);
@@ -99,6 +122,42 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
     layout->addLayout(boxes);
     layout->addWidget(tab_, 1);
 }
+
+QButtonGroup* BiddingPages::makeChoice(QWidget* parent, QLayout* layout, const QString& title,
+                                       const QStringList& items, const char* name) {
+    auto* box = new QFrame(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->addWidget(new QLabel(title, box));
+    auto* group = new QButtonGroup(box);
+    for (int k = 0; k < items.size(); ++k) {
+        auto* button = new QRadioButton(items[k], box);
+        group->addButton(button, k);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    group->button(0)->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, [this] { emit choiceClicked(); });
+    layout->addWidget(box);
+    return group;
+}
+
+QLabel* BiddingPages::banner(Page page) const { return page == MadeAtLeast ? totBanner_ : pctBanner_; }
+
+int BiddingPages::declarer(Page page) const {
+    const QButtonGroup* g = page == MadeAtLeast ? declarerGroupTot_ : declarerGroup_;
+    return std::max(0, g->checkedId());
+}
+
+void BiddingPages::setDeclarer(Page page, int seat) {
+    QButtonGroup* g = page == MadeAtLeast ? declarerGroupTot_ : declarerGroup_;
+    if (QAbstractButton* b = g->button(seat & 3)) b->setChecked(true);
+}
+
+int BiddingPages::keysNeeded() const { return std::max(0, keyNeed_->checkedId()); }
+
+bool BiddingPages::queenNeeded() const { return queenNeed_->checkedId() == 1; }
 
 QWidget* BiddingPages::makeXifPanel(QWidget* parent) {
     auto* panel = new QFrame(parent);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <array>
 
+class QButtonGroup;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
@@ -30,6 +31,15 @@ public:
     QLabel* resultLabel() const { return resultLab_; }
     TPanelButton* allIMPsButton() const { return allIMPs_; }
     QWidget* totArrows() const { return totArrows_; }
+    // The banner above the strain columns of "Made exactly" or "Made at least".
+    QLabel* banner(Page page) const;
+    // The "Declarer" choice under "Made exactly" or "Made at least": 0..3.
+    int declarer(Page page) const;
+    void setDeclarer(Page page, int seat);
+    // The slam page's "Keys needed for slam" (0..4) and "Trump Q needed for slam".
+    int keysNeeded() const;
+    bool queenNeeded() const;
+    QLabel* inviteNotice() const { return inviteNotice_; }
     QRadioButton* xifYes() const { return yes1_; }
     QRadioButton* xifNo() const { return no1_; }
     QWidget* xifPanel() const { return xif2_; }
@@ -43,6 +53,8 @@ signals:
     // The "X if -2" choice the user clicked: true for "Yes".
     void xifClicked(bool on);
     void pageChanged(int page);
+    // A declarer choice or a slam-page choice was clicked.
+    void choiceClicked();
     void totArrowsResized();
 
 protected:
@@ -50,6 +62,8 @@ protected:
 
 private:
     QWidget* makeXifPanel(QWidget* parent);
+    QButtonGroup* makeChoice(QWidget* parent, QLayout* layout, const QString& title, const QStringList& items,
+                             const char* name);
 
     QTabWidget* tab_;
     std::array<TBridgeGrid*, 6> grids_{};
@@ -58,6 +72,13 @@ private:
     QLabel* resultLab_;
     TPanelButton* allIMPs_ = nullptr;
     QWidget* totArrows_ = nullptr;
+    QLabel* pctBanner_ = nullptr;
+    QLabel* totBanner_ = nullptr;
+    QButtonGroup* declarerGroup_ = nullptr;
+    QButtonGroup* declarerGroupTot_ = nullptr;
+    QButtonGroup* keyNeed_ = nullptr;
+    QButtonGroup* queenNeed_ = nullptr;
+    QLabel* inviteNotice_ = nullptr;
     QWidget* xif2_ = nullptr;
     QRadioButton* no1_ = nullptr;
     QRadioButton* yes1_ = nullptr;

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/LeadGrid.h"
@@ -148,6 +149,7 @@ void TVMMainUnit::buildLayout() {
     runOptions_ = new RunOptionsPanel(central);
     leads_ = new LeadsPage(central);
     bidding_ = new BiddingPages(central);
+    biddingResults_ = std::make_unique<BiddingController>(state_, *this, *run_, *bidding_);
     programTitle_ = new QLabel(central);
     programTitle_->setObjectName(QStringLiteral("ProgramTitle"));
     creditLine_ = new QLabel(tr("Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein"), central);
@@ -187,14 +189,11 @@ void TVMMainUnit::buildLayout() {
     connect(runOptions_, &RunOptionsPanel::dealNumberFinished, this, [this] { DealNumberChange(); });
     connect(runOptions_->createDealsButton(), &TPanelButton::OnClick, this, [this] { CreateDealsBtnClick(); });
     connect(runOptions_->clearButton(), &TPanelButton::OnClick, this, [this] { ClearBtnClick(); });
-    connect(runOptions_->analyzeButton(), &TPanelButton::OnClick, this, [this] {
-        // The deals are stored; analysing them is a part of its own.
-        if (state_.CommandEnabled(RunCommand::Analyze))
-            state_.Messages.show("The bidding-decision analysis is not part of this build yet.");
-    });
+    connect(runOptions_->analyzeButton(), &TPanelButton::OnClick, this, [this] { AnalyzeBtnClick(); });
     connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
     connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
     connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
+    connect(bidding_, &BiddingPages::choiceClicked, this, [this] { TabChange(); });
     connect(bidding_, &BiddingPages::totArrowsResized, this, [this] {
         const int page = bidding_->tab()->currentIndex();
         if (page == BiddingPages::MadeExactly || page == BiddingPages::MadeAtLeast) TabChange();
@@ -478,10 +477,7 @@ void TVMMainUnit::MenuEnable(bool on) {
     for (QAction* item : outputItems_) item->setEnabled(on && item->property("available").toBool());
 }
 
-void TVMMainUnit::TabChange() {
-    // The result pages are filled by the bidding analysis, a part of the
-    // program of its own; while the results are stale nothing is filled anyway.
-}
+void TVMMainUnit::TabChange() { biddingResults_->TabChange(); }
 
 TBidBox* TVMMainUnit::contractBox(ContractBoxIndex box) const {
     switch (box) {
@@ -573,6 +569,12 @@ void TVMMainUnit::CreateDealsBtnClick() {
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }
 
+void TVMMainUnit::AnalyzeBtnClick() {
+    if (!state_.CommandEnabled(RunCommand::Analyze)) return;
+    biddingResults_->AnalyzeBtnClick();
+    if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
+}
+
 void TVMMainUnit::updateCommands() {
     // A second run must not start, and no hand may change under the dealer.
     tabControl_->setEnabled(state_.CommandEnabled(RunCommand::ProgramTabs));
@@ -644,13 +646,7 @@ void TVMMainUnit::hideLabel(RunLabel label) {
     }
 }
 
-void TVMMainUnit::clearAllGrids() {
-    // The result grids are laid out by the analyses that fill them; until
-    // then emptying their rows is all there is to do.
-    for (auto page : {BiddingPages::Accept, BiddingPages::MadeExactly, BiddingPages::MadeAtLeast,
-                      BiddingPages::CompareBids})
-        bidding_->grid(page)->ClearDataRows();
-}
+void TVMMainUnit::clearAllGrids() { biddingResults_->ClearAllGrids(); }
 
 void TVMMainUnit::adjustTrySuit() {
     // The game-try controls and InvTable belong to the invite analysis, a

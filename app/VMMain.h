@@ -16,6 +16,7 @@ class QTabBar;
 
 namespace vm {
 
+class BiddingController;
 class BiddingPages;
 class HandPanel;
 class LeadRun;
@@ -58,6 +59,7 @@ public:
     void CreateDealsBtnClick();
     void DefineClick(int seat);
     void DefineAdjustments();
+    void AnalyzeBtnClick();
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -74,6 +76,7 @@ public:
     QLabel* programTitle() const { return programTitle_; }
     QColor programColour() const { return colour_; }
     RunController& runController() const { return *run_; }
+    BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
     TAdjForm& adjForm();
     // Null while the library file could not be opened.
@@ -141,6 +144,8 @@ private:
 
     AppState& state_;
     std::unique_ptr<RunController> run_;
+    // "Analyze" and the bidding result pages.
+    std::unique_ptr<BiddingController> biddingResults_;
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;

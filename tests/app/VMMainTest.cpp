@@ -426,5 +426,33 @@ TEST_F(MainWindowTest, ClosingDuringARunStopsItAndClosesAfterwards) {
     EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Vul", -1), 1);
 }
 
+TEST_F(MainWindowTest, AnalyzeFillsTheMadeExactlyPage) {
+    writeOptions("[Options]\nPgmType=1\nDeals=20\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_EQ(state->Run.DealCount, 20);
+    ASSERT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_FALSE(state->Run.ResultsStale);
+    TBridgeGrid* grid = w.biddingPages()->grid(BiddingPages::MadeExactly);
+    int percentCells = 0;
+    for (int r = 1; r < grid->RowCount(); ++r)
+        for (int c = 1; c < grid->ColCount(); ++c) percentCells += grid->Cells(c, r).endsWith('%');
+    EXPECT_GE(percentCells, 5);
+    // A strain's column adds up to all 20 deals.
+    double total = 0;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        const QString cell = grid->Cells(1 + NT, r).trimmed();
+        if (cell.endsWith('%')) total += cell.chopped(1).toDouble();
+    }
+    EXPECT_NEAR(total, 100.0, 0.01);
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+}
+
 }  // namespace
 }  // namespace vm

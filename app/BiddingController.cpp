@@ -1,0 +1,282 @@
+#include "app/BiddingController.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "app/AppState.h"
+#include "app/BiddingPages.h"
+#include "app/RunController.h"
+#include "app/RunWindow.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/SuitText.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0;
+
+QColor FromBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void SetFontSize(TFormatOptions& format, int points, bool bold) {
+    format.Font.setPointSize(points);
+    format.Font.setBold(bold);
+}
+
+void SetTitles(TBridgeGrid* grid, const QStringList& titles, int rows) {
+    grid->SetColCount(static_cast<int>(titles.size()));
+    grid->SetRowCount(rows);
+    for (int c = 0; c < titles.size(); ++c) grid->SetCells(c, 0, titles[c]);
+}
+
+}  // namespace
+
+BiddingController::BiddingController(AppState& state, RunWindow& window, RunController& run, BiddingPages& pages)
+    : state_(state), window_(window), run_(run), pages_(pages),
+      analysis_(std::make_unique<BiddingAnalysis>(state, window)) {
+    setupGrids();
+}
+
+BiddingController::~BiddingController() = default;
+
+void BiddingController::setupGrids() {
+    const QStringList trickTitles{QStringLiteral("Tricks"), QStringLiteral("!C"), QStringLiteral("!D"),
+                                  QStringLiteral("!H"),     QStringLiteral("!S"), QStringLiteral("!N")};
+    for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) {
+        TBridgeGrid* grid = pages_.grid(page);
+        SetTitles(grid, trickTitles, 15);
+        grid->OnGetCellFormat = [this](TBridgeGrid& g, int col, int row, CellState, TFormatOptions& format) {
+            BidGridGetCellFormat(g, col, row, format);
+        };
+    }
+    TBridgeGrid* sac = pages_.grid(BiddingPages::CompareBids);
+    SetTitles(sac,
+              {QStringLiteral("Contract"), QStringLiteral("Pct. Made"), QStringLiteral("N-S Ave. Score"),
+               QStringLiteral("IMPs vs. XX"), QStringLiteral("IMPs vs. Par")},
+              6);
+    sac->OnGetCellFormat = [](TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {
+        if (row > 0 && col > 0) {
+            format.Alignment = 3;
+            format.Font.setBold(false);
+        }
+    };
+    TBridgeGrid* slam = pages_.grid(BiddingPages::SlamTry);
+    SetTitles(slam,
+              {QStringLiteral("Contract"), QStringLiteral("Deals"), QStringLiteral("Pct. Made"),
+               QStringLiteral("Ave. Score"), QStringLiteral("IMPs vs. XX"), QStringLiteral("IMPs Vs. Par")},
+              8);
+    slam->OnGetCellFormat = [](TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {
+        if (row == 0) {
+            format.Font.setBold(true);
+            format.Alignment = 2;
+        } else if (col == 0) {
+            format.Font.setBold(true);
+            format.Alignment = 0;
+        } else {
+            format.Alignment = 3;
+        }
+    };
+}
+
+void BiddingController::BidGridGetCellFormat(TBridgeGrid&, int col, int row, TFormatOptions& format) {
+    if (row == 0) {
+        SetFontSize(format, col == 0 ? 10 : 12, true);
+    } else if (col == 0) {
+        format.Alignment = 2;
+        SetFontSize(format, 10, true);
+    } else {
+        if (col < kCellColourSize && row < kCellColourSize)
+            format.Background =
+                FromBGR(state_.CellColours[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]);
+        format.Alignment = 3;
+        format.Font.setPointSize(8);
+    }
+}
+
+AnalysisContracts BiddingController::Contracts() const {
+    return {{pages_.aBox()->Code(), pages_.aBox()->Dcl()}, {pages_.bBox()->Code(), pages_.bBox()->Dcl()}};
+}
+
+XifContext BiddingController::Xif() const {
+    return {pages_.tab()->currentIndex() == BiddingPages::Invite, state_.Opts.XIFDown2, pages_.bBox()->Code()};
+}
+
+void BiddingController::AnalyzeBtnClick() {
+    const AnalysisContracts contracts = Contracts();
+    RunState& run = state_.Run;
+    // The double-dummy pass lets events run: no run, no second analysis and
+    // no closing of the window may happen under it.
+    run.RunInProgress = true;
+    window_.runStateChanged(true);
+    const BiddingAnalysis::Outcome outcome = analysis_->Analyze(contracts);
+    run.RunInProgress = false;
+    window_.runStateChanged(false);
+    if (outcome == BiddingAnalysis::Outcome::Refused || outcome == BiddingAnalysis::Outcome::Stopped) {
+        window_.hideProgress();
+        window_.hideLabel(RunLabel::Action);
+        return;
+    }
+    run.ResultsStale = false;
+    QTabWidget* tab = pages_.tab();
+    const int page = tab->currentIndex();
+    run.AnalysedStamp.clear();
+    if (page != BiddingPages::Invite && ShowInvite) {
+        InviteInBackground = true;
+        {
+            const QSignalBlocker block(tab);
+            tab->setCurrentIndex(BiddingPages::Invite);
+            TabChange();
+            tab->setCurrentIndex(page);
+        }
+        InviteInBackground = false;
+    }
+    TabChange();
+
+    window_.hideProgress();
+    window_.hideLabel(RunLabel::Action);
+    if (run.DealCount > 0) run_.EndSim();
+
+    const int northTrump = state_.Hands[North].EvalTrump;
+    const int bStrain = ContractStrain(contracts.b.code);
+    if (!state_.NorthHasContracts && bStrain != northTrump) {
+        QString text = Q(analysis_->Texts.trumpmismatch);
+        text.replace(text.indexOf(QLatin1String("%s")), 2, StrainText(northTrump));
+        text.replace(text.indexOf(QLatin1String("%s")), 2, StrainText(bStrain));
+        window_.showLabel(RunLabel::Result, text.toStdString(), kWhite);
+    } else {
+        pages_.resultLabel()->setStyleSheet(QString());
+        QPalette pal = pages_.resultLabel()->palette();
+        pal.setColor(QPalette::WindowText, FromBGR(kBlack));
+        pages_.resultLabel()->setPalette(pal);
+    }
+}
+
+void BiddingController::TabChange() {
+    if (state_.Run.ResultsStale) return;
+    switch (pages_.tab()->currentIndex()) {
+        case BiddingPages::MadeExactly: ShowExactly(); break;
+        case BiddingPages::MadeAtLeast: ShowAtLeast(); break;
+        case BiddingPages::CompareBids: ShowCompareBids(); break;
+        case BiddingPages::Invite:
+            if (ShowInvite) ShowInvite();
+            break;
+        case BiddingPages::Accept:
+            if (!pages_.tab()->isTabEnabled(BiddingPages::Accept) && ShowInvite) ShowInvite();
+            if (ShowAccept) ShowAccept();
+            break;
+        default: ShowSlam(); break;
+    }
+}
+
+void BiddingController::ContractBoxClick() {
+    state_.Run.AnalysedStamp.clear();
+    TabChange();
+}
+
+void BiddingController::ClearAllGrids() {
+    TBridgeGrid* accept = pages_.grid(BiddingPages::Accept);
+    ResetCellColours(state_.CellColours, accept->ColCount(), accept->RowCount(), kInfoBackground);
+    for (auto page : {BiddingPages::Accept, BiddingPages::MadeExactly, BiddingPages::MadeAtLeast,
+                      BiddingPages::CompareBids})
+        pages_.grid(page)->ClearDataRows();
+}
+
+void BiddingController::showBanner(int page) {
+    const auto p = static_cast<BiddingPages::Page>(page);
+    TBridgeGrid* grid = pages_.grid(p);
+    QLabel* banner = pages_.banner(p);
+    const QFontMetrics fm(banner->font());
+    const QString word = Q(analysis_->Texts.trump);
+    const int w = grid->width() - grid->columnWidth(0) - fm.horizontalAdvance(QStringLiteral("<    >")) -
+                  fm.horizontalAdvance(word);
+    const int n = (w / 2) / std::max(1, fm.horizontalAdvance(QLatin1Char('-'))) - 5;
+    const QString dashes(n >= 0 ? n + 1 : 0, QLatin1Char('-'));
+    banner->setIndent(grid->columnWidth(0));
+    banner->setText(QStringLiteral(" <") + dashes + QStringLiteral("  ") + word + QStringLiteral("  ") + dashes +
+                    QStringLiteral(">"));
+}
+
+void BiddingController::showTrickTable(int page, const TrickTable& table, bool atLeast) {
+    const auto p = static_cast<BiddingPages::Page>(page);
+    TBridgeGrid* grid = pages_.grid(p);
+    if (atLeast) {
+        grid->ClearDataRows();
+        grid->SetRowCount(15);
+    }
+    ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), kInfoBackground);
+    for (int t = 0; t < 14; ++t) grid->SetCells(0, t + 1, QString::number(t));
+    grid->FitColumns();
+    showBanner(page);
+    if (state_.Run.DealCount <= 0) return;
+    for (int t = 0; t < 14; ++t)
+        for (int s = 0; s < 5; ++s) {
+            const auto ts = static_cast<std::size_t>(t), ss = static_cast<std::size_t>(s);
+            grid->SetCells(s + 1, t + 1, Q(table.cells[ts][ss]));
+            if (table.marked[ts][ss])
+                state_.CellColours[static_cast<std::size_t>(s + 1)][static_cast<std::size_t>(t + 1)] = kMarkedCell;
+        }
+    grid->setCurrentCell(7, 0);
+    grid->FitColumns();
+    showBanner(page);
+    grid->viewport()->update();
+}
+
+void BiddingController::ShowExactly() {
+    const AnalysisContracts c = Contracts();
+    showTrickTable(BiddingPages::MadeExactly,
+                   ExactTable(analysis_->Histogram(), pages_.declarer(BiddingPages::MadeExactly),
+                              state_.Run.DealCount, c.a.code, c.b.code),
+                   false);
+}
+
+void BiddingController::ShowAtLeast() {
+    const AnalysisContracts c = Contracts();
+    showTrickTable(BiddingPages::MadeAtLeast,
+                   AtLeastTable(analysis_->Histogram(), pages_.declarer(BiddingPages::MadeAtLeast),
+                                state_.Run.DealCount, c.a.code, c.b.code),
+                   true);
+}
+
+void BiddingController::ShowCompareBids() {
+    TBridgeGrid* grid = pages_.grid(BiddingPages::CompareBids);
+    grid->ClearDataRows();
+    const CompareTable table = CompareBids(state_, Contracts(), state_.Run.DealCount, Xif(), analysis_->Texts);
+    grid->SetCells(3, 0, Q(table.impsTitle));
+    for (std::size_t r = 0; r < 5; ++r) grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
+    grid->FitColumns();
+    if (!table.filled) return;
+    for (std::size_t r = 0; r < 5; ++r)
+        for (std::size_t c = 0; c < 4; ++c)
+            grid->SetCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1, Q(table.cells[r][c]));
+    grid->FitColumns();
+}
+
+void BiddingController::ShowSlam() {
+    TBridgeGrid* grid = pages_.grid(BiddingPages::SlamTry);
+    grid->SetRowCount(15);
+    ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), kInfoBackground);
+    grid->SetRowCount(7);
+    grid->ClearDataRows();
+    TBridgeGrid* invite = pages_.grid(BiddingPages::Invite);
+    ResetCellColours(state_.CellColours, invite->ColCount(), invite->RowCount(), kInfoBackground);
+    const SlamChoice choice{pages_.keysNeeded(), pages_.queenNeeded()};
+    const SlamTable table = SlamTry(state_, Contracts(), state_.Run.DealCount, Xif(), choice,
+                                    pages_.aBox()->ContractText().toStdString(), analysis_->Texts);
+    grid->SetCells(4, 0, Q(table.impsTitle));
+    for (std::size_t r = 0; r < 6; ++r) grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
+    grid->FitColumns();
+    if (!table.filled) return;
+    for (std::size_t r = 0; r < 6; ++r)
+        for (std::size_t c = 0; c < 5; ++c)
+            grid->SetCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1, Q(table.cells[r][c]));
+    grid->FitColumns();
+    // Laid out with no width: the figures against par are not shown.
+    grid->setColumnWidth(5, 0);
+}
+
+}  // namespace vm

@@ -1,0 +1,65 @@
+#pragma once
+// "Analyze" and the result pages of the bidding decisions: runs the
+// GUI-free analysis and shows what it gives in the pages' grids.
+#include <functional>
+#include <memory>
+
+#include "app/BiddingAnalysis.h"
+#include "app/TrickTables.h"
+
+namespace vm {
+
+class AppState;
+class BiddingPages;
+class RunController;
+class RunWindow;
+class TBridgeGrid;
+struct TFormatOptions;
+
+class BiddingController {
+public:
+    // The tool-tip background every result cell starts with ($BBGGRR).
+    static constexpr std::uint32_t kInfoBackground = 0xE1FFFF;
+    static constexpr std::uint32_t kMarkedCell = 0xC0DCC0;
+
+    BiddingController(AppState& state, RunWindow& window, RunController& run, BiddingPages& pages);
+    ~BiddingController();
+
+    void AnalyzeBtnClick();
+    // Fills the active page, and nothing while the results are stale.
+    void TabChange();
+    // Contract A or B changed.
+    void ContractBoxClick();
+    void ClearAllGrids();
+
+    void ShowExactly();
+    void ShowAtLeast();
+    void ShowCompareBids();
+    void ShowSlam();
+
+    // The invite analysis's page filler. It comes with a later build: until
+    // it is attached the Invite page shows its notice, "Analyze" runs no
+    // invite pass in the background and the Accept page stays disabled.
+    std::function<void()> ShowInvite;
+    std::function<void()> ShowAccept;
+    // True while "Analyze" has the Invite page active for its background pass.
+    bool InviteInBackground = false;
+
+    BiddingAnalysis& Analysis() { return *analysis_; }
+    AnalysisContracts Contracts() const;
+    XifContext Xif() const;
+
+private:
+    void setupGrids();
+    void showTrickTable(int page, const TrickTable& table, bool atLeast);
+    void showBanner(int page);
+    void BidGridGetCellFormat(TBridgeGrid& grid, int col, int row, TFormatOptions& format);
+
+    AppState& state_;
+    RunWindow& window_;
+    RunController& run_;
+    BiddingPages& pages_;
+    std::unique_ptr<BiddingAnalysis> analysis_;
+};
+
+}  // namespace vm

@@ -1,0 +1,53 @@
+#pragma once
+// Scoring of the two compared contracts on one deal, as every result page of
+// the bidding analysis uses it. Plain C++.
+#include <string>
+
+#include "engine/ContractCodes.h"
+
+namespace vm {
+
+class TFillRecord;
+
+// One contract box: its code (doubling included) and declarer.
+struct BoxContract {
+    ContractCode code = kPassCode;
+    int declarer = North;
+};
+
+// The undoubled code: a higher contract has a higher value whatever its doubling.
+int ContractOrder(ContractCode code);
+
+enum class ContractCheck { Ok, BNotHigher, BLevelTooLow };
+// Contract B must lie above A and be at least a two-level contract.
+ContractCheck CheckContracts(ContractCode a, ContractCode b);
+
+// What decides whether B counts as doubled by the "X if -2" choice.
+struct XifContext {
+    bool invitePage = false;  // the active page is "Invite"
+    bool xifDown2 = false;    // "X if -2" is "Yes"
+    ContractCode bCode = kPassCode;
+};
+bool GetXed(ContractCode code, int tricks, const XifContext& xif);
+
+struct BoxScore {
+    int score = 0;    // North-South view
+    int tricks = -1;  // -1: the deal has no double-dummy result for it
+    bool doubled = false;
+};
+
+// Scores the contract on the deal's double-dummy table. A deal without a
+// table (or without that entry) scores 0 and has tricks -1. A doubled contract that is forced
+// doubled stays as it is: doubling it again would score it redoubled.
+BoxScore GetBoxScore(const TFillRecord& deal, ContractCode code, int declarer, bool forceDouble, int currentVul,
+                     const XifContext& xif);
+
+// The contract as the Game column Contract keeps it: undoubled codes by
+// BidCodeToText, doubled ones with their "X" or "XX".
+std::string GameContractText(ContractCode code, bool longPass);
+
+// The "_Result" Data value of a deal: both contracts with declarer letter,
+// contract, tricks ("?" when unknown) and "NS " + score.
+std::string ResultDataText(const BoxContract& a, const BoxScore& sa, const BoxContract& b, const BoxScore& sb);
+
+}  // namespace vm
