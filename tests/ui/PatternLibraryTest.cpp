@@ -9,9 +9,12 @@
 namespace vm {
 namespace {
 
-// A pattern string with the given field 0 and a last field that holds the
-// bytes a settings file could trip over.
-std::string Pattern(const std::string& tail) { return std::string(DefaultPattern) + "," + tail; }
+// A pattern string whose last field holds the bytes a settings file could
+// trip over.
+std::string Pattern(const std::string& tail) {
+    const std::string_view pattern = DefaultPattern;
+    return std::string(pattern.substr(0, pattern.rfind(',') + 1)) + tail;
+}
 
 std::vector<std::string> Numbered(int count) {
     std::vector<std::string> list;
@@ -29,10 +32,10 @@ protected:
 
 TEST_F(PatternLibraryTest, MissingFileIsAnEmptyLibraryAndTheFirstSaveCreatesIt) {
     EXPECT_TRUE(LibraryNames(library).empty());
-    EXPECT_TRUE(ReadDefinition(library, "Strong").empty());
+    EXPECT_TRUE(ReadDefinition(library, "Strong").problem.has_value());
     EXPECT_EQ(SaveDefinition(library, "Strong", Numbered(2)), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(ReadDefinition(Reopened(), "Strong"), Numbered(2));
+    EXPECT_EQ(ReadDefinition(Reopened(), "Strong").patternStrings, Numbered(2));
 }
 
 TEST_F(PatternLibraryTest, NamesAndStringsComeBackByteForByte) {
@@ -46,7 +49,7 @@ TEST_F(PatternLibraryTest, NamesAndStringsComeBackByteForByte) {
     };
     for (const auto& [name, strings] : cases) ASSERT_EQ(SaveDefinition(library, name, strings), std::nullopt) << name;
     const tMyINIFile again = Reopened();
-    for (const auto& [name, strings] : cases) EXPECT_EQ(ReadDefinition(again, name), strings) << name;
+    for (const auto& [name, strings] : cases) EXPECT_EQ(ReadDefinition(again, name).patternStrings, strings) << name;
     EXPECT_EQ(LibraryNames(again),
               (std::vector<std::string>{"1NT = 15-17", ";not a comment", "[odd] name]", "Weak two in hearts"}));
 }
@@ -56,7 +59,7 @@ TEST_F(PatternLibraryTest, SavingReplacesTheWholeDefinition) {
     ASSERT_EQ(SaveDefinition(library, "opener", Numbered(2)), std::nullopt);
     const tMyINIFile again = Reopened();
     EXPECT_EQ(again.ReadSection("Opener"), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(ReadDefinition(again, "Opener"), Numbered(2));
+    EXPECT_EQ(ReadDefinition(again, "Opener").patternStrings, Numbered(2));
     EXPECT_EQ(LibraryNames(again), std::vector<std::string>{"opener"});
 }
 
@@ -67,7 +70,7 @@ TEST_F(PatternLibraryTest, DeleteRemovesOnlyThatDefinition) {
     EXPECT_EQ(LibraryNames(Reopened()), std::vector<std::string>{"B"});
     // A second press on the same name changes nothing.
     EXPECT_EQ(DeleteDefinition(library, "A"), std::nullopt);
-    EXPECT_EQ(ReadDefinition(Reopened(), "B"), Numbered(3));
+    EXPECT_EQ(ReadDefinition(Reopened(), "B").patternStrings, Numbered(3));
 }
 
 TEST_F(PatternLibraryTest, NamesAreSortedWithoutRegardToCase) {
@@ -84,7 +87,7 @@ TEST_F(PatternLibraryTest, NamesTheFileCannotHoldAreRefusedWithAMessage) {
         EXPECT_EQ(LibraryNameProblem(name), problem);
     }
     EXPECT_EQ(LibraryNames(Reopened()), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(ReadDefinition(library, "Kept"), Numbered(2));
+    EXPECT_EQ(ReadDefinition(library, "Kept").patternStrings, Numbered(2));
 }
 
 TEST_F(PatternLibraryTest, BlanksAroundANameAreNotKept) {
@@ -101,8 +104,8 @@ TEST_F(PatternLibraryTest, AStringTheFileCannotHoldSavesNothing) {
         const auto problem = SaveDefinition(library, "Kept", strings);
         ASSERT_TRUE(problem.has_value());
         EXPECT_NE(problem->find("Kept"), std::string::npos) << *problem;
-        EXPECT_EQ(ReadDefinition(library, "Kept"), Numbered(3));
-        EXPECT_EQ(ReadDefinition(Reopened(), "Kept"), Numbered(3));
+        EXPECT_EQ(ReadDefinition(library, "Kept").patternStrings, Numbered(3));
+        EXPECT_EQ(ReadDefinition(Reopened(), "Kept").patternStrings, Numbered(3));
     }
 }
 
@@ -119,13 +122,25 @@ TEST_F(PatternLibraryTest, AFileThatCannotBeWrittenChangesNothing) {
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);  // the file's place is taken: the rename fails
     EXPECT_TRUE(DeleteDefinition(moved, "Strong").has_value());
-    EXPECT_EQ(ReadDefinition(moved, "Strong"), Numbered(2));
+    EXPECT_EQ(ReadDefinition(moved, "Strong").patternStrings, Numbered(2));
+}
+
+TEST_F(PatternLibraryTest, ADefinitionTheEditorCannotUseIsRefusedWithAMessage) {
+    library.WriteList("Old", {Pattern("1"), std::string(DefaultPattern).substr(2)});
+    library.WriteString("Empty", "2", Pattern("2"));
+    library.WriteList("Broken", {Pattern("1"), "no pattern at all"});
+    for (const char* name : {"Old", "Empty", "Broken", "Missing"}) {
+        const LibraryDefinition read = ReadDefinition(library, name);
+        ASSERT_TRUE(read.problem.has_value()) << name;
+        EXPECT_NE(read.problem->find(name), std::string::npos) << *read.problem;
+        EXPECT_TRUE(read.patternStrings.empty());
+    }
 }
 
 TEST_F(PatternLibraryTest, ASectionBeyondFiftyStringsGivesItsFirstFifty) {
     library.WriteList("Long", Numbered(60));
     library.UpdateFile();
-    EXPECT_EQ(ReadDefinition(Reopened(), "Long"), Numbered(kMaxPatterns));
+    EXPECT_EQ(ReadDefinition(Reopened(), "Long").patternStrings, Numbered(kMaxPatterns));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ using Mode = PatternLibraryChooser::Mode;
 
 std::vector<std::string> Strings(int count) {
     std::vector<std::string> list;
-    for (int i = 1; i <= count; ++i) list.push_back(std::string(DefaultPattern) + "," + std::to_string(i));
+    const std::string_view pattern = DefaultPattern;
+    for (int i = 1; i <= count; ++i)
+        list.push_back(std::string(pattern.substr(0, pattern.rfind(',') + 1)) + std::to_string(i));
     return list;
 }
 
@@ -219,7 +221,7 @@ TEST_F(PatternLibraryFormTest, TheEditorSavesAndReadsThroughTheDialog) {
         form.ReturnBtnClick();
     });
     editor.SaveHandDefClick();
-    EXPECT_EQ(ReadDefinition(tMyINIFile(dir / "Library.INI"), "Both ways"), hand.PatternStrings);
+    EXPECT_EQ(ReadDefinition(tMyINIFile(dir / "Library.INI"), "Both ways").patternStrings, hand.PatternStrings);
     EXPECT_EQ(editor.DefinitionName(), "Both ways");
 
     HandConditions other;
@@ -234,6 +236,25 @@ TEST_F(PatternLibraryFormTest, TheEditorSavesAndReadsThroughTheDialog) {
     EXPECT_EQ(editor.Conditions().PatternStrings, hand.PatternStrings);
     EXPECT_EQ(editor.DefinitionName(), "Both ways");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PatternLibraryFormTest, ABrokenDefinitionLeavesTheHandAsItWas) {
+    library.WriteList("Broken", {"no pattern at all"});
+    HandConditions hand;
+    hand.UsesPatterns = true;
+    hand.PatternStrings = {std::string(DefaultPattern)};
+    RestrictContext context;
+    context.Library = &library;
+    context.Chooser = &form;
+    TRestrictForm editor(messages);
+    editor.Begin(hand, "Mine", context);
+    QTimer::singleShot(0, &form, [this] {
+        Click("Broken");
+        form.ReturnBtnClick();
+    });
+    editor.ReadHandDefClick();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{*ReadDefinition(library, "Broken").problem});
+    EXPECT_EQ(editor.Conditions().PatternStrings, hand.PatternStrings);
 }
 
 TEST_F(PatternLibraryFormTest, ADeletedNameStaysClearedWhenTheEditorIsCancelled) {

@@ -46,10 +46,28 @@ std::vector<std::string> LibraryNames(const tMyINIFile& library) {
     return names;
 }
 
-std::vector<std::string> ReadDefinition(const tMyINIFile& library, std::string_view name) {
+LibraryDefinition ReadDefinition(const tMyINIFile& library, std::string_view name) {
+    LibraryDefinition result;
+    const std::string shown = LibraryName(name);
     std::vector<std::string> strings = library.ReadList(name);
+    if (strings.empty()) {
+        result.problem = "The hand pattern \"" + shown + "\" is not in the pattern library or holds no patterns.";
+        return result;
+    }
     if (strings.size() > static_cast<std::size_t>(kMaxPatterns)) strings.resize(kMaxPatterns);
-    return strings;
+    // A file changed by other means may hold anything; a string the dealer
+    // cannot parse would otherwise reach the hand unnoticed.
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        tDealRecord record;
+        Diagnostics ignored;
+        if (!ParsePatternString(strings[i], shown, static_cast<int>(i) + 1, record, ignored)) {
+            result.problem = "The hand pattern \"" + shown + "\" cannot be read: its pattern " +
+                             std::to_string(i + 1) + " is not a hand pattern.";
+            return result;
+        }
+    }
+    result.patternStrings = std::move(strings);
+    return result;
 }
 
 std::optional<std::string> SaveDefinition(tMyINIFile& library, std::string_view name,

@@ -23,10 +23,16 @@ std::optional<std::string> LibraryNameProblem(std::string_view name);
 // The definitions' names, sorted without regard to ASCII case.
 std::vector<std::string> LibraryNames(const tMyINIFile& library);
 
-// The definition's pattern strings, at most the editor's 50; empty when there
-// is no definition of that name. A longer section (only a file changed by
-// other means holds one) gives its first 50.
-std::vector<std::string> ReadDefinition(const tMyINIFile& library, std::string_view name);
+struct LibraryDefinition {
+    std::vector<std::string> patternStrings;
+    // Why the definition cannot be used (missing, empty, a string that is no
+    // pattern); the strings are then empty.
+    std::optional<std::string> problem;
+};
+
+// The definition's pattern strings, at most the editor's 50: a longer section
+// (only a file changed by other means holds one) gives its first 50.
+LibraryDefinition ReadDefinition(const tMyINIFile& library, std::string_view name);
 
 // Replaces the definition of that name (or adds it) and writes the file at
 // once. On failure the message to show comes back and neither the file nor

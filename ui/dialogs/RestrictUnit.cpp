@@ -405,9 +405,12 @@ void TRestrictForm::ReadHandDefClick() {
     if (!PatternExit()) return;
     const std::optional<std::string> choice = context_.Chooser->Choose(PatternLibraryChooser::Mode::Read, name_);
     if (!choice) return;
-    std::vector<std::string> strings = ReadDefinition(*context_.Library, *choice);
-    if (strings.empty()) return;
-    hand_.PatternStrings = std::move(strings);
+    LibraryDefinition definition = ReadDefinition(*context_.Library, *choice);
+    if (definition.problem) {
+        Show(Diagnostic{{}, {}, *definition.problem});
+        return;
+    }
+    hand_.PatternStrings = std::move(definition.patternStrings);
     name_ = *choice;
     currentPattern_ = 0;
     patName_->setText(Q(name_));
