@@ -74,15 +74,13 @@ TAdjForm::TAdjForm(TextOfValues textOfValues, QWidget* parent) : QDialog(parent)
     middle->addWidget(Label(this, "Label21", "One length point for every card over 4 in every suit."));
     middle->addStretch(1);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(BuildOtherBox());
-    right->addWidget(BuildTotalBox());
-    right->addStretch(1);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(middle);
-    columns->addLayout(right, 1);
+    // The other adjustments' captions are long: they get the width of two columns.
+    auto* columns = new QGridLayout;
+    columns->addLayout(left, 0, 0, 2, 1);
+    columns->addLayout(middle, 0, 1);
+    columns->addWidget(BuildTotalBox(), 0, 2, Qt::AlignTop);
+    columns->addWidget(BuildOtherBox(), 1, 1, 1, 2);
+    columns->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
