@@ -8,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
+#include "storage/LinImport.h"
 #include "storage/PBNReader.h"
 
 namespace vm {
@@ -109,11 +110,6 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
         Messages().show("Only .PBN, .LIN and .SQL files can be read.");
         return false;
     }
-    // The PBN reader is built in; a LIN importer comes only with the readers.
-    if (readers_ == nullptr && !pbn) {
-        Messages().show(ext.substr(1) + " files are not yet readable in this version:\n" + fileName);
-        return false;
-    }
     std::vector<std::string> lines;
     try {
         lines = LoadTextAsUTF8(fileName);
@@ -165,7 +161,6 @@ bool TBridgeINI::finishImport(const std::string& tempPath, const std::string& ta
 }
 
 bool TBridgeINI::ImportLinFile(const std::string& fileName, std::vector<std::string>& lines, TFillRecord& deal) {
-    if (readers_ == nullptr) return false;
     const std::string name = fs::path(fileName).filename().string();
     std::string date = DateFromFileName(name);
     if (date.empty()) {
@@ -173,7 +168,8 @@ bool TBridgeINI::ImportLinFile(const std::string& fileName, std::vector<std::str
         p.replace_extension(".lin");
         date = fileDateText(p);
     }
-    return readers_->ImportLinLines(lines, *this, date, deal, name);
+    return readers_ != nullptr ? readers_->ImportLinLines(lines, *this, date, deal, name)
+                               : vm::ImportLinLines(lines, *this, date, deal, name);
 }
 
 bool TBridgeINI::collectIDs(std::vector<std::int64_t>& ids) {

@@ -153,7 +153,7 @@ TEST_F(BridgeINITest, AFileThatCannotBeReadTouchesNothing) {
         std::string name, message;
     };
     const Case cases[] = {
-        {"club.lin", "LIN files are not yet readable in this version:\n" + file("club.lin").string()},
+        {"club.lin", "The LIN file club.lin cannot be read: it holds no deal."},
         {"club.pbn", "File not found:  " + file("club.pbn").string()},
         {"club.txt", "Only .PBN, .LIN and .SQL files can be read."},
     };
