@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -80,6 +81,20 @@ TEST_F(AdjFormTest, TypingStaysWithinTheLimit) {
     EXPECT_EQ(edit->text(), "9999");
     form.OkBtnClick();
     EXPECT_EQ(values[10], 9999);
+}
+
+TEST_F(AdjFormTest, TypingTakesNoThousandsSeparator) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TAdjForm german(&TextOf);
+    QLocale::setDefault(before);
+    german.Begin(values, text);
+    QLineEdit* edit = german.ValueEdit(11);
+    edit->clear();
+    QTest::keyClicks(edit, "1.2,5");
+    EXPECT_EQ(edit->text(), "125");
+    german.OkBtnClick();
+    EXPECT_EQ(values[11], 125);
 }
 
 TEST_F(AdjFormTest, CheckValuesOtherThanOneReadAsOff) {

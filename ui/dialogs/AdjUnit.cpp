@@ -7,6 +7,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -103,7 +104,13 @@ QWidget* TAdjForm::ValueRow(QWidget* parent, int index, const char* caption) {
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(50);
     // Typing stays within the values total points can use.
-    edit->setValidator(new QIntValidator(-kAdjustmentLimit, kAdjustmentLimit, edit));
+    // Plain digits whatever the user's locale: a thousands separator would
+    // pass the check and then read as no number.
+    auto* validator = new QIntValidator(-kAdjustmentLimit, kAdjustmentLimit, edit);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    validator->setLocale(plain);
+    edit->setValidator(validator);
     if (index == 3) edit->setMaxLength(3);
     auto* label = new QLabel(QString::fromLatin1(caption), row);
     label->setBuddy(edit);
