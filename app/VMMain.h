@@ -28,9 +28,11 @@ class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
-class TBidBox;
 class TAbout;
+class TAdjForm;
+class TBidBox;
 class TDetailForm;
+class TPatternLibraryForm;
 class TRestrictForm;
 class tMyINIFile;
 
@@ -63,6 +65,7 @@ public:
     void MenuEnable(bool on);
     void CreateDealsBtnClick();
     void DefineClick(int seat);
+    void DefineAdjustments();
     void AnalyzeBtnClick();
     void AllIMPBtnClick();
     void AboutClick();
@@ -97,6 +100,10 @@ public:
     TDetailForm& detailForm();
     TAbout& aboutForm();
     QAction* aboutAction() const { return about_; }
+    TAdjForm& adjForm();
+    // Null while the library file could not be opened.
+    TPatternLibraryForm* libraryForm();
+    QAction* adjustmentsAction() const { return adjustments_; }
 
     // What the run needs of the window.
     void processEvents() override;
@@ -184,10 +191,13 @@ private:
     TRestrictForm* restrictForm_ = nullptr;
     TDetailForm* detailForm_ = nullptr;
     TAbout* aboutForm_ = nullptr;
+    TAdjForm* adjForm_ = nullptr;
+    TPatternLibraryForm* libraryForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
+    QAction* adjustments_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
