@@ -7,11 +7,13 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/FileCommands.h"
 #include "app/HandSummary.h"
 #include "app/RunWindow.h"
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QTabBar;
 
 namespace vm {
@@ -27,7 +29,7 @@ class TBidBox;
 class TRestrictForm;
 class tMyINIFile;
 
-class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls {
+class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls, public FileCommandWindow {
     Q_OBJECT
 public:
     static constexpr const char* kVersionText = "4.07";
@@ -57,6 +59,16 @@ public:
     void CreateDealsBtnClick();
     void DefineClick(int seat);
     void AnalyzeBtnClick();
+
+    // The "File" and "Project files" commands (VMMainFiles.cpp).
+    void ReadBridgeFileClick();
+    void SaveBridgeFileClick();
+    void Read4Click();
+    void Save4Click();
+    void PrintClick();
+    // "Print output" on a printer already chosen; false (reported) when it failed.
+    bool PrintTo(QPrinter& printer);
+    FileCommands& fileCommands() { return *fileCommands_; }
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -103,6 +115,18 @@ public:
     void showGameTry(int index) override;
     void showContract(ContractBoxIndex box, const ContractChoice& choice) override;
 
+    // What the file commands need of the window.
+    RunWindow& runWindow() override { return *this; }
+    OptionsControls& optionsControls() override { return *this; }
+    void handSummary(int seat) override { HandSummary(seat); }
+    void selectVul(int index) override;
+    bool storeDD() override;
+    void showBiddingDecisions() override;
+    void createDeals() override { CreateDealsBtnClick(); }
+    void analyze() override { AnalyzeBtnClick(); }
+    void setCaption() override { SetCaption(); }
+    void projectRead() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +139,7 @@ private:
     void FormShow();
     void FormDestroy();
     void buildMenus();
+    void connectFileCommands();
     void buildLayout();
     void applyOptionsToControls();
     void placeWindow();
@@ -142,6 +167,8 @@ private:
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
+    std::unique_ptr<FileDialogs> fileDialogs_;
+    std::unique_ptr<FileCommands> fileCommands_;
     bool shown_ = false;
     bool startFailed_ = false;
     bool destroyed_ = false;
@@ -158,6 +185,8 @@ private:
     TRestrictForm* restrictForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
+    QAction* projectRead_ = nullptr;
+    QAction* projectSave_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
     QAction* exit_ = nullptr;
