@@ -117,6 +117,9 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     db.WritePlayerValues = false;
 
     run.DealsReady = true;
+    // The readers leave the deal record empty: the vulnerability shown is
+    // that of the file's first deal.
+    if (!db.FirstID.empty()) db.LoadDeal(db.FirstID, db.CurrentDeal, true, state_.Hands);
     window_.selectVul(db.CurrentDeal.DealVul & 3);
     run.SkipInvTable = true;
     run.ResultsStale = true;
