@@ -101,6 +101,9 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     run.FromFile = true;
     state_.Opts.LastFolder = folderOf(fs::absolute(fileName, ec).string());
 
+    // The file's deals are analysed as bidding decisions; the hands are
+    // checked in that program type.
+    window_.showBiddingDecisions();
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     if (upperAscii(fs::path(fileName).extension().string()) == ".PBN" && count != kAdjustmentTagValues) {
@@ -109,7 +112,6 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         if (!window_.storeDD()) return true;
     }
 
-    window_.showBiddingDecisions();
     TBridgeINI& db = *state_.BridgeINI;
     run.DealCount = static_cast<int>(std::min<std::int64_t>(db.TableRowCount("Game"), INT32_MAX));
     run.NumDeals = run.DealCount;
