@@ -8,6 +8,7 @@
 #include "app/RunWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
+#include "storage/PBNWriter.h"
 
 namespace vm {
 
@@ -248,8 +249,29 @@ void FileCommands::SaveBridgeFileClick() {
 
     std::atomic<bool> cancel{false};
     run.CancelRequested = false;
+    PBNWriterHooks hooks;
+    // A key pressed while the writer lets events run stops it.
+    hooks.ProcessEvents = [&] {
+        window.processEvents();
+        if (run.CancelRequested || run.CloseRequested) cancel = true;
+    };
+    hooks.Progress = db.Progress;
+    hooks.Status = [&window](const std::string& caption) {
+        if (caption.empty())
+            window.hideLabel(RunLabel::Action);
+        else
+            window.showLabel(RunLabel::Action, caption, 0);
+    };
+    TPBNWriter writer(cancel, hooks);
+    db.PBNWriter = &writer;
+    // The writer lets events run: nothing may start or close under it.
+    run.RunInProgress = true;
+    window.runStateChanged(true);
     SaveDialogAdapter dialog(*dialogs_);
     const int result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true);
+    run.RunInProgress = false;
+    window.runStateChanged(false);
+    db.PBNWriter = nullptr;
     db.Progress = nullptr;
     window.hideProgress();
     window.hideLabel(RunLabel::Action);

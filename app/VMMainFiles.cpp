@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
@@ -33,8 +34,17 @@ void TVMMainUnit::connectFileCommands() {
     connect(outputItems_[kPrintItem], &QAction::triggered, this, [this] { PrintClick(); });
 }
 
-void TVMMainUnit::ReadBridgeFileClick() { fileCommands_->ReadBridgeFileClick(); }
-void TVMMainUnit::SaveBridgeFileClick() { fileCommands_->SaveBridgeFileClick(); }
+// Both let events run; a close asked for meanwhile is carried out after them.
+void TVMMainUnit::ReadBridgeFileClick() {
+    fileCommands_->ReadBridgeFileClick();
+    if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TVMMainUnit::SaveBridgeFileClick() {
+    fileCommands_->SaveBridgeFileClick();
+    if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
+}
+
 void TVMMainUnit::Read4Click() { fileCommands_->Read4Click(); }
 void TVMMainUnit::Save4Click() { fileCommands_->Save4Click(); }
 

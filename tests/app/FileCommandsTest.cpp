@@ -407,6 +407,39 @@ TEST_F(SaveBridgeFileTest, SavingAsSQLMakesTheNewFileTheOpenDatabase) {
     EXPECT_EQ(openDeals(), 8);
 }
 
+TEST_F(SaveBridgeFileTest, APBNSaveWritesBothFilesAndReadsBackWithItsDefinitions) {
+    setNonDefaultHands();
+    const SeatConditions saved = state.Conditions;
+    const AdjustmentValues savedAdjustments = state.Opts.Adjustments;
+    // A folder whose name holds "pbn" keeps its name for the SQL file.
+    fs::create_directories(files / "pbn files");
+    const std::string target = (files / "pbn files" / "club.pbn").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Both these file created:\n     club.pbn\n     club.sql"});
+    ASSERT_TRUE(fs::exists(target));
+    const std::string sql = (files / "pbn files" / "club.sql").string();
+    ASSERT_TRUE(state.BridgeINI && state.BridgeINI->IsOpenDatabase(sql));
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(TBDB(opened, false, messages).TableRowCount("Game"), 8) << "the database open before keeps its deals";
+
+    // Read back: the definitions and adjustments return and the tables are
+    // not recomputed.
+    for (HandConditions& hand : state.Conditions) hand.PatternStrings = {std::string(DefaultPattern)};
+    state.Opts.Adjustments = kDefaultAdjustments;
+    window = FakeWindow{};
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(target));
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(window.storeDDCalls, 0);
+    EXPECT_EQ(state.Conditions[North].PatternStrings, saved[North].PatternStrings);
+    EXPECT_FALSE(state.Conditions[East].UsesPatterns);
+    EXPECT_EQ(state.Hands[North].DefinitionName, "My Opener");
+    EXPECT_EQ(state.Opts.Adjustments, savedAdjustments);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(SaveBridgeFileTest, SavingOverTheOpenDatabaseIsRefused) {
     const TBridgeINI* before = state.BridgeINI.get();
     dialogs.names = {opened};
