@@ -293,13 +293,20 @@ void FileCommands::SaveBridgeFileClick() {
     state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName));
 
     if (db.IsOpenDatabase(sqlName)) return;
-    // The copy becomes the open database; the file open now stays as it is.
-    // The copy is made beside its target and renamed over it when complete.
-    try {
-        CopyFileStream(db.Path, sqlName);
-    } catch (const FileError& e) {
-        state_.Messages.show(e.what());
-        return;
+    // An SQL file chosen in the dialog holds the deals already (written, or
+    // appended to its own deals): it becomes the open database as it is.
+    // Copying the open database over it would throw away the deals an
+    // append kept.
+    if (!EqualsNoCase(fs::path(chosen).extension().string(), ".sql")) {
+        // The copy becomes the open database; the file open now stays as
+        // it is. The copy is made beside its target and renamed over it
+        // when complete.
+        try {
+            CopyFileStream(db.Path, sqlName);
+        } catch (const FileError& e) {
+            state_.Messages.show(e.what());
+            return;
+        }
     }
     auto copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands);
     if (!copy->IsOpen()) return;

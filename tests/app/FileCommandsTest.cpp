@@ -167,6 +167,7 @@ TEST_P(ReadRealFileTest, BecomesTheOpenDatabaseAndIsAnalysed) {
     VM_REQUIRE_BRIDGE_FILES(dir);
     const RealFile& param = GetParam();
     const std::string file = copyIn(dir, param.path);
+    WriteFileReplacing(state.WorkDatabaseFile, "last run");
     setNonDefaultHands();
     ASSERT_TRUE(commands.ReadBridgeFile(file)) << (messages.shown.empty() ? "" : messages.shown.front());
 
@@ -200,6 +201,7 @@ TEST_P(ReadRealFileTest, BecomesTheOpenDatabaseAndIsAnalysed) {
     for (const HandConditions& hand : state.Conditions)
         EXPECT_EQ(hand.PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
     EXPECT_EQ(window.summaries, (std::vector<int>{North, East, South, West}));
+    EXPECT_FALSE(fs::exists(state.WorkDatabaseFile)) << "the last run's deals are out of use";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReadRealFileTest,
@@ -241,6 +243,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheOpenDatabaseAsItWas) {
     const std::string damaged = writeFile("damaged.sql", std::string(3000, 'x'));
     const std::string other = writeFile("deals.txt", "[Deal \"N:AKQJ.T98.765.432 - - -\"]\n");
     const std::string missing = (files / "missing.pbn").string();
+    WriteFileReplacing(state.WorkDatabaseFile, "last run");
     window = FakeWindow{};
 
     for (const std::string& name : {damaged, other, missing}) {
@@ -257,6 +260,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheOpenDatabaseAsItWas) {
     EXPECT_EQ(window.createCalls, 0);
     EXPECT_FALSE(state.Run.FromFile);
     EXPECT_EQ(ReadFileBytes(before->Path), beforeBytes);
+    EXPECT_EQ(ReadFileBytes(state.WorkDatabaseFile), "last run");
 }
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
@@ -438,6 +442,30 @@ TEST_F(SaveBridgeFileTest, APBNSaveWritesBothFilesAndReadsBackWithItsDefinitions
     EXPECT_EQ(state.Hands[North].DefinitionName, "My Opener");
     EXPECT_EQ(state.Opts.Adjustments, savedAdjustments);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SaveBridgeFileTest, AnAppendKeepsTheDealsOfTheFileAppendedTo) {
+    const std::string target = (files / "season.sql").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(target));
+    // From the first file's database again, appended to the saved file.
+    ASSERT_TRUE(commands.ReadBridgeFile((files / "example1.sql").string()));
+    state.Run.DealCount = 8;
+    state.Run.OutputMenuEnabled = true;
+    dialogs.names = {target};
+    messages.answers = {false, true};  // not replaced, appended
+    messages.shown.clear();
+    commands.SaveBridgeFileClick();
+
+    // Replace? No. Append? Yes. (Opening the file then offers to remove the
+    // duplicates it now holds; the default answer keeps them.)
+    ASSERT_GE(messages.asked.size(), 2u);
+    EXPECT_EQ(messages.asked[0], "Replace this existing file: season.sql?");
+    EXPECT_EQ(messages.asked[1].rfind("Append to the end of this file: ", 0), 0u);
+    EXPECT_EQ(messages.shown.front(), "Deal(s) appended to file");
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(target));
+    EXPECT_EQ(openDeals(), 16);
 }
 
 TEST_F(SaveBridgeFileTest, SavingOverTheOpenDatabaseIsRefused) {
