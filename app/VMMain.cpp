@@ -37,7 +37,9 @@
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/HandDefinitionRules.h"
+#include "ui/dialogs/PatternLibraryUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
@@ -119,7 +121,8 @@ void TVMMainUnit::buildMenus() {
     QMenu* language = menuBar()->addMenu(tr("Language"));
     for (const char* name : {"Chinese", "Dutch", "English", "German", "Italian", "Swedish"})
         later(language->addAction(tr(name)));
-    later(menuBar()->addAction(tr("Total Point Adjustments")));
+    adjustments_ = menuBar()->addAction(tr("Total Point Adjustments"));
+    connect(adjustments_, &QAction::triggered, this, [this] { DefineAdjustments(); });
     QMenu* project = menuBar()->addMenu(tr("Project files"));
     projectRead_ = project->addAction(tr("Read"));
     projectSave_ = project->addAction(tr("Save"));
@@ -412,6 +415,29 @@ TRestrictForm& TVMMainUnit::restrictForm() {
     return *restrictForm_;
 }
 
+TPatternLibraryForm* TVMMainUnit::libraryForm() {
+    if (!libraryForm_ && libraryINI_)
+        libraryForm_ = new TPatternLibraryForm(*libraryINI_, state_.Opts.LibScreen, state_.Messages, this);
+    return libraryForm_;
+}
+
+TAdjForm& TVMMainUnit::adjForm() {
+    if (!adjForm_) adjForm_ = new TAdjForm(&AdjustmentsToText, this);
+    return *adjForm_;
+}
+
+void TVMMainUnit::DefineAdjustments() {
+    if (!state_.CommandEnabled(RunCommand::Adjustments)) return;
+    TAdjForm& form = adjForm();
+    form.SetAdjScreen(state_.Opts.AdjScreen);
+    const bool changed = form.Edit(state_.Opts.Adjustments, state_.Opts.AdjustmentsText);
+    state_.Opts.AdjScreen = form.AdjScreen();
+    // North's summary shows his total points.
+    HandSummary(North);
+    state_.Run.DealsReady = state_.Run.DealsReady && !changed;
+    runOptions_->analyzeButton()->setEnabled(state_.Run.DealsReady);
+}
+
 void TVMMainUnit::DefineClick(int seat) {
     if (!state_.CommandEnabled(RunCommand::HandButtons)) return;
     const auto s = static_cast<std::size_t>(seat & 3);
@@ -421,6 +447,7 @@ void TVMMainUnit::DefineClick(int seat) {
     context.PgmType = state_.Opts.PgmType;
     context.Texts = state_.Texts;
     context.Library = libraryINI_.get();
+    context.Chooser = libraryForm();
     context.DataFolder = state_.AppFolder;
     form.SetPatternScreen(state_.Opts.PatternScreen);
     const bool ok = form.Edit(state_.Conditions[s], state_.Hands[s].DefinitionName, context);
@@ -562,6 +589,7 @@ void TVMMainUnit::updateCommands() {
     readBridgeFile_->setEnabled(state_.CommandEnabled(RunCommand::ReadBridgeFile));
     projectRead_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
     projectSave_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
+    adjustments_->setEnabled(state_.CommandEnabled(RunCommand::Adjustments));
     for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
     MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
 }

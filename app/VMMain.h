@@ -30,7 +30,9 @@ class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
+class TAdjForm;
 class TBidBox;
+class TPatternLibraryForm;
 class TRestrictForm;
 class tMyINIFile;
 
@@ -63,6 +65,7 @@ public:
     void MenuEnable(bool on);
     void CreateDealsBtnClick();
     void DefineClick(int seat);
+    void DefineAdjustments();
     void AnalyzeBtnClick();
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
@@ -102,6 +105,10 @@ public:
     RunController& runController() const { return *run_; }
     BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
+    TAdjForm& adjForm();
+    // Null while the library file could not be opened.
+    TPatternLibraryForm* libraryForm();
+    QAction* adjustmentsAction() const { return adjustments_; }
 
     // What the run needs of the window.
     void processEvents() override;
@@ -202,12 +209,15 @@ private:
     QLabel* programTitle_ = nullptr;
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
+    TAdjForm* adjForm_ = nullptr;
+    TPatternLibraryForm* libraryForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
     QAction* projectRead_ = nullptr;
     QAction* projectSave_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
+    QAction* adjustments_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
