@@ -65,6 +65,7 @@ bool TVMMainUnit::storeDD() {
 }
 
 void TVMMainUnit::showBiddingDecisions() {
+    if (state_.Opts.PgmType == BiddingDecisions && tabControl_->currentIndex() == BiddingDecisions) return;
     {
         const QSignalBlocker block(tabControl_);
         tabControl_->setCurrentIndex(BiddingDecisions);
