@@ -97,7 +97,7 @@ void TVMMainUnit::buildMenus() {
         a->setEnabled(false);
         return a;
     };
-    readBridgeFile_ = later(file->addAction(tr("Read deals from bridge file")));
+    readBridgeFile_ = file->addAction(tr("Read deals from bridge file"));
     readBridgeFile_->setShortcut(Qt::Key_F3);
     const std::array<std::pair<const char*, int>, 6> outputs{{{"Save deals to bridge file", Qt::Key_F5},
                                                               {"Save deals to CSV", Qt::Key_F6},
@@ -127,14 +127,15 @@ void TVMMainUnit::buildMenus() {
     adjustments_ = menuBar()->addAction(tr("Total Point Adjustments"));
     connect(adjustments_, &QAction::triggered, this, [this] { DefineAdjustments(); });
     QMenu* project = menuBar()->addMenu(tr("Project files"));
-    later(project->addAction(tr("Read")));
-    later(project->addAction(tr("Save")));
+    projectRead_ = project->addAction(tr("Read"));
+    projectSave_ = project->addAction(tr("Save"));
     QMenu* help = menuBar()->addMenu(tr("Help"));
     helpMenu_ = help->addAction(tr("User Guide"));
     helpMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     connect(helpMenu_, &QAction::triggered, this, [this] { HelpBtnClick(); });
     about_ = help->addAction(tr("About Vellomar"));
     connect(about_, &QAction::triggered, this, [this] { AboutClick(); });
+    connectFileCommands();
 }
 
 void TVMMainUnit::buildLayout() {
@@ -621,6 +622,9 @@ void TVMMainUnit::updateCommands() {
     runOptions_->clearButton()->setEnabled(state_.CommandEnabled(RunCommand::ClearHands));
     runOptions_->analyzeButton()->setEnabled(state_.CommandEnabled(RunCommand::Analyze));
     bruteForce_->setEnabled(!state_.Run.RunInProgress);
+    readBridgeFile_->setEnabled(state_.CommandEnabled(RunCommand::ReadBridgeFile));
+    projectRead_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
+    projectSave_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
     adjustments_->setEnabled(state_.CommandEnabled(RunCommand::Adjustments));
     for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
     MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/FileCommands.h"
 #include "app/HandSummary.h"
 #include "app/RunWindow.h"
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QTabBar;
 
 namespace vm {
@@ -36,7 +38,7 @@ class TPatternLibraryForm;
 class TRestrictForm;
 class tMyINIFile;
 
-class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls {
+class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls, public FileCommandWindow {
     Q_OBJECT
 public:
     static constexpr const char* kVersionText = "4.07";
@@ -79,6 +81,16 @@ public:
     std::function<bool(CSVExport&)> InviteDealsToCSV;
     // Tests choose the CSV file without a dialog; null for the save dialog.
     void setCSVFileChooser(CSVFileChooser* chooser) { csvChooser_ = chooser; }
+
+    // The "File" and "Project files" commands (VMMainFiles.cpp).
+    void ReadBridgeFileClick();
+    void SaveBridgeFileClick();
+    void Read4Click();
+    void Save4Click();
+    void PrintClick();
+    // "Print output" on a printer already chosen; false (reported) when it failed.
+    bool PrintTo(QPrinter& printer);
+    FileCommands& fileCommands() { return *fileCommands_; }
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -132,6 +144,18 @@ public:
     void showGameTry(int index) override;
     void showContract(ContractBoxIndex box, const ContractChoice& choice) override;
 
+    // What the file commands need of the window.
+    RunWindow& runWindow() override { return *this; }
+    OptionsControls& optionsControls() override { return *this; }
+    void handSummary(int seat) override { HandSummary(seat); }
+    void selectVul(int index) override;
+    bool storeDD() override;
+    void showBiddingDecisions() override;
+    void createDeals() override { CreateDealsBtnClick(); }
+    void analyze() override { AnalyzeBtnClick(); }
+    void setCaption() override { SetCaption(); }
+    void projectRead() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +168,7 @@ private:
     void FormShow();
     void FormDestroy();
     void buildMenus();
+    void connectFileCommands();
     void buildLayout();
     void applyOptionsToControls();
     void placeWindow();
@@ -174,6 +199,8 @@ private:
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
+    std::unique_ptr<FileDialogs> fileDialogs_;
+    std::unique_ptr<FileCommands> fileCommands_;
     CSVFileChooser* csvChooser_ = nullptr;
     bool shown_ = false;
     bool startFailed_ = false;
@@ -195,6 +222,8 @@ private:
     TPatternLibraryForm* libraryForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
+    QAction* projectRead_ = nullptr;
+    QAction* projectSave_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
     QAction* adjustments_ = nullptr;
