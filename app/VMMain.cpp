@@ -110,6 +110,9 @@ void TVMMainUnit::buildMenus() {
         outputItems_[i] = later(file->addAction(tr(outputs[i].first)));
         outputItems_[i]->setShortcut(outputs[i].second);
     }
+    for (std::size_t csv : {std::size_t{1}, std::size_t{3}}) outputItems_[csv]->setProperty("available", true);
+    connect(outputItems_[1], &QAction::triggered, this, [this] { SaveDealstoCSVClick(); });
+    connect(outputItems_[3], &QAction::triggered, this, [this] { SaveOutputtoCSVClick(); });
     exit_ = file->addAction(tr("Exit"));
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 

@@ -3,6 +3,7 @@
 // to the GUI-free units: the hand summaries, the options and the run.
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ class QTabBar;
 namespace vm {
 
 class BiddingController;
+class CSVExport;
+class CSVFileChooser;
+enum class CSVCommandEnd;
+struct CSVFormat;
 class BiddingPages;
 class HandPanel;
 class LeadRun;
@@ -57,6 +62,16 @@ public:
     void CreateDealsBtnClick();
     void DefineClick(int seat);
     void AnalyzeBtnClick();
+    // The CSV files of the File menu (VMMainCSV.cpp).
+    void SaveDealstoCSVClick();
+    void SaveOutputtoCSVClick();
+    // The invite pass in CSV mode: recomputes every deal's invite figures and
+    // adds its row (StoreCSV) to the file; false after its message when it
+    // fails. The invite analysis attaches it; until then the bidding deals
+    // cannot be saved.
+    std::function<bool(CSVExport&)> InviteDealsToCSV;
+    // Tests choose the CSV file without a dialog; null for the save dialog.
+    void setCSVFileChooser(CSVFileChooser* chooser) { csvChooser_ = chooser; }
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -134,6 +149,9 @@ private:
     void TabChange();
 
     void showMessages(const Diagnostics& messages);
+    CSVFormat csvFormat() const;
+    std::string vulCaption(int vul) const;
+    CSVCommandEnd runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build);
 
     AppState& state_;
     std::unique_ptr<RunController> run_;
@@ -142,6 +160,7 @@ private:
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
+    CSVFileChooser* csvChooser_ = nullptr;
     bool shown_ = false;
     bool startFailed_ = false;
     bool destroyed_ = false;
