@@ -28,7 +28,9 @@ class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
+class TAdjForm;
 class TBidBox;
+class TPatternLibraryForm;
 class TRestrictForm;
 class TPreVueForm;
 class tMyINIFile;
@@ -62,6 +64,7 @@ public:
     void MenuEnable(bool on);
     void CreateDealsBtnClick();
     void DefineClick(int seat);
+    void DefineAdjustments();
     void AnalyzeBtnClick();
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
@@ -94,6 +97,10 @@ public:
     RunController& runController() const { return *run_; }
     BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
+    TAdjForm& adjForm();
+    // Null while the library file could not be opened.
+    TPatternLibraryForm* libraryForm();
+    QAction* adjustmentsAction() const { return adjustments_; }
 
     // What the run needs of the window.
     void processEvents() override;
@@ -180,10 +187,13 @@ private:
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
     TPreVueForm* previewForm_ = nullptr;
+    TAdjForm* adjForm_ = nullptr;
+    TPatternLibraryForm* libraryForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
+    QAction* adjustments_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
