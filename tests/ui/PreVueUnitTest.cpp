@@ -130,6 +130,8 @@ TEST_F(PreVueFormTest, DirectionCarriesOverFromOneOpeningToTheNext) {
 
 TEST_F(PreVueFormTest, OneSeatWithEvaluationsSortedAsNumbers) {
     storeFour();
+    // Suits by rank: the evaluation columns must still sort as numbers.
+    settings.PreviewSort = 1;
     form.Begin(context, settings);
     form.ShowRG()->button(South)->click();
     TBridgeGrid& grid = *form.GridOne();
