@@ -37,7 +37,9 @@
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
+#include "ui/dialogs/DetailUnit.h"
 #include "ui/dialogs/HandDefinitionRules.h"
 #include "ui/dialogs/PatternLibraryUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
@@ -121,8 +123,9 @@ void TVMMainUnit::buildMenus() {
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 
     QMenu* language = menuBar()->addMenu(tr("Language"));
-    for (const char* name : {"Chinese", "Dutch", "English", "German", "Italian", "Swedish"})
-        later(language->addAction(tr(name)));
+    const std::array<const char*, 6> languages{"Chinese", "Dutch", "English", "German", "Italian", "Swedish"};
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        languageItems_[i] = later(language->addAction(tr(languages[i])));
     adjustments_ = menuBar()->addAction(tr("Total Point Adjustments"));
     connect(adjustments_, &QAction::triggered, this, [this] { DefineAdjustments(); });
     QMenu* project = menuBar()->addMenu(tr("Project files"));
@@ -132,7 +135,8 @@ void TVMMainUnit::buildMenus() {
     helpMenu_ = help->addAction(tr("User Guide"));
     helpMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     connect(helpMenu_, &QAction::triggered, this, [this] { HelpBtnClick(); });
-    about_ = later(help->addAction(tr("About Vellomar")));
+    about_ = help->addAction(tr("About Vellomar"));
+    connect(about_, &QAction::triggered, this, [this] { AboutClick(); });
 }
 
 void TVMMainUnit::buildLayout() {
@@ -165,7 +169,6 @@ void TVMMainUnit::buildLayout() {
     creditLine_->setFont(small);
 
     runOptions_->donateButton()->setVisible(*kDonationAddress != '\0');
-    bidding_->allIMPsButton()->setEnabled(false);  // the detail window arrives later
 
     auto* compass = new QGridLayout;
     compass->addWidget(hands_[North], 0, 1, Qt::AlignHCenter);
@@ -196,6 +199,7 @@ void TVMMainUnit::buildLayout() {
     connect(runOptions_->clearButton(), &TPanelButton::OnClick, this, [this] { ClearBtnClick(); });
     connect(runOptions_->analyzeButton(), &TPanelButton::OnClick, this, [this] { AnalyzeBtnClick(); });
     connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
+    connect(bidding_->allIMPsButton(), &TPanelButton::OnClick, this, [this] { AllIMPBtnClick(); });
     connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
     connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
     connect(bidding_, &BiddingPages::choiceClicked, this, [this] { TabChange(); });
@@ -409,6 +413,38 @@ void TVMMainUnit::ClearBtnClick() {
     leads_->leadBox()->SetLev(1);
     leads_->leadBox()->SetTrp(club);
     leads_->clearLeads(8);
+}
+
+TDetailForm& TVMMainUnit::detailForm() {
+    if (!detailForm_) detailForm_ = new TDetailForm(this);
+    return *detailForm_;
+}
+
+TAbout& TVMMainUnit::aboutForm() {
+    if (!aboutForm_) aboutForm_ = new TAbout(this);
+    return *aboutForm_;
+}
+
+void TVMMainUnit::AllIMPBtnClick() {
+    DetailContext context;
+    context.ALevel = bidding_->aBox()->Lev();
+    context.AStrain = bidding_->aBox()->Trp();
+    context.BLevel = bidding_->bBox()->Lev();
+    context.BStrain = bidding_->bBox()->Trp();
+    context.DealCount = state_.Run.DealCount;
+    context.CurrentVul = state_.CurrentVul;
+    context.Texts = state_.Texts;
+    detailForm().Open(context);
+}
+
+void TVMMainUnit::AboutClick() {
+    AboutContext context;
+    for (std::size_t i = 0; i < languageItems_.size(); ++i) context.LanguageNames[i] = languageItems_[i]->text();
+    context.VersionText = QString::fromLatin1(kVersionText);
+    context.VersionWord = QString::fromStdString(state_.WindowTexts.version);
+    TAbout& about = aboutForm();
+    about.move(pos() + QPoint(50, 50));
+    about.Open(context);
 }
 
 TRestrictForm& TVMMainUnit::restrictForm() {

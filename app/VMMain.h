@@ -28,8 +28,10 @@ class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
+class TAbout;
 class TAdjForm;
 class TBidBox;
+class TDetailForm;
 class TPatternLibraryForm;
 class TRestrictForm;
 class TPreVueForm;
@@ -66,6 +68,8 @@ public:
     void DefineClick(int seat);
     void DefineAdjustments();
     void AnalyzeBtnClick();
+    void AllIMPBtnClick();
+    void AboutClick();
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
     void SaveOutputtoCSVClick();
@@ -97,6 +101,9 @@ public:
     RunController& runController() const { return *run_; }
     BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
+    TDetailForm& detailForm();
+    TAbout& aboutForm();
+    QAction* aboutAction() const { return about_; }
     TAdjForm& adjForm();
     // Null while the library file could not be opened.
     TPatternLibraryForm* libraryForm();
@@ -187,6 +194,8 @@ private:
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
     TPreVueForm* previewForm_ = nullptr;
+    TDetailForm* detailForm_ = nullptr;
+    TAbout* aboutForm_ = nullptr;
     TAdjForm* adjForm_ = nullptr;
     TPatternLibraryForm* libraryForm_ = nullptr;
 
@@ -197,6 +206,7 @@ private:
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
+    std::array<QAction*, 6> languageItems_{};
 };
 
 }  // namespace vm
