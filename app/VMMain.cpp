@@ -117,6 +117,8 @@ void TVMMainUnit::buildMenus() {
     for (std::size_t csv : {std::size_t{1}, std::size_t{3}}) outputItems_[csv]->setProperty("available", true);
     connect(outputItems_[1], &QAction::triggered, this, [this] { SaveDealstoCSVClick(); });
     connect(outputItems_[3], &QAction::triggered, this, [this] { SaveOutputtoCSVClick(); });
+    outputItems_[4]->setProperty("available", true);
+    connect(outputItems_[4], &QAction::triggered, this, [this] { MIPreviewDealsClick(); });
     exit_ = file->addAction(tr("Exit"));
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 

@@ -36,6 +36,7 @@ class TBidBox;
 class TDetailForm;
 class TPatternLibraryForm;
 class TRestrictForm;
+class TPreVueForm;
 class tMyINIFile;
 
 class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls, public FileCommandWindow {
@@ -74,6 +75,9 @@ public:
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
     void SaveOutputtoCSVClick();
+    // The deal preview of the File menu (VMMainPreview.cpp).
+    void MIPreviewDealsClick();
+    TPreVueForm* previewForm() const { return previewForm_; }
     // The invite pass in CSV mode: recomputes every deal's invite figures and
     // adds its row (StoreCSV) to the file; false after its message when it
     // fails. The invite analysis attaches it; until then the bidding deals
@@ -216,6 +220,7 @@ private:
     QLabel* programTitle_ = nullptr;
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
+    TPreVueForm* previewForm_ = nullptr;
     TDetailForm* detailForm_ = nullptr;
     TAbout* aboutForm_ = nullptr;
     TAdjForm* adjForm_ = nullptr;

@@ -1,0 +1,80 @@
+#pragma once
+// The rows of the deal preview as texts: every deal of a deal database,
+// either all four hands suit by suit or one seat's hand with its
+// evaluations. Plain C++ so that the rows can be built and checked without
+// a window.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Bridge.h"
+#include "engine/HandData.h"
+#include "engine/Patterns.h"
+#include "engine/TotalPoints.h"
+#include "engine/UserMessages.h"
+
+namespace vm {
+
+class TBDB;
+
+// Translatable texts of the preview (keys beside each).
+struct PreviewTexts {
+    std::string length = "Length";  // sb_length
+    std::string rank = "Rank";       // sb_rank
+    std::string all4 = "All 4";      // sb_all4
+    std::string seq = "Seq.";        // sb_seq
+    std::string hcp = "HCP";         // sb_hcp
+    std::string tp = "TPs";          // sb_tp
+    std::string ltc = "LTC";         // sb_ltc
+    std::string shape = "Shape";     // sb_shape
+};
+
+inline constexpr int kPreviewAllHands = 4;  // the "All 4" choice
+inline constexpr int kAllHandsColumns = 18;
+inline constexpr int kOneHandColumns = 11;
+// Columns of the one-seat view.
+inline constexpr int kFirstSuitColumn = 2;
+inline constexpr int kLastSuitColumn = 5;
+inline constexpr int kHCPColumn = 6;
+inline constexpr int kShapeColumn = 10;
+
+using PreviewRow = std::vector<std::string>;
+
+// The title row: "#", the sequence title, then per seat the suits spades to
+// clubs as the seat letter, " !" and the suit letter (suit markup).
+PreviewRow AllHandsTitles(const BridgeTexts& texts);
+PreviewRow OneHandTitles(int seat, const BridgeTexts& texts, const PreviewTexts& words);
+
+// A number with a fixed count of decimals and "." as decimal separator,
+// whatever the locale: the grid reads numbers that way when it sorts them.
+std::string FixedText(double value, int decimals);
+
+// Sets the hand's evaluation trump and its choice of dummy or declarer
+// points from the deal's stored matched-pattern numbers ("PatNo"), then
+// evaluates it. No matched pattern gives no trump and dummy points. Throws
+// std::invalid_argument, as THands::PatternTrump does, for an entry that is
+// no number.
+void EvaluateForPattern(THands& hand, const HandConditions& conditions, std::string_view patternNumbers);
+
+// The row of one seat's hand as the hand stands (evaluated): the four
+// holdings, HCP, total points, Kaplan-Rubens value, losing tricks, shape.
+PreviewRow OneHandCells(THands& hand, const AdjustmentValues& adjustments);
+
+// What the preview reads besides the database.
+struct PreviewSource {
+    TBDB& Database;
+    const SeatConditions& Conditions;
+    const AdjustmentValues& Adjustments;
+};
+
+// Reads every deal of the database in ID order into rows: column 0 the ID,
+// column 1 the sequence number, then the hands (seat 0..3 that seat's hand
+// with its evaluations, kPreviewAllHands all four). The deals are loaded
+// into a record and hands of its own, so the database's current deal and
+// the program's hands stay as they were. A deal that cannot be shown keeps
+// its row with its ID and number only; such deals are named in one message
+// after the reading. False, after a message, when the database cannot be
+// read; the rows read so far are kept.
+bool ReadPreviewRows(PreviewSource& source, int seat, std::vector<PreviewRow>& rows);
+
+}  // namespace vm
