@@ -37,7 +37,9 @@
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/HandDefinitionRules.h"
+#include "ui/dialogs/PatternLibraryUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
@@ -110,13 +112,17 @@ void TVMMainUnit::buildMenus() {
         outputItems_[i] = later(file->addAction(tr(outputs[i].first)));
         outputItems_[i]->setShortcut(outputs[i].second);
     }
+    for (std::size_t csv : {std::size_t{1}, std::size_t{3}}) outputItems_[csv]->setProperty("available", true);
+    connect(outputItems_[1], &QAction::triggered, this, [this] { SaveDealstoCSVClick(); });
+    connect(outputItems_[3], &QAction::triggered, this, [this] { SaveOutputtoCSVClick(); });
     exit_ = file->addAction(tr("Exit"));
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 
     QMenu* language = menuBar()->addMenu(tr("Language"));
     for (const char* name : {"Chinese", "Dutch", "English", "German", "Italian", "Swedish"})
         later(language->addAction(tr(name)));
-    later(menuBar()->addAction(tr("Total Point Adjustments")));
+    adjustments_ = menuBar()->addAction(tr("Total Point Adjustments"));
+    connect(adjustments_, &QAction::triggered, this, [this] { DefineAdjustments(); });
     QMenu* project = menuBar()->addMenu(tr("Project files"));
     later(project->addAction(tr("Read")));
     later(project->addAction(tr("Save")));
@@ -408,6 +414,29 @@ TRestrictForm& TVMMainUnit::restrictForm() {
     return *restrictForm_;
 }
 
+TPatternLibraryForm* TVMMainUnit::libraryForm() {
+    if (!libraryForm_ && libraryINI_)
+        libraryForm_ = new TPatternLibraryForm(*libraryINI_, state_.Opts.LibScreen, state_.Messages, this);
+    return libraryForm_;
+}
+
+TAdjForm& TVMMainUnit::adjForm() {
+    if (!adjForm_) adjForm_ = new TAdjForm(&AdjustmentsToText, this);
+    return *adjForm_;
+}
+
+void TVMMainUnit::DefineAdjustments() {
+    if (!state_.CommandEnabled(RunCommand::Adjustments)) return;
+    TAdjForm& form = adjForm();
+    form.SetAdjScreen(state_.Opts.AdjScreen);
+    const bool changed = form.Edit(state_.Opts.Adjustments, state_.Opts.AdjustmentsText);
+    state_.Opts.AdjScreen = form.AdjScreen();
+    // North's summary shows his total points.
+    HandSummary(North);
+    state_.Run.DealsReady = state_.Run.DealsReady && !changed;
+    runOptions_->analyzeButton()->setEnabled(state_.Run.DealsReady);
+}
+
 void TVMMainUnit::DefineClick(int seat) {
     if (!state_.CommandEnabled(RunCommand::HandButtons)) return;
     const auto s = static_cast<std::size_t>(seat & 3);
@@ -417,6 +446,7 @@ void TVMMainUnit::DefineClick(int seat) {
     context.PgmType = state_.Opts.PgmType;
     context.Texts = state_.Texts;
     context.Library = libraryINI_.get();
+    context.Chooser = libraryForm();
     context.DataFolder = state_.AppFolder;
     form.SetPatternScreen(state_.Opts.PatternScreen);
     const bool ok = form.Edit(state_.Conditions[s], state_.Hands[s].DefinitionName, context);
@@ -555,6 +585,7 @@ void TVMMainUnit::updateCommands() {
     runOptions_->clearButton()->setEnabled(state_.CommandEnabled(RunCommand::ClearHands));
     runOptions_->analyzeButton()->setEnabled(state_.CommandEnabled(RunCommand::Analyze));
     bruteForce_->setEnabled(!state_.Run.RunInProgress);
+    adjustments_->setEnabled(state_.CommandEnabled(RunCommand::Adjustments));
     for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
     MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
 }

@@ -3,6 +3,7 @@
 // to the GUI-free units: the hand summaries, the options and the run.
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,13 +18,19 @@ class QTabBar;
 namespace vm {
 
 class BiddingController;
+class CSVExport;
+class CSVFileChooser;
+enum class CSVCommandEnd;
+struct CSVFormat;
 class BiddingPages;
 class HandPanel;
 class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
+class TAdjForm;
 class TBidBox;
+class TPatternLibraryForm;
 class TRestrictForm;
 class tMyINIFile;
 
@@ -56,7 +63,18 @@ public:
     void MenuEnable(bool on);
     void CreateDealsBtnClick();
     void DefineClick(int seat);
+    void DefineAdjustments();
     void AnalyzeBtnClick();
+    // The CSV files of the File menu (VMMainCSV.cpp).
+    void SaveDealstoCSVClick();
+    void SaveOutputtoCSVClick();
+    // The invite pass in CSV mode: recomputes every deal's invite figures and
+    // adds its row (StoreCSV) to the file; false after its message when it
+    // fails. The invite analysis attaches it; until then the bidding deals
+    // cannot be saved.
+    std::function<bool(CSVExport&)> InviteDealsToCSV;
+    // Tests choose the CSV file without a dialog; null for the save dialog.
+    void setCSVFileChooser(CSVFileChooser* chooser) { csvChooser_ = chooser; }
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -75,6 +93,10 @@ public:
     RunController& runController() const { return *run_; }
     BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
+    TAdjForm& adjForm();
+    // Null while the library file could not be opened.
+    TPatternLibraryForm* libraryForm();
+    QAction* adjustmentsAction() const { return adjustments_; }
 
     // What the run needs of the window.
     void processEvents() override;
@@ -134,6 +156,9 @@ private:
     void TabChange();
 
     void showMessages(const Diagnostics& messages);
+    CSVFormat csvFormat() const;
+    std::string vulCaption(int vul) const;
+    CSVCommandEnd runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build);
 
     AppState& state_;
     std::unique_ptr<RunController> run_;
@@ -142,6 +167,7 @@ private:
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
+    CSVFileChooser* csvChooser_ = nullptr;
     bool shown_ = false;
     bool startFailed_ = false;
     bool destroyed_ = false;
@@ -156,10 +182,13 @@ private:
     QLabel* programTitle_ = nullptr;
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
+    TAdjForm* adjForm_ = nullptr;
+    TPatternLibraryForm* libraryForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
+    QAction* adjustments_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;

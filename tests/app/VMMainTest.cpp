@@ -25,7 +25,10 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/AdjUnit.h"
+#include "ui/dialogs/PatternLibraryUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
+#include <QMenu>
 
 namespace vm {
 namespace {
@@ -219,6 +222,38 @@ TEST_F(MainWindowTest, SeatButtonOpensTheEditorAndOkRefreshesTheHand) {
     EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
     EXPECT_EQ(state->Run.DealsReady, !w.restrictForm().PatternsChanged());
     EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
+}
+
+TEST_F(MainWindowTest, AdjustmentsMenuEditsTheOptionsAndAChangeDropsTheDeals) {
+    writeOptions("[Options]\nPgmType=1\n");
+    TVMMainUnit& w = open();
+    ASSERT_TRUE(w.adjustmentsAction()->isEnabled());
+    state->Run.DealsReady = true;
+    QTimer::singleShot(0, &w, [&] { w.adjForm().OkBtnClick(); });
+    w.adjustmentsAction()->trigger();
+    EXPECT_TRUE(state->Run.DealsReady);
+
+    QTimer::singleShot(0, &w, [&] {
+        w.adjForm().ValueEdit(0)->setText("4");
+        w.adjForm().OkBtnClick();
+    });
+    w.adjustmentsAction()->trigger();
+    EXPECT_EQ(state->Opts.Adjustments[0], 4);
+    EXPECT_EQ(state->Opts.AdjustmentsText, AdjustmentsToText(state->Opts.Adjustments));
+    EXPECT_FALSE(state->Run.DealsReady);
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheEditorOffersTheLibrary) {
+    TVMMainUnit& w = open();
+    ASSERT_NE(w.libraryForm(), nullptr);
+    bool menuEnabled = false;
+    QTimer::singleShot(0, &w, [&] {
+        menuEnabled = w.restrictForm().LibraryMenu()->isEnabled();
+        w.restrictForm().CancelBtnClick();
+    });
+    QTest::mouseClick(w.handPanel(East)->button(), Qt::LeftButton);
+    EXPECT_TRUE(menuEnabled);
 }
 
 TEST_F(MainWindowTest, BruteForceTogglesAndIsSaved) {

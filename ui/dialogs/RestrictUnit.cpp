@@ -18,6 +18,7 @@
 #include "ui/controls/PanelButton.h"
 #include "ui/dialogs/HandDefinitionRules.h"
 #include "ui/dialogs/PatternEntryChecks.h"
+#include "ui/dialogs/PatternLibrary.h"
 #include "ui/dialogs/PatternPage.h"
 
 namespace vm {
@@ -184,7 +185,12 @@ void TRestrictForm::Begin(const HandConditions& hand, const std::string& definit
 
 bool TRestrictForm::Edit(HandConditions& hand, std::string& definitionName, const RestrictContext& context) {
     Begin(hand, definitionName, context);
-    if (exec() != QDialog::Accepted) return false;
+    if (exec() != QDialog::Accepted) {
+        // Only a library delete can have changed it: the name of a definition
+        // that no longer exists.
+        definitionName = name_;
+        return false;
+    }
     TakeResult(hand, definitionName);
     return true;
 }
@@ -399,10 +405,12 @@ void TRestrictForm::ReadHandDefClick() {
     if (!PatternExit()) return;
     const std::optional<std::string> choice = context_.Chooser->Choose(PatternLibraryChooser::Mode::Read, name_);
     if (!choice) return;
-    std::vector<std::string> strings = context_.Library->ReadList(*choice);
-    if (strings.empty()) return;
-    if (strings.size() > static_cast<std::size_t>(kMaxPatterns)) strings.resize(kMaxPatterns);
-    hand_.PatternStrings = std::move(strings);
+    LibraryDefinition definition = ReadDefinition(*context_.Library, *choice);
+    if (definition.problem) {
+        Show(Diagnostic{{}, {}, *definition.problem});
+        return;
+    }
+    hand_.PatternStrings = std::move(definition.patternStrings);
     name_ = *choice;
     currentPattern_ = 0;
     patName_->setText(Q(name_));
@@ -416,12 +424,8 @@ void TRestrictForm::SaveHandDefClick() {
     if (!PatternExit()) return;
     const std::optional<std::string> choice = context_.Chooser->Choose(PatternLibraryChooser::Mode::Save, name_);
     if (!choice) return;
-    try {
-        context_.Library->EraseSection(*choice);
-        context_.Library->WriteList(*choice, hand_.PatternStrings);
-        context_.Library->UpdateFile();
-    } catch (const std::exception& e) {
-        Show(Diagnostic{{}, {}, e.what()});
+    if (const std::optional<std::string> problem = SaveDefinition(*context_.Library, *choice, hand_.PatternStrings)) {
+        Show(Diagnostic{{}, {}, *problem});
         return;
     }
     name_ = *choice;
@@ -432,7 +436,11 @@ void TRestrictForm::SaveHandDefClick() {
 void TRestrictForm::DeleteHandDefClick() {
     if (context_.Library == nullptr || context_.Chooser == nullptr) return;
     if (!PatternExit()) return;
+    const std::string before = name_;
     context_.Chooser->Choose(PatternLibraryChooser::Mode::Delete, name_);
+    // The definition is gone from the file whatever the window's result, so
+    // Cancel must not give the hand its name back.
+    if (name_.empty() && originalName_ == before) originalName_.clear();
     patName_->setText(Q(name_));
 }
 

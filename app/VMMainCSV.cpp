@@ -1,0 +1,150 @@
+// The main window's two CSV commands: what the window knows (its grids,
+// captions, the last lead run) handed to the GUI-free CSV export.
+#include <QFileDialog>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/BiddingController.h"
+#include "app/BiddingPages.h"
+#include "app/CSVExport.h"
+#include "app/LeadGrid.h"
+#include "app/LeadRun.h"
+#include "app/LeadsPage.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BridgeGrid.h"
+
+namespace vm {
+
+namespace {
+
+// The platform's save dialog; the question before replacing a file is the
+// command's own, so the dialog does not ask it a second time.
+class CSVSaveDialog : public CSVFileChooser {
+public:
+    explicit CSVSaveDialog(QWidget* parent) : parent_(parent) {}
+    std::optional<std::string> ChooseSaveFile(const std::string& folder, const std::string& suggestedName) override {
+        QFileDialog dialog(parent_);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilter(QStringLiteral("Spreadsheet Files (*.csv)"));
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        dialog.setDirectory(QString::fromStdString(folder));
+        dialog.selectFile(QString::fromStdString(suggestedName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
+    }
+
+private:
+    QWidget* parent_;
+};
+
+CSVTable GridTable(const TBridgeGrid& grid) {
+    CSVTable table(static_cast<std::size_t>(std::max(grid.RowCount(), 0)));
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            table[static_cast<std::size_t>(row)].push_back(grid.Cells(col, row).toStdString());
+    return table;
+}
+
+}  // namespace
+
+CSVFormat TVMMainUnit::csvFormat() const {
+    return CSVFormat{state_.CSVSeparator, QLocale().decimalPoint() == QLatin1Char(',') ? ',' : '.'};
+}
+
+std::string TVMMainUnit::vulCaption(int vul) const {
+    const QList<QRadioButton*> items = runOptions_->vulGroup()->findChildren<QRadioButton*>();
+    if (vul < 0 || vul >= items.size()) return {};
+    return items[vul]->text().remove(QLatin1Char('&')).toStdString();
+}
+
+CSVCommandEnd TVMMainUnit::runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build) {
+    CSVSaveDialog dialog(this);
+    CSVCommandContext context{state_.Messages, CSVTexts{}, state_.Opts.LastFolder, state_.Run.CancelRequested};
+    return RunCSVCommand(csvChooser_ ? *csvChooser_ : dialog, context, file, build);
+}
+
+void TVMMainUnit::SaveDealstoCSVClick() {
+    if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
+    CSVExport file(csvFormat());
+    if (state_.Opts.PgmType == BiddingDecisions) {
+        if (!InviteDealsToCSV) {
+            state_.Messages.show("Saving the deals of the bidding decisions needs the invite analysis, which is "
+                                 "not part of this build yet.");
+            return;
+        }
+        runCSVCommand(file, [this](CSVExport& f) {
+            f.AddLine(BiddingDealsHeader(f.Format().separator));
+            // The pass must recompute every deal, not reuse the last figures.
+            state_.Run.AnalysedStamp.clear();
+            return InviteDealsToCSV(f);
+        });
+        return;
+    }
+    runCSVCommand(file, [this](CSVExport& f) {
+        static const std::vector<LeadRow> none;
+        const std::vector<LeadRow>& rows = leadRun_ ? leadRun_->Analysis().StoredRows() : none;
+        // The file describes the run that made the rows, whatever the
+        // controls show now.
+        LeadDealsSetup setup;
+        const LeadRunSetup& run = leadRun_ ? leadRun_->Analysis().Setup() : LeadRunSetup{};
+        setup.vulCaption = vulCaption(leadRun_ ? run.vul : state_.Opts.Vul);
+        setup.contract = LeadContractField(run.level, run.strain, East);
+        setup.keyCardStrain = bidding_->aBox()->Trp();
+        return AddLeadDeals(f, state_.BridgeINI.get(), rows, setup, state_.Messages);
+    });
+}
+
+void TVMMainUnit::SaveOutputtoCSVClick() {
+    if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
+    CSVExport file(csvFormat());
+    if (state_.Opts.PgmType != BiddingDecisions) {
+        runCSVCommand(file, [this](CSVExport& f) {
+            f.AddGrid(GridTable(*leads_->leadGrid()), "Vellomar");
+            return true;
+        });
+        return;
+    }
+    QTabWidget* tab = bidding_->tab();
+    const int activePage = tab->currentIndex();
+    runCSVCommand(file, [&](CSVExport& f) {
+        const std::string& sep = f.Format().separator;
+        f.AddLine(DealsLine(runOptions_->dealNumberText().toStdString()));
+        f.AddLine(VulLine(vulCaption(state_.Opts.Vul)));
+        for (const auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) {
+            tab->setCurrentIndex(page);
+            const int chosen = bidding_->declarer(page);
+            const std::string caption = tab->tabText(page).remove(QLatin1Char('&')).toStdString();
+            for (int seat = North; seat <= West; ++seat) {
+                bidding_->setDeclarer(page, seat);
+                TabChange();
+                f.AddLine(std::string(kSectionLine));
+                f.AddLine(DeclarerSectionLine(page, caption, state_.Texts.seatNames[static_cast<std::size_t>(seat)],
+                                              sep));
+                f.AddGrid(GridTable(*bidding_->grid(page)), "");
+            }
+            bidding_->setDeclarer(page, chosen);
+            TabChange();
+        }
+        const std::array<std::pair<BiddingPages::Page, const char*>, 2> pages{
+            {{BiddingPages::CompareBids, "Bidding - - Ave. Score"}, {BiddingPages::Invite, "Invite"}}};
+        for (const auto& [page, tail] : pages) {
+            f.AddLine(std::string(kSectionLine));
+            tab->setCurrentIndex(page);
+            TabChange();
+            f.AddGrid(GridTable(*bidding_->grid(page)), tail);
+        }
+        // The slam-try page is not one the user steps to: it is filled afresh
+        // so that its section holds figures, not the remains of a print.
+        f.AddLine(std::string(kSectionLine));
+        if (!state_.Run.ResultsStale) biddingResults_->ShowSlam();
+        f.AddGrid(GridTable(*bidding_->grid(BiddingPages::SlamTry)), "Slam");
+        return true;
+    });
+    tab->setCurrentIndex(activePage);
+}
+
+}  // namespace vm

@@ -1,0 +1,307 @@
+#include "storage/PBNFormat.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Bridge.h"
+#include "storage/CommaText.h"
+
+namespace vm {
+
+namespace {
+
+bool isAnnotation(std::string_view item) {
+    return !item.empty() && (item[0] == '!' || item[0] == '=' || item[0] == '?');
+}
+
+bool isPass(std::string_view item) {
+    return item == "Pass" || (item.starts_with("Pass") && item.size() > 4) || (item.size() > 4 && item[4] == '=');
+}
+
+int tricksOf(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'D') return c - 'A' + 10;
+    return -1;
+}
+
+// The header lines a PBN file begins with (kind 0 "% PBN 2.1", 1 "% EXPORT",
+// 2 "% DDS"), which the writer writes itself: kept, they would pile up in
+// front of its own, however few the comment lines are. Other "% PBN" lines,
+// such as a maker's name, are the file's comments.
+bool isFileHeaderLine(std::string_view line, int kind) {
+    switch (kind) {
+        case 0:
+            return line.starts_with("% PBN ") && line.size() > 6 && line[6] >= '0' && line[6] <= '9';
+        case 1:
+            return PBNTrim(line) == "% EXPORT";
+        default:
+            return line.starts_with("% DDS");
+    }
+}
+
+// The lines of a value split at CR LF; what follows the last CR LF is no line.
+std::vector<std::string> splitAtCRLF(std::string_view value) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t p; (p = value.find("\r\n", start)) != std::string_view::npos; start = p + 2)
+        lines.emplace_back(value.substr(start, p - start));
+    return lines;
+}
+
+}  // namespace
+
+std::string_view PBNTrim(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::string PBNTagLine(std::string_view name, std::string_view value) {
+    std::string line = "[";
+    line += name;
+    line += " \"";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    line += "\"]";
+    return line;
+}
+
+std::string PBNCallForm(std::string_view item) {
+    std::size_t callLength;
+    if (item.size() <= 1)
+        callLength = item.size();
+    else if (item.size() >= 3 && item.substr(1, 2) == "NT")
+        callLength = 3;
+    else if (item[0] == 'X' && item[1] != 'X')
+        callLength = 1;
+    else if (item.starts_with("Pass"))
+        callLength = 4;
+    else if (item[0] == '=')
+        callLength = item.size();
+    else
+        callLength = 2;
+    std::string out(item.substr(0, callLength));
+    std::string rest(item.substr(callLength));
+    const std::size_t open = rest.find('=');
+    if (open != std::string::npos) {
+        const std::size_t close = rest.find('=', open + 1);
+        if (close != std::string::npos) {
+            out += ' ';
+            out += rest.substr(open, close - open + 1);
+            rest.erase(open, close - open + 1);
+        }
+    }
+    // Each NAG ("$" and its number) follows after a blank of its own.
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t next = rest.find('$', start + 1);
+        if (next == std::string::npos) next = rest.size();
+        out += ' ';
+        out += rest.substr(start, next - start);
+        start = next;
+    }
+    if (out.size() < 7) out.append(7 - out.size(), ' ');
+    out += ' ';
+    return out;
+}
+
+bool PBNAuctionFinished(const std::vector<std::string>& items) {
+    if (items.empty()) return false;
+    const std::string& last = items.back();
+    if (last == "AP" || last == "*" || last == "+") return true;
+    // Four calls at least: a deal passed out needs four passes, a bid three
+    // after it.
+    int calls = 0, passes = 0;
+    bool counting = true;
+    for (std::size_t i = items.size() - 1; i >= 1; --i) {
+        if (isAnnotation(items[i])) continue;
+        ++calls;
+        if (counting && isPass(items[i]))
+            ++passes;
+        else
+            counting = false;
+    }
+    return calls >= 4 && passes >= 3;
+}
+
+std::vector<std::string> PBNAuctionLines(std::vector<std::string> items) {
+    std::vector<std::string> lines;
+    if (items.size() < 2) return lines;
+    while (!PBNAuctionFinished(items)) items.emplace_back("Pass");
+    std::string pending = PBNTagLine("Auction", items[0]);
+    bool onTagLine = true;
+    int column = 4;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        const bool annotation = isAnnotation(item);
+        // An annotation stays on its call's line, but never on the tag line.
+        if (column == 4 && (!annotation || onTagLine)) {
+            lines.push_back(std::move(pending));
+            pending.clear();
+            onTagLine = false;
+            column = 0;
+        }
+        pending += PBNCallForm(item);
+        if (!annotation) ++column;
+    }
+    if (!pending.empty()) lines.push_back(std::move(pending));
+    return lines;
+}
+
+std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<std::string>& playNotes) {
+    std::vector<std::string> lines;
+    std::string text(play);
+    // Note marks in parentheses, as some programs store them, become PBN's.
+    if (text.size() >= 11)
+        for (char& c : text)
+            if (c == '(' || c == ')') c = '=';
+    const std::vector<std::string> items = FromCommaText(text);
+    if (items.size() < 2 || items[1].empty()) return lines;
+    lines.push_back(PBNTagLine("Play", items[0]));
+    std::string pending;
+    int column = 0, breaks = 0;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (column == 4) {
+            lines.push_back(std::move(pending));
+            pending.clear();
+            ++breaks;
+            column = 0;
+        }
+        if (item == "-")
+            pending += " - ";
+        else
+            pending += " " + item;
+        for (std::size_t n = 0; n < playNotes.size(); ++n) {
+            const std::string& note = playNotes[n];
+            if (std::string_view(note).substr(0, note.find('=')) == item) {
+                pending += " =" + std::to_string(n + 1) + "=";
+                break;
+            }
+        }
+        ++column;
+    }
+    if (!pending.empty()) lines.push_back(std::move(pending));
+    if (breaks < 12 && items.back() != "*") lines.emplace_back("*");
+    return lines;
+}
+
+std::string PBNPlayNoteValue(int position, std::string_view text) {
+    if (text.size() > 5 && text[0] == '(') {
+        const std::size_t close = text.find(')');
+        if (close >= 1 && close <= 3) text.remove_prefix(close + 1);
+    }
+    return std::to_string(position) + ":" + std::string(text);
+}
+
+std::string PBNContractText(std::string_view contract) {
+    std::string c(contract);
+    if (c.find('N') != std::string::npos && c.find("NT") == std::string::npos) c = ReplaceAll(c, "N", "NT");
+    return c;
+}
+
+std::string PBNOptimumResultText(std::string_view value) {
+    if (value.size() <= 2) return std::string(value);
+    std::string s;
+    for (char c : value)
+        if (c != '!') s += c;
+    if (s.size() >= 2 && (s[1] == 'T' || (s[1] == 'N' && s.size() >= 3 && s[2] == ' ')))
+        return s.substr(0, 1) + "NT" + s.substr(2);
+    if (!s.empty() && s[0] == 'P') return "0" + s;
+    return s;
+}
+
+bool PBNIsSidedScore(std::string_view name) {
+    return EqualsNoCase(name, "Score") || EqualsNoCase(name, "OptimumScore") || EqualsNoCase(name, "ScoreIMP") ||
+           EqualsNoCase(name, "ScoreMP");
+}
+
+std::string PBNSidedScore(std::string_view value) {
+    if (value.size() < 3 || !(value.starts_with("NS") || value.starts_with("EW"))) return "NS " + std::string(value);
+    return std::string(value);
+}
+
+std::vector<std::string> PBNResultTableLines(std::string_view value) {
+    std::vector<std::string> lines;
+    if (value.size() != 20) return lines;
+    for (char c : value)
+        if (tricksOf(c) < 0) return lines;
+    for (int seat = 0; seat < 4; ++seat)
+        for (int strain = 0; strain < 5; ++strain) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%s %2s%3.1d", SeatLetter(seat), kStrainTexts[strain],
+                          tricksOf(value[static_cast<std::size_t>(5 * seat + strain)]));
+            lines.emplace_back(buf);
+        }
+    return lines;
+}
+
+std::vector<std::string> PBNTableLines(std::string_view key, std::string_view value) {
+    std::vector<std::string> parts;
+    if (value.find('\r', 1) != std::string_view::npos) {
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t p = value.find('\r', start);
+            parts.emplace_back(value.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+            if (p == std::string_view::npos) break;
+            start = p + 1;
+        }
+    } else {
+        parts = FromCommaText(value);
+    }
+    std::vector<std::string> lines;
+    if (parts.empty()) return lines;
+    lines.push_back(PBNTagLine(key, parts[0]));
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        std::string_view part = parts[i];
+        if (!part.empty() && part[0] == '\n') part.remove_prefix(1);
+        if (!part.empty()) lines.emplace_back(part);
+    }
+    return lines;
+}
+
+std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader) {
+    std::vector<std::string> out;
+    if (value.empty() || value == "?") return out;
+    const bool crlf = value.find("\r\n") != std::string_view::npos;
+    std::vector<std::string> lines = crlf ? splitAtCRLF(value) : FromCommaText(value);
+    if (fileHeader)
+        for (int kind = 0; kind < 3; ++kind) {
+            const auto it = std::find_if(lines.begin(), lines.end(),
+                                         [kind](const std::string& l) { return isFileHeaderLine(l, kind); });
+            if (it != lines.end()) lines.erase(it);
+        }
+    if (lines.size() == 2 && (lines[0] == "%" || lines[0] == ";")) {
+        const std::string one = crlf ? std::string(value.substr(value.rfind("\r\n") + 2)) : std::string(value);
+        // An empty line would end the deal in the file.
+        if (!one.empty()) return {one};
+    }
+    bool open = false;
+    for (const std::string& stored : lines) {
+        // An empty line would end the deal; inside braces a blank is read back
+        // as the empty comment line it was.
+        const std::string line = stored.empty() ? std::string(" ") : stored;
+        bool opensHere = false;
+        // "%" and ";" comments run to the end of their line by themselves.
+        if (!open && line[0] != '{' && line[0] != '%' && line[0] != ';') {
+            out.emplace_back("{");
+            open = true;
+        } else if (!open && line[0] == '{') {
+            open = opensHere = true;
+        }
+        out.push_back(line);
+        // The reader ends a block at its first "}", wherever it stands.
+        if (open && line.find('}', opensHere ? 1 : 0) != std::string::npos) open = false;
+    }
+    if (open) out.emplace_back("}");
+    return out;
+}
+
+}  // namespace vm

@@ -1,0 +1,64 @@
+#pragma once
+// The text forms in which stored deal values are written into a PBN file:
+// tag lines, auction and play sections, tables and comment lines. Every
+// function here works on texts only; what is written back must read back
+// into the same stored values.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vm {
+
+// [name "value"]. A line break inside a value would cut the tag (and a blank
+// line would end the deal), so each one is written as a blank.
+std::string PBNTagLine(std::string_view name, std::string_view value);
+
+// One auction item as written in the section: the call, its note reference
+// and NAGs each after a blank, padded to seven characters, then a blank.
+std::string PBNCallForm(std::string_view item);
+
+// Whether the stored auction (first caller, then the calls) needs no passes
+// added: it ends in "AP", "*" or "+", or it holds four calls or more of which
+// the last three are passes (annotations standing apart are passed over).
+bool PBNAuctionFinished(const std::vector<std::string>& items);
+
+// The auction section (tag line, then four calls a line) of a stored
+// auction; empty when it holds fewer than two items. Passes are added until
+// the auction is finished.
+std::vector<std::string> PBNAuctionLines(std::vector<std::string> items);
+
+// The play section of a stored play (leader, then the cards); empty when it
+// holds no card. playNotes are suffix=text lines: a card equal to a suffix
+// gets the reference to that note's position. An unfinished play ends in a
+// line "*".
+std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<std::string>& playNotes);
+
+// The Note tag value of play note number position (from 1): position, ":"
+// and the note's text without a leading "(n)" mark.
+std::string PBNPlayNoteValue(int position, std::string_view text);
+
+// A contract written as PBN wants no trump: 3N becomes 3NT.
+std::string PBNContractText(std::string_view contract);
+// A par contract as PBN writes it: 3N NS becomes 3NT NS, a pass gets level 0.
+std::string PBNOptimumResultText(std::string_view value);
+// Scores carry their side; a bare number is North-South's.
+bool PBNIsSidedScore(std::string_view name);
+std::string PBNSidedScore(std::string_view value);
+
+// The 20 lines of a double-dummy table, after its tag line; empty when the
+// text is not a table (20 characters "0".."9", "A".."D").
+std::vector<std::string> PBNResultTableLines(std::string_view value);
+// Any other table: the tag line of its header, then its lines. A value with
+// line breaks is split at CR; anything else is comma text.
+std::vector<std::string> PBNTableLines(std::string_view key, std::string_view value);
+
+// The lines to write for a stored comment value ("_" + tag). fileHeader
+// drops the header lines of the file it came from, which the writer writes
+// itself. Comments that are not "%" lines are put inside braces, and a brace
+// block is always closed before the next tag.
+std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader);
+
+// Bytes 0..32 removed from both ends.
+std::string_view PBNTrim(std::string_view text);
+
+}  // namespace vm

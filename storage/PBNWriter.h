@@ -1,0 +1,74 @@
+#pragma once
+// Writes every deal of a deal database as a PBN 2.1 file that the PBN reader
+// reads back into the same deals: tags, sections, tables, comments and notes,
+// with the values that all deals share written once with "##".
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "storage/BridgeINIunit.h"
+
+namespace vm {
+
+// What the program does while the file is written. All are optional.
+struct PBNWriterHooks {
+    // Lets pending window messages run before each deal, so that a key
+    // press can set the cancel flag and the progress bar is repainted.
+    std::function<void()> ProcessEvents = {};
+    // The progress bar: position and maximum are deals (kind Saving).
+    ProgressCallback Progress = {};
+    // The status label: a caption to show, or empty to hide the label and
+    // give it back its own caption.
+    std::function<void(const std::string& caption)> Status = {};
+};
+
+class TPBNWriter : public PBNFileWriter {
+public:
+    // cancelRequested is the program's cancel flag: cleared when writing
+    // starts, tested before each deal.
+    explicit TPBNWriter(std::atomic<bool>& cancelRequested, PBNWriterHooks hooks = {});
+
+    // Creates the named file anew and writes every deal into it in ascending
+    // ID order. The caller writes into a temporary name and renames it over
+    // its target. A cancelled file keeps its header and the deals written
+    // before the cancel, and gives true: the caller tells from the cancel
+    // flag whether to keep it. False, after a message, when the database or
+    // the file failed. The current deal of the source is left as it was.
+    bool WritePBN(TBridgeINI& source, const std::string& fileName) override;
+
+    static constexpr std::string_view kWritingCaption = "Writing PBN file";
+
+private:
+    bool collectIDs(std::vector<std::int64_t>& ids);
+    bool FindSharedTagValues(std::int64_t firstID, std::int64_t dealCount);
+    bool WritePBNDeal(const std::string& id);
+    bool loadDeal(const std::string& id);
+    void loadPlayNotes(const std::vector<std::string>& dataRows);
+    bool addPlayerValues(const std::string& id, std::vector<std::string>& lines);
+    void writeTag(const std::string& name, std::string value);
+    void writeComments(std::string_view key);
+    void writeDataLines(std::vector<std::string> lines);
+    const std::string* sharedValue(std::string_view name) const;
+    void line(std::string_view text);
+    void lines(const std::vector<std::string>& texts);
+    bool report(const std::string& what);
+
+    std::atomic<bool>& cancel_;
+    PBNWriterHooks hooks_;
+
+    // For one call of WritePBN.
+    TBridgeINI* source_ = nullptr;
+    std::ofstream out_;
+    std::vector<std::pair<std::string, std::string>> shared_;
+    bool firstDeal_ = true;
+    bool playerTable_ = false;
+    SeatHands hands_;
+    TFillRecord* deal_ = nullptr;
+};
+
+}  // namespace vm

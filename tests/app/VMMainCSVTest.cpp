@@ -1,0 +1,248 @@
+#include <QAction>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/AppState.h"
+#include "app/BiddingPages.h"
+#include "app/CSVExport.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "engine/FileUtils.h"
+#include "engine/Patterns.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+#include "ui/controls/PanelButton.h"
+
+namespace vm {
+namespace {
+
+class GivenName : public CSVFileChooser {
+public:
+    std::optional<std::string> name;
+    int asked = 0;
+    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override {
+        ++asked;
+        return name;
+    }
+};
+
+std::vector<std::string> FileLines(const std::filesystem::path& file) {
+    const std::string text = ReadFileBytes(file);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t p; (p = text.find("\r\n", start)) != std::string::npos; start = p + 2)
+        lines.push_back(text.substr(start, p - start));
+    return lines;
+}
+
+// The fields of a line whose quoted fields hold no line break.
+std::vector<std::string> Fields(const std::string& line, char separator) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == separator && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+class MainWindowCSVTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        std::filesystem::create_directories(data.path() / "Vellomar");
+    }
+    TVMMainUnit& open(const std::string& options) {
+        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        state = std::make_unique<AppState>(messages);
+        window = std::make_unique<TVMMainUnit>(*state);
+        window->setCSVFileChooser(&chooser);
+        window->show();
+        return *window;
+    }
+    QAction* menuItem(const QString& text) {
+        for (QAction* a : window->menuBar()->actions())
+            if (a->menu())
+                for (QAction* item : a->menu()->actions())
+                    if (item->text() == text) return item;
+        return nullptr;
+    }
+    void run(TVMMainUnit& w) {
+        messages.shown.clear();
+        QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+        for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+        messages.shown.clear();
+    }
+
+    test::TempDir data;
+    test::TempDir out;
+    test::RecordingMessages messages;
+    GivenName chooser;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+TEST_F(MainWindowCSVTest, LeadDealsDescribeTheRunNotTheControlsChangedSince) {
+    TVMMainUnit& w = open("[Options]\nPgmType=0\nDeals=20\nVul=2\n");
+    QAction* item = menuItem("Save deals to CSV");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    w.showContract(LeadContractBox, ContractChoice{4, spade, East, 0});
+    state->Conditions[South].UsesPatterns = false;
+    state->Conditions[South].UseCardsText = {"AKQ", "JT9", "8765", "432"};
+    w.ShowHandSummaries();
+    run(w);
+    ASSERT_EQ(state->Run.DealCount, 20);
+    EXPECT_TRUE(item->isEnabled());
+    // The user changes the controls after the run.
+    w.showContract(LeadContractBox, ContractChoice{2, heart, East, 0});
+    w.runOptions()->setVul(0);
+
+    chooser.name = (out / "leads.csv").string();
+    item->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "CSV file written: " + *chooser.name);
+    EXPECT_EQ(state->Opts.LastFolder, out.path().string());
+
+    const std::vector<std::string> lines = FileLines(*chooser.name);
+    ASSERT_EQ(lines.size(), 21u);
+    const char sep = state->CSVSeparator[0];
+    EXPECT_EQ(lines[0], LeadDealsHeader(state->CSVSeparator));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> f = Fields(lines[i], sep);
+        ASSERT_EQ(f.size(), 21u) << lines[i];
+        EXPECT_EQ(f[0], std::to_string(i));
+        EXPECT_EQ(f[1].rfind("N:", 0), 0u);
+        EXPECT_EQ(f[1].size(), 69u) << f[1];  // 52 cards, 4 x 3 dots, 3 blanks, "N:"
+        EXPECT_EQ(f[2], "1~1~0~1");
+        EXPECT_EQ(f[3], "E-W");
+        EXPECT_EQ(f[18], "4S_E");
+        EXPECT_EQ(f[20].rfind("NS_", 0), 0u);
+    }
+}
+
+TEST_F(MainWindowCSVTest, LeadGridAsShownWithVellomarAfterItsTitles) {
+    TVMMainUnit& w = open("[Options]\nPgmType=0\nDeals=20\n");
+    w.showContract(LeadContractBox, ContractChoice{3, NT, East, 0});
+    state->Conditions[South].UsesPatterns = false;
+    state->Conditions[South].UseCardsText = {"AKQ", "JT9", "8765", "432"};
+    w.ShowHandSummaries();
+    run(w);
+    chooser.name = (out / "grid.csv").string();
+    state->Run.CancelRequested = true;  // a key pressed earlier: no closing message
+    menuItem("Save output to CSV file")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    const std::vector<std::string> lines = FileLines(*chooser.name);
+    ASSERT_GE(lines.size(), 5u);
+    const std::string& s = state->CSVSeparator;
+    EXPECT_EQ(lines[0].substr(lines[0].size() - s.size() - 8), s + "Vellomar");
+    int leadsWithSymbols = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].substr(lines[i].size() - s.size()), s);
+        for (const char* symbol : kSuitSymbols) leadsWithSymbols += lines[i].find(symbol) != std::string::npos;
+        EXPECT_EQ(lines[i].find('!'), std::string::npos);
+    }
+    EXPECT_EQ(leadsWithSymbols, 4);  // A of clubs, J of diamonds, 8 of hearts, 4 of spades
+}
+
+TEST_F(MainWindowCSVTest, BiddingOutputStepsThroughThePagesAndPutsThemBack) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=20\nVul=1\n");
+    run(w);
+    ASSERT_EQ(state->Run.DealCount, 20);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    BiddingPages& pages = *w.biddingPages();
+    pages.tab()->setCurrentIndex(BiddingPages::CompareBids);
+    pages.setDeclarer(BiddingPages::MadeExactly, South);
+    pages.setDeclarer(BiddingPages::MadeAtLeast, East);
+
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(pages.tab()->currentIndex(), BiddingPages::CompareBids);
+    EXPECT_EQ(pages.declarer(BiddingPages::MadeExactly), South);
+    EXPECT_EQ(pages.declarer(BiddingPages::MadeAtLeast), East);
+
+    const std::vector<std::string> lines = FileLines(*chooser.name);
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "Deals,20");
+    EXPECT_EQ(lines[1], "Vul,N-S");
+    const std::string& s = state->CSVSeparator;
+    std::vector<std::string> openers;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == "*****") openers.push_back(lines[i + 1]);
+    ASSERT_EQ(openers.size(), 11u);
+    const char* seats[] = {"North", "East", "South", "West"};
+    for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(openers[static_cast<std::size_t>(d)], "0" + s + "Made exactly" + s + seats[d]);
+        EXPECT_EQ(openers[static_cast<std::size_t>(d) + 4], "1" + s + "Made at least" + s + seats[d]);
+    }
+    EXPECT_NE(openers[8].find("Bidding - - Ave. Score"), std::string::npos);
+    EXPECT_EQ(openers[9].substr(openers[9].size() - 6), "Invite");
+    EXPECT_EQ(openers[10].substr(openers[10].size() - 4), "Slam");
+    // The made-exactly tables of North and South differ: each section is
+    // filled for its own declarer.
+    std::vector<std::string> north, south;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "0" + s + "Made exactly" + s + "North") north.assign(lines.begin() + i + 1, lines.begin() + i + 8);
+        if (lines[i] == "0" + s + "Made exactly" + s + "South") south.assign(lines.begin() + i + 1, lines.begin() + i + 8);
+    }
+    EXPECT_NE(north, south);
+}
+
+TEST_F(MainWindowCSVTest, BiddingDealsWaitForTheInviteAnalysis) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=6\n");
+    run(w);
+    menuItem("Save deals to CSV")->trigger();
+    EXPECT_EQ(chooser.asked, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("invite analysis"), std::string::npos);
+}
+
+TEST_F(MainWindowCSVTest, BiddingDealsAreTheRowsOfTheInvitePass) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=6\n");
+    run(w);
+    state->Run.AnalysedStamp = "stamp";
+    w.InviteDealsToCSV = [this](CSVExport& f) {
+        EXPECT_TRUE(state->Run.AnalysedStamp.empty());
+        f.StoreCSV({"1", "N:A K", "1~1~1~1"});
+        return true;
+    };
+    chooser.name = (out / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string& s = state->CSVSeparator;
+    EXPECT_EQ(FileLines(*chooser.name),
+              (std::vector<std::string>{BiddingDealsHeader(s), "1" + s + "\"N:A K\"" + s + "1~1~1~1"}));
+
+    // A pass that fails leaves no file and says so.
+    w.InviteDealsToCSV = [](CSVExport&) { return false; };
+    chooser.name = (out / "failed.csv").string();
+    messages.shown.clear();
+    menuItem("Save deals to CSV")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(*chooser.name));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "The file can not be written. Is it open in another program?");
+}
+
+}  // namespace
+}  // namespace vm

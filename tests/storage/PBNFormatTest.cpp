@@ -1,0 +1,146 @@
+#include "storage/PBNFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vm {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(PBNFormat, CallsTakeEightCharactersWithTheirNotesAndNAGs) {
+    const struct {
+        const char* item;
+        const char* written;
+    } cases[] = {
+        {"1S", "1S      "},         {"Pass", "Pass    "},   {"3NT", "3NT     "},
+        {"X", "X       "},          {"XX", "XX      "},   {"X$1", "X $1    "},
+        {"1S=1=$3", "1S =1= $3 "},  {"2H$5$13", "2H $5 $13 "}, {"3NT=12=", "3NT =12= "},
+        {"Pass=2=", "Pass =2= "},   {"=1=", "=1=     "},   {"AP", "AP      "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PBNCallForm(c.item), c.written) << c.item;
+}
+
+TEST(PBNFormat, AnAuctionIsCompletedAndWrittenFourCallsALine) {
+    const struct {
+        Strings stored;
+        Strings written;
+    } cases[] = {
+        {{"N"}, {}},
+        {{"N", "1S"}, {"[Auction \"N\"]", "1S      Pass    Pass    Pass    "}},
+        // A deal passed out needs its fourth pass.
+        {{"N", "Pass"}, {"[Auction \"N\"]", "Pass    Pass    Pass    Pass    "}},
+        {{"E", "1S", "Pass", "Pass", "Pass"}, {"[Auction \"E\"]", "1S      Pass    Pass    Pass    "}},
+        {{"S", "1NT", "X", "XX", "AP"}, {"[Auction \"S\"]", "1NT     X       XX      AP      "}},
+        {{"W", "1C", "*"}, {"[Auction \"W\"]", "1C      *       "}},
+        {{"N", "1C", "1D", "1H", "1S", "=1=", "Pass", "Pass", "Pass"},
+         {"[Auction \"N\"]", "1C      1D      1H      1S      =1=     ", "Pass    Pass    Pass    "}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PBNAuctionLines(c.stored), c.written) << c.stored.size();
+    EXPECT_FALSE(PBNAuctionFinished({"N", "Pass", "Pass", "Pass"}));
+    EXPECT_TRUE(PBNAuctionFinished({"N", "1S", "Pass$2", "Pass", "Pass=1="}));
+}
+
+std::string playOf(int tricks, bool ended) {
+    std::string play = "W";
+    const std::string ranks = "23456789TJQKA";
+    for (int t = 0; t < tricks; ++t)
+        for (char suit : std::string("CSHD")) play += std::string(",") + suit + ranks[static_cast<std::size_t>(t)];
+    return ended ? play + ",*" : play;
+}
+
+TEST(PBNFormat, APlayIsWrittenATrickALineAndEndedWhenShort) {
+    const Strings full = PBNPlayLines(playOf(13, false), {});
+    ASSERT_EQ(full.size(), 14u);
+    EXPECT_EQ(full[0], "[Play \"W\"]");
+    EXPECT_EQ(full[1], " C2 S2 H2 D2");
+    EXPECT_EQ(full[13], " CA SA HA DA");
+
+    const Strings ten = PBNPlayLines(playOf(10, false), {});
+    ASSERT_EQ(ten.size(), 12u);
+    EXPECT_EQ(ten.back(), "*");
+    const Strings stored = PBNPlayLines(playOf(2, true), {});
+    EXPECT_EQ(stored, (Strings{"[Play \"W\"]", " C2 S2 H2 D2", " C3 S3 H3 D3", " *"}));
+
+    EXPECT_EQ(PBNPlayLines("N,HQ,-,-,-", {}), (Strings{"[Play \"N\"]", " HQ -  -  - ", "*"}));
+    EXPECT_TRUE(PBNPlayLines("W", {}).empty());
+    EXPECT_TRUE(PBNPlayLines("W,", {}).empty());
+    EXPECT_TRUE(PBNPlayLines("", {}).empty());
+    // Note marks in parentheses become references; a card named by a note gets it.
+    EXPECT_EQ(PBNPlayLines("W,SA(1),SK,S2", {"SK=best"}), (Strings{"[Play \"W\"]", " SA=1= SK =1= S2", "*"}));
+    EXPECT_EQ(PBNPlayNoteValue(2, "(2) a fine lead"), "2: a fine lead");
+    EXPECT_EQ(PBNPlayNoteValue(1, "(x"), "1:(x");
+}
+
+TEST(PBNFormat, ContractsParsAndScoresTakeTheirPBNForms) {
+    EXPECT_EQ(PBNContractText("3N"), "3NT");
+    EXPECT_EQ(PBNContractText("3NT"), "3NT");
+    EXPECT_EQ(PBNContractText("4SX"), "4SX");
+    EXPECT_EQ(PBNContractText("Pass"), "Pass");
+
+    EXPECT_EQ(PBNOptimumResultText("3N NS"), "3NT NS");
+    EXPECT_EQ(PBNOptimumResultText("3T NS"), "3NT NS");
+    EXPECT_EQ(PBNOptimumResultText("3NT NS"), "3NT NS");
+    EXPECT_EQ(PBNOptimumResultText("4!S NS"), "4S NS");
+    EXPECT_EQ(PBNOptimumResultText("Pass"), "0Pass");
+    EXPECT_EQ(PBNOptimumResultText("pass"), "pass");
+    EXPECT_EQ(PBNOptimumResultText("2S"), "2S");
+
+    EXPECT_TRUE(PBNIsSidedScore("score"));
+    EXPECT_TRUE(PBNIsSidedScore("OptimumScore"));
+    EXPECT_FALSE(PBNIsSidedScore("ScorePercentage"));
+    EXPECT_EQ(PBNSidedScore("420"), "NS 420");
+    EXPECT_EQ(PBNSidedScore("-3"), "NS -3");
+    EXPECT_EQ(PBNSidedScore("EW 50"), "EW 50");
+    EXPECT_EQ(PBNSidedScore("NS 620"), "NS 620");
+}
+
+TEST(PBNFormat, ATableIsWrittenLineByLine) {
+    const Strings table = PBNResultTableLines("89AB7" "00000" "DDDDD" "12345");
+    ASSERT_EQ(table.size(), 20u);
+    EXPECT_EQ((Strings{table[0], table[1], table[2], table[3], table[4]}),
+              (Strings{"N  C  8", "N  D  9", "N  H 10", "N  S 11", "N NT  7"}));
+    EXPECT_EQ(table[10], "S  C 13");
+    EXPECT_EQ(table[19], "W NT  5");
+    EXPECT_TRUE(PBNResultTableLines("x").empty());
+    EXPECT_TRUE(PBNResultTableLines("????????????????????").empty());
+
+    EXPECT_EQ(PBNTableLines("ScoreTable", "Rank\\2R;Score\r\n1 \"NS 430\"\r\n\r\n2 x\r\n"),
+              (Strings{"[ScoreTable \"Rank\\2R;Score\"]", "1 \"NS 430\"", "2 x"}));
+    EXPECT_EQ(PBNTableLines("OptimumPlayTable", "\"Seat;Card\",\"N SA 13\",\"N SK 12\""),
+              (Strings{"[OptimumPlayTable \"Seat;Card\"]", "N SA 13", "N SK 12"}));
+}
+
+TEST(PBNFormat, ATagValueStaysOnItsLine) {
+    EXPECT_EQ(PBNTagLine("Event", "Club"), "[Event \"Club\"]");
+    EXPECT_EQ(PBNTagLine("HTMLScores", "<p>\r\n<b>\n</b>\r"), "[HTMLScores \"<p> <b> </b> \"]");
+}
+
+TEST(PBNFormat, CommentsKeepTheirFormAndBracesAreClosed) {
+    const struct {
+        const char* stored;
+        bool fileHeader;
+        Strings written;
+    } cases[] = {
+        {"", false, {}},
+        {"?", false, {}},
+        {"\"{ a comment }\"", false, {"{ a comment }"}},
+        {"\"% a line\",\"; another\"", false, {"% a line", "; another"}},
+        {"\"{ this is a\",\"comment }\"", false, {"{ this is a", "comment }"}},
+        {"plain", false, {"{", "plain", "}"}},
+        {"\"{ open\",\"still open\"", false, {"{ open", "still open", "}"}},
+        {"a,\"\",b", false, {"{", "a", " ", "b", "}"}},
+        {"%,x", false, {"%,x"}},
+        {"a\r\nb\r\nnot a line", false, {"{", "a", "b", "}"}},
+        {"\"% PBN 2.1\",\"% EXPORT\",\"% DDS  \"\"\"\"\",\"% PBN (c) 2021 rpbridge.net\"", true,
+         {"% PBN (c) 2021 rpbridge.net"}},
+        {"\"% PBN 1.0\",\"% EXPORT\",%", true, {"%"}},
+        {"\"% PBN 1.0\",\"% EXPORT\",%", false, {"% PBN 1.0", "% EXPORT", "%"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PBNCommentLines(c.stored, c.fileHeader), c.written) << c.stored;
+}
+
+}  // namespace
+}  // namespace vm
