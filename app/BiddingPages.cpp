@@ -267,6 +267,13 @@ void BiddingPages::setColour(const QColor& colour) {
     setPalette(pal);
 }
 
-void BiddingPages::setAcceptEnabled(bool on) { tab_->setTabEnabled(Accept, on); }
+void BiddingPages::setAcceptEnabled(bool on) {
+    // Out-of-date figures must not move the user off the page he looks at;
+    // showing it again brings them up to date.
+    const int current = tab_->currentIndex();
+    const QSignalBlocker block(tab_);
+    tab_->setTabEnabled(Accept, on);
+    if (tab_->currentIndex() != current) tab_->setCurrentIndex(current);
+}
 
 }  // namespace vm
