@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QHBoxLayout>
@@ -114,7 +115,13 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
             allIMPs_->setObjectName(QStringLiteral("AllIMPsBtn"));
             layout->addWidget(allIMPs_, 0, Qt::AlignLeft);
         }
-        if (i == Invite) layout->addWidget(makeXifPanel(page), 0, Qt::AlignLeft);
+        if (i == Invite) {
+            auto* controls = new QHBoxLayout;
+            controls->addWidget(makeXifPanel(page), 0, Qt::AlignTop);
+            controls->addWidget(makeGameTry(page), 0, Qt::AlignTop);
+            controls->addStretch(1);
+            layout->addLayout(controls);
+        }
         tab_->addTab(page, titles[i]);
     }
     // The banners are cut to the grid's width; their text must never widen the page.
@@ -128,7 +135,7 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
     boxes->addWidget(aBox_);
     boxes->addWidget(bBox_);
     boxes->addWidget(resultLab_);
-    boxes->addWidget(makeGameTry(this));
+    boxes->addWidget(makeAcceptWith(this));
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes);
@@ -136,24 +143,24 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
 }
 
 QWidget* BiddingPages::makeGameTry(QWidget* parent) {
-    auto* panel = new QWidget(parent);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    gameTryGroup_ = new QGroupBox(tr("Game try"), panel);
+    gameTryGroup_ = new QGroupBox(tr("Game try"), parent);
     gameTryGroup_->setObjectName(QStringLiteral("GameTryRG"));
-    auto* kinds = new QVBoxLayout(gameTryGroup_);
+    auto* kinds = new QGridLayout(gameTryGroup_);
+    kinds->setContentsMargins(4, 0, 4, 0);
+    kinds->setVerticalSpacing(0);
     gameTryRG_ = new QButtonGroup(gameTryGroup_);
     const QStringList kindNames{tr("Strength"), tr("Short suit"), tr("Long suit"), tr("Cover Cards"), tr("LTC")};
     for (int k = 0; k < kindNames.size(); ++k) {
         auto* button = new QRadioButton(kindNames[k], gameTryGroup_);
         gameTryRG_->addButton(button, k);
-        kinds->addWidget(button);
+        kinds->addWidget(button, k / 3, k % 3);
     }
     gameTryRG_->button(0)->setChecked(true);
     auto* suits = new QFrame(gameTryGroup_);
     suits->setObjectName(QStringLiteral("GameTryBox"));
+    suits->setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(suits);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(2, 0, 2, 0);
     trySuits_ = new QButtonGroup(suits);
     // Clicking a suit's symbol chooses that suit: symbol and button are one control.
     const std::array<std::pair<const char*, const char*>, 4> suitButtons{
@@ -165,24 +172,26 @@ QWidget* BiddingPages::makeGameTry(QWidget* parent) {
         trySuits_->addButton(button, s);
         row->addWidget(button);
     }
-    kinds->addWidget(suits);
+    kinds->addWidget(suits, 1, 2);
     gameTryBox_ = suits;
-    column->addWidget(gameTryGroup_);
+    return gameTryGroup_;
+}
 
-    auto* accept = new QFrame(panel);
+QWidget* BiddingPages::makeAcceptWith(QWidget* parent) {
+    auto* accept = new QFrame(parent);
     accept->setObjectName(QStringLiteral("AcceptWithBox"));
     accept->setFrameShape(QFrame::StyledPanel);
-    auto* acceptLayout = new QVBoxLayout(accept);
+    auto* acceptLayout = new QHBoxLayout(accept);
+    acceptLayout->setContentsMargins(4, 2, 4, 2);
     acceptLabel_ = new QLabel(tr("Total Points"), accept);
     acceptLabel_->setObjectName(QStringLiteral("AcceptLabel"));
     acceptWith_ = new QLineEdit(accept);
     acceptWith_->setObjectName(QStringLiteral("AcceptWith"));
-    acceptWith_->setMaximumWidth(80);
+    acceptWith_->setMaximumWidth(70);
     acceptLayout->addWidget(acceptLabel_);
     acceptLayout->addWidget(acceptWith_);
     acceptWithBox_ = accept;
-    column->addWidget(accept);
-    return panel;
+    return accept;
 }
 
 QButtonGroup* BiddingPages::makeChoice(QWidget* parent, QLayout* layout, const QString& title,

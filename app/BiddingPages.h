@@ -78,6 +78,7 @@ protected:
 private:
     QWidget* makeXifPanel(QWidget* parent);
     QWidget* makeGameTry(QWidget* parent);
+    QWidget* makeAcceptWith(QWidget* parent);
     QButtonGroup* makeChoice(QWidget* parent, QLayout* layout, const QString& title, const QStringList& items,
                              const char* name);
 

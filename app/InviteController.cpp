@@ -1,6 +1,7 @@
 #include "app/InviteController.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -199,8 +200,10 @@ void InviteController::ShowAccept() {
     pages_.optVal()->setText(Q(g.optText));
     window_.showLabel(RunLabel::Result, g.resultText, kBlack);
     grid->FitColumns();
+    // Over columns 0 and 1, and never narrower than its own text.
     const int left = grid->columnWidth(0) + (grid->ColCount() > 1 ? grid->columnWidth(1) : 0) + 2;
-    pages_.titleLeft()->setFixedWidth(left);
+    const QFontMetrics fm(pages_.titleLeft()->font());
+    pages_.titleLeft()->setFixedWidth(std::max(left, fm.horizontalAdvance(pages_.titleLeft()->text()) + 4));
     grid->viewport()->update();
 }
 
