@@ -96,6 +96,9 @@ void RunController::CreateDealsBtnClick() {
         state_.Messages.show(FillMessage(state_.RunMessages.notanumber, {numberText}));
         return stopEarly();
     }
+    // An opening-lead run deals deals of its own, into a fresh work
+    // database: the deals of a file that was read are never mixed with them.
+    if (state_.Opts.PgmType == 0) run.FromFile = false;
     if (!run.FromFile) run.DealCount = 0;
     if (*number == 0) {
         state_.Messages.show(state_.RunMessages.atleast1);

@@ -38,7 +38,9 @@
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
+#include "ui/dialogs/DetailUnit.h"
 #include "ui/dialogs/HandDefinitionRules.h"
 #include "ui/dialogs/PatternLibraryUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
@@ -96,7 +98,7 @@ void TVMMainUnit::buildMenus() {
         a->setEnabled(false);
         return a;
     };
-    readBridgeFile_ = later(file->addAction(tr("Read deals from bridge file")));
+    readBridgeFile_ = file->addAction(tr("Read deals from bridge file"));
     readBridgeFile_->setShortcut(Qt::Key_F3);
     const std::array<std::pair<const char*, int>, 6> outputs{{{"Save deals to bridge file", Qt::Key_F5},
                                                               {"Save deals to CSV", Qt::Key_F6},
@@ -120,18 +122,21 @@ void TVMMainUnit::buildMenus() {
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 
     QMenu* language = menuBar()->addMenu(tr("Language"));
-    for (const char* name : {"Chinese", "Dutch", "English", "German", "Italian", "Swedish"})
-        later(language->addAction(tr(name)));
+    const std::array<const char*, 6> languages{"Chinese", "Dutch", "English", "German", "Italian", "Swedish"};
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        languageItems_[i] = later(language->addAction(tr(languages[i])));
     adjustments_ = menuBar()->addAction(tr("Total Point Adjustments"));
     connect(adjustments_, &QAction::triggered, this, [this] { DefineAdjustments(); });
     QMenu* project = menuBar()->addMenu(tr("Project files"));
-    later(project->addAction(tr("Read")));
-    later(project->addAction(tr("Save")));
+    projectRead_ = project->addAction(tr("Read"));
+    projectSave_ = project->addAction(tr("Save"));
     QMenu* help = menuBar()->addMenu(tr("Help"));
     helpMenu_ = help->addAction(tr("User Guide"));
     helpMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     connect(helpMenu_, &QAction::triggered, this, [this] { HelpBtnClick(); });
-    about_ = later(help->addAction(tr("About Vellomar")));
+    about_ = help->addAction(tr("About Vellomar"));
+    connect(about_, &QAction::triggered, this, [this] { AboutClick(); });
+    connectFileCommands();
 }
 
 void TVMMainUnit::buildLayout() {
@@ -165,7 +170,6 @@ void TVMMainUnit::buildLayout() {
     creditLine_->setFont(small);
 
     runOptions_->donateButton()->setVisible(*kDonationAddress != '\0');
-    bidding_->allIMPsButton()->setEnabled(false);  // the detail window arrives later
 
     auto* compass = new QGridLayout;
     compass->addWidget(hands_[North], 0, 1, Qt::AlignHCenter);
@@ -196,6 +200,7 @@ void TVMMainUnit::buildLayout() {
     connect(runOptions_->clearButton(), &TPanelButton::OnClick, this, [this] { ClearBtnClick(); });
     connect(runOptions_->analyzeButton(), &TPanelButton::OnClick, this, [this] { AnalyzeBtnClick(); });
     connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
+    connect(bidding_->allIMPsButton(), &TPanelButton::OnClick, this, [this] { AllIMPBtnClick(); });
     connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
     connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
     connect(bidding_, &BiddingPages::choiceClicked, this, [this] { TabChange(); });
@@ -411,6 +416,38 @@ void TVMMainUnit::ClearBtnClick() {
     leads_->clearLeads(8);
 }
 
+TDetailForm& TVMMainUnit::detailForm() {
+    if (!detailForm_) detailForm_ = new TDetailForm(this);
+    return *detailForm_;
+}
+
+TAbout& TVMMainUnit::aboutForm() {
+    if (!aboutForm_) aboutForm_ = new TAbout(this);
+    return *aboutForm_;
+}
+
+void TVMMainUnit::AllIMPBtnClick() {
+    DetailContext context;
+    context.ALevel = bidding_->aBox()->Lev();
+    context.AStrain = bidding_->aBox()->Trp();
+    context.BLevel = bidding_->bBox()->Lev();
+    context.BStrain = bidding_->bBox()->Trp();
+    context.DealCount = state_.Run.DealCount;
+    context.CurrentVul = state_.CurrentVul;
+    context.Texts = state_.Texts;
+    detailForm().Open(context);
+}
+
+void TVMMainUnit::AboutClick() {
+    AboutContext context;
+    for (std::size_t i = 0; i < languageItems_.size(); ++i) context.LanguageNames[i] = languageItems_[i]->text();
+    context.VersionText = QString::fromLatin1(kVersionText);
+    context.VersionWord = QString::fromStdString(state_.WindowTexts.version);
+    TAbout& about = aboutForm();
+    about.move(pos() + QPoint(50, 50));
+    about.Open(context);
+}
+
 TRestrictForm& TVMMainUnit::restrictForm() {
     if (!restrictForm_) restrictForm_ = new TRestrictForm(state_.Messages, this);
     return *restrictForm_;
@@ -586,6 +623,9 @@ void TVMMainUnit::updateCommands() {
     runOptions_->clearButton()->setEnabled(state_.CommandEnabled(RunCommand::ClearHands));
     runOptions_->analyzeButton()->setEnabled(state_.CommandEnabled(RunCommand::Analyze));
     bruteForce_->setEnabled(!state_.Run.RunInProgress);
+    readBridgeFile_->setEnabled(state_.CommandEnabled(RunCommand::ReadBridgeFile));
+    projectRead_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
+    projectSave_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
     adjustments_->setEnabled(state_.CommandEnabled(RunCommand::Adjustments));
     for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
     MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));

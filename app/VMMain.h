@@ -8,11 +8,13 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/FileCommands.h"
 #include "app/HandSummary.h"
 #include "app/RunWindow.h"
 
 class QAction;
 class QLabel;
+class QPrinter;
 class QTabBar;
 
 namespace vm {
@@ -29,13 +31,15 @@ class LeadRun;
 class LeadsPage;
 class RunController;
 class RunOptionsPanel;
+class TAbout;
 class TAdjForm;
 class TBidBox;
+class TDetailForm;
 class TPatternLibraryForm;
 class TRestrictForm;
 class tMyINIFile;
 
-class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls {
+class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls, public FileCommandWindow {
     Q_OBJECT
 public:
     static constexpr const char* kVersionText = "4.07";
@@ -66,6 +70,8 @@ public:
     void DefineClick(int seat);
     void DefineAdjustments();
     void AnalyzeBtnClick();
+    void AllIMPBtnClick();
+    void AboutClick();
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
     void SaveOutputtoCSVClick();
@@ -76,6 +82,16 @@ public:
     std::function<bool(CSVExport&)> InviteDealsToCSV;
     // Tests choose the CSV file without a dialog; null for the save dialog.
     void setCSVFileChooser(CSVFileChooser* chooser) { csvChooser_ = chooser; }
+
+    // The "File" and "Project files" commands (VMMainFiles.cpp).
+    void ReadBridgeFileClick();
+    void SaveBridgeFileClick();
+    void Read4Click();
+    void Save4Click();
+    void PrintClick();
+    // "Print output" on a printer already chosen; false (reported) when it failed.
+    bool PrintTo(QPrinter& printer);
+    FileCommands& fileCommands() { return *fileCommands_; }
 
     // Controls, for the tests and the screenshots.
     QTabBar* tabControl() const { return tabControl_; }
@@ -94,6 +110,9 @@ public:
     RunController& runController() const { return *run_; }
     BiddingController& biddingController() const { return *biddingResults_; }
     TRestrictForm& restrictForm();
+    TDetailForm& detailForm();
+    TAbout& aboutForm();
+    QAction* aboutAction() const { return about_; }
     TAdjForm& adjForm();
     // Null while the library file could not be opened.
     TPatternLibraryForm* libraryForm();
@@ -126,6 +145,18 @@ public:
     void showGameTry(int index) override;
     void showContract(ContractBoxIndex box, const ContractChoice& choice) override;
 
+    // What the file commands need of the window.
+    RunWindow& runWindow() override { return *this; }
+    OptionsControls& optionsControls() override { return *this; }
+    void handSummary(int seat) override { HandSummary(seat); }
+    void selectVul(int index) override;
+    bool storeDD() override;
+    void showBiddingDecisions() override;
+    void createDeals() override { CreateDealsBtnClick(); }
+    void analyze() override { AnalyzeBtnClick(); }
+    void setCaption() override { SetCaption(); }
+    void projectRead() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +169,7 @@ private:
     void FormShow();
     void FormDestroy();
     void buildMenus();
+    void connectFileCommands();
     void buildLayout();
     void applyOptionsToControls();
     void placeWindow();
@@ -170,6 +202,8 @@ private:
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;
+    std::unique_ptr<FileDialogs> fileDialogs_;
+    std::unique_ptr<FileCommands> fileCommands_;
     CSVFileChooser* csvChooser_ = nullptr;
     bool shown_ = false;
     bool startFailed_ = false;
@@ -185,16 +219,21 @@ private:
     QLabel* programTitle_ = nullptr;
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
+    TDetailForm* detailForm_ = nullptr;
+    TAbout* aboutForm_ = nullptr;
     TAdjForm* adjForm_ = nullptr;
     TPatternLibraryForm* libraryForm_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
+    QAction* projectRead_ = nullptr;
+    QAction* projectSave_ = nullptr;
     std::array<QAction*, 6> outputItems_{};
     QAction* bruteForce_ = nullptr;
     QAction* adjustments_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
+    std::array<QAction*, 6> languageItems_{};
 };
 
 }  // namespace vm

@@ -638,3 +638,33 @@ TEST_F(RunControllerTest, DealerAndVulnerabilityAreThoseTheRunStartedWith) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, AnOpeningLeadRunNeverDealsIntoTheDealsOfAFile) {
+    // A bidding run's database stands for the file that was read.
+    RunController controller(state, window);
+    run(controller, "5");
+    const std::string fileDatabase = dir.path().string() + "/read.sql";
+    state.BridgeINI.reset();
+    std::filesystem::rename(state.WorkDatabaseFile, fileDatabase);
+    state.BridgeINI = std::make_unique<TBridgeINI>(fileDatabase, false, messages, state.Hands);
+    ASSERT_TRUE(state.BridgeINI->IsOpen());
+
+    state.Run.FromFile = true;
+    state.Opts.PgmType = 0;
+    setCards(South, {"432", "8765", "JT9", "AKQ"});
+    window.leads = [&](RunController& r) {
+        ASSERT_TRUE(r.NewCardsDealt(0));
+        ++state.Run.DealCount;
+    };
+    run(controller, "1");
+    EXPECT_FALSE(state.Run.FromFile);
+    ASSERT_TRUE(state.BridgeINI);
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(gameRows(fileDatabase).size(), 5u);
+}
+
+}  // namespace
+}  // namespace vm

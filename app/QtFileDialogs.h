@@ -1,0 +1,27 @@
+#pragma once
+// The file commands' open and save dialogs as Qt file dialogs.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "app/FileCommands.h"
+
+namespace vm {
+
+class QtFileDialogs : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
+    bool OpenFile(const std::string& initialFolder, const std::string& defaultExt, const std::string& filter,
+                  std::string& chosenName) override;
+    bool SaveFile(const std::string& proposedName, const std::string& initialFolder, const std::string& defaultExt,
+                  const std::string& filter, std::string& chosenName) override;
+
+    // "Name|*.A;*.B|Other|*.c" as a Qt filter list; each pattern is also
+    // offered in lower and upper case, since the file system tells them apart.
+    static QString QtFilter(const std::string& filter);
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace vm

@@ -1,0 +1,121 @@
+// The main window's file, project-file and print commands: the wiring of
+// FileCommands and WindowPrint to the window.
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/BiddingController.h"
+#include "app/BiddingPages.h"
+#include "app/QtFileDialogs.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "app/WindowPrint.h"
+
+namespace vm {
+
+namespace {
+constexpr std::size_t kSaveBridgeFileItem = 0;
+constexpr std::size_t kPrintItem = 2;
+constexpr int kBiddingSheets = 6;
+}  // namespace
+
+void TVMMainUnit::connectFileCommands() {
+    fileDialogs_ = std::make_unique<QtFileDialogs>(this);
+    fileCommands_ = std::make_unique<FileCommands>(state_, *this, *fileDialogs_);
+    connect(readBridgeFile_, &QAction::triggered, this, [this] { ReadBridgeFileClick(); });
+    connect(projectRead_, &QAction::triggered, this, [this] { Read4Click(); });
+    connect(projectSave_, &QAction::triggered, this, [this] { Save4Click(); });
+    for (std::size_t item : {kSaveBridgeFileItem, kPrintItem}) outputItems_[item]->setProperty("available", true);
+    connect(outputItems_[kSaveBridgeFileItem], &QAction::triggered, this, [this] { SaveBridgeFileClick(); });
+    connect(outputItems_[kPrintItem], &QAction::triggered, this, [this] { PrintClick(); });
+}
+
+// Both let events run; a close asked for meanwhile is carried out after them.
+void TVMMainUnit::ReadBridgeFileClick() {
+    fileCommands_->ReadBridgeFileClick();
+    if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TVMMainUnit::SaveBridgeFileClick() {
+    fileCommands_->SaveBridgeFileClick();
+    if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TVMMainUnit::Read4Click() { fileCommands_->Read4Click(); }
+void TVMMainUnit::Save4Click() { fileCommands_->Save4Click(); }
+
+void TVMMainUnit::selectVul(int index) {
+    if (runOptions_->vul() == index) return;
+    runOptions_->setVul(index);
+    VulGroupClick(index);
+}
+
+bool TVMMainUnit::storeDD() {
+    // The pass lets events run: nothing may start or close under it.
+    state_.Run.RunInProgress = true;
+    runStateChanged(true);
+    const bool done = biddingResults_->Analysis().StoreDD();
+    state_.Run.RunInProgress = false;
+    runStateChanged(false);
+    return done;
+}
+
+void TVMMainUnit::showBiddingDecisions() {
+    if (state_.Opts.PgmType == BiddingDecisions && tabControl_->currentIndex() == BiddingDecisions) return;
+    {
+        const QSignalBlocker block(tabControl_);
+        tabControl_->setCurrentIndex(BiddingDecisions);
+    }
+    ProgramChange();
+}
+
+void TVMMainUnit::projectRead() {
+    {
+        const QSignalBlocker block(tabControl_);
+        tabControl_->setCurrentIndex(state_.Opts.PgmType == BiddingDecisions ? BiddingDecisions : OpeningLeads);
+    }
+    ProgramChange();
+    applyOptionsToControls();
+    // The invite page's grid is laid out by the invite analysis when it is there.
+    clearAllGrids();
+}
+
+void TVMMainUnit::PrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintTo(printer);
+}
+
+bool TVMMainUnit::PrintTo(QPrinter& printer) {
+    QTabWidget* pages = bidding_->tab();
+    const int remembered = pages->currentIndex();
+    const bool bidding = state_.Opts.PgmType == BiddingDecisions;
+    // "Opening Leads" is the window as it is; "Bidding Decisions" is one
+    // sheet for each result page.
+    QString problem;
+    if (bidding) biddingResults_->InviteInBackground = true;
+    const bool ok = WindowPrint::Print(printer, *centralWidget(), bidding ? kBiddingSheets : 1,
+                                       [&](int sheet) {
+                                           if (!bidding) return;
+                                           const QSignalBlocker block(pages);
+                                           pages->setCurrentIndex(sheet);
+                                           TabChange();
+                                       },
+                                       problem);
+    biddingResults_->InviteInBackground = false;
+    {
+        const QSignalBlocker block(pages);
+        pages->setCurrentIndex(remembered);
+    }
+    TabChange();
+    if (!ok) state_.Messages.show(problem.isEmpty() ? std::string("The output could not be printed.")
+                                                    : problem.toStdString());
+    return ok;
+}
+
+}  // namespace vm

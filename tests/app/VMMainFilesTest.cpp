@@ -1,0 +1,105 @@
+#include <QAction>
+#include <QPrinter>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "app/AppState.h"
+#include "app/VMMain.h"
+#include "engine/FileUtils.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pages of a PDF file: its page objects.
+int PdfPageCount(const std::string& bytes) {
+    const std::regex page(R"(/Type\s*/Page[^s])");
+    return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+
+// A main window on a data folder of its own; the user's files are never touched.
+class MainWindowFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        fs::create_directories(data.path() / "Vellomar");
+        state = std::make_unique<AppState>(messages);
+        window = std::make_unique<TVMMainUnit>(*state);
+        window->show();
+        // What the start says about the default hands is not the files' business.
+        messages.shown.clear();
+    }
+    void TearDown() override {
+        window->close();
+        window.reset();
+    }
+    std::string printToPdf(const std::string& name) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const fs::path pdf = files / name;
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        EXPECT_TRUE(window->PrintTo(printer));
+        return fs::exists(pdf) ? ReadFileBytes(pdf) : std::string();
+    }
+
+    test::TempDir data, files;
+    test::RecordingMessages messages;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+TEST_F(MainWindowFilesTest, AReadPBNFileIsSolvedAndAnalysedAsBiddingDecisions) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_FALSE(window->startFailed());
+    const fs::path file = files / "example1.pbn";
+    fs::copy_file(dir / "endplay/example1.pbn", file);
+    ASSERT_EQ(window->tabControl()->currentIndex(), TVMMainUnit::OpeningLeads);
+
+    ASSERT_TRUE(window->fileCommands().ReadBridgeFile(file.string()));
+    EXPECT_EQ(window->tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_TRUE(state->BridgeINI->IsOpenDatabase((files / "example1.sql").string()));
+    EXPECT_EQ(state->Run.DealCount, 40);
+    EXPECT_FALSE(state->Run.FromFile);
+    EXPECT_FALSE(state->Run.ResultsStale) << "the analysis ran";
+    SqlStatement st(state->BridgeINI->Connection(),
+                    "SELECT COUNT(*) FROM Game WHERE length(OptimumResultTable)=20 AND Score LIKE 'NS %'");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnInt64(0), 40) << "every deal has its table and contract B's score";
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+}
+
+TEST_F(MainWindowFilesTest, PrintingOpeningLeadsGivesOneSheetAndBiddingDecisionsOnePerPage) {
+    const std::string leads = printToPdf("leads.pdf");
+    EXPECT_GT(leads.size(), 1000u);
+    EXPECT_EQ(PdfPageCount(leads), 1);
+
+    window->tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    const std::string bidding = printToPdf("bidding.pdf");
+    EXPECT_GT(bidding.size(), 1000u);
+    EXPECT_EQ(PdfPageCount(bidding), 6);
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+}
+
+TEST_F(MainWindowFilesTest, TheFileCommandsAreOnTheMenus) {
+    int found = 0;
+    for (QAction* a : window->findChildren<QAction*>()) {
+        const QString t = a->text();
+        if (t == QStringLiteral("Read deals from bridge file") || t == QStringLiteral("Read") ||
+            t == QStringLiteral("Save")) {
+            EXPECT_TRUE(a->isEnabled()) << t.toStdString();
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 3);
+}
+
+}  // namespace
+}  // namespace vm
