@@ -171,6 +171,7 @@ void BiddingController::TabChange() {
             break;
         default: ShowSlam(); break;
     }
+    if (AfterTabChange) AfterTabChange();
 }
 
 void BiddingController::ContractBoxClick() {
@@ -179,6 +180,7 @@ void BiddingController::ContractBoxClick() {
 }
 
 void BiddingController::ClearAllGrids() {
+    if (SetupInviteGrid) SetupInviteGrid();
     TBridgeGrid* accept = pages_.grid(BiddingPages::Accept);
     ResetCellColours(state_.CellColours, accept->ColCount(), accept->RowCount(), kInfoBackground);
     for (auto page : {BiddingPages::Accept, BiddingPages::MadeExactly, BiddingPages::MadeAtLeast,

@@ -37,11 +37,15 @@ public:
     void ShowCompareBids();
     void ShowSlam();
 
-    // The invite analysis's page filler. It comes with a later build: until
-    // it is attached the Invite page shows its notice, "Analyze" runs no
-    // invite pass in the background and the Accept page stays disabled.
+    // The fillers of the Invite and Accept pages, attached by their
+    // controller; "Analyze" runs the invite pass in the background only
+    // when there is one.
     std::function<void()> ShowInvite;
     std::function<void()> ShowAccept;
+    // Resets the Invite grid to its row titles (part of ClearAllGrids).
+    std::function<void()> SetupInviteGrid;
+    // After every filling of a page: the accept value and game try it used.
+    std::function<void()> AfterTabChange;
     // True while "Analyze" has the Invite page active for its background pass.
     bool InviteInBackground = false;
 

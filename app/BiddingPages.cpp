@@ -2,6 +2,9 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -89,12 +92,21 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
             keyNeed_ = makeChoice(page, layout, tr("Keys needed for slam"), {"0", "1", "2", "3", "4"}, "KeyNeed");
             queenNeed_ = makeChoice(page, layout, tr("Trump Q needed for slam"), {tr("No"), tr("Yes")}, "QueenNeed");
         }
-        if (i == Invite) {
-            // The invite analysis comes with a later build; until then the
-            // page says so instead of showing empty figures.
-            inviteNotice_ = new QLabel(tr("The invite analysis is not part of this build yet."), page);
-            inviteNotice_->setObjectName(QStringLiteral("InviteNotice"));
-            layout->addWidget(inviteNotice_);
+        if (i == Accept) {
+            auto* gridTitles = new QHBoxLayout;
+            titleLeft_ = new QLabel(page);
+            titleLeft_->setObjectName(QStringLiteral("TitleLeft"));
+            titleRight_ = new QLabel(tr("South's Exact Total Points"), page);
+            titleRight_->setObjectName(QStringLiteral("TitleRight"));
+            titleRight_->setAlignment(Qt::AlignCenter);
+            gridTitles->addWidget(titleLeft_);
+            gridTitles->addWidget(titleRight_, 1);
+            layout->insertLayout(0, gridTitles);
+            optVal_ = new QLabel(page);
+            optVal_->setObjectName(QStringLiteral("OptVal"));
+            layout->addWidget(optVal_);
+            dataRG_ = makeChoice(page, layout, tr("Table data"),
+                                 {tr("Average IMPs"), tr("Average score"), tr("Pct. made"), tr("Total deals")}, "DataRG");
         }
         if (i == CompareBids) {
             allIMPs_ = new TPanelButton(page);
@@ -103,7 +115,13 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
             allIMPs_->setObjectName(QStringLiteral("AllIMPsBtn"));
             layout->addWidget(allIMPs_, 0, Qt::AlignLeft);
         }
-        if (i == Invite) layout->addWidget(makeXifPanel(page), 0, Qt::AlignLeft);
+        if (i == Invite) {
+            auto* controls = new QHBoxLayout;
+            controls->addWidget(makeXifPanel(page), 0, Qt::AlignTop);
+            controls->addWidget(makeGameTry(page), 0, Qt::AlignTop);
+            controls->addStretch(1);
+            layout->addLayout(controls);
+        }
         tab_->addTab(page, titles[i]);
     }
     // The banners are cut to the grid's width; their text must never widen the page.
@@ -117,10 +135,63 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
     boxes->addWidget(aBox_);
     boxes->addWidget(bBox_);
     boxes->addWidget(resultLab_);
+    boxes->addWidget(makeAcceptWith(this));
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes);
     layout->addWidget(tab_, 1);
+}
+
+QWidget* BiddingPages::makeGameTry(QWidget* parent) {
+    gameTryGroup_ = new QGroupBox(tr("Game try"), parent);
+    gameTryGroup_->setObjectName(QStringLiteral("GameTryRG"));
+    auto* kinds = new QGridLayout(gameTryGroup_);
+    kinds->setContentsMargins(4, 0, 4, 0);
+    kinds->setVerticalSpacing(0);
+    gameTryRG_ = new QButtonGroup(gameTryGroup_);
+    const QStringList kindNames{tr("Strength"), tr("Short suit"), tr("Long suit"), tr("Cover Cards"), tr("LTC")};
+    for (int k = 0; k < kindNames.size(); ++k) {
+        auto* button = new QRadioButton(kindNames[k], gameTryGroup_);
+        gameTryRG_->addButton(button, k);
+        kinds->addWidget(button, k / 3, k % 3);
+    }
+    gameTryRG_->button(0)->setChecked(true);
+    auto* suits = new QFrame(gameTryGroup_);
+    suits->setObjectName(QStringLiteral("GameTryBox"));
+    suits->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(suits);
+    row->setContentsMargins(2, 0, 2, 0);
+    trySuits_ = new QButtonGroup(suits);
+    // Clicking a suit's symbol chooses that suit: symbol and button are one control.
+    const std::array<std::pair<const char*, const char*>, 4> suitButtons{
+        {{"RBC", "\u2663"}, {"RBD", "\u2666"}, {"RBH", "\u2665"}, {"RBS", "\u2660"}}};
+    for (int s = 0; s < 4; ++s) {
+        auto* button = new QRadioButton(QString::fromUtf8(suitButtons[static_cast<std::size_t>(s)].second), suits);
+        button->setObjectName(QString::fromLatin1(suitButtons[static_cast<std::size_t>(s)].first));
+        if (s == 1 || s == 2) button->setStyleSheet(QStringLiteral("color: #C00000"));
+        trySuits_->addButton(button, s);
+        row->addWidget(button);
+    }
+    kinds->addWidget(suits, 1, 2);
+    gameTryBox_ = suits;
+    return gameTryGroup_;
+}
+
+QWidget* BiddingPages::makeAcceptWith(QWidget* parent) {
+    auto* accept = new QFrame(parent);
+    accept->setObjectName(QStringLiteral("AcceptWithBox"));
+    accept->setFrameShape(QFrame::StyledPanel);
+    auto* acceptLayout = new QHBoxLayout(accept);
+    acceptLayout->setContentsMargins(4, 2, 4, 2);
+    acceptLabel_ = new QLabel(tr("Total Points"), accept);
+    acceptLabel_->setObjectName(QStringLiteral("AcceptLabel"));
+    acceptWith_ = new QLineEdit(accept);
+    acceptWith_->setObjectName(QStringLiteral("AcceptWith"));
+    acceptWith_->setMaximumWidth(70);
+    acceptLayout->addWidget(acceptLabel_);
+    acceptLayout->addWidget(acceptWith_);
+    acceptWithBox_ = accept;
+    return accept;
 }
 
 QButtonGroup* BiddingPages::makeChoice(QWidget* parent, QLayout* layout, const QString& title,
@@ -205,6 +276,13 @@ void BiddingPages::setColour(const QColor& colour) {
     setPalette(pal);
 }
 
-void BiddingPages::setAcceptEnabled(bool on) { tab_->setTabEnabled(Accept, on); }
+void BiddingPages::setAcceptEnabled(bool on) {
+    // Out-of-date figures must not move the user off the page he looks at;
+    // showing it again brings them up to date.
+    const int current = tab_->currentIndex();
+    const QSignalBlocker block(tab_);
+    tab_->setTabEnabled(Accept, on);
+    if (tab_->currentIndex() != current) tab_->setCurrentIndex(current);
+}
 
 }  // namespace vm

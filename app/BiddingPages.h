@@ -7,7 +7,9 @@
 #include <array>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 
@@ -39,7 +41,20 @@ public:
     // The slam page's "Keys needed for slam" (0..4) and "Trump Q needed for slam".
     int keysNeeded() const;
     bool queenNeeded() const;
-    QLabel* inviteNotice() const { return inviteNotice_; }
+    // The game try: its kind (0..4), the try suit's panel and buttons
+    // (clubs to spades), and the accept value with its caption.
+    QButtonGroup* gameTry() const { return gameTryRG_; }
+    QGroupBox* gameTryBox() const { return gameTryGroup_; }
+    QWidget* trySuitBox() const { return gameTryBox_; }
+    QButtonGroup* trySuits() const { return trySuits_; }
+    QWidget* acceptWithBox() const { return acceptWithBox_; }
+    QLabel* acceptLabel() const { return acceptLabel_; }
+    QLineEdit* acceptWith() const { return acceptWith_; }
+    // The Accept page: "Table data" (0..3), the optimum and the grid's titles.
+    QButtonGroup* dataChoice() const { return dataRG_; }
+    QLabel* optVal() const { return optVal_; }
+    QLabel* titleLeft() const { return titleLeft_; }
+    QLabel* titleRight() const { return titleRight_; }
     QRadioButton* xifYes() const { return yes1_; }
     QRadioButton* xifNo() const { return no1_; }
     QWidget* xifPanel() const { return xif2_; }
@@ -62,6 +77,8 @@ protected:
 
 private:
     QWidget* makeXifPanel(QWidget* parent);
+    QWidget* makeGameTry(QWidget* parent);
+    QWidget* makeAcceptWith(QWidget* parent);
     QButtonGroup* makeChoice(QWidget* parent, QLayout* layout, const QString& title, const QStringList& items,
                              const char* name);
 
@@ -78,7 +95,17 @@ private:
     QButtonGroup* declarerGroupTot_ = nullptr;
     QButtonGroup* keyNeed_ = nullptr;
     QButtonGroup* queenNeed_ = nullptr;
-    QLabel* inviteNotice_ = nullptr;
+    QButtonGroup* gameTryRG_ = nullptr;
+    QGroupBox* gameTryGroup_ = nullptr;
+    QWidget* gameTryBox_ = nullptr;
+    QButtonGroup* trySuits_ = nullptr;
+    QWidget* acceptWithBox_ = nullptr;
+    QLabel* acceptLabel_ = nullptr;
+    QLineEdit* acceptWith_ = nullptr;
+    QButtonGroup* dataRG_ = nullptr;
+    QLabel* optVal_ = nullptr;
+    QLabel* titleLeft_ = nullptr;
+    QLabel* titleRight_ = nullptr;
     QWidget* xif2_ = nullptr;
     QRadioButton* no1_ = nullptr;
     QRadioButton* yes1_ = nullptr;

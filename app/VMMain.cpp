@@ -23,6 +23,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
+#include "app/InviteController.h"
 #include "app/LeadGrid.h"
 #include "app/LeadRun.h"
 #include "app/LeadsPage.h"
@@ -160,6 +161,7 @@ void TVMMainUnit::buildLayout() {
     leads_ = new LeadsPage(central);
     bidding_ = new BiddingPages(central);
     biddingResults_ = std::make_unique<BiddingController>(state_, *this, *run_, *bidding_);
+    invite_ = std::make_unique<InviteController>(state_, *this, *biddingResults_, *bidding_);
     programTitle_ = new QLabel(central);
     programTitle_->setObjectName(QStringLiteral("ProgramTitle"));
     creditLine_ = new QLabel(tr("Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein"), central);
@@ -550,9 +552,8 @@ void TVMMainUnit::showDealer(int seat) { runOptions_->setDealer(seat); }
 void TVMMainUnit::showDealNumber(const std::string& text) {
     runOptions_->dealNumber()->setText(QString::fromStdString(text));
 }
-// The game-try controls belong to the invite analysis, a part of its own.
-void TVMMainUnit::showGameTrySuit(int) {}
-void TVMMainUnit::showGameTry(int) {}
+void TVMMainUnit::showGameTrySuit(int suit) { invite_->showTrySuit(suit); }
+void TVMMainUnit::showGameTry(int index) { invite_->showGameTry(index); }
 
 void TVMMainUnit::showContract(ContractBoxIndex box, const ContractChoice& choice) {
     TBidBox* b = contractBox(box);
@@ -693,10 +694,7 @@ void TVMMainUnit::hideLabel(RunLabel label) {
 
 void TVMMainUnit::clearAllGrids() { biddingResults_->ClearAllGrids(); }
 
-void TVMMainUnit::adjustTrySuit() {
-    // The game-try controls and InvTable belong to the invite analysis, a
-    // part of the program of its own; there is nothing to adjust before it.
-}
+void TVMMainUnit::adjustTrySuit() { invite_->AdjustTrySuit(); }
 
 void TVMMainUnit::getBestLeads(RunController& run) {
     if (!leadRun_) {

@@ -26,6 +26,7 @@ enum class CSVCommandEnd;
 struct CSVFormat;
 class BiddingPages;
 class HandPanel;
+class InviteController;
 class LeadRun;
 class LeadsPage;
 class RunController;
@@ -200,6 +201,8 @@ private:
     std::unique_ptr<RunController> run_;
     // "Analyze" and the bidding result pages.
     std::unique_ptr<BiddingController> biddingResults_;
+    // The Invite and Accept pages and the game-try controls.
+    std::unique_ptr<InviteController> invite_;
     // The opening-lead part of runs, made at the first one.
     std::unique_ptr<LeadRun> leadRun_;
     std::unique_ptr<tMyINIFile> libraryINI_;

@@ -144,11 +144,10 @@ TEST_F(BiddingControllerTest, EscDuringTheDoubleDummyPassKeepsTheResultsStale) {
     EXPECT_FALSE(state.Run.RunInProgress);
 }
 
-TEST_F(BiddingControllerTest, InvitePageSaysItIsNotHereYet) {
+TEST_F(BiddingControllerTest, WithoutAnInviteFillerTheAcceptPageStaysDisabled) {
     pages.tab()->setCurrentIndex(BiddingPages::Invite);
     controller.AnalyzeBtnClick();
     EXPECT_FALSE(state.Run.ResultsStale);
-    EXPECT_FALSE(pages.inviteNotice()->isHidden());
     EXPECT_FALSE(pages.tab()->isTabEnabled(BiddingPages::Accept));
     EXPECT_FALSE(filled(BiddingPages::MadeExactly));
 }

@@ -1,0 +1,296 @@
+#include "app/InviteController.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/AppState.h"
+#include "app/BiddingController.h"
+#include "app/BiddingPages.h"
+#include "app/RunWindow.h"
+#include "engine/TextUtils.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BridgeGrid.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor FromBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+InviteController::InviteController(AppState& state, RunWindow& window, BiddingController& bidding,
+                                   BiddingPages& pages)
+    : state_(state), window_(window), bidding_(bidding), pages_(pages),
+      invite_(std::make_unique<InviteAnalysis>(state, window)), accept_(std::make_unique<AcceptAnalysis>(state)) {
+    bidding_.ShowInvite = [this] { ShowInvite(); };
+    bidding_.ShowAccept = [this] { ShowAccept(); };
+    bidding_.SetupInviteGrid = [this] { SetupGrid(); };
+    bidding_.AfterTabChange = [this] { rememberAcceptText(); };
+
+    TBridgeGrid* inviteGrid = pages_.grid(BiddingPages::Invite);
+    inviteGrid->SetColCount(6);
+    const QStringList titles{QStringLiteral("Contract"), QStringLiteral("Deals"), QStringLiteral("Pct. Made"),
+                             QStringLiteral("Tricks"), QStringLiteral("Ave. Score"), QStringLiteral("IMPs vs. XX")};
+    for (int c = 0; c < titles.size(); ++c) inviteGrid->SetCells(c, 0, titles[c]);
+    inviteGrid->OnGetCellFormat = [this](TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {
+        InviteGridGetCellFormat(col, row, format);
+    };
+    pages_.grid(BiddingPages::Accept)->OnGetCellFormat =
+        [this](TBridgeGrid& grid, int col, int row, CellState, TFormatOptions& format) {
+            AcceptGridGetCellFormat(grid, col, row, format);
+        };
+
+    connect(pages_.gameTry(), &QButtonGroup::idClicked, this, [this](int kind) { GameTryRGClick(kind); });
+    connect(pages_.trySuits(), &QButtonGroup::idClicked, this, [this](int suit) { TrySuitRBClick(suit); });
+    connect(pages_.dataChoice(), &QButtonGroup::idClicked, this, [this](int i) { DataRGSelectionChanged(i); });
+    connect(pages_.acceptWith(), &QLineEdit::textEdited, this, [this] { AcceptWithChange(); });
+    connect(pages_.acceptWith(), &QLineEdit::editingFinished, this, [this] { AcceptWithExit(); });
+    pages_.acceptWith()->installEventFilter(this);
+    SetupGrid();
+}
+
+InviteController::~InviteController() {
+    bidding_.ShowInvite = nullptr;
+    bidding_.ShowAccept = nullptr;
+    bidding_.SetupInviteGrid = nullptr;
+    bidding_.AfterTabChange = nullptr;
+}
+
+bool InviteController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pages_.acceptWith() && event->type() == QEvent::KeyRelease)
+        AcceptWithKeyUp(static_cast<QKeyEvent*>(event)->key());
+    return QObject::eventFilter(watched, event);
+}
+
+InviteSettings InviteController::settings() const {
+    InviteSettings s;
+    s.contracts = bidding_.Contracts();
+    s.xif = bidding_.Xif();
+    s.vul = state_.CurrentVul;
+    s.kind = state_.Opts.GameTry;
+    s.trySuit = state_.Opts.TrySuit;
+    s.acceptValue = ParseFloat(pages_.acceptWith()->text().toStdString()).value_or(0);
+    s.northHasContracts = state_.NorthHasContracts;
+    s.resultsStale = state_.Run.ResultsStale;
+    s.dealCount = state_.Run.DealCount;
+    s.aText = pages_.aBox()->ContractText().toStdString();
+    return s;
+}
+
+void InviteController::showGameTry(int kind) {
+    if (QAbstractButton* b = pages_.gameTry()->button(std::clamp(kind, 0, 4))) b->setChecked(true);
+}
+
+void InviteController::showTrySuit(int suit) {
+    if (QAbstractButton* b = pages_.trySuits()->button(std::clamp(suit, 0, 3))) b->setChecked(true);
+}
+
+void InviteController::AdjustTrySuit() {
+    state_.Run.AnalysedStamp.clear();
+    const int kind = std::max(0, pages_.gameTry()->checkedId());
+    state_.Opts.GameTry = kind;
+    pages_.acceptLabel()->setText(Q(AcceptCaption(kind, invite_->Texts)));
+    const bool suitKind = (kind == gtShortSuit || kind == gtLongSuit) && !state_.NorthHasContracts;
+    pages_.trySuitBox()->setEnabled(suitKind);
+    showTrySuit(state_.Opts.TrySuit);
+    if (state_.BridgeINI && state_.BridgeINI->IsOpen() && !state_.Run.SkipInvTable) {
+        invite_->BuildInvTable();
+        ShowTPValue(true);
+    }
+}
+
+void InviteController::SetupGrid() {
+    TBridgeGrid* grid = pages_.grid(BiddingPages::Invite);
+    grid->SetRowCount(15);
+    ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), BiddingController::kInfoBackground);
+    grid->SetRowCount(7);
+    grid->ClearDataRows();
+    fillInviteGrid(SetupInviteGrid(settings(), state_.Conditions[North], invite_->Texts), false);
+    pages_.gameTryBox()->setVisible(!state_.NorthHasContracts);
+}
+
+void InviteController::fillInviteGrid(const InviteTable& table, bool figures) {
+    TBridgeGrid* grid = pages_.grid(BiddingPages::Invite);
+    grid->SetRowCount(static_cast<int>(table.titles.size()) + 1);
+    grid->SetCells(5, 0, Q(table.impsTitle));
+    for (std::size_t r = 0; r < table.titles.size(); ++r) {
+        grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
+        for (std::size_t c = 0; c < 5; ++c)
+            grid->SetCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
+                           figures ? Q(table.cells[r][c]) : QString());
+    }
+    grid->FitColumns();
+}
+
+void InviteController::ShowTPValue(bool reset) {
+    QLabel* result = pages_.resultLabel();
+    QLineEdit* acceptWith = pages_.acceptWith();
+    result->clear();
+    // The value the user typed stays: the figures shown were computed with it.
+    const bool keep = !reset && ParseFloat(acceptWith->text().toStdString()).has_value();
+    if (!keep) acceptWith->clear();
+    TPValue value;
+    const int kind = state_.Opts.GameTry;
+    if (invite_->TPValueFor(kind, state_.Opts.TrySuit, pages_.acceptLabel()->text().toStdString(), value)) {
+        window_.showLabel(RunLabel::Result, value.rangeText, kBlack);
+        if (!keep) acceptWith->setText(Q(value.acceptText));
+    }
+    const bool enabled = !state_.NorthHasContracts;
+    acceptWith->setEnabled(enabled);
+    pages_.acceptWithBox()->setEnabled(enabled);
+}
+
+void InviteController::ShowInvite() {
+    RunState& run = state_.Run;
+    const std::string created = bidding_.Analysis().ReadCreatedStamp();
+    if (created == run.AnalysedStamp && bidding_.InviteInBackground) return;
+    TBridgeGrid* grid = pages_.grid(BiddingPages::Invite);
+    grid->setVisible(!bidding_.InviteInBackground);
+    SetupGrid();
+    if (run.DealCount <= 0) return;
+    ShowTPValue(false);
+    const InviteTable table = invite_->ShowInvite(settings());
+    if (table.stopped || !table.filled) {
+        window_.hideProgress();
+        window_.hideLabel(RunLabel::Action);
+        return;
+    }
+    fillInviteGrid(table, !run.ResultsStale);
+    pages_.setAcceptEnabled(true);
+    window_.hideProgress();
+    window_.hideLabel(RunLabel::Action);
+}
+
+void InviteController::ShowAccept() {
+    TBridgeGrid* grid = pages_.grid(BiddingPages::Accept);
+    ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), BiddingController::kInfoBackground);
+    if (state_.Run.DealCount <= 0) return;
+    AcceptSettings s;
+    s.kind = state_.Opts.GameTry;
+    s.data = std::max(0, pages_.dataChoice()->checkedId());
+    s.dealCount = state_.Run.DealCount;
+    s.bText = pages_.bBox()->ContractText().toStdString();
+    s.northName = state_.Texts.seatNames[North];
+    s.caption = pages_.acceptLabel()->text().toStdString();
+    accept_->Texts = invite_->Texts;
+    const AcceptGridData g = accept_->ShowAccept(s);
+    if (!g.filled) return;
+    grid->ClearDataRows();
+    grid->SetColCount(static_cast<int>(g.columnTitles.size()));
+    grid->SetRowCount(static_cast<int>(g.rows.size()) + 1);
+    for (std::size_t c = 0; c < g.columnTitles.size(); ++c) grid->SetCells(static_cast<int>(c), 0, Q(g.columnTitles[c]));
+    for (std::size_t r = 0; r < g.rows.size(); ++r)
+        for (std::size_t c = 0; c < g.rows[r].size(); ++c)
+            grid->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, Q(g.rows[r][c]));
+    acceptValue_ = g.acceptValue;
+    markedRow_ = g.markedRow;
+    pages_.titleLeft()->setText(Q(g.titleLeft));
+    pages_.titleRight()->setText(Q(g.titleRight));
+    pages_.optVal()->setText(Q(g.optText));
+    window_.showLabel(RunLabel::Result, g.resultText, kBlack);
+    grid->FitColumns();
+    // Over columns 0 and 1, and never narrower than its own text.
+    const int left = grid->columnWidth(0) + (grid->ColCount() > 1 ? grid->columnWidth(1) : 0) + 2;
+    const QFontMetrics fm(pages_.titleLeft()->font());
+    pages_.titleLeft()->setFixedWidth(std::max(left, fm.horizontalAdvance(pages_.titleLeft()->text()) + 4));
+    grid->viewport()->update();
+}
+
+void InviteController::GameTryRGClick(int) {
+    AdjustTrySuit();
+    pages_.setAcceptEnabled(false);
+    bidding_.TabChange();
+}
+
+void InviteController::TrySuitRBClick(int suit) {
+    state_.Opts.TrySuit = suit & 3;
+    state_.Run.AnalysedStamp.clear();
+    pages_.setAcceptEnabled(false);
+    bidding_.TabChange();
+}
+
+void InviteController::DataRGSelectionChanged(int index) {
+    // The page's choice clicks reach the window's page switch, which refills.
+    state_.Opts.TableData = std::clamp(index, 0, 3);
+}
+
+void InviteController::AcceptWithChange() {
+    QLineEdit* edit = pages_.acceptWith();
+    const std::string text = edit->text().toStdString();
+    const std::optional<double> v = ParseFloat(text);
+    if (!text.empty() && v && *v < 0) {
+        edit->clear();
+        state_.Messages.show(invite_->Texts.illegalvalue);
+    }
+}
+
+void InviteController::AcceptWithExit() {
+    if (pages_.acceptWith()->text().toStdString() == rememberedText_) return;
+    state_.Run.AnalysedStamp.clear();
+    pages_.setAcceptEnabled(false);
+    QTabWidget* tab = pages_.tab();
+    const int page = tab->currentIndex();
+    if (page != BiddingPages::Invite) {
+        bidding_.InviteInBackground = true;
+        {
+            const QSignalBlocker block(tab);
+            tab->setCurrentIndex(BiddingPages::Invite);
+            bidding_.TabChange();
+            tab->setCurrentIndex(page);
+        }
+        bidding_.InviteInBackground = false;
+    }
+    bidding_.TabChange();
+}
+
+void InviteController::AcceptWithKeyUp(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        state_.Run.EscPressed = false;
+        AcceptWithExit();
+    }
+}
+
+void InviteController::rememberAcceptText() { rememberedText_ = pages_.acceptWith()->text().toStdString(); }
+
+void InviteController::InviteGridGetCellFormat(int col, int row, TFormatOptions& format) {
+    if (row == 0) {
+        format.Alignment = 2;
+        format.Font.setBold(true);
+    } else if (col == 0) {
+        format.Alignment = 0;
+        format.Font.setBold(true);
+    } else {
+        format.Alignment = 3;
+        if (col == 5 && row == 2) format.Background = FromBGR(kInviteCell);
+    }
+}
+
+void InviteController::AcceptGridGetCellFormat(TBridgeGrid& grid, int col, int row, TFormatOptions& format) {
+    if (row == 0) {
+        format.Font.setBold(true);
+    } else if (col == 0) {
+        format.Alignment = 2;
+        format.Font.setBold(true);
+    } else {
+        const int last = grid.ColCount() - 1;
+        format.Alignment = 3;
+        format.Font.setBold(col == last);
+        const int data = pages_.dataChoice()->checkedId();
+        if (col == 1 || data == adDeals) format.TextKind = 2;
+        if (data == adIMPs && col == last && row == markedRow_ && !grid.Cells(col, row).isEmpty())
+            format.Background = Qt::white;
+    }
+}
+
+}  // namespace vm

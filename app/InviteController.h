@@ -1,0 +1,74 @@
+#pragma once
+// The "Invite" and "Accept" pages and the game-try controls: runs the
+// GUI-free invite and accept analyses and shows what they give.
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "app/AcceptAnalysis.h"
+#include "app/InviteAnalysis.h"
+
+namespace vm {
+
+class AppState;
+class BiddingController;
+class BiddingPages;
+class RunWindow;
+class TBridgeGrid;
+struct TFormatOptions;
+
+class InviteController : public QObject {
+public:
+    static constexpr std::uint32_t kInviteCell = 0xC0DCC0;
+
+    InviteController(AppState& state, RunWindow& window, BiddingController& bidding, BiddingPages& pages);
+    ~InviteController() override;
+
+    // Sets the game-try controls from the option and rebuilds InvTable
+    // unless the run state says to skip it.
+    void AdjustTrySuit();
+    void SetupGrid();
+    // North's range and, when the box is empty or reset is set, the default accept value.
+    void ShowTPValue(bool reset);
+    void ShowInvite();
+    void ShowAccept();
+
+    // Handlers.
+    void GameTryRGClick(int kind);
+    void TrySuitRBClick(int suit);
+    void DataRGSelectionChanged(int index);
+    void AcceptWithChange();
+    void AcceptWithExit();
+    void AcceptWithKeyUp(int key);
+
+    // The option values shown in the controls, without running anything.
+    void showGameTry(int kind);
+    void showTrySuit(int suit);
+
+    // What the last showing of the Accept page found best.
+    double AcceptValue() const { return acceptValue_; }
+    InviteAnalysis& Invite() { return *invite_; }
+    AcceptAnalysis& Accept() { return *accept_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    InviteSettings settings() const;
+    void fillInviteGrid(const InviteTable& table, bool figures);
+    void rememberAcceptText();
+    void InviteGridGetCellFormat(int col, int row, TFormatOptions& format);
+    void AcceptGridGetCellFormat(TBridgeGrid& grid, int col, int row, TFormatOptions& format);
+
+    AppState& state_;
+    RunWindow& window_;
+    BiddingController& bidding_;
+    BiddingPages& pages_;
+    std::unique_ptr<InviteAnalysis> invite_;
+    std::unique_ptr<AcceptAnalysis> accept_;
+    double acceptValue_ = 0;
+    int markedRow_ = -1;
+    std::string rememberedText_;
+};
+
+}  // namespace vm

@@ -1,0 +1,130 @@
+#include "app/InviteController.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/AppState.h"
+#include "app/BiddingPages.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/PanelButton.h"
+
+namespace vm {
+namespace {
+
+std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes) {
+    std::vector<std::string> fields;
+    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
+    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
+    std::string text;
+    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
+    return text;
+}
+
+class InviteWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        std::filesystem::create_directories(data.path() / "Vellomar");
+        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI")
+            << "[Options]\nPgmType=1\nDeals=16\n[Contracts]\nABox=3SN\nBBox=4SN\n";
+        window = std::make_unique<TVMMainUnit>(state);
+        window->show();
+        state.Conditions[North].UsesPatterns = true;
+        state.Conditions[North].PatternStrings = {Pattern({{2, "9-12"}})};
+        state.Conditions[South].UsesPatterns = true;
+        state.Conditions[South].PatternStrings = {Pattern({{2, "10-13"}, {13, "5+"}})};
+        window->ShowHandSummaries();
+        messages.shown.clear();
+    }
+    void TearDown() override {
+        window->close();
+        window.reset();
+    }
+
+    test::TempDir data;
+    test::RecordingMessages messages;
+    AppState state{messages};
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+TEST_F(InviteWindowTest, AnalyzeFillsTheInvitePageAndEnablesAccept) {
+    BiddingPages* pages = window->biddingPages();
+    QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_EQ(state.Run.DealCount, 16);
+    ASSERT_TRUE(state.BridgeINI->TableExists("InvTable"));
+    EXPECT_EQ(state.BridgeINI->TableRowCount("InvTable"), 16);
+    EXPECT_FALSE(pages->tab()->isTabEnabled(BiddingPages::Accept));
+    // The run showed North's range and a default accept value.
+    EXPECT_FALSE(pages->acceptWith()->text().isEmpty());
+
+    pages->tab()->setCurrentIndex(BiddingPages::Invite);
+    QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    TBridgeGrid* grid = pages->grid(BiddingPages::Invite);
+    ASSERT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(grid->Cells(0, 2), "Invite");
+    EXPECT_EQ(grid->Cells(1, 1), "16");  // contract A: every deal
+    EXPECT_EQ(grid->Cells(1, 2), "16");
+    EXPECT_EQ(grid->Cells(1, 5), "16");  // blast to B
+    EXPECT_EQ(grid->Cells(1, 3).toInt() + grid->Cells(1, 4).toInt(), 16);
+    EXPECT_TRUE(grid->Cells(2, 1).endsWith('%'));
+    EXPECT_TRUE(pages->tab()->isTabEnabled(BiddingPages::Accept));
+
+    // The Accept page: one row per whole point of North's range, the optimum shown.
+    pages->tab()->setCurrentIndex(BiddingPages::Accept);
+    TBridgeGrid* accept = pages->grid(BiddingPages::Accept);
+    EXPECT_GE(accept->RowCount(), 2);
+    EXPECT_EQ(accept->Cells(accept->ColCount() - 1, 0), "Totals");
+    EXPECT_TRUE(pages->optVal()->text().startsWith(QStringLiteral("North's Optimum Accept Value = ")));
+    EXPECT_TRUE(pages->resultLabel()->text().startsWith(QStringLiteral("North's Total Points range from")));
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+
+    // A new accept value puts the Invite figures out of date; Enter
+    // recomputes them in the background and refreshes this page.
+    pages->acceptWith()->setText(QStringLiteral("99"));
+    QTest::keyClick(pages->acceptWith(), Qt::Key_Return);
+    EXPECT_TRUE(pages->tab()->isTabEnabled(BiddingPages::Accept));
+    EXPECT_EQ(pages->tab()->currentIndex(), BiddingPages::Accept);
+    EXPECT_EQ(grid->Cells(1, 4), "0");  // nobody accepts 99
+    EXPECT_EQ(grid->Cells(1, 3), "16");
+
+    // A negative value is refused.
+    pages->acceptWith()->clear();
+    pages->acceptWith()->setFocus();
+    QTest::keyClicks(pages->acceptWith(), QStringLiteral("-3"));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back(), "Illegal value");
+}
+
+TEST_F(InviteWindowTest, GameTryKindSetsItsCaptionAndRebuildsTheTable) {
+    BiddingPages* pages = window->biddingPages();
+    QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_EQ(state.Run.DealCount, 16);
+    EXPECT_FALSE(pages->trySuitBox()->isEnabled());
+    pages->gameTry()->button(gtLTC)->click();
+    EXPECT_EQ(state.Opts.GameTry, gtLTC);
+    EXPECT_EQ(pages->acceptLabel()->text(), "LTC");
+    EXPECT_FALSE(pages->trySuitBox()->isEnabled());
+    pages->gameTry()->button(gtLongSuit)->click();
+    EXPECT_EQ(pages->acceptLabel()->text(), "Adjusted Total Points");
+    EXPECT_TRUE(pages->trySuitBox()->isEnabled());
+    pages->trySuits()->button(heart)->click();
+    EXPECT_EQ(state.Opts.TrySuit, heart);
+    EXPECT_EQ(state.BridgeINI->TableRowCount("InvTable"), 16);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+}
+
+}  // namespace
+}  // namespace vm
