@@ -162,6 +162,7 @@ void TVMMainUnit::buildLayout() {
     bidding_ = new BiddingPages(central);
     biddingResults_ = std::make_unique<BiddingController>(state_, *this, *run_, *bidding_);
     invite_ = std::make_unique<InviteController>(state_, *this, *biddingResults_, *bidding_);
+    InviteDealsToCSV = [this](CSVExport& file) { return writeInviteDeals(file); };
     programTitle_ = new QLabel(central);
     programTitle_->setObjectName(QStringLiteral("ProgramTitle"));
     creditLine_ = new QLabel(tr("Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein"), central);

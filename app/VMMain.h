@@ -81,8 +81,7 @@ public:
     TPreVueForm* previewForm() const { return previewForm_; }
     // The invite pass in CSV mode: recomputes every deal's invite figures and
     // adds its row (StoreCSV) to the file; false after its message when it
-    // fails. The invite analysis attaches it; until then the bidding deals
-    // cannot be saved.
+    // fails. Without it the bidding deals cannot be saved.
     std::function<bool(CSVExport&)> InviteDealsToCSV;
     // Tests choose the CSV file without a dialog; null for the save dialog.
     void setCSVFileChooser(CSVFileChooser* chooser) { csvChooser_ = chooser; }
@@ -196,6 +195,8 @@ private:
     CSVFormat csvFormat() const;
     std::string vulCaption(int vul) const;
     CSVCommandEnd runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build);
+    // What InviteDealsToCSV runs (VMMainInviteCSV.cpp).
+    bool writeInviteDeals(CSVExport& file);
 
     AppState& state_;
     std::unique_ptr<RunController> run_;

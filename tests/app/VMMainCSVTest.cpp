@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -165,6 +166,11 @@ TEST_F(MainWindowCSVTest, LeadGridAsShownWithVellomarAfterItsTitles) {
 
 TEST_F(MainWindowCSVTest, BiddingOutputStepsThroughThePagesAndPutsThemBack) {
     TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=20\nVul=1\n");
+    // North holds every spade, so that the declarers' tables differ on any
+    // deals: in spades North makes 13 tricks and East none.
+    state->Conditions[North].UsesPatterns = false;
+    state->Conditions[North].UseCardsText = {"", "", "", "AKQJT98765432"};
+    w.ShowHandSummaries();
     run(w);
     ASSERT_EQ(state->Run.DealCount, 20);
     QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
@@ -199,23 +205,97 @@ TEST_F(MainWindowCSVTest, BiddingOutputStepsThroughThePagesAndPutsThemBack) {
     EXPECT_NE(openers[8].find("Bidding - - Ave. Score"), std::string::npos);
     EXPECT_EQ(openers[9].substr(openers[9].size() - 6), "Invite");
     EXPECT_EQ(openers[10].substr(openers[10].size() - 4), "Slam");
-    // The made-exactly tables of North and South differ: each section is
-    // filled for its own declarer.
-    std::vector<std::string> north, south;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == "0" + s + "Made exactly" + s + "North") north.assign(lines.begin() + i + 1, lines.begin() + i + 8);
-        if (lines[i] == "0" + s + "Made exactly" + s + "South") south.assign(lines.begin() + i + 1, lines.begin() + i + 8);
-    }
-    EXPECT_NE(north, south);
+    // Each section is filled for its own declarer: North's and East's
+    // made-exactly tables differ.
+    const auto section = [&](const std::string& opener) {
+        const auto start = std::find(lines.begin(), lines.end(), opener);
+        if (start == lines.end()) return std::vector<std::string>{};
+        return std::vector<std::string>(start + 1, std::find(start, lines.end(), std::string("*****")));
+    };
+    const std::vector<std::string> north = section("0" + s + "Made exactly" + s + "North");
+    const std::vector<std::string> east = section("0" + s + "Made exactly" + s + "East");
+    ASSERT_EQ(north.size(), 15u);  // titles and the rows of 0 to 13 tricks
+    ASSERT_EQ(east.size(), 15u);
+    EXPECT_NE(north, east);
 }
 
-TEST_F(MainWindowCSVTest, BiddingDealsWaitForTheInviteAnalysis) {
-    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=6\n");
-    run(w);
-    menuItem("Save deals to CSV")->trigger();
-    EXPECT_EQ(chooser.asked, 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].find("invite analysis"), std::string::npos);
+// Six deals where North holds every spade, analysed with the contracts A and
+// B and saved from the "Compare Bids" page after an Esc pressed long before
+// (no request to stop the export): the fields of each deal row.
+class SpadeDealsTest : public MainWindowCSVTest {
+protected:
+    void exportDeals(ContractChoice a, ContractChoice b) {
+        TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=6\nVul=0\n");
+        state->Conditions[North].UsesPatterns = false;
+        state->Conditions[North].UseCardsText = {"", "", "", "AKQJT98765432"};
+        w.ShowHandSummaries();
+        w.showContract(AContractBox, a);
+        w.showContract(BContractBox, b);
+        run(w);
+        ASSERT_EQ(state->Run.DealCount, 6);
+        QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+        for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+        messages.shown.clear();
+        BiddingPages& pages = *w.biddingPages();
+        pages.tab()->setCurrentIndex(BiddingPages::CompareBids);
+        state->Run.EscPressed = true;
+
+        chooser.name = (out / "deals.csv").string();
+        menuItem("Save deals to CSV")->trigger();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], "CSV file written: " + *chooser.name);
+        EXPECT_EQ(pages.tab()->currentIndex(), BiddingPages::CompareBids);
+
+        const std::vector<std::string> lines = FileLines(*chooser.name);
+        ASSERT_EQ(lines.size(), 7u);
+        const std::string& s = state->CSVSeparator;
+        EXPECT_EQ(lines[0], BiddingDealsHeader(s));
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            rows.push_back(Fields(lines[i], s[0]));
+            ASSERT_EQ(rows.back().size(), 57u) << lines[i];
+            EXPECT_EQ(rows.back()[0], std::to_string(i));
+            EXPECT_EQ(rows.back()[1].rfind("N:AKQJT98765432...", 0), 0u) << rows.back()[1];
+        }
+    }
+    static std::vector<std::string> Range(const std::vector<std::string>& f, std::size_t first, std::size_t count) {
+        return {f.begin() + static_cast<std::ptrdiff_t>(first), f.begin() + static_cast<std::ptrdiff_t>(first + count)};
+    }
+    std::vector<std::vector<std::string>> rows;
+};
+
+TEST_F(SpadeDealsTest, BiddingDealsHoldTheInviteFiguresOfEveryDeal) {
+    // In spades North makes all 13 tricks on every deal.
+    exportDeals(ContractChoice{3, spade, North, 0}, ContractChoice{4, spade, North, 0});
+    ASSERT_EQ(rows.size(), 6u);
+    const std::string tryCode = "A" + std::to_string(state->Opts.TrySuit);
+    for (const std::vector<std::string>& f : rows) {
+        EXPECT_EQ(f[3], "None");
+        EXPECT_EQ(f[4], "10");  // N-HCP
+        EXPECT_EQ(f[17], "2");  // N-Keys in spades: the ace and the king
+        // Every deal's North is the same: the accept value is his, he accepts.
+        EXPECT_EQ(Range(f, 18, 3), (std::vector<std::string>{"4S_N", "13", "510"}));
+        EXPECT_EQ(Range(f, 24, 10), (std::vector<std::string>{"3S_N", "13", "260", "3S_N", "13", "260", "4S_N",
+                                                              "13", "510", tryCode}));
+        // Every deal has its table, so its par: a contract, its tricks and score.
+        EXPECT_NE(f[21], "0");
+        EXPECT_NE(f[22], "0");
+        EXPECT_NE(f[23], "0");
+        EXPECT_EQ(f[34], "N");  // NTrump: North matched no pattern, so no trump
+        // AScore, WScore, BScore, IMP as the pass has just stored them.
+        EXPECT_EQ(Range(f, 48, 4), (std::vector<std::string>{"260", "260", "510", "6"}));
+    }
+}
+
+TEST_F(SpadeDealsTest, GameDownTwoIsDoubledAsOnTheInvitePageWhateverPageIsShown) {
+    // East declaring spades takes no trick: North ruffs everything.
+    exportDeals(ContractChoice{3, spade, East, 0}, ContractChoice{4, spade, East, 0});
+    ASSERT_EQ(rows.size(), 6u);
+    for (const std::vector<std::string>& f : rows) {
+        // A and W down nine undoubled; B down ten doubled ("X if -2").
+        EXPECT_EQ(Range(f, 24, 9), (std::vector<std::string>{"3S_E", "0", "450", "3S_E", "0", "450", "4SX_E", "0",
+                                                             "2600"}));
+        EXPECT_EQ(Range(f, 48, 3), (std::vector<std::string>{"450", "450", "2600"}));
+    }
 }
 
 TEST_F(MainWindowCSVTest, BiddingDealsAreTheRowsOfTheInvitePass) {
