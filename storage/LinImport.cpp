@@ -1,5 +1,7 @@
 #include "storage/LinImport.h"
 
+#include "storage/CommaText.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -45,61 +47,6 @@ std::string shortestDecimal(double v) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
-}
-
-// A list as the deal database keeps multi-item values: an item holding a
-// blank, a comma or a double quote is quoted, inner quotes doubled.
-std::string commaText(const std::vector<std::string>& items) {
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i) out += ',';
-        const std::string& s = items[i];
-        if (s.find_first_of(" ,\"") == std::string::npos) {
-            out += s;
-            continue;
-        }
-        out += '"';
-        for (char c : s) {
-            if (c == '"') out += '"';
-            out += c;
-        }
-        out += '"';
-    }
-    return out;
-}
-
-// Comma text read back: commas and blanks outside quotes separate items.
-std::vector<std::string> readCommaText(std::string_view text) {
-    std::vector<std::string> items;
-    std::size_t i = 0;
-    const auto sep = [](char c) { return c == ',' || c == ' '; };
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
-        if (i >= text.size()) break;
-        std::string item;
-        if (text[i] == '"') {
-            ++i;
-            while (i < text.size()) {
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        item += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += text[i++];
-            }
-            while (i < text.size() && !sep(text[i])) ++i;
-        } else {
-            while (i < text.size() && !sep(text[i])) item += text[i++];
-        }
-        items.push_back(item);
-        while (i < text.size() && text[i] == ' ') ++i;
-        if (i < text.size() && text[i] == ',') ++i;
-    }
-    return items;
 }
 
 int cardCount(Holding h) { return __builtin_popcount(h & kAllRanks); }
@@ -256,7 +203,7 @@ bool LinImporter::handleTag(const std::string& tag, const std::string& value) {
         if (kTags[i] == tag) k = static_cast<int>(i);
     switch (k) {
         case 0: readVG(value); break;
-        case 1: results_ = readCommaText(value); break;
+        case 1: results_ = FromCommaText(value); break;
         case 2: readPN(value); break;
         case 3:
             if (!value.empty()) (auctionPhase_ ? auctionNotes_ : playNotes_).push_back(value);
@@ -360,7 +307,7 @@ void LinImporter::buildSideList() {
 void LinImporter::readMP(const std::string& value) {
     scores_ = SplitLinList(value);
     if (scores_.size() % 2) scores_.emplace_back("0.0");
-    if (commaText(scores_).find('%') != std::string::npos) {
+    if (ToCommaText(scores_).find('%') != std::string::npos) {
         scoringText_ = "MP";
         normaliseMatchpoints();
     } else {
@@ -635,11 +582,11 @@ bool LinImporter::writeLinBoard() {
             userNS = false;
     }
     if (!auctionNotes_.empty()) {
-        if (!store("_Auction", commaText(auctionNotes_))) return false;
+        if (!store("_Auction", ToCommaText(auctionNotes_))) return false;
         auctionNotes_.clear();
     }
     if (!calls_.empty()) {
-        if (!store("Auction", std::string(SeatLetter(dealer_)) + "," + commaText(calls_))) return false;
+        if (!store("Auction", std::string(SeatLetter(dealer_)) + "," + ToCommaText(calls_))) return false;
         for (std::size_t i = 0; i < alerts_.size(); ++i)
             if (!store("Note" + std::to_string(i + 1), alerts_[i])) return false;
     }
@@ -658,10 +605,10 @@ bool LinImporter::writeLinBoard() {
         !store("Declarer", SeatLetter(declarer_)))
         return false;
     if (!playNotes_.empty()) {
-        if (!store("_Play", commaText(playNotes_))) return false;
+        if (!store("_Play", ToCommaText(playNotes_))) return false;
         playNotes_.clear();
     }
-    if (!rec_.PlayItems.empty() && !store("Play", commaText(rec_.PlayItems))) return false;
+    if (!rec_.PlayItems.empty() && !store("Play", ToCommaText(rec_.PlayItems))) return false;
     const int score = ContractScore(code, declarer_, tricks, SeatVulnerable(rec_.DealVul, declarer_));
     rec_.ScoreValue = score;
     if (!store("Score", std::to_string(score))) return false;
