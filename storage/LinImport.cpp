@@ -1,7 +1,5 @@
 #include "storage/LinImport.h"
 
-#include "storage/CommaText.h"
-
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -12,6 +10,7 @@
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
 #include "storage/BridgeINIunit.h"
+#include "storage/CommaText.h"
 
 namespace vm {
 
