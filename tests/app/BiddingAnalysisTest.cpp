@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/RunWindow.h"
 #include "app/TrickTables.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The window's part in an analysis, without a window: records what was shown
 // and runs the test's own "pending events".
-class AnalysisWindow : public RunWindow {
+class AnalysisWindow : public test::QuietRunWindow {
 public:
     std::function<void()> onEvents;
     std::vector<std::string> labels;
@@ -28,21 +29,8 @@ public:
         if (onEvents) onEvents();
     }
     std::string dealNumberText() override { return "10"; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
     void showProgress(int) override { ++progressShown; }
-    void setProgress(int) override {}
-    void hideProgress() override {}
     void showLabel(RunLabel, const std::string& text, std::uint32_t) override { labels.push_back(text); }
-    void hideLabel(RunLabel) override {}
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
-    void getBestLeads(RunController&) override {}
-    void closeResults() override {}
 };
 
 using Table = std::array<std::array<int, 5>, 4>;  // [seat][strain], strains clubs..no trump

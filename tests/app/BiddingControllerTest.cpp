@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/RunController.h"
@@ -16,31 +17,16 @@
 namespace vm {
 namespace {
 
-class PagesWindow : public RunWindow {
+class PagesWindow : public test::QuietRunWindow {
 public:
     std::function<void()> onEvents;
     std::string resultText;
     void processEvents() override {
         if (onEvents) onEvents();
     }
-    std::string dealNumberText() override { return {}; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
     void showLabel(RunLabel label, const std::string& text, std::uint32_t) override {
         if (label == RunLabel::Result) resultText = text;
     }
-    void hideLabel(RunLabel) override {}
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
-    void getBestLeads(RunController&) override {}
-    void closeResults() override {}
 };
 
 class BiddingControllerTest : public ::testing::Test {
@@ -52,16 +38,7 @@ protected:
             "N:AK32.QJ4.T98.765 QJT9.AK3.765.432 8765.T98.AKQ.JT9 4.7652.J432.AKQ8",
             "N:T987.AKQJ.432.AK 6543.T98.AKQ.QJT AKQJ.765.JT9.987 2.432.8765.65432",
         };
-        int id = 0;
-        for (const char* deal : deals) {
-            TFillRecord record(messages);
-            record.GameRecord[tpDeal] = deal;
-            record.GameRecord[tpDealer] = "N";
-            record.GameRecord[tpVulnerable] = "None";
-            state.BridgeINI->RowPending = true;
-            ASSERT_TRUE(state.BridgeINI->WriteGameRow(std::to_string(++id), record, true));
-        }
-        ASSERT_TRUE(state.BridgeINI->Commit());
+        ASSERT_NO_FATAL_FAILURE(test::WriteDeals(*state.BridgeINI, messages, deals));
         state.Run.DealCount = state.Run.NumDeals = 2;
         state.Run.DealsReady = true;
         pages.aBox()->SetLev(3);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/RunWindow.h"
 #include "engine/Bridge.h"
@@ -20,20 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The default pattern with some fields replaced; fieldCount 47 drops the
-// Kaplan-Rubens field as lists saved before it existed do.
-std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes, int fieldCount = kPatternFieldCount) {
-    std::vector<std::string> fields;
-    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
-    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
-    if (fieldCount == kPatternFieldCount - 1) fields.erase(fields.begin() + 6);
-    std::string text;
-    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
-    return text;
-}
+using test::Pattern;
 
 // The window's side of the commands, recording what they asked of it.
-class FakeWindow : public FileCommandWindow, public RunWindow, public OptionsControls {
+class FakeWindow : public FileCommandWindow, public test::QuietRunWindow, public OptionsControls {
 public:
     RunWindow& runWindow() override { return *this; }
     OptionsControls& optionsControls() override { return *this; }
@@ -52,23 +43,7 @@ public:
     void setCaption() override { ++captions; }
     void projectRead() override { ++projectReads; }
 
-    void processEvents() override {}
     std::string dealNumberText() override { return dealNumber; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showLabel(RunLabel, const std::string&, std::uint32_t) override {}
-    void hideLabel(RunLabel) override {}
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
-    void getBestLeads(RunController&) override {}
-    void closeResults() override {}
 
     void showVul(int) override {}
     void showDealer(int) override {}

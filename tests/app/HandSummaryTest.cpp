@@ -5,18 +5,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "AppTestSupport.h"
+
 namespace vm {
 namespace {
 
-// The default pattern with some fields replaced.
-std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes) {
-    std::vector<std::string> fields;
-    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
-    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
-    std::string text;
-    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
-    return text;
-}
+using test::Pattern;
 
 struct SummaryCase {
     const char* name;

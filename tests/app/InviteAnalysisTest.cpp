@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/RunWindow.h"
 #include "engine/Scoring.h"
@@ -14,26 +15,7 @@
 namespace vm {
 namespace {
 
-class QuietWindow : public RunWindow {
-public:
-    void processEvents() override {}
-    std::string dealNumberText() override { return {}; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showLabel(RunLabel, const std::string&, std::uint32_t) override {}
-    void hideLabel(RunLabel) override {}
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
-    void getBestLeads(RunController&) override {}
-    void closeResults() override {}
-};
+using QuietWindow = test::QuietRunWindow;
 
 const ContractCode k3S = MakeContractCode(3, spade, 0);
 const ContractCode k4S = MakeContractCode(4, spade, 0);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
@@ -23,14 +24,7 @@
 namespace vm {
 namespace {
 
-std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes) {
-    std::vector<std::string> fields;
-    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
-    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
-    std::string text;
-    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
-    return text;
-}
+using test::Pattern;
 
 class InviteWindowTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/LeadGrid.h"
 #include "app/LeadsPage.h"
@@ -28,7 +29,7 @@ namespace {
 
 // A window without widgets whose lead page is the lead run: the run
 // controller reaches the analysis through getBestLeads as in the program.
-class LeadWindow : public RunWindow {
+class LeadWindow : public test::QuietRunWindow {
 public:
     LeadWindow(AppState& state, LeadRun& leads) : state_(state), leads_(leads) {}
 
@@ -38,23 +39,12 @@ public:
     int closeResultsCount = 0;
     LeadRunEnd end{};
 
-    void processEvents() override {}
     std::string dealNumberText() override { return dealNumber; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
-    void showProgress(int) override {}
     void setProgress(int position) override {
         if (onProgress && position > 0) onProgress(position);
     }
-    void hideProgress() override {}
     void showLabel(RunLabel label, const std::string& text, std::uint32_t) override { labels[label] = text; }
     void hideLabel(RunLabel label) override { labels.erase(label); }
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
     void getBestLeads(RunController& run) override { end = leads_.GetBestLeads(run, *this); }
     void closeResults() override {
         ++closeResultsCount;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -9,14 +10,7 @@
 namespace vm {
 namespace {
 
-std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes) {
-    std::vector<std::string> fields;
-    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
-    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
-    std::string text;
-    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
-    return text;
-}
+using test::Pattern;
 
 // A work database holding one deal; North holds AKQ2 of spades, AK3 of hearts.
 class NorthPointsTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/RunWindow.h"
 #include "engine/Scoring.h"
@@ -56,26 +57,7 @@ TEST(TrickTables, NoDealsNoFigures) {
     EXPECT_EQ(ExactTable(h, North, 0, k3S, k4S).cells[7][NT], " ");
 }
 
-class NoWindow : public RunWindow {
-public:
-    void processEvents() override {}
-    std::string dealNumberText() override { return {}; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showLabel(RunLabel, const std::string&, std::uint32_t) override {}
-    void hideLabel(RunLabel) override {}
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
-    void getBestLeads(RunController&) override {}
-    void closeResults() override {}
-};
+using NoWindow = test::QuietRunWindow;
 
 class SlamTryTest : public ::testing::Test {
 protected:
@@ -90,16 +72,7 @@ protected:
             "N:AKQ.AKQ.AKQ.AKQJ JT98.JT9.JT9.T98 765.876.876.7654 432.5432.5432.32",
             "N:AK32.QJ4.T98.765 QJT9.AK3.765.432 8765.T98.AKQ.JT9 4.7652.J432.AKQ8",
         };
-        int id = 0;
-        for (const char* deal : deals) {
-            TFillRecord record(messages);
-            record.GameRecord[tpDeal] = deal;
-            record.GameRecord[tpDealer] = "N";
-            record.GameRecord[tpVulnerable] = "None";
-            state.BridgeINI->RowPending = true;
-            ASSERT_TRUE(state.BridgeINI->WriteGameRow(std::to_string(++id), record, true));
-        }
-        ASSERT_TRUE(state.BridgeINI->Commit());
+        ASSERT_NO_FATAL_FAILURE(test::WriteDeals(*state.BridgeINI, messages, deals));
         ASSERT_TRUE(analysis.StoreDD());
     }
     int tricks(int id, int seat, int strain) {

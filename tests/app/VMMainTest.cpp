@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 
+#include "AppTestSupport.h"
 #include "app/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
@@ -33,15 +34,7 @@
 namespace vm {
 namespace {
 
-// The default pattern with some fields replaced.
-std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes) {
-    std::vector<std::string> fields;
-    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
-    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
-    std::string text;
-    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
-    return text;
-}
+using test::Pattern;
 
 // A main window on a data folder of its own; the user's files are never touched.
 class MainWindowTest : public ::testing::Test {
