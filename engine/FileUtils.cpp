@@ -254,6 +254,12 @@ bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& mes
     return false;
 }
 
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension) {
+    std::random_device random;
+    const std::string name = "." + target.stem().string() + "-" + std::to_string(random()) + ".part" + std::string(extension);
+    return target.parent_path() / name;
+}
+
 std::string GetAppDataFolder() {
     // A relative XDG_DATA_HOME is invalid and must be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");

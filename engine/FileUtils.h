@@ -51,6 +51,10 @@ std::string ReadFileBytes(const std::filesystem::path& fileName);
 // it, renamed over it when complete. Throws FileError on any failure.
 void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view bytes);
 
+// A fresh hidden name beside the target for a file that will replace it,
+// ending in the given extension (which some writers need to know the kind).
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension);
+
 // True when the file does not exist or was deleted. When it exists and cannot
 // be deleted, the user is told to close it and the result is false.
 bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& messages);

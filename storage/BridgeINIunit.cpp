@@ -4,7 +4,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <random>
 
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
@@ -24,15 +23,6 @@ std::string upperAscii(std::string s) {
 }
 
 std::string extensionOf(const std::string& fileName) { return fs::path(fileName).extension().string(); }
-
-// A new name beside the target for the file that will replace it: hidden,
-// unique, with the extension the file's kind needs.
-std::string tempSibling(const std::string& target, std::string_view extension) {
-    std::random_device rd;
-    const fs::path t(target);
-    const fs::path name = "." + t.stem().string() + "-" + std::to_string(rd()) + ".part" + std::string(extension);
-    return (t.parent_path() / name).string();
-}
 
 void removeQuietly(const std::string& file) {
     std::error_code ec;
@@ -120,7 +110,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     // The file is read into a new database beside the old one, which it
     // replaces only when the reading succeeded.
     const std::string target = Path;
-    const std::string temp = tempSibling(target, ".sql");
+    const std::string temp = TemporaryNameBeside(target, ".sql").string();
     CloseDatabase();
     Path = temp;
     bool ok = OpenDatabase();
@@ -233,7 +223,7 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
 
 bool TBridgeINI::writeTempAndRename(const std::string& fileName,
                                     const std::function<bool(const std::string&)>& write) {
-    const std::string temp = tempSibling(fileName, extensionOf(fileName));
+    const std::string temp = TemporaryNameBeside(fileName, extensionOf(fileName)).string();
     if (!write(temp)) {
         removeQuietly(temp);
         return false;

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 namespace vm {
 
@@ -164,8 +163,7 @@ bool TBDB::OpenDatabase() {
 bool TBDB::createFreshFile() {
     // The new file is built beside the target and renamed over it, so that
     // the old database stays whole until its replacement exists.
-    std::random_device rd;
-    fs::path tmp = Path + ".new-" + std::to_string(rd());
+    const fs::path tmp = TemporaryNameBeside(Path, ".sql");
     std::error_code ec;
     try {
         db_.open(tmp.string(), true);
