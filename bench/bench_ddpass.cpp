@@ -21,6 +21,7 @@
 #include "engine/SolverLink.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/ParResults.h"
+#include "tests/support/RandomDeal.h"
 
 namespace {
 
@@ -37,19 +38,6 @@ public:
     bool ask(const std::string&) override { return false; }
 };
 
-vm::DealHoldings RandomDeal(std::mt19937& rng) {
-    std::array<int, 52> cards;
-    std::iota(cards.begin(), cards.end(), 0);
-    for (std::uint32_t k = 52; k > 1; --k) {
-        const auto j = static_cast<std::uint32_t>((static_cast<std::uint64_t>(rng()) * k) >> 32);
-        std::swap(cards[k - 1], cards[j]);
-    }
-    vm::DealHoldings h{};
-    for (std::size_t i = 0; i < 52; ++i)
-        h[i / 13][static_cast<std::size_t>(cards[i] / 13)] |= vm::Holding{1} << (cards[i] % 13 + 2);
-    return h;
-}
-
 std::vector<std::string> DistinctDeals(std::size_t n, unsigned seed) {
     std::mt19937 rng(seed);
     std::set<std::string> seen;
@@ -57,7 +45,7 @@ std::vector<std::string> DistinctDeals(std::size_t n, unsigned seed) {
     std::string text;
     vm::SolverDealBuffer buffer;
     while (deals.size() < n) {
-        vm::DealToPBNBuffer(RandomDeal(rng), text, buffer);
+        vm::DealToPBNBuffer(vm::test::RandomDeal(rng), text, buffer);
         text.pop_back();  // the blank after the last hand
         if (seen.insert(text).second) deals.push_back(text);
     }

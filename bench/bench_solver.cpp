@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/SolverLink.h"
+#include "tests/support/RandomDeal.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ public:
     void show(const std::string&) override {}
     bool ask(const std::string&) override { return false; }
 };
-
-vm::DealHoldings RandomDeal(std::mt19937& rng) {
-    std::array<int, 52> cards;
-    std::iota(cards.begin(), cards.end(), 0);
-    for (std::uint32_t k = 52; k > 1; --k) {
-        const auto j = static_cast<std::uint32_t>((static_cast<std::uint64_t>(rng()) * k) >> 32);
-        std::swap(cards[k - 1], cards[j]);
-    }
-    vm::DealHoldings h{};
-    for (int i = 0; i < 52; ++i)
-        h[static_cast<std::size_t>(i / 13)][static_cast<std::size_t>(cards[static_cast<std::size_t>(i)] / 13)] |=
-            vm::Holding{1} << (cards[static_cast<std::size_t>(i)] % 13 + 2);
-    return h;
-}
 
 constexpr int kTables = 32;
 constexpr int kLeads = 200;
@@ -51,7 +38,7 @@ void TablesChecked(benchmark::State& state) {
     vm::SolverDealBuffer buf;
     for (auto _ : state) {
         state.PauseTiming();
-        for (auto& t : texts) vm::DealToPBNBuffer(RandomDeal(rng), t, buf);
+        for (auto& t : texts) vm::DealToPBNBuffer(vm::test::RandomDeal(rng), t, buf);
         state.ResumeTiming();
         if (!Solver().CalcTables(texts, messages)) state.SkipWithError("CalcTables failed");
     }
@@ -70,7 +57,7 @@ void TablesRaw(benchmark::State& state) {
         state.PauseTiming();
         deals.noOfTables = kTables;
         for (int k = 0; k < kTables; ++k) {
-            vm::DealToPBNBuffer(RandomDeal(rng), text, buf);
+            vm::DealToPBNBuffer(vm::test::RandomDeal(rng), text, buf);
             std::memset(deals.deals[k].cards, 0, sizeof deals.deals[k].cards);
             std::memcpy(deals.deals[k].cards, text.data(), text.size());
         }
@@ -88,7 +75,7 @@ void LeadsChecked(benchmark::State& state) {
     std::string text;
     for (auto _ : state) {
         state.PauseTiming();
-        for (auto& b : bufs) vm::DealToPBNBuffer(RandomDeal(rng), text, b);
+        for (auto& b : bufs) vm::DealToPBNBuffer(vm::test::RandomDeal(rng), text, b);
         state.ResumeTiming();
         if (!Solver().SolveLeads(bufs, vm::NT, messages)) state.SkipWithError("SolveLeads failed");
     }
@@ -109,7 +96,7 @@ void LeadsRaw(benchmark::State& state) {
             d = dealPBN{};
             d.trump = 4;
             d.first = vm::South;
-            vm::DealToPBNBuffer(RandomDeal(rng), text, buf);
+            vm::DealToPBNBuffer(vm::test::RandomDeal(rng), text, buf);
             std::memcpy(d.remainCards, buf.data(), buf.size());
             boards.target[k] = -1;
             boards.solutions[k] = 3;

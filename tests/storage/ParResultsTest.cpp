@@ -14,6 +14,7 @@
 #include "engine/TextUtils.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
+#include "support/RandomDeal.h"
 
 namespace vm {
 namespace {
@@ -28,26 +29,13 @@ SolverLink& Solver() {
     return solver;
 }
 
-DealHoldings RandomDeal(std::mt19937& rng) {
-    std::array<int, 52> cards;
-    std::iota(cards.begin(), cards.end(), 0);
-    for (std::uint32_t k = 52; k > 1; --k) {
-        const auto j = static_cast<std::uint32_t>((static_cast<std::uint64_t>(rng()) * k) >> 32);
-        std::swap(cards[k - 1], cards[j]);
-    }
-    DealHoldings h{};
-    for (std::size_t i = 0; i < 52; ++i)
-        h[i / 13][static_cast<std::size_t>(cards[i] / 13)] |= Holding{1} << (cards[i] % 13 + 2);
-    return h;
-}
-
 std::vector<std::string> RandomDeals(int n, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<std::string> deals;
     std::string text;
     SolverDealBuffer buffer;
     for (int i = 0; i < n; ++i) {
-        DealToPBNBuffer(RandomDeal(rng), text, buffer);
+        DealToPBNBuffer(vm::test::RandomDeal(rng), text, buffer);
         while (!text.empty() && text.back() == ' ') text.pop_back();
         deals.push_back(text);
     }
