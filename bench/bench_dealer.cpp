@@ -7,6 +7,7 @@
 #include "engine/PatternChecks.h"
 #include "engine/PatternMatch.h"
 #include "engine/Patterns.h"
+#include "tests/support/PatternText.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,17 +22,9 @@ namespace {
 using namespace vm;
 using Clock = std::chrono::steady_clock;
 
-// The default pattern with some fields replaced (2 HCP, 13-16 lengths of
-// clubs to spades, 33 balanced).
-std::string Pattern(const std::map<int, std::string>& fields) {
-    std::string out;
-    for (int i = 0; i < kPatternFieldCount; ++i) {
-        if (i > 0) out += ',';
-        auto it = fields.find(i);
-        out += it != fields.end() ? it->second : std::string(DefaultPatternField(i));
-    }
-    return out;
-}
+// Scenario patterns name fields by number: 2 HCP, 13-16 lengths of clubs to
+// spades, 33 balanced.
+using vm::test::Pattern;
 
 struct Scenario {
     const char* name;

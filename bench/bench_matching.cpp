@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "engine/PatternMatch.h"
+#include "tests/support/PatternText.h"
 
 namespace {
 
 using Deal = std::array<std::string, 4>;
 
-std::string Pattern(const std::map<int, std::string>& fields) {
-    std::string out;
-    for (int i = 0; i < vm::kPatternFieldCount; ++i) {
-        if (i > 0) out += ',';
-        auto it = fields.find(i);
-        out += it != fields.end() ? it->second : std::string(vm::DefaultPatternField(i));
-    }
-    return out;
-}
+using vm::test::Pattern;
 
 std::vector<Deal> RandomDeals(std::size_t count) {
     std::mt19937 random(20261212u);

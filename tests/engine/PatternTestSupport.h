@@ -9,19 +9,9 @@
 
 #include "engine/HandData.h"
 #include "engine/Patterns.h"
+#include "support/PatternText.h"
 
 namespace vm::test {
-
-// The default pattern with some fields replaced.
-inline std::string Pattern(const std::map<int, std::string>& fields) {
-    std::string out;
-    for (int i = 0; i < kPatternFieldCount; ++i) {
-        if (i > 0) out += ',';
-        auto it = fields.find(i);
-        out += it != fields.end() ? it->second : std::string(DefaultPatternField(i));
-    }
-    return out;
-}
 
 // Four hands and their conditions, as the application state keeps them.
 struct Table {
