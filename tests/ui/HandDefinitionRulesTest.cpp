@@ -4,19 +4,12 @@
 #include <map>
 
 #include "support/TestData.h"
+#include "UiTestSupport.h"
 
 namespace vm {
 namespace {
 
-std::string Pattern(const std::map<int, std::string>& changes) {
-    std::string text;
-    for (int i = 0; i < kPatternFieldCount; ++i) {
-        if (i > 0) text += ',';
-        const auto it = changes.find(i);
-        text += it != changes.end() ? it->second : std::string(DefaultPatternField(i));
-    }
-    return text;
-}
+using test::Pattern;
 
 const std::string kDefault(DefaultPattern);
 

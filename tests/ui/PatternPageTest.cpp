@@ -15,20 +15,12 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
+#include "UiTestSupport.h"
 
 namespace vm {
 namespace {
 
-// The default pattern with some fields replaced.
-std::string Pattern(const std::map<int, std::string>& changes) {
-    std::string text;
-    for (int i = 0; i < kPatternFieldCount; ++i) {
-        if (i > 0) text += ',';
-        const auto it = changes.find(i);
-        text += it != changes.end() ? it->second : std::string(DefaultPatternField(i));
-    }
-    return text;
-}
+using test::Pattern;
 
 // Every field away from its default, in the form the page writes it.
 const std::string kEveryField =

@@ -17,19 +17,12 @@
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/BidBox.h"
 #include "ui/dialogs/PatternPage.h"
+#include "UiTestSupport.h"
 
 namespace vm {
 namespace {
 
-std::string Pattern(const std::map<int, std::string>& changes) {
-    std::string text;
-    for (int i = 0; i < kPatternFieldCount; ++i) {
-        if (i > 0) text += ',';
-        const auto it = changes.find(i);
-        text += it != changes.end() ? it->second : std::string(DefaultPatternField(i));
-    }
-    return text;
-}
+using test::Pattern;
 
 // Pattern k of a list: HCP from k up.
 std::string Numbered(int k) { return Pattern({{pf::HCP, std::to_string(k) + "-37"}}); }
