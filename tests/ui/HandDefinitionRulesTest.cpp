@@ -4,7 +4,7 @@
 #include <map>
 
 #include "support/TestData.h"
-#include "UiTestSupport.h"
+#include "support/PatternText.h"
 
 namespace vm {
 namespace {

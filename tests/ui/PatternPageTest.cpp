@@ -15,7 +15,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
-#include "UiTestSupport.h"
+#include "support/PatternText.h"
 
 namespace vm {
 namespace {

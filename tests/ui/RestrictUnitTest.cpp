@@ -17,7 +17,7 @@
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/BidBox.h"
 #include "ui/dialogs/PatternPage.h"
-#include "UiTestSupport.h"
+#include "support/PatternText.h"
 
 namespace vm {
 namespace {
