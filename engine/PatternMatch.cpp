@@ -1,6 +1,7 @@
 #include "engine/PatternMatch.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace vm {
@@ -17,15 +18,8 @@ bool OutOf(double value, double min, double max) { return value < min || value >
 constexpr std::array<int, 16> kHonourPoints{0, 1, 2, 3, 3, 4, 5, 6, 4, 5, 6, 7, 7, 8, 9, 10};
 int SuitHCPOf(Holding h) { return kHonourPoints[(h >> Jack) & 15u]; }
 
-// Cards held among the bits 0..15. The build targets processors without a
-// population-count instruction, where std::popcount becomes a library call.
-constexpr int CountBits(Holding h) {
-    h &= 0xFFFFu;
-    h = h - ((h >> 1) & 0x5555u);
-    h = (h & 0x3333u) + ((h >> 2) & 0x3333u);
-    h = (h + (h >> 4)) & 0x0F0Fu;
-    return static_cast<int>((h + (h >> 8)) & 0x1Fu);
-}
+// Cards held among the bits 0..15 (a rank mask, no suit bits above).
+constexpr int CountBits(Holding h) { return std::popcount(h & 0xFFFFu); }
 
 // Suit and rank bit of every byte that is a deck letter; suit 4 for the rest.
 struct LetterTable {
