@@ -1,7 +1,6 @@
 #include "app/CSVExport.h"
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "app/LeadAnalysis.h"
@@ -9,6 +8,7 @@
 #include "engine/ContractCodes.h"
 #include "engine/FileUtils.h"
 #include "engine/HandData.h"
+#include "engine/TextUtils.h"
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
 
@@ -58,10 +58,7 @@ std::string CSVCell(std::string_view text, std::string_view separator) {
 }
 
 std::string CSVNumber(double value, int decimals, char decimalPoint) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    std::string text = buf;
-    // snprintf runs in the C locale: its point is always ".".
+    std::string text = FormatFixed(value, decimals);
     if (decimalPoint != '.')
         for (char& c : text)
             if (c == '.') c = decimalPoint;

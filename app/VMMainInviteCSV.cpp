@@ -5,7 +5,8 @@
 #include <QTabWidget>
 #include <sqlite3.h>
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <optional>
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
@@ -13,6 +14,8 @@
 #include "app/InviteAnalysis.h"
 #include "app/InviteController.h"
 #include "app/VMMain.h"
+
+#include "engine/TextUtils.h"
 #include "storage/ParResults.h"
 #include "storage/SqliteDb.h"
 #include "ui/controls/BidBox.h"
@@ -25,10 +28,13 @@ namespace {
 // file's decimal point.
 std::string InvColumnText(const SqlStatement& st, int col, char decimalPoint) {
     if (st.columnType(col) != SQLITE_FLOAT) return st.columnText(col);
-    const double value = std::stod(st.columnText(col));
+    // The C library's number texts follow the user's locale once Qt has set
+    // it; these must not.
+    const std::optional<double> value = ParseFloat(st.columnText(col));
+    if (!value) return st.columnText(col);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string text = buf;
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, *value, std::chars_format::general, 15);
+    std::string text = error == std::errc() ? std::string(buf, end) : st.columnText(col);
     if (decimalPoint != '.') std::replace(text.begin(), text.end(), '.', decimalPoint);
     return text;
 }
