@@ -166,6 +166,14 @@ std::string FormatFixed(double value, int decimals) {
     return std::string(buffer.data(), end);
 }
 
+std::string FormatShortest(double value) {
+    if (value == 0) value = 0;  // no "-0"
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (ec != std::errc()) return {};
+    return std::string(buffer.data(), end);
+}
+
 std::string FormatNumber(double value, int decimals) {
     std::string text = FormatFixed(value, decimals);
     const std::size_t digitsBegin = text.starts_with('-') ? 1 : 0;

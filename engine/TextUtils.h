@@ -60,6 +60,8 @@ std::string Windows1252ToUTF8(std::string_view bytes);
 std::string FormatFixed(double value, int decimals);
 // "%.*n": 1234.5 with 1 decimal gives "1,234.5".
 std::string FormatNumber(double value, int decimals);
+// The shortest text with "." that reads back as the value; never "-0".
+std::string FormatShortest(double value);
 // A decimal number with "." as separator, optional sign and exponent, blanks
 // around it allowed; nullopt when the text is not one.
 std::optional<double> ParseFloat(std::string_view text);

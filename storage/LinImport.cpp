@@ -41,13 +41,6 @@ std::optional<int> intOf(std::string_view s) {
     return static_cast<int>(*v);
 }
 
-// The shortest decimal text that reads back as the value.
-std::string shortestDecimal(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 int cardCount(Holding h) { return __builtin_popcount(h & kAllRanks); }
 
 class LinImporter {
@@ -645,7 +638,7 @@ bool LinImporter::writeTableScore(const std::string& text, bool userNS) {
     if (const auto pct = text.find('%'); pct != std::string::npos) {
         double v = ParseFloat(text.substr(0, pct)).value_or(0.0);
         if (!userNS) v = 100 - v;
-        return store("Scoring", "MP") && store("ScoreMP", shortestDecimal(v));
+        return store("Scoring", "MP") && store("ScoreMP", FormatShortest(v));
     }
     return store("Scoring", "IMP") && store("ScoreIMP", text);
 }

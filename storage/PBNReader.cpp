@@ -60,13 +60,6 @@ bool isScoreTag(std::string_view name) {
     return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
 }
 
-std::string shortestNumber(double x) {
-    if (x == 0) x = 0;  // no "-0"
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, r.ptr);
-}
-
 }  // namespace
 
 bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName) {
@@ -353,7 +346,7 @@ std::string PBNReader::scoreValue(const std::string& name, std::string value) {
         reportError("Non-numeric score \r\n");
         return "?";
     }
-    return shortestNumber(number);
+    return FormatShortest(number);
 }
 
 void PBNReader::storeComments() {

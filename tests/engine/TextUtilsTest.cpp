@@ -96,6 +96,9 @@ TEST(TextUtils, NumberFormattingIgnoresTheLocale) {
     EXPECT_EQ(FormatFixed(1234.5, 2), "1234.50");
     EXPECT_EQ(FormatFixed(-0.125, 1), "-0.1");
     EXPECT_EQ(FormatFixed(7, 0), "7");
+    EXPECT_EQ(FormatShortest(12.37), "12.37");
+    EXPECT_EQ(FormatShortest(-50), "-50");
+    EXPECT_EQ(FormatShortest(-0.0), "0");
     EXPECT_EQ(FormatNumber(1234.5, 1), "1,234.5");
     EXPECT_EQ(FormatNumber(-1234567.0, 0), "-1,234,567");
     EXPECT_EQ(FormatNumber(999, 0), "999");
