@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/TextUtils.h"
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
 #include "storage/SqliteDb.h"
@@ -57,10 +58,8 @@ PreviewRow OneHandTitles(int seat, const BridgeTexts& texts, const PreviewTexts&
 }
 
 std::string FixedText(double value, int decimals) {
-    char buf[64];
-    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (error != std::errc()) return "?";
-    std::string text(buf, end);
+    std::string text = FormatFixed(value, decimals);
+    if (text.empty()) return "?";
     // Rounding a small negative value to nothing must not show "-0.0".
     if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
     return text;
