@@ -22,6 +22,49 @@ constexpr std::string_view kPatternPrefix = "Pattern:";
 constexpr std::string_view kFixedPrefix = "Fixed:";
 constexpr const char* kDefinitionDeal = "1";
 
+// A definition name inside its tag: blanks become "_" and every character
+// that would split the tag or end its comment is written %XX.
+std::string escapedName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            out += '_';
+        } else if (u < ' ' || std::string_view("%_,{}\"").find(c) != std::string_view::npos) {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string unescapedName(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+                   hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string upperAscii(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -70,7 +113,7 @@ FileCommands::FileCommands(AppState& state, FileCommandWindow& window, FileDialo
 bool FileCommands::ReadBridgeFileClick() {
     if (!state_.CommandEnabled(RunCommand::ReadBridgeFile)) return false;
     std::string chosen;
-    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".SQL", "Bridge File|*.PBN;*.SQL", chosen)) return false;
+    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".SQL", "Bridge File|*.PBN;*.LIN;*.SQL", chosen)) return false;
     return ReadBridgeFile(chosen);
 }
 
@@ -175,7 +218,7 @@ void FileCommands::restoreHand(int seat) {
         hand.PatternStrings = defaultList;
         return;
     }
-    state_.Hands[s].DefinitionName = ReplaceAll(fields[0].substr(kPatternPrefix.size()), "_", " ");
+    state_.Hands[s].DefinitionName = unescapedName(std::string_view(fields[0]).substr(kPatternPrefix.size()));
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const std::string pattern = ReplaceAll(fields[i], "/", ",");
         // A list saved before the Kaplan-Rubens field was added has 47
@@ -209,7 +252,7 @@ int FileCommands::RestoreAdjustments() {
 std::string FileCommands::DefinitionTag(const HandConditions& hand, const std::string& definitionName) {
     std::string tag = "{";
     if (hand.UsesPatterns)
-        tag += std::string(kPatternPrefix) + ReplaceAll(definitionName, " ", "_");
+        tag += std::string(kPatternPrefix) + escapedName(definitionName);
     else
         tag += std::string(kFixedPrefix);
     for (const std::string& pattern : hand.PatternStrings) tag += " " + ReplaceAll(pattern, ",", "/");
@@ -236,7 +279,6 @@ void FileCommands::SaveBridgeFileClick() {
     if (run.DealCount == 0 || !state_.BridgeINI || !state_.BridgeINI->IsOpen()) return;
     if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
     TBridgeINI& db = *state_.BridgeINI;
-    if (!StoreDefinitionTags() || !db.Commit()) return;
     db.GridSQL = "SELECT * From Game ORDER BY ID;";
 
     RunWindow& window = window_.runWindow();
@@ -268,7 +310,10 @@ void FileCommands::SaveBridgeFileClick() {
     run.RunInProgress = true;
     window.runStateChanged(true);
     SaveDialogAdapter dialog(*dialogs_);
-    const int result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true);
+    // The definitions go into deal 1 only once the user has confirmed the
+    // save: a cancelled save leaves the open file as it was.
+    const int result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true,
+                                           [this, &db] { return StoreDefinitionTags() && db.Commit(); });
     run.RunInProgress = false;
     window.runStateChanged(false);
     db.PBNWriter = nullptr;

@@ -305,7 +305,7 @@ bool TBridgeINI::SaveAsSQLFile(const std::string& fileName) {
 
 int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix, std::string_view defaultExt,
                                  std::string& lastFolder, const std::atomic<bool>& cancelRequested,
-                                 bool exporting) {
+                                 bool exporting, const std::function<bool()>& confirmed) {
     const std::string proposed =
         fs::path(DatedFileName(lastFolder, std::string(prefix) + " ", defaultExt)).filename().string();
     SaveName = proposed;
@@ -330,23 +330,26 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
     const std::string shortName = fs::path(chosen).filename().string();
     std::error_code ec;
     const bool existed = fs::exists(chosen, ec);
+    // Nothing is changed before the user has said where the deals go.
+    const auto goAhead = [&confirmed] { return !confirmed || confirmed(); };
     if (existed && !Messages().ask(Texts.sb_replacefile + ": " + shortName + "?")) {
         // Appending means adding deals to a deal database; a PBN file
         // would stay as it is, so the offer is made for SQL files only.
         if (!sql || !Messages().ask(Texts.sb_append + " " + chosen + "?")) return 2;
-        if (!AppendToSQLFile(chosen)) return 2;
+        if (!goAhead() || !AppendToSQLFile(chosen)) return 2;
         Messages().show(Texts.sb_dealappended);
         return 1;
     }
+    if (!sql && PBNWriter == nullptr) {
+        Messages().show("PBN files cannot be written yet in this version:\n" + chosen);
+        return 2;
+    }
+    if (!goAhead()) return 2;
     std::string message;
     if (sql) {
         if (!SaveAsSQLFile(chosen)) return 2;
         message = ReplaceAll(Texts.sb_pbn, "PBN", "SQL");
     } else {
-        if (PBNWriter == nullptr) {
-            Messages().show("PBN files cannot be written yet in this version:\n" + chosen);
-            return 2;
-        }
         const bool ok = writeTempAndRename(chosen, [&](const std::string& temp) {
             // A file stopped half-way never replaces a whole one.
             return PBNWriter->WritePBN(*this, temp) && !(existed && cancelRequested.load());

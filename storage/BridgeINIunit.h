@@ -103,9 +103,12 @@ public:
     // order of their IDs; an existing file is replaced.
     bool SaveAsSQLFile(const std::string& fileName);
     // 1 when a file was written or appended to, 2 when the user cancelled or
-    // the file was refused.
+    // the file was refused. confirmed, when given, runs once the user has
+    // chosen the file and agreed to replace or append to it, before anything
+    // is written; false from it ends the save (2).
     int SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix, std::string_view defaultExt,
-                         std::string& lastFolder, const std::atomic<bool>& cancelRequested, bool exporting);
+                         std::string& lastFolder, const std::atomic<bool>& cancelRequested, bool exporting,
+                         const std::function<bool()>& confirmed = {});
     // Stores the current deal's table and par result under every ID of its
     // list of equal deals. The caller commits: the table pass does so once
     // per batch.

@@ -579,7 +579,8 @@ bool TBDB::ReadDataValue(const std::string& id, std::string_view key, std::strin
 bool TBDB::ReportMissingDeclarers() {
     std::string ids;
     try {
-        SqlStatement st(db_, "SELECT ID FROM Game WHERE Declarer='' AND (Contract<>'' AND Contract<>'Pass')");
+        // An unknown value is "?" or, in files of older versions, empty.
+        SqlStatement st(db_, "SELECT ID FROM Game WHERE Declarer IN ('','?') AND Contract NOT IN ('','?','Pass')");
         while (st.step()) {
             if (!ids.empty()) ids += ", ";
             ids += shownValue(st, 0);

@@ -1,5 +1,6 @@
 #include "storage/LinImport.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -52,13 +53,25 @@ public:
 
 private:
     bool handleTag(const std::string& tag, const std::string& value);
-    bool store(std::string_view tag, std::string_view value) {
+    bool store(std::string_view tag, std::string_view given) {
+        // What a board leaves empty is not known.
+        const std::string_view value = given.empty() ? std::string_view("?") : given;
         // Before the first deal has its ID, values wait for it: row 0 is no deal.
         if (id_ == baseID_) {
             early_.emplace_back(tag, value);
             return true;
         }
-        return db_.StoreTag(std::to_string(id_), tag, rec_, value);
+        const std::string id = std::to_string(id_);
+        if (db_.RowPending && !db_.PendingID.empty() && db_.PendingID != id) {
+            // The deal before is written before the next one starts from
+            // nothing: what a board does not give is unknown on every board.
+            if (!db_.WriteGameRow(db_.PendingID, rec_, true)) return false;
+            markUnknown();
+        }
+        return db_.StoreTag(id, tag, rec_, value);
+    }
+    void markUnknown() {
+        for (int k = tpEvent; k <= tpDDLead; ++k) rec_.GameRecord[static_cast<std::size_t>(k)] = "?";
     }
     bool storeEarly() {
         for (const auto& [tag, value] : early_)
@@ -89,7 +102,7 @@ private:
     void readAN(const std::string& value);
     bool closeBoard();
     bool writeLinBoard();
-    void determineContract();
+    bool determineContract();
     void contractFromCalls();
     bool contractFromResults();
     int resultsPosition() const { return static_cast<int>(id_ - baseID_); }
@@ -147,11 +160,15 @@ bool LinImporter::run(std::vector<std::string>& lines) {
     ParseDealID(last, baseID_);
     id_ = baseID_;
     rec_.PlayItems.clear();
+    markUnknown();
 
     std::string buffer, tag;
     bool expectTag = true;
     for (std::string line : lines) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A line beginning with "%" where a tag would begin is a comment,
+        // as converters write them above the boards.
+        if (expectTag && isBlank(buffer) && line.starts_with("%")) continue;
         buffer += line;
         while (!buffer.empty()) {
             const std::size_t bar = buffer.find('|');
@@ -504,7 +521,9 @@ void LinImporter::readMB(const std::string& value) {
         v = "Pass";
     else if (v.size() >= 2 && v[1] == 'N')
         v = v.substr(0, 1) + "NT" + v.substr(2);
-    if (alert) v += " $15";
+    // Annotations follow their call without a blank, as the PBN reader
+    // stores them.
+    if (alert) v += "$15";
     if (v == "-" || v.empty()) return;
     if (const auto at = v.find('@'); at != std::string::npos) {
         const bool pass = v.compare(0, 4, "PASS") == 0;
@@ -555,6 +574,29 @@ bool LinImporter::closeBoard() {
     return writeLinBoard();
 }
 
+// The notes of a board as the comment lines a PBN file holds: each in
+// braces, or after "%" when it holds a "}", which would end a brace comment.
+std::string commentText(const std::vector<std::string>& notes) {
+    std::vector<std::string> lines;
+    for (const std::string& n : notes)
+        lines.push_back(n.find('}') == std::string::npos ? "{" + n + "}" : "% " + n);
+    return ToCommaText(lines);
+}
+
+// The NAG numbers of the calls ("$15" of an alert), two digits each, sorted.
+std::vector<std::string> nagsOf(const std::vector<std::string>& calls) {
+    std::vector<std::string> nags;
+    for (const std::string& c : calls)
+        for (std::size_t p = c.find('$'); p != std::string::npos; p = c.find('$', p + 1)) {
+            std::size_t e = p + 1;
+            while (e < c.size() && c[e] >= '0' && c[e] <= '9') ++e;
+            if (e > p + 1 && e - p <= 4) nags.push_back(ZeroPadInt(std::stoi(c.substr(p + 1, e - p - 1)), 2));
+        }
+    std::sort(nags.begin(), nags.end());
+    nags.erase(std::unique(nags.begin(), nags.end()), nags.end());
+    return nags;
+}
+
 std::string playerNameOrRobot(const std::string& name) {
     return upper(name).find("SITOUT") != std::string::npos ? "Robot" : name;
 }
@@ -574,36 +616,48 @@ bool LinImporter::writeLinBoard() {
             userNS = false;
     }
     if (!auctionNotes_.empty()) {
-        if (!store("_Auction", ToCommaText(auctionNotes_))) return false;
+        if (!store("_Auction", commentText(auctionNotes_))) return false;
         auctionNotes_.clear();
     }
     if (!calls_.empty()) {
         if (!store("Auction", std::string(SeatLetter(dealer_)) + "," + ToCommaText(calls_))) return false;
+        const std::vector<std::string> nags = nagsOf(calls_);
+        if (!nags.empty() && !store("NAGs", ToCommaText(nags))) return false;
         for (std::size_t i = 0; i < alerts_.size(); ++i)
             if (!store("Note" + std::to_string(i + 1), alerts_[i])) return false;
     }
     alerts_.clear();
-    determineContract();
+    // A board whose auction and result the file does not give has no known
+    // contract, declarer, result or score, and its play cannot be laid out
+    // in tricks.
+    const bool contractKnown = determineContract();
     rec_.DeclarerSeat = declarer_;
-    const int counted = arrangePlay(claim_ ? claimedTricks_ : -1);
-    int tricks = tricksFromResults();
-    if (tricks < 0) tricks = claim_ && claimedTricks_ >= 0 ? claimedTricks_ : counted;
+    const bool played = contractKnown && !rec_.PlayItems.empty();
+    const int counted = contractKnown ? arrangePlay(claim_ ? claimedTricks_ : -1) : 0;
+    int tricks = contractKnown ? tricksFromResults() : -1;
+    if (contractKnown && tricks < 0 && claim_ && claimedTricks_ >= 0) tricks = claimedTricks_;
+    if (tricks < 0 && played) tricks = counted;
+    // Without play, claim or result the board's result is not known.
+    const bool resultKnown = tricks >= 0;
     if (tricks > 13) tricks = 13;
     playTricks_ = tricks;
-    rec_.Tricks = tricks;
+    rec_.Tricks = std::max(tricks, 0);
+    if (!contractKnown) rec_.DealContractCode = kUnreadableCode;
     const int code = rec_.DealContractCode;
-    if (!store("Result", std::to_string(tricks)) ||
-        !store("Contract", code == kPassCode ? std::string("Pass") : ContractCodeToText(code)) ||
-        !store("Declarer", SeatLetter(declarer_)))
+    const std::string contract =
+        !contractKnown ? std::string("?") : code == kPassCode ? std::string("Pass") : ContractCodeToText(code);
+    if (!store("Result", resultKnown ? std::to_string(tricks) : std::string("?")) || !store("Contract", contract) ||
+        !store("Declarer", contractKnown ? std::string(SeatLetter(declarer_)) : std::string("?")))
         return false;
     if (!playNotes_.empty()) {
-        if (!store("_Play", ToCommaText(playNotes_))) return false;
+        if (!store("_Play", commentText(playNotes_))) return false;
         playNotes_.clear();
     }
-    if (!rec_.PlayItems.empty() && !store("Play", ToCommaText(rec_.PlayItems))) return false;
-    const int score = ContractScore(code, declarer_, tricks, SeatVulnerable(rec_.DealVul, declarer_));
+    if (played && !store("Play", ToCommaText(rec_.PlayItems))) return false;
+    const int score =
+        resultKnown ? ContractScore(code, declarer_, tricks, SeatVulnerable(rec_.DealVul, declarer_)) : 0;
     rec_.ScoreValue = score;
-    if (!store("Score", std::to_string(score))) return false;
+    if (!store("Score", resultKnown ? std::to_string(score) : std::string("?"))) return false;
 
     const std::size_t b = static_cast<std::size_t>(boardNumber_);
     if (2 * b <= scores_.size()) {
@@ -616,6 +670,8 @@ bool LinImporter::writeLinBoard() {
             if (text.empty()) text = "-" + scores_[2 * b - 1];
         }
         if (!writeTableScore(text, userNS)) return false;
+    } else if (!resultKnown) {
+        previous_.reset();
     } else if (!cr_ && id_ > 0) {
         // The open and closed tables of one board follow each other with the
         // same deal: their scores give the IMPs of each.
@@ -643,17 +699,19 @@ bool LinImporter::writeTableScore(const std::string& text, bool userNS) {
     return store("Scoring", "IMP") && store("ScoreIMP", text);
 }
 
-void LinImporter::determineContract() {
-    // What an earlier board left must not stand for this one: without an
-    // auction or a result the board counts as passed out.
+bool LinImporter::determineContract() {
+    // What an earlier board left must not stand for this one. Only four
+    // passes, or a result saying so, make a board passed out; without an
+    // auction or a result its contract is not known.
     rec_.DealContractCode = kPassCode;
     rec_.Strain = NT;
     rec_.Doubled = 0;
     declarer_ = PrevSeat(dealer_);
-    if (calls_.size() > 3)
+    if (calls_.size() > 3) {
         contractFromCalls();
-    else
-        contractFromResults();
+        return true;
+    }
+    return contractFromResults();
 }
 
 void LinImporter::contractFromCalls() {
@@ -691,7 +749,9 @@ bool LinImporter::contractFromResults() {
     const int p = resultsPosition();
     if (p < 1 || static_cast<std::size_t>(p) > results_.size()) return false;
     const std::string e = upper(results_[static_cast<std::size_t>(p - 1)]);
-    if (e.empty() || e[0] == 'P') return true;
+    // An empty entry says nothing of the board; "P" is a pass-out.
+    if (e.empty()) return false;
+    if (e[0] == 'P') return true;
     if (e.size() < 3 || e[0] < '1' || e[0] > '7') return false;
     const int strain = StrainFromChar(e.substr(1, 1));
     if (strain > NT || std::string_view("NESW").find(e[2]) == std::string_view::npos) return false;

@@ -50,6 +50,19 @@ std::vector<std::string> splitAtCRLF(std::string_view value) {
 
 }  // namespace
 
+bool PBNIsFormatLine(std::string_view line) {
+    for (int kind = 0; kind < 3; ++kind)
+        if (isFileHeaderLine(line, kind)) return true;
+    return false;
+}
+
+bool PBNIsTagName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ']') return false;
+    return true;
+}
+
 std::string_view PBNTrim(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
@@ -89,6 +102,8 @@ std::string PBNCallForm(std::string_view item) {
         callLength = 2;
     std::string out(item.substr(0, callLength));
     std::string rest(item.substr(callLength));
+    // Blanks inside an item (a form older files kept) are no part of it.
+    std::erase(rest, ' ');
     const std::size_t open = rest.find('=');
     if (open != std::string::npos) {
         const std::size_t close = rest.find('=', open + 1);
@@ -163,8 +178,10 @@ std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<s
         for (char& c : text)
             if (c == '(' || c == ')') c = '=';
     const std::vector<std::string> items = FromCommaText(text);
-    if (items.size() < 2 || items[1].empty()) return lines;
+    if (items.empty() || items[0].empty() || items[0] == "?") return lines;
     lines.push_back(PBNTagLine("Play", items[0]));
+    // A leader without cards reads back as just that.
+    if (items.size() < 2 || items[1].empty()) return lines;
     std::string pending;
     int column = 0, breaks = 0;
     for (std::size_t i = 1; i < items.size(); ++i) {

@@ -58,6 +58,15 @@ std::vector<std::string> PBNTableLines(std::string_view key, std::string_view va
 // block is always closed before the next tag.
 std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader);
 
+// Whether the line is one of the lines a PBN file begins with to say what it
+// is ("% PBN 2.1", "% EXPORT", the writer's "% DDS" line): the writer writes
+// them itself, so they are not comments of the file's first game.
+bool PBNIsFormatLine(std::string_view line);
+
+// Whether the text can stand as the name of a tag line and be read back as
+// it is: not empty, without blanks, control characters, '"' or ']'.
+bool PBNIsTagName(std::string_view name);
+
 // Bytes 0..32 removed from both ends.
 std::string_view PBNTrim(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include "engine/Bridge.h"
 #include "engine/TextUtils.h"
 #include "storage/CommaText.h"
+#include "storage/PBNFormat.h"
 
 namespace vm {
 
@@ -96,12 +97,20 @@ bool PBNReader::Read(std::vector<std::string>& lines) {
         currentLine_ = line;
         lineAborted_ = false;
         const bool blank = isBlankLine(line);
+        if (tagsRead_ == 0 && !blank) {
+            // The lines that say what the file is are not comments of its
+            // first game: the writer writes its own.
+            const std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
+            if (PBNIsFormatLine(text)) continue;
+        }
         if (inTableSection() && (blank || line[0] == '[')) storeRawTable();
         if (state_ != psCommentBlock && blank) {
-            if (dealHasContent_) endDeal(lineIndex_ + 1 == lines.size());
+            // A blank line ends a game whatever stands before it; blank lines
+            // between comments that precede any tag end nothing.
+            if (dealHasContent_ || dealHasTag_) endDeal(lineIndex_ + 1 == lines.size());
             continue;
         }
-        dealHasContent_ = !line.empty() && line[0] != '%';
+        if (!line.empty() && line[0] != '%') dealHasContent_ = true;
         if (state_ != psCommentBlock) {
             std::size_t skip = 0;
             while (skip < line.size() && isLeadingJunk(static_cast<unsigned char>(line[skip]))) ++skip;
@@ -264,6 +273,10 @@ void PBNReader::parseTag(std::string_view text) {
         if (colon != std::string::npos) {
             n = value.substr(0, colon);
             value.erase(0, colon + 1);
+            // "01" is note 1, to which the calls' =1= refer.
+            if (!n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                n.erase(0, std::min(n.find_first_not_of('0'), n.size() - 1));
+            }
         }
         name = (playNote_ ? "PlayNote" : "Note") + n;
     }
@@ -276,6 +289,8 @@ void PBNReader::parseTag(std::string_view text) {
         value = rememberedValue(name, std::move(value));
     }
     dealHasTag_ = true;
+    // A value taken from nothing is no value.
+    if (value.empty()) return;
     ++tagsRead_;
     if (EqualsNoCase(name, "Board")) board_ = value;
     if (EqualsNoCase(name, "Room") || EqualsNoCase(name, "Table"))
@@ -310,7 +325,8 @@ void PBNReader::parseTag(std::string_view text) {
 }
 
 std::string PBNReader::rememberedValue(const std::string& name, std::string value) {
-    if (value.size() > 2 && value.starts_with("##")) {
+    // "##" alone makes the tag empty from here on: nothing is carried.
+    if (value.starts_with("##")) {
         value.erase(0, 2);
         remembered_[name] = {value, true};
         return value;
@@ -369,14 +385,21 @@ void PBNReader::startDeal() {
     cardsPlayed_ = 0;
     // A deal that had no tag of its own (comments between blank lines) is no
     // deal: its ID goes to the next one, which also takes its comments.
-    if (dealHasTag_ || dealCounter_ == 0) id_ = std::to_string(++dealCounter_);
+    if (dealHasTag_ || dealCounter_ == 0) {
+        // The row before is written before the next one starts from
+        // nothing: a value a game does not give is unknown in every game.
+        if (!id_.empty() && !target_.WriteGameRow(id_, deal_, true)) failed_ = true;
+        for (int k = tpEvent; k <= tpDDLead; ++k) deal_.GameRecord[static_cast<std::size_t>(k)] = "?";
+        id_ = std::to_string(++dealCounter_);
+    }
     dealHasTag_ = false;
-    storeValue("Scoring", "IMP");
+    // Every game gets its Game row, also one that gives no Game column. A
+    // game without a Scoring tag has no known scoring.
     storeValue("Score", "?");
     dealHasContent_ = false;
     board_.clear();
     for (const auto& [name, entry] : remembered_) {
-        if (!entry.carried) continue;
+        if (!entry.carried || entry.value.empty()) continue;
         if (EqualsNoCase(name, "Board")) board_ = entry.value;
         storeValue(respelled(name), entry.value);
     }
@@ -385,6 +408,8 @@ void PBNReader::startDeal() {
 
 void PBNReader::endDeal(bool lastLine) {
     if (state_ == psContinuedTag) brokenContinuedTag();
+    // A play section is complete at the end of its game.
+    if (state_ == psPlay) endPlay();
     storeNags();
     if (dealHasTag_) storeComments();
     playNote_ = false;
@@ -393,6 +418,7 @@ void PBNReader::endDeal(bool lastLine) {
 
 bool PBNReader::finish() {
     if (!failed_ && inTableSection()) storeRawTable();
+    if (!failed_ && state_ == psPlay) endPlay();
     if (state_ == psContinuedTag) brokenContinuedTag();
     if (!failed_ && tagsRead_ == 0) {
         target_.Messages().show(reportName_ + "\r\n\r\nNo PBN tag was found in this file; nothing was read.");

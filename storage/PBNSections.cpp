@@ -124,7 +124,7 @@ void PBNSections::auctionLine(std::string line) {
         bool afterCall = false;
         for (std::string& t : tokens) {
             if (isAnnotation(t) && afterCall) {
-                joined.back() = ReplaceAll(joined.back() + t, "=$1", "=$0");
+                joined.back() += t;
                 continue;
             }
             afterCall = !isAnnotation(t);
@@ -167,6 +167,8 @@ void PBNSections::addCall(const std::string& token) {
         const std::size_t end = e2 == std::string::npos ? rest.size() : e2 + 1;
         note = rest.substr(e1, end - e1);
         rest.erase(e1, end - e1);
+        // =02= refers to note 2, as the note's own tag says.
+        while (note.size() > 3 && note[1] == '0' && note[2] >= '0' && note[2] <= '9') note.erase(1, 1);
     }
     std::vector<int> nags;
     if (rest.find_first_of("!?") != std::string::npos) {
@@ -251,7 +253,10 @@ bool PBNSections::playComplete() const {
 }
 
 void PBNSections::endPlay() {
-    if (!playComplete()) sectionLines_.emplace_back("*");
+    // An unfinished play ends in "*", however its section ended: the same
+    // play reads back the same whatever follows it.
+    const std::size_t given = sectionLines_.size() - 1;
+    if (given > 0 && given < 52 && sectionLines_.back()[0] != '*') sectionLines_.emplace_back("*");
     for (std::size_t i = 1; i < sectionLines_.size(); ++i) {
         if (isPlayEntry(sectionLines_[i])) continue;
         reportError("Play card error \r\n");

@@ -26,14 +26,30 @@ bool startsNoCase(std::string_view text, std::string_view prefix) {
 }
 
 std::string_view keyOf(std::string_view row) { return row.substr(0, row.find('=')); }
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Note numbers in their order: 2 before 10; other names after them, by text.
+bool noteBefore(std::string_view a, std::string_view b) {
+    const bool na = allDigits(a), nb = allDigits(b);
+    if (na != nb) return na;
+    if (na) {
+        const std::size_t za = std::min(a.find_first_not_of('0'), a.size()),
+                          zb = std::min(b.find_first_not_of('0'), b.size());
+        a.remove_prefix(za);
+        b.remove_prefix(zb);
+        if (a.size() != b.size()) return a.size() < b.size();
+        return a < b;
+    }
+    return lessNoCase(std::string(a), std::string(b));
+}
 std::string_view valueOf(std::string_view row) {
     const std::size_t eq = row.find('=');
     return eq == std::string_view::npos ? std::string_view() : row.substr(eq + 1);
 }
 
-// The Game columns whose value may be shared by every deal.
-constexpr std::array<std::string_view, 9> kSharedColumns{"Event", "Site",  "Date", "Board",  "West",
-                                                         "North", "East", "South", "Scoring"};
 // Data rows the program keeps for itself.
 constexpr std::array<std::string_view, 3> kPrivateKeys{"NotDDPlay", "DDS_Filters", "FixedPlayer"};
 
@@ -69,7 +85,6 @@ bool TPBNWriter::collectIDs(std::vector<std::int64_t>& ids) {
 bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     cancel_ = false;
     source_ = &source;
-    shared_.clear();
     firstDeal_ = true;
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
         if (hooks_.Progress) hooks_.Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
@@ -102,12 +117,13 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     out_ = std::ofstream(fileName, std::ios::binary | std::ios::trunc);
     if (!out_) return report("The PBN file cannot be created:\n" + fileName + "\n" + std::strerror(errno));
     progress(0, count, true);
+    // The file follows the export rules it declares: every game carries its
+    // own mandatory tags, none takes a value from the game before.
     line("% PBN 2.1");
     line("% EXPORT");
     line("% DDS  \"\"");
     try {
-        if (!ids.empty()) ok = FindSharedTagValues(ids.front(), count);
-        if (ok && !cancel_) {
+        if (!cancel_) {
             status(std::string(kWritingCaption));
             std::int64_t counter = 0;
             for (std::int64_t id : ids) {
@@ -138,51 +154,6 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     return ok;
 }
 
-bool TPBNWriter::FindSharedTagValues(std::int64_t firstID, std::int64_t dealCount) {
-    shared_.clear();
-    SqliteDb& db = source_->Connection();
-    std::vector<std::pair<std::string, std::string>> firstValues;
-    {
-        std::string sql = "SELECT ";
-        for (std::size_t i = 0; i < kSharedColumns.size(); ++i)
-            sql += (i ? ",Cast(" : "Cast(") + std::string(kSharedColumns[i]) + " as Blob)";
-        SqlStatement st(db, sql + " FROM Game WHERE ID=?1");
-        st.bind(1, firstID);
-        if (st.step())
-            for (std::size_t i = 0; i < kSharedColumns.size(); ++i)
-                if (st.columnType(static_cast<int>(i)) != SQLITE_NULL)
-                    firstValues.emplace_back(kSharedColumns[i], st.columnText(static_cast<int>(i)));
-    }
-    // Values are compared exactly: a value that differs in case only is a
-    // value of its own deal.
-    for (const auto& [column, value] : firstValues) {
-        SqlStatement st(db, "SELECT Count(*) FROM Game WHERE Cast(" + column + " as Blob)=Cast(?1 as Blob)");
-        st.bind(1, value);
-        if (st.step() && st.columnInt64(0) == dealCount) shared_.emplace_back(column, value);
-    }
-    std::vector<std::string> rows;
-    if (!source_->ReadDataRows(std::to_string(firstID), rows)) return false;
-    SqlStatement count(db,
-                       "SELECT Count(*) FROM Data WHERE Key=?1 AND Cast(Value as Blob)=Cast(?2 as Blob) "
-                       "AND ID IN (SELECT ID FROM Game)");
-    for (const std::string& row : rows) {
-        const std::string_view key = keyOf(row);
-        if (key.starts_with("_")) continue;
-        count.reset();
-        count.bind(1, key).bind(2, valueOf(row));
-        if (count.step() && count.columnInt64(0) == dealCount) shared_.emplace_back(key, valueOf(row));
-    }
-    std::stable_sort(shared_.begin(), shared_.end(),
-                     [](const auto& a, const auto& b) { return lessNoCase(a.first, b.first); });
-    return true;
-}
-
-const std::string* TPBNWriter::sharedValue(std::string_view name) const {
-    for (const auto& [key, value] : shared_)
-        if (EqualsNoCase(key, name)) return value.empty() ? nullptr : &value;
-    return nullptr;
-}
-
 bool TPBNWriter::loadDeal(const std::string& id) {
     TFillRecord& deal = *deal_;
     source_->LoadDeal(id, deal, false, hands_);
@@ -202,7 +173,8 @@ void TPBNWriter::loadPlayNotes(const std::vector<std::string>& dataRows) {
     notes.clear();
     for (const std::string& row : dataRows)
         if (startsNoCase(keyOf(row), "PlayNote")) notes.push_back(row.substr(8));
-    std::stable_sort(notes.begin(), notes.end(), lessNoCase);
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const std::string& a, const std::string& b) { return noteBefore(keyOf(a), keyOf(b)); });
 }
 
 bool TPBNWriter::WritePBNDeal(const std::string& id) {
@@ -215,27 +187,35 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     // only a complete table and a readable par.
     const tGameRecord& game = deal.GameRecord;
     writeComments("Header");
-    for (int k = tpEvent; k <= tpResult; ++k)
-        writeTag(std::string(kPBNKeyNames[k]), std::string(PBNTrim(game[static_cast<std::size_t>(k)])));
+    // The mandatory tags, in their order, "?" for what is not known. A game
+    // passed out has no declarer and no result.
+    const bool passedOut = game[tpContract] == "Pass";
+    for (int k = tpEvent; k <= tpResult; ++k) {
+        std::string value = game[static_cast<std::size_t>(k)];
+        if (value.empty() || value == "?") value = passedOut && (k == tpDeclarer || k == tpResult) ? "" : "?";
+        writeTag(std::string(kPBNKeyNames[k]), std::move(value));
+    }
 
     const std::vector<std::string> auction = PBNAuctionLines(FromCommaText(game[tpAuction]));
     if (!auction.empty()) {
         lines(auction);
         writeComments("Auction");
-        // n:text and the key whose comments follow the note.
-        std::vector<std::pair<std::string, std::string>> notes;
+        // The note's number as the calls refer to it (=1=), its text, and
+        // the key whose comments follow the note.
+        struct Note {
+            std::string number, text, key;
+        };
+        std::vector<Note> notes;
         for (const std::string& row : deal.DataRows) {
             const std::string_view key = keyOf(row);
             if (!startsNoCase(key, "Note")) continue;
-            std::string n(key.substr(4));
-            if (n.size() == 1) n = "0" + n;
-            notes.emplace_back(n + ":" + std::string(valueOf(row)), key);
+            notes.push_back({std::string(key.substr(4)), std::string(valueOf(row)), std::string(key)});
         }
         std::stable_sort(notes.begin(), notes.end(),
-                         [](const auto& a, const auto& b) { return lessNoCase(a.first, b.first); });
-        for (const auto& [note, key] : notes) {
-            line(PBNTagLine("Note", note));
-            writeComments(key);
+                         [](const Note& a, const Note& b) { return noteBefore(a.number, b.number); });
+        for (const Note& note : notes) {
+            line(PBNTagLine("Note", note.number + ":" + note.text));
+            writeComments(note.key);
         }
     }
 
@@ -243,28 +223,42 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     writeComments("Play");
     for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n) {
         const std::string& note = source_->PlayNotes[n];
-        line(PBNTagLine("Note", PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(note))));
-        writeComments("PlayNote" + std::string(keyOf(note)));
+        // A numbered note keeps its number, which it shares with the
+        // auction's notes; the reader files it under that number again.
+        const std::string_view suffix = keyOf(note);
+        const std::string value = PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(note));
+        line(PBNTagLine("Note", allDigits(suffix) ? std::string(suffix) + value.substr(value.find(':')) : value));
+        writeComments("PlayNote" + std::string(suffix));
     }
 
-    std::vector<std::string> rows;
-    if (!source_->ReadDataRows(id, rows)) return false;
+    DataPairs rows;
+    if (!readDataPairs(id, rows)) return false;
     if (source_->WritePlayerValues) {
-        std::erase_if(rows, [](const std::string& row) {
-            return EqualsNoCase(keyOf(row), "DDBidding") || EqualsNoCase(keyOf(row), "DDPlay");
+        std::erase_if(rows, [](const auto& row) {
+            return EqualsNoCase(row.first, "DDBidding") || EqualsNoCase(row.first, "DDPlay");
         });
         if (playerTable_ && !addPlayerValues(id, rows)) return false;
     }
     for (int k = tpRoom; k <= tpDDLead; ++k) {
         const std::string& value = game[static_cast<std::size_t>(k)];
-        if (value != "?") rows.push_back(std::string(kPBNKeyNames[k]) + "=" + value);
+        if (value != "?") rows.emplace_back(kPBNKeyNames[k], value);
     }
     writeDataLines(std::move(rows));
     line("");
     return true;
 }
 
-bool TPBNWriter::addPlayerValues(const std::string& id, std::vector<std::string>& rows) {
+bool TPBNWriter::readDataPairs(const std::string& id, DataPairs& rows) {
+    std::int64_t n = 0;
+    if (!ParseDealID(id, n)) return report("Deal ID is not a whole number:\n\"" + id + "\"");
+    // Keys and values apart: a key may hold "=".
+    SqlStatement st(source_->Connection(), "SELECT Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID=?1");
+    st.bind(1, n);
+    while (st.step()) rows.emplace_back(st.columnText(0), st.columnText(1));
+    return true;
+}
+
+bool TPBNWriter::addPlayerValues(const std::string& id, DataPairs& rows) {
     std::int64_t n = 0;
     ParseDealID(id, n);
     SqlStatement st(source_->Connection(), "SELECT * FROM Player WHERE IDNo=?1");
@@ -272,24 +266,27 @@ bool TPBNWriter::addPlayerValues(const std::string& id, std::vector<std::string>
     if (!st.step()) return true;
     for (std::string_view field : {"DDBidding", "DDPlay"}) {
         const int c = st.columnIndex(field);
-        rows.push_back(std::string(field) + "=" + (c >= 0 ? st.columnText(c) : std::string()));
+        rows.emplace_back(field, c >= 0 ? st.columnText(c) : std::string());
     }
     return true;
 }
 
-void TPBNWriter::writeDataLines(std::vector<std::string> rows) {
-    std::stable_sort(rows.begin(), rows.end(), lessNoCase);
+void TPBNWriter::writeDataLines(DataPairs rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return lessNoCase(a.first + "=" + a.second, b.first + "=" + b.second);
+    });
     std::string_view previous;
     bool first = true;
-    for (const std::string& row : rows) {
-        const std::string_view key = keyOf(row);
+    for (const auto& [keyText, valueText] : rows) {
+        const std::string_view key = keyText;
         const bool repeated = !first && EqualsNoCase(key, previous);
         previous = key;
         first = false;
         if (repeated) continue;
-        const std::string_view value = valueOf(row);
-        // Comments ("_" + tag) are written after their tag, never as tags.
-        if (key.empty() || key[0] == '_') continue;
+        const std::string_view value = valueText;
+        // Comments ("_" + tag) are written after their tag, never as tags;
+        // a key that is no tag name would break its line.
+        if (key.starts_with("_") || !PBNIsTagName(key)) continue;
         if (std::find(kPrivateKeys.begin(), kPrivateKeys.end(), key) != kPrivateKeys.end()) continue;
         if ((key.size() > 4 && startsNoCase(key, "Note")) || (key.size() > 8 && startsNoCase(key, "PlayNote")))
             continue;
@@ -319,13 +316,7 @@ void TPBNWriter::writeDataLines(std::vector<std::string> rows) {
 
 void TPBNWriter::writeTag(const std::string& name, std::string value) {
     if (name.empty() || name[0] == '_') return;
-    const int key = PBNKeyFromTag(name);
-    if (value.empty() && key >= tpEvent && key <= tpScoring) value = "?";
-    if (const std::string* shared = sharedValue(name)) {
-        if (!firstDeal_) return;
-        value = "##" + *shared;
-    }
-    if (key == tpContract) value = PBNContractText(value);
+    if (PBNKeyFromTag(name) == tpContract) value = PBNContractText(value);
     line(PBNTagLine(name, value));
     writeComments(name);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Writes every deal of a deal database as a PBN 2.1 file that the PBN reader
-// reads back into the same deals: tags, sections, tables, comments and notes,
-// with the values that all deals share written once with "##".
+// Writes every deal of a deal database as a PBN 2.1 file in export format
+// that the PBN reader reads back into the same deals: tags, sections, tables,
+// comments and notes, every game complete in itself.
 #include <atomic>
 #include <cstdint>
 #include <fstream>
@@ -44,16 +44,18 @@ public:
     static constexpr std::string_view kWritingCaption = "Writing PBN file";
 
 private:
+    // A deal's Data rows as key and value.
+    using DataPairs = std::vector<std::pair<std::string, std::string>>;
+
     bool collectIDs(std::vector<std::int64_t>& ids);
-    bool FindSharedTagValues(std::int64_t firstID, std::int64_t dealCount);
     bool WritePBNDeal(const std::string& id);
     bool loadDeal(const std::string& id);
     void loadPlayNotes(const std::vector<std::string>& dataRows);
-    bool addPlayerValues(const std::string& id, std::vector<std::string>& lines);
+    bool readDataPairs(const std::string& id, DataPairs& rows);
+    bool addPlayerValues(const std::string& id, DataPairs& rows);
     void writeTag(const std::string& name, std::string value);
     void writeComments(std::string_view key);
-    void writeDataLines(std::vector<std::string> lines);
-    const std::string* sharedValue(std::string_view name) const;
+    void writeDataLines(DataPairs rows);
     void line(std::string_view text);
     void lines(const std::vector<std::string>& texts);
     bool report(const std::string& what);
@@ -64,7 +66,6 @@ private:
     // For one call of WritePBN.
     TBridgeINI* source_ = nullptr;
     std::ofstream out_;
-    std::vector<std::pair<std::string, std::string>> shared_;
     bool firstDeal_ = true;
     bool playerTable_ = false;
     SeatHands hands_;

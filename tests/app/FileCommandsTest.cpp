@@ -240,7 +240,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheOpenDatabaseAsItWas) {
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     EXPECT_FALSE(commands.ReadBridgeFileClick());
-    EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Bridge File|*.PBN;*.SQL"});
+    EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Bridge File|*.PBN;*.LIN;*.SQL"});
     EXPECT_FALSE(state.BridgeINI);
     EXPECT_FALSE(state.Run.FromFile);
 }

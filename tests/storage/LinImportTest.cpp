@@ -100,7 +100,7 @@ TEST_F(LinImportTest, RobotHandRecordsGiveOneDealPerBoard) {
     EXPECT_EQ(game(1, "West"), "~~M25054gn");
     EXPECT_EQ(game(1, "North"), "~~M2509087");
     EXPECT_EQ(game(1, "East"), "~~M25116nn");
-    EXPECT_EQ(game(1, "Auction"), "N,Pass,Pass,1H=1=,\"2H =2=\",Pass,4S=3=,5H=4=,Pass,Pass,Pass");
+    EXPECT_EQ(game(1, "Auction"), "N,Pass,Pass,1H=1=,2H=2=,Pass,4S=3=,5H=4=,Pass,Pass,Pass");
     EXPECT_EQ(data(1, "Note1"), "Major suit opening -- 5+ !H; 11-21 HCP; 12-22 total points");
     EXPECT_EQ(data(1, "Note2"), "Michaels -- 5+ !S; 9+ total points; forcing ");
     EXPECT_EQ(game(1, "Contract"), "5H");
@@ -152,10 +152,12 @@ TEST_F(LinImportTest, VugraphFileGivesBothRoomsOfEveryBoard) {
     EXPECT_EQ(game(2, "Room"), "Closed");
     EXPECT_EQ(game(2, "South"), "Stansby");
     EXPECT_EQ(game(2, "East"), "Mahmood");
-    EXPECT_EQ(game(1, "Auction"), "E,1H,Pass,\"3C =1=\",Pass,4H,Pass,Pass,Pass");
+    EXPECT_EQ(game(1, "Auction"), "E,1H,Pass,3C=1=,Pass,4H,Pass,Pass,Pass");
     EXPECT_EQ(data(1, "Note1"), "jacoby 2N");
-    EXPECT_EQ(data(1, "_Auction").substr(0, 17), "\"caitlin: Hi all\"");
-    EXPECT_EQ(game(2, "Auction"), "E,1H,Pass,\"2S $15\",Pass,\"2NT $15\",Pass,3H,Pass,\"4H =1=\",Pass,Pass,Pass");
+    // The commentary is kept as the comment lines a PBN file holds.
+    EXPECT_EQ(data(1, "_Auction").substr(0, 19), "\"{caitlin: Hi all}\"");
+    EXPECT_EQ(data(2, "NAGs"), "15");
+    EXPECT_EQ(game(2, "Auction"), "E,1H,Pass,2S$15,Pass,2NT$15,Pass,3H,Pass,4H=1=,Pass,Pass,Pass");
     // Closed room: four tricks played, then the claim.
     EXPECT_EQ(game(2, "Play"), "S,C5,C3,CA,CJ,C2,C9,C4,CK,H9,HA,HT,H2,C7,HK,H5,H4,*");
     // 15th deal, 4SWx-4 from the results: six tricks, 800 to North-South.
@@ -169,7 +171,7 @@ TEST_F(LinImportTest, ValuesAndNotesSplitOverLines) {
     ASSERT_TRUE(import({"qx|o1|" + kMD + "sv|o|mb|p|mb|1", "S|mb|p|mb|2S|mb|p|mb|p|mb|p|nt|first line", "second line",
                         "third|pg||"}));
     EXPECT_EQ(game(1, "Auction"), "N,Pass,1S,Pass,2S,Pass,Pass,Pass");
-    EXPECT_EQ(data(1, "_Auction"), "\"first line\",\"second line\",third");
+    EXPECT_EQ(data(1, "_Auction"), "\"{first line}\",\"{second line}\",{third}");
 }
 
 TEST_F(LinImportTest, FourthHandIsCompletedAndTheDealerFollowsTheDigit) {
@@ -201,7 +203,7 @@ TEST_F(LinImportTest, Vulnerability) {
 
 TEST_F(LinImportTest, CallsAlertsAndNotes) {
     ASSERT_TRUE(importText(kMD + "mb|1N|mb|d|mb|r|mb|p|mb|2c!|an|Stayman|mb|p|mb|p|mb|p|"));
-    EXPECT_EQ(game(1, "Auction"), "N,1NT,X,XX,Pass,\"2C =1=\",Pass,Pass,Pass");
+    EXPECT_EQ(game(1, "Auction"), "N,1NT,X,XX,Pass,2C=1=,Pass,Pass,Pass");
     EXPECT_EQ(data(1, "Note1"), "Stayman");
     SetUp();
     ASSERT_TRUE(importText(kMD + "mb|1c|an|Can be \\'short\\' \"2\"|mb|p|mb|p|mb|p|"));
@@ -218,9 +220,15 @@ TEST_F(LinImportTest, ContractAndDeclarer) {
     };
     const Case cases[] = {
         // The first spade bid of North-South is North's.
-        {"mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|", "4S", "N", "0", "-500"},
+        // Without play, claim or result the result and score are unknown.
+        {"mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|", "4S", "N", "?", "?"},
+        {"mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|mc|10|", "4S", "N", "10", "420"},
         {"mb|p|mb|p|mb|p|mb|p|", "Pass", "W", "0", "0"},
-        {"mb|p|mb|1H|mb|d|mb|r|mb|p|mb|p|mb|p|", "1HXX", "E", "0", "3400"},
+        {"mb|p|mb|1H|mb|d|mb|r|mb|p|mb|p|mb|p|", "1HXX", "E", "?", "?"},
+        // No auction, or too little of one, is no pass-out: nothing is known.
+        {"", "?", "?", "?", "?"},
+        {"mb|p|mb|p|", "?", "?", "?", "?"},
+        {"pc|SA|", "?", "?", "?", "?"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -19,6 +19,8 @@ TEST(PBNFormat, CallsTakeEightCharactersWithTheirNotesAndNAGs) {
         {"X", "X       "},          {"XX", "XX      "},   {"X$1", "X $1    "},
         {"1S=1=$3", "1S =1= $3 "},  {"2H$5$13", "2H $5 $13 "}, {"3NT=12=", "3NT =12= "},
         {"Pass=2=", "Pass =2= "},   {"=1=", "=1=     "},   {"AP", "AP      "},
+        // Older imports kept a blank before an alert.
+        {"2C $15", "2C $15  "},     {"2C =1=", "2C =1=  "},
     };
     for (const auto& c : cases) EXPECT_EQ(PBNCallForm(c.item), c.written) << c.item;
 }
@@ -65,9 +67,11 @@ TEST(PBNFormat, APlayIsWrittenATrickALineAndEndedWhenShort) {
     EXPECT_EQ(stored, (Strings{"[Play \"W\"]", " C2 S2 H2 D2", " C3 S3 H3 D3", " *"}));
 
     EXPECT_EQ(PBNPlayLines("N,HQ,-,-,-", {}), (Strings{"[Play \"N\"]", " HQ -  -  - ", "*"}));
-    EXPECT_TRUE(PBNPlayLines("W", {}).empty());
-    EXPECT_TRUE(PBNPlayLines("W,", {}).empty());
+    // A leader without cards is written as the tag alone, which reads back as it.
+    EXPECT_EQ(PBNPlayLines("W", {}), Strings{"[Play \"W\"]"});
+    EXPECT_EQ(PBNPlayLines("W,", {}), Strings{"[Play \"W\"]"});
     EXPECT_TRUE(PBNPlayLines("", {}).empty());
+    EXPECT_TRUE(PBNPlayLines("?", {}).empty());
     // Note marks in parentheses become references; a card named by a note gets it.
     EXPECT_EQ(PBNPlayLines("W,SA(1),SK,S2", {"SK=best"}), (Strings{"[Play \"W\"]", " SA=1= SK =1= S2", "*"}));
     EXPECT_EQ(PBNPlayNoteValue(2, "(2) a fine lead"), "2: a fine lead");

@@ -25,9 +25,11 @@ TEST_F(PBNReaderTest, HeaderLinesBelongToTheFirstDealAndBlankLinesSeparateDeals)
     ASSERT_TRUE(import("% PBN 2.1\r\n% EXPORT\r\n\r\n[Event \"Club\"]\r\n[Board \"1\"]\r\n\r\n\r\n"
                        "[Event \"Cup\"]\r\n[Scoring \"MP\"]\r\n[Score \"NS 420\"]\r\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
-    EXPECT_EQ(data(1, "_HEADER"), "\"% PBN 2.1\",\"% EXPORT\"");
+    // The lines that say what the file is are no comments of its first deal.
+    EXPECT_EQ(data(1, "_HEADER"), "<none>");
     EXPECT_EQ(game(1, "Event"), "Club");
-    EXPECT_EQ(game(1, "Scoring"), "IMP");
+    // A deal without a Scoring tag has no known scoring.
+    EXPECT_EQ(game(1, "Scoring"), "?");
     EXPECT_EQ(game(1, "Score"), "?");
     EXPECT_EQ(game(2, "Event"), "Cup");
     EXPECT_EQ(game(2, "Scoring"), "MP");
@@ -53,7 +55,7 @@ TEST_F(PBNReaderTest, TagValuesAreStoredInTheirNormalForm) {
     EXPECT_EQ(data(1, "Note99"), "plain");
     EXPECT_EQ(data(1, "DoubleDummyTricks"), "<none>");
     EXPECT_EQ(data(1, "OptimumContract"), "<none>");
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.shown, Strings{"A Contract exists but no Declarer for these ID numbers:\n1"});
 }
 
 TEST_F(PBNReaderTest, BadValuesAreReportedWithTheirLine) {
@@ -68,7 +70,7 @@ TEST_F(PBNReaderTest, BadValuesAreReportedWithTheirLine) {
     EXPECT_EQ(game(1, "Contract"), "Pass");
     EXPECT_EQ(game(1, "Score"), "?");
     EXPECT_EQ(game(2, "Contract"), "Pass");
-    EXPECT_EQ(game(2, "Deal"), "");
+    EXPECT_EQ(game(2, "Deal"), "?");
     EXPECT_EQ(game(2, "Declarer"), "S");
 }
 
@@ -99,10 +101,13 @@ TEST_F(PBNReaderTest, NotesAfterThePlayAreReadAsPlayNotes) {
 TEST_F(PBNReaderTest, CommentsAreKeptUnderTheTagTheyFollow) {
     ASSERT_TRUE(import("[Event \"A\"] { one\n\n two }\n[Site \"B\"]  ; rest of line\n{ alone }\n"
                        "% percent\n\n[Date \"2020.01.01\"]\n"));
-    EXPECT_EQ(ids(), Strings{"1"}) << "neither a blank line in a comment nor one after % ends the deal";
+    // A blank line in a comment does not end the deal; one after a "%" line
+    // does, as any blank line outside a comment.
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
     EXPECT_EQ(data(1, "_Event"), "\"{ one\",\" \",\" two }\"");
     EXPECT_EQ(data(1, "_Site"), "\"; rest of line\",\"{ alone }\",\"% percent\"");
-    EXPECT_EQ(game(1, "Date"), "2020.01.01");
+    EXPECT_EQ(game(1, "Date"), "?");
+    EXPECT_EQ(game(2, "Date"), "2020.01.01");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -144,12 +149,12 @@ TEST_F(PBNReaderTest, AtMostFiveErrorsAreShown) {
 TEST_F(PBNReaderTest, PBNInsideAnHTMLPageIsRead) {
     ASSERT_TRUE(import("\n<pre>\n% PBN 2.1\n[Event \"A\"]\n[Deal \"" + kDeal + "\"]\n</pre>\n\n", "page.pbn"));
     EXPECT_EQ(game(1, "Deal"), kDeal);
-    EXPECT_EQ(data(1, "_HEADER"), "\"% PBN 2.1\"");
+    EXPECT_EQ(data(1, "_HEADER"), "<none>") << "the file's own header line is no comment";
     EXPECT_TRUE(messages.shown.empty());
     // The page's other lines are not PBN text.
     ASSERT_TRUE(import("<html><body>\n<pre>% PBN 2.1\n[Event \"A\"]\n</pre>\n</body></html>\n", "page.pbn"));
     EXPECT_EQ(game(1, "Event"), "A");
-    EXPECT_EQ(data(1, "_HEADER"), "\"% PBN 2.1\"");
+    EXPECT_EQ(data(1, "_HEADER"), "<none>");
     EXPECT_EQ(errorMessages(), (Strings{"Unknown line format ", "Unknown line format "}));
 }
 
@@ -291,7 +296,7 @@ TEST_F(RealPBNFiles, RecordsThatLeaveOutTheDeal) {
     EXPECT_EQ(ids().size(), 6u);
     EXPECT_EQ(game(1, "Auction"), "E,1S,3H,4S,6C,AP");
     EXPECT_EQ(game(1, "Play"), "E,SA,S7,S2,S6,SQ,S8,S3,C2,C3,H2,CQ,CA,H5,H3,CK,C6,*");
-    EXPECT_EQ(game(2, "Deal"), "");
+    EXPECT_EQ(game(2, "Deal"), "?");
     EXPECT_EQ(game(2, "Contract"), "6SX");
     EXPECT_EQ(game(2, "Auction"), "E,2S,3H,4S,6C,Pass,Pass,6S,X,AP");
     EXPECT_EQ(game(3, "Contract"), "6NT");

@@ -78,13 +78,17 @@ TEST_F(PBNSectionsTest, Plays) {
     for (const std::string& card : FromCommaText(fullPlay())) all += "," + card;
     const Case cases[] = {
         {fullPlay() + "*\n", all, ""},
-        {"SK H3 S4 S3\n\n", "W,SK,H3,S4,S3", ""},
-        {"SK H3 S4 S3\n \n", "W,SK,H3,S4,S3", ""},
+        // An unfinished play ends in "*" however its section ends.
+        {"SK H3 S4 S3\n\n", "W,SK,H3,S4,S3,*", ""},
+        {"SK H3 S4 S3\n \n", "W,SK,H3,S4,S3,*", ""},
+        {"SK H3 S4 S3", "W,SK,H3,S4,S3,*", ""},
         {"SK H3 S4 S3\nC5 C2 C6 CK\n[Result \"9\"]\n[Score \"NS 100\"]\n", "W,SK,H3,S4,S3,C5,C2,C6,CK,*", ""},
         {"SK S1 S4 S3\n*\n", "W,*", "Play card error "},
         {"sk =1= h3\n*\n", "W,SK,H3,*", ""},
         {"SK $200 H3 ! ; note\n*\n", "W,SK$200,H3!,*", ""},
-        {"D3 DA + S5\n\n", "W,D3,DA,+,S5", ""},
+        {"D3 DA + S5\n\n", "W,D3,DA,+,S5,*", ""},
+        // A play without cards is its leader.
+        {"\n", "W", ""},
         {"- - - H2\n*\n", "W,-,-,-,H2,*", ""},
     };
     for (const Case& c : cases) {

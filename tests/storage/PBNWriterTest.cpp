@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,16 +129,16 @@ Strings expectedClubFile() {
     Strings lines = {
         "% PBN 2.1", "% EXPORT", "% DDS  \"\"",
         "; hand made",
-        "[Event \"##Club\"]", "% event comment",
-        "[Site \"Oslo\"]", "[Date \"##2024.01.05\"]", "[Board \"1\"]",
-        "[West \"##Wa\"]", "[North \"##Na\"]", "[East \"##Ea\"]", "[South \"##Sa\"]",
+        "[Event \"Club\"]", "% event comment",
+        "[Site \"Oslo\"]", "[Date \"2024.01.05\"]", "[Board \"1\"]",
+        "[West \"Wa\"]", "[North \"Na\"]", "[East \"Ea\"]", "[South \"Sa\"]",
         "[Dealer \"N\"]", "[Vulnerable \"None\"]", std::string("[Deal \"") + kDeal1 + "\"]",
-        "[Scoring \"##IMP\"]", "[Declarer \"S\"]", "[Contract \"3NT\"]", "[Result \"10\"]",
+        "[Scoring \"IMP\"]", "[Declarer \"S\"]", "[Contract \"3NT\"]", "[Result \"10\"]",
         "[Auction \"N\"]",
         "Pass    1NT     Pass    3NT =1= $3 ",
         "Pass    Pass    Pass    ",
         "{ good auction }",
-        "[Note \"01:Strong\"]",
+        "[Note \"1:Strong\"]",
         "[Play \"W\"]"};
     for (char rank : std::string("23456789TJ"))
         lines.push_back(std::string(" C") + rank + " S" + rank + " H" + rank + " D" + rank);
@@ -153,19 +154,24 @@ Strings expectedClubFile() {
         "W  C  8", "W  D  9", "W  H 10", "W  S 11", "W NT  7",
         "[OptimumScore \"NS 430\"]",
         "[Room \"Open\"]",
-        "[Round \"##3\"]",
+        "[Round \"3\"]",
         "[Score \"NS 430\"]",
         "[ScoreIMP \"EW 3\"]",
         "[ScorePercentage \"55.5\"]",
         "[ScoreTable \"Rank\\2R;Score\\6R\"]", "1 \"NS 430\"", "2 \"EW 100\"",
         "{ table note }",
         "",
-        "[Site \"Bergen\"]", "[Board \"2\"]", "[Dealer \"E\"]", "[Vulnerable \"NS\"]",
-        std::string("[Deal \"") + kDeal2 + "\"]",
+        // Every game carries its own mandatory tags; a game passed out has
+        // no declarer and no result.
+        "[Event \"Club\"]", "[Site \"Bergen\"]", "[Date \"2024.01.05\"]", "[Board \"2\"]",
+        "[West \"Wa\"]", "[North \"Na\"]", "[East \"Ea\"]", "[South \"Sa\"]",
+        "[Dealer \"E\"]", "[Vulnerable \"NS\"]",
+        std::string("[Deal \"") + kDeal2 + "\"]", "[Scoring \"IMP\"]",
         "[Declarer \"\"]", "[Contract \"Pass\"]", "[Result \"\"]",
         "[Auction \"E\"]",
         "Pass    Pass    Pass    Pass    ",
         "[Annotator \"Ann\"]",
+        "[Round \"3\"]",
         ""};
     lines.insert(lines.end(), rest.begin(), rest.end());
     return lines;
@@ -177,17 +183,28 @@ TEST_F(PBNWriterTest, TwoDealsAreWrittenTagBySectionByTable) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(PBNWriterTest, OneDealSharesItsNamesAndValuesWithItself) {
+TEST_F(PBNWriterTest, OneDealSharesNothingWithItself) {
     makeSource({clubDeal2()});
     const Strings written = writeLines();
     const Strings expected = {"% PBN 2.1", "% EXPORT", "% DDS  \"\"",
-                              "[Event \"##Club\"]", "[Site \"##Bergen\"]", "[Date \"##2024.01.05\"]",
-                              "[Board \"##2\"]", "[West \"##Wa\"]", "[North \"##Na\"]", "[East \"##Ea\"]",
-                              "[South \"##Sa\"]", "[Dealer \"E\"]", "[Vulnerable \"NS\"]",
-                              std::string("[Deal \"") + kDeal2 + "\"]", "[Scoring \"##IMP\"]",
+                              "[Event \"Club\"]", "[Site \"Bergen\"]", "[Date \"2024.01.05\"]",
+                              "[Board \"2\"]", "[West \"Wa\"]", "[North \"Na\"]", "[East \"Ea\"]",
+                              "[South \"Sa\"]", "[Dealer \"E\"]", "[Vulnerable \"NS\"]",
+                              std::string("[Deal \"") + kDeal2 + "\"]", "[Scoring \"IMP\"]",
                               "[Declarer \"\"]", "[Contract \"Pass\"]", "[Result \"\"]", "[Auction \"E\"]",
-                              "Pass    Pass    Pass    Pass    ", "[Annotator \"##Ann\"]",
-                              "[Round \"##3\"]", ""};
+                              "Pass    Pass    Pass    Pass    ", "[Annotator \"Ann\"]",
+                              "[Round \"3\"]", ""};
+    EXPECT_EQ(written, expected);
+}
+
+TEST_F(PBNWriterTest, UnknownValuesAreWrittenAsQuestionMarks) {
+    makeSource({{{"Board", "1"}, {"Contract", "4S"}, {"Event", ""}}});
+    const Strings written = writeLines();
+    const Strings expected = {"% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+                              "[Event \"?\"]", "[Site \"?\"]", "[Date \"?\"]", "[Board \"1\"]",
+                              "[West \"?\"]", "[North \"?\"]", "[East \"?\"]", "[South \"?\"]",
+                              "[Dealer \"?\"]", "[Vulnerable \"?\"]", "[Deal \"?\"]", "[Scoring \"?\"]",
+                              "[Declarer \"?\"]", "[Contract \"4S\"]", "[Result \"?\"]", ""};
     EXPECT_EQ(written, expected);
 }
 
@@ -305,44 +322,12 @@ std::map<std::string, Strings> dealContents(SqliteDb& db) {
         SqlStatement st(db, "SELECT * FROM Game ORDER BY ID");
         while (st.step()) {
             Strings& lines = deals[st.columnText(0)];
-            // An empty tag is written as the unknown value "?".
-            for (int c = 1; c < st.columnCount(); ++c)
-                lines.push_back(st.columnName(c) + "=" + (st.columnText(c).empty() ? "?" : st.columnText(c)));
+            for (int c = 1; c < st.columnCount(); ++c) lines.push_back(st.columnName(c) + "=" + st.columnText(c));
         }
     }
     SqlStatement st(db, "SELECT ID, Key, Cast(Value as Blob) FROM Data WHERE ID>0 ORDER BY ID, Key");
-    while (st.step()) {
-        std::string value = st.columnText(2);
-        // The header lines of the file the deals were read from are its own.
-        if (st.columnText(1) == "_HEADER" && deals.begin()->first == st.columnText(0)) {
-            Strings header = FromCommaText(value);
-            std::erase_if(header, [](const std::string& l) {
-                return l.starts_with("% PBN 1") || l.starts_with("% PBN 2") || l == "% EXPORT" ||
-                       l.starts_with("% DDS");
-            });
-            value = ToCommaText(header);
-        }
-        deals[st.columnText(0)].push_back(st.columnText(1) + "=" + value);
-    }
+    while (st.step()) deals[st.columnText(0)].push_back(st.columnText(1) + "=" + st.columnText(2));
     return deals;
-}
-
-// What a PBN file does not carry back unchanged: the columns are written
-// without blanks around them; a note's number is written with two digits; a
-// play that does not end in "*" gets one when tags follow it; and the reader
-// takes the NAG 1 right after a note reference ("3H =1= $1") for NAG 0.
-void normaliseWrittenForms(std::map<std::string, Strings>& deals) {
-    for (auto& [id, lines] : deals)
-        for (std::string& l : lines) {
-            const std::size_t eq = l.find('=');
-            if (eq != std::string::npos && PBNKeyFromTag(l.substr(0, eq)) >= 0)
-                l = l.substr(0, eq + 1) + std::string(PBNTrim(l.substr(eq + 1)));
-            if (l.starts_with("Note0")) l.erase(4, 1);
-            if (l.starts_with("_Note0")) l.erase(5, 1);
-            if (l.starts_with("Play=") && l.ends_with(",*")) l.resize(l.size() - 2);
-            if (l.starts_with("Auction=")) l = ReplaceAll(l, "=$0", "=$1");
-            if (l.starts_with("NAGs=")) l = ReplaceAll(l, "00", "01");
-        }
 }
 
 void expectSameDeals(std::map<std::string, Strings> a, std::map<std::string, Strings> b) {
@@ -372,34 +357,188 @@ TEST_F(PBNWriterTest, AFileReadBackIsWrittenAgainUnchanged) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-class RealBridgeFiles : public PBNWriterTest {};
+constexpr std::array<const char*, 15> kMandatoryTags{"Event",    "Site",  "Date",       "Board", "West",
+                                                    "North",    "East",  "South",      "Dealer", "Vulnerable",
+                                                    "Deal",     "Scoring", "Declarer", "Contract", "Result"};
 
-TEST_F(RealBridgeFiles, EveryPBNFileKeepsItsDealsWhenWrittenAndReadAgain) {
-    VM_REQUIRE_BRIDGE_FILES(files);
-    int count = 0;
-    for (const auto& e : fs::recursive_directory_iterator(files)) {
-        if (e.path().extension() != ".pbn") continue;
-        ++count;
-        SCOPED_TRACE(e.path().string());
-        // The folder is not ours to write in: the database goes beside a link.
-        const fs::path link = dir / e.path().filename();
-        fs::create_symlink(e.path(), link);
-        auto imported = std::make_unique<TBridgeINI>(link.string(), false, messages, hands);
-        ASSERT_TRUE(imported->IsOpen());
+// What PBN 2.1 asks of a file that says it is in export format: "% PBN 2.1"
+// and "% EXPORT" first, CR LF line ends, every game beginning with the
+// mandatory tags in their order, "?" for what is not known (a game passed
+// out has an empty declarer and result), and no value taken from another
+// game with "#".
+void expectExportFormat(const std::string& bytes) {
+    ASSERT_EQ(bytes.rfind("% PBN 2.1\r\n% EXPORT\r\n", 0), 0u);
+    for (std::size_t p = 0; (p = bytes.find('\n', p)) != std::string::npos; ++p)
+        ASSERT_TRUE(p > 0 && bytes[p - 1] == '\r') << "a line ends without CR at byte " << p;
+    for (std::size_t p = 0; (p = bytes.find('\r', p)) != std::string::npos; ++p)
+        ASSERT_TRUE(p + 1 < bytes.size() && bytes[p + 1] == '\n') << "a lone CR at byte " << p;
+    const Strings lines = crlfLines(bytes);
+    std::vector<std::vector<std::pair<std::string, std::string>>> games(1);
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            if (!games.back().empty()) games.emplace_back();
+            continue;
+        }
+        const std::size_t blank = line.find(" \"");
+        if (line.front() != '[' || !line.ends_with("\"]") || blank == std::string::npos) continue;
+        games.back().emplace_back(line.substr(1, blank - 1), line.substr(blank + 2, line.size() - blank - 4));
+    }
+    if (games.back().empty()) games.pop_back();
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        const auto& tags = games[g];
+        ASSERT_GE(tags.size(), kMandatoryTags.size()) << "game " << g + 1;
+        const bool passedOut = tags[13].second == "Pass";
+        for (std::size_t i = 0; i < kMandatoryTags.size(); ++i) {
+            EXPECT_EQ(tags[i].first, kMandatoryTags[i]) << "game " << g + 1;
+            const bool mayBeEmpty = passedOut && (i == 12 || i == 14);
+            EXPECT_TRUE(!tags[i].second.empty() || mayBeEmpty) << "game " << g + 1 << " " << tags[i].first;
+        }
+        for (const auto& [name, value] : tags) EXPECT_FALSE(value.starts_with("#")) << "game " << g + 1 << " " << name;
+    }
+}
+
+class RoundTripTest : public PBNWriterTest {
+protected:
+    // Reads the file (through a link: its folder may not be ours), saves it
+    // as PBN, reads that and saves it again: the deals read back the same,
+    // the second file is the first byte for byte, and both are in export
+    // format. Gives the first written file.
+    std::string roundTrip(const fs::path& file) {
+        const fs::path link = dir / file.filename();
+        if (!fs::exists(link)) fs::create_symlink(fs::absolute(file), link);
+        db = std::make_unique<TBridgeINI>(link.string(), false, messages, hands);
+        TBridgeINI* imported = db.get();
+        EXPECT_TRUE(imported->IsOpen());
+        if (!imported->IsOpen()) return {};
         const Strings importMessages = messages.shown;
         messages.shown.clear();
-        auto again = writeAndRead(*imported, "again-" + e.path().filename().string());
-        auto before = dealContents(imported->Connection());
-        auto after = dealContents(again->Connection());
-        normaliseWrittenForms(before);
-        normaliseWrittenForms(after);
-        expectSameDeals(before, after);
+        const std::string stem = file.stem().string();
+        auto again = writeAndRead(*imported, "first-" + stem + ".pbn");
+        EXPECT_TRUE(again->IsOpen());
+        expectSameDeals(dealContents(imported->Connection()), dealContents(again->Connection()));
+        TPBNWriter writer(cancel);
+        EXPECT_TRUE(writer.WritePBN(*again, (dir / ("second-" + stem + ".pbn")).string()));
+        const std::string first = fileBytes(dir / ("first-" + stem + ".pbn"));
+        EXPECT_EQ(first, fileBytes(dir / ("second-" + stem + ".pbn")));
+        expectExportFormat(first);
         // Errors of the file read are not written again; what the deals hold
         // is reported again.
         for (const std::string& m : messages.shown)
             EXPECT_NE(std::find(importMessages.begin(), importMessages.end(), m), importMessages.end()) << m;
+        return first;
     }
-    EXPECT_GE(count, 7);
+    std::string roundTripText(const std::string& name, const std::string& text) {
+        const fs::path file = dir / "in" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return roundTrip(file);
+    }
+};
+
+TEST_F(RoundTripTest, EveryBridgeFileKeepsItsDealsWhenWrittenAndReadAgain) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    int count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(files)) {
+        if (e.path().extension() != ".pbn" && e.path().extension() != ".lin") continue;
+        ++count;
+        SCOPED_TRACE(e.path().string());
+        roundTrip(e.path());
+    }
+    EXPECT_GE(count, 9);
+}
+
+Strings tagLines(const std::string& bytes) {
+    Strings tags;
+    for (const std::string& l : crlfLines(bytes))
+        if (l.starts_with("[")) tags.push_back(l);
+    return tags;
+}
+
+bool has(const Strings& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(RoundTripTest, SmallFilesOfEachFormerFaultReadBackTheSame) {
+    // A "%" line before the blank line that ends a game.
+    std::string out = roundTripText("comment.pbn", "[Board \"1\"]\n% x\n\n[Board \"2\"]\n");
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(1, "Board"), "1");
+    EXPECT_EQ(data(1, "_Board"), "\"% x\"");
+    EXPECT_EQ(game(2, "Board"), "2");
+
+    // A call with a note and a NAG; notes numbered with and without a zero.
+    out = roundTripText("notes.pbn",
+                        "[Board \"1\"]\n[Auction \"N\"]\n1S =1= ! 2H =02= Pass Pass\nPass\n"
+                        "[Note \"1:strong\"]\n[Note \"02:weak\"]\n\n");
+    EXPECT_EQ(game(1, "Auction"), "N,1S=1=$1,2H=2=,Pass,Pass,Pass");
+    EXPECT_EQ(data(1, "Note1"), "strong");
+    EXPECT_EQ(data(1, "Note2"), "weak");
+    EXPECT_EQ(data(1, "NAGs"), "01");
+    EXPECT_TRUE(has(tagLines(out), "[Note \"1:strong\"]"));
+    EXPECT_TRUE(has(tagLines(out), "[Note \"2:weak\"]"));
+
+    // What a game does not give is unknown in every game; no scoring is made up.
+    out = roundTripText("missing.pbn", "[Board \"1\"]\n[Contract \"4S\"]\n\n[Board \"2\"]\n[Contract \"3NT\"]\n"
+                                       "[Declarer \"\"]\n[Scoring \"\"]\n\n");
+    for (int id : {1, 2}) {
+        EXPECT_EQ(game(id, "Declarer"), "?") << id;
+        EXPECT_EQ(game(id, "Scoring"), "?") << id;
+        EXPECT_EQ(game(id, "Auction"), "?") << id;
+    }
+    EXPECT_EQ(std::count(tagLines(out).begin(), tagLines(out).end(), "[Declarer \"?\"]"), 2);
+    EXPECT_EQ(std::count(tagLines(out).begin(), tagLines(out).end(), "[Scoring \"?\"]"), 2);
+    EXPECT_EQ(messages.shown, (Strings{"A Contract exists but no Declarer for these ID numbers:\n1, 2"}));
+    messages.shown.clear();
+
+    // Single games each with their own board: no value is shared.
+    out = roundTripText("single.pbn", "[Event \"Club\"]\n[Board \"1\"]\n\n[Event \"Club\"]\n[Board \"2\"]\n\n");
+    EXPECT_EQ(std::count(tagLines(out).begin(), tagLines(out).end(), "[Event \"Club\"]"), 2);
+    EXPECT_TRUE(has(tagLines(out), "[Board \"2\"]"));
+
+    // A play ended by a blank line or by a tag reads back the same.
+    roundTripText("play.pbn", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n\n[Board \"2\"]\n[Play \"E\"]\nS2 S3 S4 S5\n"
+                              "[Room \"Open\"]\n\n[Board \"3\"]\n[Play \"N\"]\n");
+    EXPECT_EQ(game(1, "Play"), "W,C2,C3,C4,C5,*");
+    EXPECT_EQ(game(2, "Play"), "E,S2,S3,S4,S5,*");
+    EXPECT_EQ(game(3, "Play"), "N");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+TEST_F(RoundTripTest, DataKeysAreWrittenWholeOrNotAtAll) {
+    makeSource({clubDeal2()});
+    ASSERT_TRUE(source->StoreDataValue("1", "Two words", "a"));
+    ASSERT_TRUE(source->StoreDataValue("1", "A=B", "b=c"));
+    ASSERT_TRUE(source->StoreDataValue("1", "Say\"hi\"", "d"));
+    ASSERT_TRUE(source->Commit());
+    const Strings written = writeLines();
+    EXPECT_TRUE(has(written, "[A=B \"b=c\"]"));
+    for (const std::string& l : written) {
+        EXPECT_FALSE(l.starts_with("[Two")) << l;
+        EXPECT_FALSE(l.starts_with("[Say")) << l;
+    }
+    auto back = writeAndRead(*source, "back.pbn");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    SqlStatement st(back->Connection(), "SELECT Key, Value FROM Data WHERE Key LIKE 'A%'");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnText(0) + "|" + st.columnText(1), "A=B|b=c");
+}
+
+TEST_F(RoundTripTest, LINBoardsReadBackTheSame) {
+    // Comment lines above the boards; a board without an auction; alerts.
+    roundTripText("club.lin",
+                  "% converted by a tool\n% second line\n"
+                  "qx|o1|md|3SAKQJHAKQJDAKQCAK,S5432H5432D5432C2,ST98HT98DJT9CQJT9,|sv|o|"
+                  "mb|1N!|an|strong|mb|p|mb|2C!|mb|p|mb|p|mb|p|pg||\n"
+                  "qx|o2|md|3SAKQJHAKQJDAKQCAK,S5432H5432D5432C2,ST98HT98DJT9CQJT9,|sv|n|pg||\n");
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(1, "Auction"), "N,1NT=1=,Pass,2C$15,Pass,Pass,Pass");
+    EXPECT_EQ(game(1, "Contract"), "2C");
+    EXPECT_EQ(game(1, "Declarer"), "S");
+    // Neither play nor result: the contract is known, its result is not.
+    EXPECT_EQ(game(1, "Result"), "?");
+    EXPECT_EQ(game(1, "Score"), "?");
+    for (const char* column : {"Contract", "Declarer", "Result", "Score", "Auction"})
+        EXPECT_EQ(game(2, column), "?") << column;
 }
 
 }  // namespace
