@@ -28,9 +28,9 @@ bool PBNAuctionFinished(const std::vector<std::string>& items);
 std::vector<std::string> PBNAuctionLines(std::vector<std::string> items);
 
 // The play section of a stored play (leader, then the cards); empty when it
-// holds no card. playNotes are suffix=text lines: a card equal to a suffix
-// gets the reference to that note's position. An unfinished play ends in a
-// line "*".
+// holds no leader, the tag line alone when it holds no card. playNotes are
+// suffix=text lines: a card equal to a suffix gets the reference to that
+// note's position. An unfinished play ends in a line "*".
 std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<std::string>& playNotes);
 
 // The Note tag value of play note number position (from 1): position, ":"

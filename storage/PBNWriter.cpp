@@ -27,6 +27,11 @@ bool startsNoCase(std::string_view text, std::string_view prefix) {
 
 std::string_view keyOf(std::string_view row) { return row.substr(0, row.find('=')); }
 
+std::string_view valueOf(std::string_view row) {
+    const std::size_t eq = row.find('=');
+    return eq == std::string_view::npos ? std::string_view() : row.substr(eq + 1);
+}
+
 bool allDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -44,10 +49,6 @@ bool noteBefore(std::string_view a, std::string_view b) {
         return a < b;
     }
     return lessNoCase(std::string(a), std::string(b));
-}
-std::string_view valueOf(std::string_view row) {
-    const std::size_t eq = row.find('=');
-    return eq == std::string_view::npos ? std::string_view() : row.substr(eq + 1);
 }
 
 // Data rows the program keeps for itself.

@@ -252,6 +252,8 @@ TEST_F(FileCommandsTest, DefinitionTagsHaveTheirStoredForm) {
     hand.UsesPatterns = true;
     hand.PatternStrings = {"0,1,2", "1,x-y"};
     EXPECT_EQ(FileCommands::DefinitionTag(hand, "My Opener"), "{Pattern:My_Opener 0/1/2 1/x-y}");
+    // What would split the tag or end its comment is written %XX.
+    EXPECT_EQ(FileCommands::DefinitionTag(hand, "a,b_c{d}%"), "{Pattern:a%2Cb%5Fc%7Bd%7D%25 0/1/2 1/x-y}");
     hand.UsesPatterns = false;
     EXPECT_EQ(FileCommands::DefinitionTag(hand, "ignored"), "{Fixed: 0/1/2 1/x-y}");
     AdjustmentValues values = kDefaultAdjustments;
@@ -465,6 +467,38 @@ TEST_F(SaveBridgeFileTest, CancellingTheDialogWritesNothing) {
     EXPECT_EQ(dialogs.proposals.size(), 1u);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state.BridgeINI.get(), before);
+}
+
+TEST_F(SaveBridgeFileTest, NothingChangesUntilTheUserConfirms) {
+    setNonDefaultHands();
+    commands.SaveBridgeFileClick();  // the dialog is cancelled
+    const std::string existing = writeFile("kept.pbn", "old");
+    dialogs.names = {existing};
+    messages.answers = {false};  // not replaced
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.asked, std::vector<std::string>{"Replace this existing file: kept.pbn?"});
+    EXPECT_EQ(ReadFileBytes(existing), "old");
+    std::string north;
+    state.BridgeINI->ReadDataValue("1", "_North", north, "xxx");
+    EXPECT_EQ(north, "xxx");
+    state.BridgeINI.reset();
+    EXPECT_EQ(ReadFileBytes(opened), openedBytes) << "the open file is as it was";
+}
+
+TEST_F(SaveBridgeFileTest, DefinitionNamesOfAnyCharactersComeBack) {
+    setNonDefaultHands();
+    const std::string name = "Weak, 2_suits {50%} \"x\"";
+    state.Hands[North].DefinitionName = name;
+    const std::string target = (files / "names.pbn").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(fs::exists(target));
+    state.Hands[North].DefinitionName = "changed";
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(target));
+    EXPECT_EQ(state.Hands[North].DefinitionName, name);
+    EXPECT_EQ(state.Hands[South].DefinitionName, "Old list");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 // ---- project files ----

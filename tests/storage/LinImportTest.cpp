@@ -174,6 +174,16 @@ TEST_F(LinImportTest, ValuesAndNotesSplitOverLines) {
     EXPECT_EQ(data(1, "_Auction"), "\"{first line}\",\"{second line}\",{third}");
 }
 
+TEST_F(LinImportTest, CommentLinesAboveTheBoardsAreSkipped) {
+    // A "%" that continues a value is part of it.
+    ASSERT_TRUE(import({"% LIN file made by a converter", "%", "qx|o1|" + kMD + "sv|o|mb|p|mb|p|mb|p|mb|p|nt|50",
+                        "% chance|pg||"}));
+    EXPECT_EQ(deals(), 1);
+    EXPECT_EQ(game(1, "Contract"), "Pass");
+    EXPECT_EQ(data(1, "_Auction"), "{50},\"{% chance}\"");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
 TEST_F(LinImportTest, FourthHandIsCompletedAndTheDealerFollowsTheDigit) {
     ASSERT_TRUE(importText(kMD + "sv|b|"));
     EXPECT_EQ(game(1, "Dealer"), "N");

@@ -458,6 +458,10 @@ bool has(const Strings& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+std::ptrdiff_t countOf(const Strings& lines, const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+}
+
 TEST_F(RoundTripTest, SmallFilesOfEachFormerFaultReadBackTheSame) {
     // A "%" line before the blank line that ends a game.
     std::string out = roundTripText("comment.pbn", "[Board \"1\"]\n% x\n\n[Board \"2\"]\n");
@@ -485,14 +489,14 @@ TEST_F(RoundTripTest, SmallFilesOfEachFormerFaultReadBackTheSame) {
         EXPECT_EQ(game(id, "Scoring"), "?") << id;
         EXPECT_EQ(game(id, "Auction"), "?") << id;
     }
-    EXPECT_EQ(std::count(tagLines(out).begin(), tagLines(out).end(), "[Declarer \"?\"]"), 2);
-    EXPECT_EQ(std::count(tagLines(out).begin(), tagLines(out).end(), "[Scoring \"?\"]"), 2);
+    EXPECT_EQ(countOf(tagLines(out), "[Declarer \"?\"]"), 2);
+    EXPECT_EQ(countOf(tagLines(out), "[Scoring \"?\"]"), 2);
     EXPECT_EQ(messages.shown, (Strings{"A Contract exists but no Declarer for these ID numbers:\n1, 2"}));
     messages.shown.clear();
 
     // Single games each with their own board: no value is shared.
     out = roundTripText("single.pbn", "[Event \"Club\"]\n[Board \"1\"]\n\n[Event \"Club\"]\n[Board \"2\"]\n\n");
-    EXPECT_EQ(std::count(tagLines(out).begin(), tagLines(out).end(), "[Event \"Club\"]"), 2);
+    EXPECT_EQ(countOf(tagLines(out), "[Event \"Club\"]"), 2);
     EXPECT_TRUE(has(tagLines(out), "[Board \"2\"]"));
 
     // A play ended by a blank line or by a tag reads back the same.
@@ -507,11 +511,11 @@ TEST_F(RoundTripTest, SmallFilesOfEachFormerFaultReadBackTheSame) {
 TEST_F(RoundTripTest, DataKeysAreWrittenWholeOrNotAtAll) {
     makeSource({clubDeal2()});
     ASSERT_TRUE(source->StoreDataValue("1", "Two words", "a"));
-    ASSERT_TRUE(source->StoreDataValue("1", "A=B", "b=c"));
+    ASSERT_TRUE(source->StoreDataValue("1", "Ab=Cd", "b=c"));
     ASSERT_TRUE(source->StoreDataValue("1", "Say\"hi\"", "d"));
     ASSERT_TRUE(source->Commit());
     const Strings written = writeLines();
-    EXPECT_TRUE(has(written, "[A=B \"b=c\"]"));
+    EXPECT_TRUE(has(written, "[Ab=Cd \"b=c\"]"));
     for (const std::string& l : written) {
         EXPECT_FALSE(l.starts_with("[Two")) << l;
         EXPECT_FALSE(l.starts_with("[Say")) << l;
@@ -520,7 +524,7 @@ TEST_F(RoundTripTest, DataKeysAreWrittenWholeOrNotAtAll) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
     SqlStatement st(back->Connection(), "SELECT Key, Value FROM Data WHERE Key LIKE 'A%'");
     ASSERT_TRUE(st.step());
-    EXPECT_EQ(st.columnText(0) + "|" + st.columnText(1), "A=B|b=c");
+    EXPECT_EQ(st.columnText(0) + "|" + st.columnText(1), "Ab=Cd|b=c");
 }
 
 TEST_F(RoundTripTest, LINBoardsReadBackTheSame) {
