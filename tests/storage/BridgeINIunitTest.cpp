@@ -346,13 +346,16 @@ protected:
     }
     int save(const std::string& name, std::string_view ext = ".pbn", bool exporting = false) {
         dialog.answer = name.empty() ? std::string() : file(name).string();
-        return source->SaveBridgeFileAs(dialog, "Vellomar", ext, folder, cancel, exporting);
+        return source->SaveBridgeFileAs(dialog, "Vellomar", ext, folder, cancel, exporting,
+                                        [this] { ++confirmations; return confirmedAnswer; });
     }
 
     std::unique_ptr<TBridgeINI> source;
     FakeDialog dialog;
     std::string folder;
     std::atomic<bool> cancel{false};
+    int confirmations = 0;
+    bool confirmedAnswer = true;
 };
 
 TEST_F(SaveAsTest, ANewSQLFileIsWrittenAndNamed) {
@@ -400,6 +403,20 @@ TEST_F(SaveAsTest, RefusedChoicesWriteNothing) {
     EXPECT_EQ(messages.shown[0], "Only .sql or .pbn file types are allowed");
     EXPECT_EQ(fileBytes(file("old.pbn")), "old pbn");
     EXPECT_FALSE(fs::exists(file("new.pbn")));
+    EXPECT_EQ(confirmations, 0) << "nothing is prepared for a save that does not happen";
+}
+
+TEST_F(SaveAsTest, TheConfirmedStepRunsOnceBeforeWritingAndMayStopIt) {
+    EXPECT_EQ(save("new.sql"), 1);
+    EXPECT_EQ(confirmations, 1);
+    makeDatabase(file("old.sql"), {1, 2, 3});
+    messages.answers = {false, true};  // appended
+    EXPECT_EQ(save("old.sql"), 1);
+    EXPECT_EQ(confirmations, 2);
+    confirmedAnswer = false;
+    EXPECT_EQ(save("other.sql"), 2);
+    EXPECT_EQ(confirmations, 3);
+    EXPECT_FALSE(fs::exists(file("other.sql")));
 }
 
 TEST_F(SaveAsTest, APBNFileIsWrittenBesideItsTargetAndRenamed) {
