@@ -103,6 +103,7 @@ bool AppState::RecreateWorkDatabase() {
 }
 
 bool AppState::CommandEnabled(RunCommand command) const {
+    if (Run.PassDepth > 0) return false;
     if (command == RunCommand::OutputMenu) return Run.OutputMenuEnabled && !Run.RunInProgress;
     if (Run.RunInProgress) return false;
     if (command == RunCommand::Analyze) return Run.DealsReady;

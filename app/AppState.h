@@ -22,6 +22,7 @@
 #include "engine/StopWatch.h"
 #include "engine/UserMessages.h"
 #include "storage/BridgeINIunit.h"
+#include "storage/DealReader.h"
 
 namespace vm {
 
@@ -50,6 +51,9 @@ struct RunState {
     bool RunInProgress = false;
     // The window was asked to close during a run; it closes when the run ends.
     bool CloseRequested = false;
+    // Passes over every deal that let window events run (nested count):
+    // while one runs, no command may start another or change its deals.
+    int PassDepth = 0;
     // The output menu items (save, print, CSV, preview, view deals).
     bool OutputMenuEnabled = false;
 };
@@ -115,6 +119,9 @@ public:
     // The open deal database with the current deal: the work database of
     // the last run or the database of a bridge file the user read.
     std::unique_ptr<TBridgeINI> BridgeINI;
+    // How the passes over every deal read the deals; the per-deal way is
+    // kept for tests and benchmarks to compare against.
+    DealReader::Mode PassReading = DealReader::Mode::Streamed;
 
     // Sets AppFolder and WorkDatabaseFile under dataHome (empty: the user's
     // data folder) and creates the folder when it is missing. False, after a

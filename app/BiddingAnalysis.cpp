@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/PassPacer.h"
 #include "app/RunWindow.h"
 #include "storage/ParResults.h"
 
@@ -104,13 +105,20 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
     try {
         SqlStatement update(db.Connection(),
                             "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
+        // Esc stops the pass as it stops the dealing; the results stay stale.
+        state_.Run.EscPressed = false;
+        PassPacer pacer(&window_, state_.Run);
         for (const Row& row : rows) {
+            pacer.step(dealsRead_);
+            if (state_.Run.EscPressed) {
+                state_.Messages.show(state_.RunMessages.escaped);
+                return false;
+            }
             if (!ParseDealID(row.id, id)) continue;
             deal.ID = row.id;
             deal.OptimumResultTable = row.table;
             deal.LoadDDTable();
             ++dealsRead_;
-            window_.setProgress(static_cast<int>(std::min<std::int64_t>(dealsRead_, INT32_MAX)));
             for (int d = 0; d < 4; ++d)
                 for (int s = 0; s < 5; ++s) {
                     const int t = deal.DDTableEntry(d, s);

@@ -158,6 +158,9 @@ void BiddingController::AnalyzeBtnClick() {
 
 void BiddingController::TabChange() {
     if (state_.Run.ResultsStale) return;
+    // A page switched to, or a contract changed, while a pass is running
+    // is filled by the next change: the pass in progress owns the deals.
+    if (state_.Run.PassDepth > 0) return;
     switch (pages_.tab()->currentIndex()) {
         case BiddingPages::MadeExactly: ShowExactly(); break;
         case BiddingPages::MadeAtLeast: ShowAtLeast(); break;
@@ -247,7 +250,7 @@ void BiddingController::ShowAtLeast() {
 void BiddingController::ShowCompareBids() {
     TBridgeGrid* grid = pages_.grid(BiddingPages::CompareBids);
     grid->ClearDataRows();
-    const CompareTable table = CompareBids(state_, Contracts(), state_.Run.DealCount, Xif(), analysis_->Texts);
+    const CompareTable table = CompareBids(state_, Contracts(), state_.Run.DealCount, Xif(), analysis_->Texts, &window_);
     grid->SetCells(3, 0, Q(table.impsTitle));
     for (std::size_t r = 0; r < 5; ++r) grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
     grid->FitColumns();
@@ -268,7 +271,7 @@ void BiddingController::ShowSlam() {
     ResetCellColours(state_.CellColours, invite->ColCount(), invite->RowCount(), kInfoBackground);
     const SlamChoice choice{pages_.keysNeeded(), pages_.queenNeeded()};
     const SlamTable table = SlamTry(state_, Contracts(), state_.Run.DealCount, Xif(), choice,
-                                    pages_.aBox()->ContractText().toStdString(), analysis_->Texts);
+                                    pages_.aBox()->ContractText().toStdString(), analysis_->Texts, &window_);
     grid->SetCells(4, 0, Q(table.impsTitle));
     for (std::size_t r = 0; r < 6; ++r) grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
     grid->FitColumns();

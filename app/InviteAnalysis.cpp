@@ -10,6 +10,7 @@
 
 #include "app/AppState.h"
 #include "app/NorthPoints.h"
+#include "app/PassPacer.h"
 #include "app/RunWindow.h"
 #include "app/TrickTables.h"
 #include "engine/Scoring.h"
@@ -39,7 +40,7 @@ std::string nowStamp() {
 }
 
 // South's total points under the trump of the pattern he matched.
-double southTotal(AppState& state, const std::string& patternNumbers) {
+double southTotal(AppState& state, std::string_view patternNumbers) {
     THands& south = state.Hands[South];
     try {
         south.EvalTrump = south.PatternTrump(patternNumbers, PatternTrumps(state.Conditions[South]));
@@ -251,14 +252,13 @@ bool InviteAnalysis::BuildInvTable() {
         }
     } done{window_};
 
-    std::vector<std::string> ids;
+    std::int64_t dealCount = 0;
     try {
-        SqlStatement st(db.Connection(), "SELECT Cast(ID as Blob) FROM Game ORDER BY ID");
-        while (st.step()) ids.push_back(st.columnText(0));
+        dealCount = db.TableRowCount("Game");
     } catch (const SqlError& e) {
         return reportError(e.what());
     }
-    window_.showProgress(static_cast<int>(std::min<std::size_t>(ids.size(), INT32_MAX)));
+    window_.showProgress(static_cast<int>(std::min<std::int64_t>(dealCount, INT32_MAX)));
     if (!db.Commit()) return false;
     TFillRecord& deal = db.CurrentDeal;
     try {
@@ -274,26 +274,23 @@ bool InviteAnalysis::BuildInvTable() {
         for (std::size_t i = 2; i <= kInvFieldNames.size() + 1; ++i) insert += ",?" + std::to_string(i);
         insert += ")";
         SqlStatement st(db.Connection(), insert);
-        int position = 0;
-        for (const std::string& id : ids) {
-            std::int64_t n = 0;
-            window_.setProgress(++position);
-            if (!ParseDealID(id, n)) continue;
-            deal.LoadDealByID(db.Connection(), id, state_.Hands);
+        DealReader reader(db, deal, state_.Hands, state_.PassReading);
+        PassPacer pacer(&window_, state_.Run);
+        while (reader.Next()) {
+            pacer.step(reader.Count());
             // A row without a whole deal has no hands to evaluate.
             if (!deal.DealValid) continue;
-            CalcAllNorthPts(state_, std::nullopt);
-            std::string patternNumbers;
-            db.ReadDataValue(id, "PatNo", patternNumbers, "");
-            const double south = southTotal(state_, patternNumbers);
+            CalcAllNorthPts(state_, reader.PatternNumbers(), std::nullopt);
+            const double south = southTotal(state_, reader.PatternNumbers());
             const THands& north = state_.Hands[North];
             const InvRow row = InvRowValues(north, north.TotalPts, south);
-            st.bind(1, n).bind(2, row.trump);
+            st.bind(1, reader.ID()).bind(2, row.trump);
             for (std::size_t i = 0; i < row.values.size(); ++i)
                 st.bind(static_cast<int>(i) + 3, FormatFixed(row.values[i], 2));
             st.step();
             st.reset();
         }
+        reader.Finish((1u << North) | (1u << South));
         transaction.commit();
     } catch (const SqlError& e) {
         return reportError(e.what());
@@ -370,15 +367,20 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         SqlStatement inv(db.Connection(),
                          "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
                          "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11");
+        DealReader reader(db, deal, state_.Hands, state_.PassReading);
+        PassPacer pacer(&window_, state_.Run);
         int position = 0;
-        for (const Row& row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            pacer.step(position);
             if (run.EscPressed) {
                 table.stopped = true;
                 return table;
             }
             std::int64_t id = 0;
             if (!ParseDealID(row.id, id)) continue;
-            deal.LoadDealByID(db.Connection(), row.id, state_.Hands);
+            if (!reader.SeekTo(id)) continue;
+            if (i + 1 == rows.size()) reader.LoadWhole();
             InviteDeal result;
             result.id = row.id;
             result.wCode = wCode;
@@ -388,7 +390,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             const int scoreA = result.a.score;
             if (add) addTo(table.sums[0], result.a, scoreA);
 
-            CalcAllNorthPts(state_, row.value);
+            CalcAllNorthPts(state_, reader.PatternNumbers(), row.value);
             north.InviteLongSuit = row.longSuit;
             north.InviteShortSuit = row.shortSuit;
             north.KnRValue = row.kr;
@@ -446,8 +448,8 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             inv.bind(9, sqlReal(north.InvitePoints)).bind(10, sqlReal(north.TotalPts)).bind(11, id);
             inv.step();
             inv.reset();
-            if (StoreCSV) StoreCSV(result);
-            window_.setProgress(++position);
+            if (StoreCSV) StoreCSV(result, reader.PatternNumbers());
+            ++position;
         }
         transaction.commit();
     } catch (const SqlError& e) {

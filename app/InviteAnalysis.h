@@ -157,8 +157,9 @@ public:
     // deal, the row sums and the "Created" stamp.
     InviteTable ShowInvite(const InviteSettings& settings);
 
-    // Called for every deal the pass decides, for the CSV rows of the deals.
-    std::function<void(const InviteDeal&)> StoreCSV;
+    // Called for every deal the pass decides, for the CSV rows of the deals,
+    // with the deal's stored pattern numbers.
+    std::function<void(const InviteDeal&, const std::string&)> StoreCSV;
     InviteTexts Texts;
 
 private:

@@ -97,6 +97,8 @@ void InviteController::showTrySuit(int suit) {
 }
 
 void InviteController::AdjustTrySuit() {
+    // Nothing may change the deals or the figures under a running pass.
+    if (state_.Run.PassDepth > 0) return;
     state_.Run.AnalysedStamp.clear();
     const int kind = std::max(0, pages_.gameTry()->checkedId());
     state_.Opts.GameTry = kind;
@@ -208,12 +210,16 @@ void InviteController::ShowAccept() {
 }
 
 void InviteController::GameTryRGClick(int) {
+    // Nothing may change the deals or the figures under a running pass.
+    if (state_.Run.PassDepth > 0) return;
     AdjustTrySuit();
     pages_.setAcceptEnabled(false);
     bidding_.TabChange();
 }
 
 void InviteController::TrySuitRBClick(int suit) {
+    // Nothing may change the deals or the figures under a running pass.
+    if (state_.Run.PassDepth > 0) return;
     state_.Opts.TrySuit = suit & 3;
     state_.Run.AnalysedStamp.clear();
     pages_.setAcceptEnabled(false);
@@ -236,6 +242,8 @@ void InviteController::AcceptWithChange() {
 }
 
 void InviteController::AcceptWithExit() {
+    // Nothing may change the deals or the figures under a running pass.
+    if (state_.Run.PassDepth > 0) return;
     if (pages_.acceptWith()->text().toStdString() == rememberedText_) return;
     state_.Run.AnalysedStamp.clear();
     pages_.setAcceptEnabled(false);

@@ -11,6 +11,11 @@ bool CalcAllNorthPts(AppState& state, std::optional<double> invitePoints) {
     if (!state.BridgeINI) return false;
     std::string patternNumbers;
     state.BridgeINI->ReadDataValue(state.BridgeINI->CurrentDeal.ID, "PatNo", patternNumbers, "");
+    return CalcAllNorthPts(state, patternNumbers, invitePoints);
+}
+
+bool CalcAllNorthPts(AppState& state, std::string_view patternNumbers, std::optional<double> invitePoints) {
+    if (!state.BridgeINI) return false;
     THands& north = state.Hands[North];
     const std::vector<int> trumps = PatternTrumps(state.Conditions[North]);
     try {

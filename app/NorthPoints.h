@@ -1,6 +1,7 @@
 #pragma once
 // North's evaluation for the deal the invite analysis is looking at.
 #include <optional>
+#include <string_view>
 
 namespace vm {
 
@@ -12,5 +13,8 @@ class AppState;
 // value of the deal's row. A stored pattern number that is no whole number
 // counts as no pattern. False, changing nothing, when no database is open.
 bool CalcAllNorthPts(AppState& state, std::optional<double> invitePoints);
+// The same with the deal's stored pattern numbers already at hand (a pass
+// that reads them with the deal).
+bool CalcAllNorthPts(AppState& state, std::string_view patternNumbers, std::optional<double> invitePoints);
 
 }  // namespace vm

@@ -348,7 +348,7 @@ void RunController::LoopEscape(char key) {
 }
 
 bool RunController::RequestClose() {
-    if (!state_.Run.RunInProgress) return true;
+    if (!state_.Run.RunInProgress && state_.Run.PassDepth == 0) return true;
     state_.Run.CloseRequested = true;
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/NorthPoints.h"
+#include "app/PassPacer.h"
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
 
@@ -87,7 +88,7 @@ TrickTable AtLeastTable(const TrickHistogram& histogram, int declarer, std::int6
 }
 
 CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, std::int64_t dealCount,
-                         const XifContext& xif, const BiddingTexts& texts) {
+                         const XifContext& xif, const BiddingTexts& texts, RunWindow* window) {
     CompareTable table;
     const std::string a = BidBoxText(ContractOrder(contracts.a.code), true);
     const std::string b = BidBoxText(ContractOrder(contracts.b.code), true);
@@ -108,7 +109,9 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                             "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
         if (!db.Commit()) return table;
         SqlTransaction transaction(db.Connection());
+        PassPacer pacer(window, state.Run);
         for (const DealRow& row : rows) {
+            pacer.step(table.deals);
             if (!ParseDealID(row.id, id)) continue;
             deal.ID = row.id;
             deal.OptimumResultTable = row.table;
@@ -147,7 +150,8 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
 }
 
 SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int64_t dealCount, const XifContext& xif,
-                  const SlamChoice& choice, const std::string& aText, const BiddingTexts& texts) {
+                  const SlamChoice& choice, const std::string& aText, const BiddingTexts& texts,
+                  RunWindow* window) {
     SlamTable table;
     const ContractCode bCode = contracts.b.code;
     const int bStrain = ContractStrain(bCode);
@@ -161,18 +165,13 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
     TBridgeINI& db = *state.BridgeINI;
     TFillRecord& deal = db.CurrentDeal;
     const int vul = state.CurrentVul;
-    std::vector<std::string> ids;
     try {
-        SqlStatement st(db.Connection(), "SELECT Cast(ID as Blob) FROM Game ORDER BY ID");
-        while (st.step()) ids.push_back(st.columnText(0));
-    } catch (const SqlError& e) {
-        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return table;
-    }
-    for (const std::string& id : ids) {
-        deal.LoadDealByID(db.Connection(), id, state.Hands);
-        if (!deal.DealValid) continue;
-        CalcAllNorthPts(state, std::nullopt);
+        DealReader reader(db, deal, state.Hands, state.PassReading);
+        PassPacer pacer(window, state.Run);
+        while (reader.Next()) {
+            pacer.step(reader.Count());
+            if (!deal.DealValid) continue;
+            CalcAllNorthPts(state, reader.PatternNumbers(), std::nullopt);
         const THands& north = state.Hands[North];
         const int keys = north.KeyCardCount(bStrain);
         const int par = deal.ParScore;
@@ -188,6 +187,11 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
         const std::array<std::pair<std::size_t, int>, 5> adds{
             {{0, sa.score}, {1, sb.score}, {2, sbx}, {3, s}, {reachesB ? std::size_t{5} : std::size_t{4}, s}}};
         for (const auto& [r, v] : adds) addScore(table.sums[r], v, v > 0, sa.score, par);
+        }
+        reader.Finish(1u << North);
+    } catch (const SqlError& e) {
+        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return table;
     }
     for (std::size_t r = 0; r < 6; ++r) {
         const RowSums& s = table.sums[r];

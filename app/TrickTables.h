@@ -11,6 +11,7 @@
 namespace vm {
 
 class AppState;
+class RunWindow;
 
 // Rows 0..13 tricks, columns clubs..no trump.
 struct TrickTable {
@@ -44,8 +45,9 @@ struct CompareTable {
 
 // Contract A, A doubled, B, B doubled, B doubled when two down, over the
 // first dealCount deals in ID order; each deal's Game columns take A's result.
+// The window, when given, is kept answering while the deals are read.
 CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, std::int64_t dealCount,
-                         const XifContext& xif, const BiddingTexts& texts);
+                         const XifContext& xif, const BiddingTexts& texts, RunWindow* window = nullptr);
 
 struct SlamChoice {
     int keysNeeded = 0;      // "Keys needed for slam"
@@ -64,6 +66,7 @@ struct SlamTable {
 // ask reaches (B, or one level below when North lacks the keys or the
 // trump queen). aText: contract A's displayed text.
 SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int64_t dealCount, const XifContext& xif,
-                  const SlamChoice& choice, const std::string& aText, const BiddingTexts& texts);
+                  const SlamChoice& choice, const std::string& aText, const BiddingTexts& texts,
+                  RunWindow* window = nullptr);
 
 }  // namespace vm

@@ -522,7 +522,11 @@ void TVMMainUnit::MenuEnable(bool on) {
     for (QAction* item : outputItems_) item->setEnabled(on && item->property("available").toBool());
 }
 
-void TVMMainUnit::TabChange() { biddingResults_->TabChange(); }
+void TVMMainUnit::TabChange() {
+    biddingResults_->TabChange();
+    if (state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
 
 TBidBox* TVMMainUnit::contractBox(ContractBoxIndex box) const {
     switch (box) {

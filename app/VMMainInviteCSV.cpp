@@ -78,11 +78,12 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
         state_.Messages.show(std::string("Database error in ") + db.FileName + ":\n" + e.what());
         return false;
     }
-    invite.StoreCSV = [&](const InviteDeal& d) {
+    invite.StoreCSV = [&](const InviteDeal& d, const std::string& patternNumbers) {
         if (!rowsOk) return;
         const std::size_t end = deal.Deal.find_last_not_of(' ');
-        DealRowStart start{d.id, deal.Deal.substr(0, end == std::string::npos ? 0 : end + 1),
-                           deal.DataValue("PatNo"), vul};
+        // The deal's own pattern numbers: the record's Data rows are those of
+        // whatever deal was last loaded with them.
+        DealRowStart start{d.id, deal.Deal.substr(0, end == std::string::npos ? 0 : end + 1), patternNumbers, vul};
         if (start.patterns == "?") start.patterns.clear();
         std::vector<std::string> fields =
             CommonDealFields(start, state_.Hands[North], keyCardStrain, decimalPoint, true);

@@ -1,0 +1,44 @@
+#pragma once
+// Keeps the window answering during a pass over every deal: at most every
+// 15 ms the progress bar moves and pending window events run, so a key
+// press (Esc) reaches the run state while the pass goes on; the pass reads
+// the run state after each step.
+#include <chrono>
+#include <cstdint>
+
+namespace vm {
+
+class RunWindow;
+struct RunState;
+
+class PassPacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kInterval{15};
+
+    // Counts itself in the run state's passes while it lives. Without a
+    // window (a pass run by a test or benchmark) nothing is pumped.
+    PassPacer(RunWindow* window, RunState& run, std::chrono::milliseconds interval = kInterval);
+    ~PassPacer();
+    PassPacer(const PassPacer&) = delete;
+    PassPacer& operator=(const PassPacer&) = delete;
+
+    // Called once per deal with the deals done so far.
+    void step(std::int64_t position) {
+        if (Clock::now() >= next_) pump(position);
+    }
+
+    // Times events were let run (for tests).
+    std::int64_t Pumps() const { return pumps_; }
+
+private:
+    void pump(std::int64_t position);
+
+    RunWindow* window_;
+    RunState& run_;
+    std::chrono::milliseconds interval_;
+    Clock::time_point next_;
+    std::int64_t pumps_ = 0;
+};
+
+}  // namespace vm
