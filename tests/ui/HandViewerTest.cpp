@@ -231,6 +231,21 @@ TEST_F(HandViewerTest, OneSeatFiveToABandFortyToAPage) {
     EXPECT_EQ(viewer.ShownIDs(), idsText(1, 25));
 }
 
+TEST_F(HandViewerTest, UnreadableDealsAreNamedOnceAndLeftOut) {
+    storeRange(1, 3);
+    TFillRecord rec(msgs);
+    ASSERT_TRUE(db.StoreTag("2", "Deal", rec, "N:AKQ.. - - -"));
+    ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+    ASSERT_TRUE(db.Commit());
+    open();
+    EXPECT_EQ(viewer.ShownIDs(), (std::vector<std::string>{"1", "3"}));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("2"), std::string::npos);
+    viewer.Refill();
+    EXPECT_EQ(viewer.ShownIDs(), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(msgs.shown.size(), 1u);
+}
+
 TEST_F(HandViewerTest, EmptyDatabaseShowsNothing) {
     open();
     EXPECT_EQ(viewer.DealCount(), 0);

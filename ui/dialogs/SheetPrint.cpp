@@ -20,6 +20,10 @@ constexpr int kHeaderPoints = 11;
 constexpr int kCellPoints = 8;
 const QColor kPrintRed(0xFF, 0x00, 0x00);
 
+// Font sizes in dots, so that a page looks the same whatever resolution the
+// device turns out to have once the painter is scaled to 600 dots per inch.
+int PointsToDots(int points) { return points * SheetPrint::kPrinterDPI / 72; }
+
 }  // namespace
 
 int SheetPrint::PrintGrid(const ViewerSheet& sheet, QPainter& painter, const std::function<bool()>& newPage,
@@ -31,10 +35,10 @@ int SheetPrint::PrintGrid(const ViewerSheet& sheet, QPainter& painter, const std
     int y = 0;
 
     QFont cellFont(gridFont.family());
-    cellFont.setPointSize(kCellPoints);
+    cellFont.setPixelSize(PointsToDots(kCellPoints));
     auto pageHeader = [&] {
         QFont header(gridFont.family());
-        header.setPointSize(kHeaderPoints);
+        header.setPixelSize(PointsToDots(kHeaderPoints));
         header.setBold(true);
         painter.save();
         painter.setFont(header);
@@ -94,6 +98,9 @@ bool SheetPrint::Print(const ViewerSheet& sheet, QPrinter& printer, const QStrin
         problem = QStringLiteral("The printer cannot be used.");
         return false;
     }
+    // A printer may not print at the resolution asked for.
+    const qreal scale = static_cast<qreal>(printer.resolution()) / kPrinterDPI;
+    if (scale > 0 && scale != 1) painter.scale(scale, scale);
     PrintGrid(sheet, painter, [&] { return printer.newPage(); }, title, gridFont);
     if (!painter.end()) {
         problem = QStringLiteral("The pages could not be printed.");

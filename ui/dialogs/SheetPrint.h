@@ -18,7 +18,7 @@ class SheetPrint {
 public:
     static constexpr int kPrinterDPI = 600;
 
-    // Prints on the painter (whose device has 600 dots per inch); newPage
+    // Prints on the painter, whose units are dots of 600 per inch; newPage
     // starts each page after the first and gives false when it cannot.
     // gridFont is the sheet's font on screen: texts are measured in it and
     // the page header takes its name. Gives the number of pages.
