@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -133,6 +134,66 @@ TEST_F(PrintAllFormTest, PdfOfTwentyFiveDealsHasSevenPages) {
     form.PrintClick();
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(pdfPages(pdf), 7);
+}
+
+// Pages that keep the texts drawn on them.
+class TextPages : public QPaintDevice {
+public:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextPages& pages) : pages_(pages) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { pages_.texts.back() += item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        TextPages& pages_;
+    };
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return 4960;
+            case PdmHeight: return 7016;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 600;
+            case PdmDepth: return 32;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default: return 1;
+        }
+    }
+
+    std::vector<QString> texts{QString()};  // one per page
+
+private:
+    mutable Engine engine_{*this};
+};
+
+TEST_F(PrintAllFormTest, PagesAreNumberedFromOne) {
+    store(9);
+    form.Begin(context, settings);
+    TextPages pages;
+    QPainter painter(&pages);
+    const int count = SheetPrint::PrintGrid(form.Viewer().Sheet(), painter, [&] {
+        pages.texts.emplace_back();
+        return true;
+    }, QStringLiteral("Pairs"), form.Grid()->gridFont());
+    painter.end();
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(pages.texts.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(pages.texts[static_cast<std::size_t>(i)].startsWith(QStringLiteral("PairsPage %1").arg(i + 1)))
+            << pages.texts[static_cast<std::size_t>(i)].left(40).toStdString();
+    }
+    EXPECT_TRUE(pages.texts[2].contains(QStringLiteral("#9")));
+    EXPECT_FALSE(pages.texts[2].contains(QStringLiteral("#8")));
 }
 
 // The first deal of a printed page, drawn at 600 dots per inch.
