@@ -48,6 +48,15 @@ TEST(ViewerSheetTest, FormatsMergesAndClearing) {
     ASSERT_NE(sheet.MergeAt(8, 8), nullptr);
     EXPECT_EQ(*sheet.MergeAt(8, 8), (SheetRange{7, 8, 8, 8}));
     EXPECT_EQ(sheet.MergeAt(8, 9), nullptr);
+    // A range over another replaces it; dropping rows drops their ranges.
+    sheet.Merge(8, 7, 9, 9);
+    EXPECT_EQ(sheet.MergeAt(7, 8), nullptr);
+    EXPECT_EQ(*sheet.MergeAt(9, 7), (SheetRange{8, 7, 9, 9}));
+    sheet.Merge(20, 1, 21, 1);
+    EXPECT_EQ(sheet.Merges().size(), 2u);
+    sheet.SetRowCount(21);
+    EXPECT_EQ(sheet.Merges(), (std::vector<SheetRange>{{8, 7, 9, 9}}));
+    EXPECT_EQ(sheet.MergeAt(20, 1), nullptr);
     sheet.Clear();
     EXPECT_EQ(sheet.CellText(1, 1), "");
     EXPECT_EQ(sheet.Format(1, 1), SheetFormat{});

@@ -55,12 +55,6 @@ QFont SheetView::cellFont(int row, int col) const {
     return font;
 }
 
-int SheetView::columnLeft(int col) const {
-    int x = 0;
-    for (int c = 0; c < col; ++c) x += sheet_->ColumnWidth(c);
-    return x;
-}
-
 void SheetView::updateScrollBars() {
     const int width = sheet_ ? sheet_->TotalWidth() : 0;
     const int height = sheet_ ? sheet_->RowCount() * kRowHeight : 0;

@@ -35,7 +35,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int columnLeft(int col) const;
     void updateScrollBars();
 
     const ViewerSheet* sheet_ = nullptr;

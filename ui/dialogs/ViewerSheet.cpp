@@ -78,13 +78,19 @@ void Append(std::vector<SheetRun>& runs, std::string_view text, std::optional<st
 void ViewerSheet::Clear() {
     rows_.assign(static_cast<std::size_t>(rowCount_), {});
     merges_.clear();
+    rowMerges_.assign(static_cast<std::size_t>(rowCount_), {});
     formats_.assign(1, SheetFormat{});
 }
 
 void ViewerSheet::SetRowCount(int rows) {
     rowCount_ = std::max(0, rows);
     rows_.resize(static_cast<std::size_t>(rowCount_));
-    std::erase_if(merges_, [&](const SheetRange& m) { return m.Row2 >= rowCount_; });
+    rowMerges_.resize(static_cast<std::size_t>(rowCount_));
+    for (SheetRange& m : merges_)
+        if (m.Row1 >= 0 && m.Row2 >= rowCount_) {
+            for (int r = m.Row1; r < rowCount_; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], static_cast<std::uint32_t>(&m - merges_.data()));
+            m.Row1 = -1;
+        }
 }
 
 void ViewerSheet::SetColCount(int cols) {
@@ -92,7 +98,11 @@ void ViewerSheet::SetColCount(int cols) {
     widths_.resize(static_cast<std::size_t>(cols), kDefaultColumnWidth);
     for (auto& row : rows_)
         if (static_cast<int>(row.size()) > cols) row.resize(static_cast<std::size_t>(cols));
-    std::erase_if(merges_, [&](const SheetRange& m) { return m.Col2 >= cols; });
+    for (SheetRange& m : merges_)
+        if (m.Row1 >= 0 && m.Col2 >= cols) {
+            for (int r = m.Row1; r <= m.Row2; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], static_cast<std::uint32_t>(&m - merges_.data()));
+            m.Row1 = -1;
+        }
 }
 
 int ViewerSheet::ColumnWidth(int col) const {
@@ -162,15 +172,37 @@ const SheetFormat& ViewerSheet::Format(int row, int col) const {
 void ViewerSheet::Merge(int row1, int col1, int row2, int col2) {
     SheetRange range{std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
     at(range.Row2, range.Col2);  // the sheet holds the whole range
-    std::erase_if(merges_, [&](const SheetRange& m) {
-        return m.Row1 <= range.Row2 && range.Row1 <= m.Row2 && m.Col1 <= range.Col2 && range.Col1 <= m.Col2;
-    });
+    // A range it overlaps is replaced by it.
+    for (int r = range.Row1; r <= range.Row2; ++r) {
+        auto& list = rowMerges_[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < list.size();) {
+            SheetRange& m = merges_[list[i]];
+            if (m.Col1 <= range.Col2 && range.Col1 <= m.Col2) {
+                const std::uint32_t dead = list[i];
+                for (int mr = m.Row1; mr <= m.Row2; ++mr) std::erase(rowMerges_[static_cast<std::size_t>(mr)], dead);
+                m.Row1 = -1;
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+    }
+    const auto index = static_cast<std::uint32_t>(merges_.size());
     merges_.push_back(range);
+    for (int r = range.Row1; r <= range.Row2; ++r) rowMerges_[static_cast<std::size_t>(r)].push_back(index);
+}
+
+std::vector<SheetRange> ViewerSheet::Merges() const {
+    std::vector<SheetRange> live;
+    for (const SheetRange& m : merges_)
+        if (m.Row1 >= 0) live.push_back(m);
+    return live;
 }
 
 const SheetRange* ViewerSheet::MergeAt(int row, int col) const {
-    for (const SheetRange& m : merges_)
-        if (m.Contains(row, col)) return &m;
+    if (row < 0 || row >= rowCount_) return nullptr;
+    for (std::uint32_t i : rowMerges_[static_cast<std::size_t>(row)])
+        if (merges_[i].Contains(row, col)) return &merges_[i];
     return nullptr;
 }
 

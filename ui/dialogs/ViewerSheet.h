@@ -73,7 +73,7 @@ public:
     const SheetFormat& Format(int row, int col) const;
     // Joins the cells into one; the first cell's text and format stand for it.
     void Merge(int row1, int col1, int row2, int col2);
-    const std::vector<SheetRange>& Merges() const { return merges_; }
+    std::vector<SheetRange> Merges() const;
     const SheetRange* MergeAt(int row, int col) const;
 
     // The cell's text as a reader sees it: a rich text without its markup.
@@ -110,7 +110,11 @@ private:
     // Formats in use; index 0 is the default. Cells keep an index, since a
     // layout repeats a handful of formats thousands of times.
     std::vector<SheetFormat> formats_{SheetFormat{}};
+    // Merged ranges; a range joined into a later one is left dead (Row1 -1).
     std::vector<SheetRange> merges_;
+    // For each row the ranges that cover it, so that finding the range of a
+    // cell does not grow with the number of diagrams.
+    std::vector<std::vector<std::uint32_t>> rowMerges_;
 };
 
 }  // namespace vm
