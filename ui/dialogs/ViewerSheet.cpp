@@ -88,7 +88,8 @@ void ViewerSheet::SetRowCount(int rows) {
     rowMerges_.resize(static_cast<std::size_t>(rowCount_));
     for (SheetRange& m : merges_)
         if (m.Row1 >= 0 && m.Row2 >= rowCount_) {
-            for (int r = m.Row1; r < rowCount_; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], static_cast<std::uint32_t>(&m - merges_.data()));
+            const auto index = static_cast<std::uint32_t>(&m - merges_.data());
+            for (int r = m.Row1; r < rowCount_; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], index);
             m.Row1 = -1;
         }
 }
@@ -100,7 +101,8 @@ void ViewerSheet::SetColCount(int cols) {
         if (static_cast<int>(row.size()) > cols) row.resize(static_cast<std::size_t>(cols));
     for (SheetRange& m : merges_)
         if (m.Row1 >= 0 && m.Col2 >= cols) {
-            for (int r = m.Row1; r <= m.Row2; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], static_cast<std::uint32_t>(&m - merges_.data()));
+            const auto index = static_cast<std::uint32_t>(&m - merges_.data());
+            for (int r = m.Row1; r <= m.Row2; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], index);
             m.Row1 = -1;
         }
 }
