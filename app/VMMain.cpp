@@ -120,6 +120,8 @@ void TVMMainUnit::buildMenus() {
     connect(outputItems_[3], &QAction::triggered, this, [this] { SaveOutputtoCSVClick(); });
     outputItems_[4]->setProperty("available", true);
     connect(outputItems_[4], &QAction::triggered, this, [this] { MIPreviewDealsClick(); });
+    outputItems_[5]->setProperty("available", true);
+    connect(outputItems_[5], &QAction::triggered, this, [this] { PrintAllDeals(); });
     exit_ = file->addAction(tr("Exit"));
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 
