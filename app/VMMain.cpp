@@ -37,6 +37,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
@@ -61,6 +62,7 @@ TVMMainUnit::TVMMainUnit(AppState& state, const std::string& dataHome, QWidget* 
 
 TVMMainUnit::~TVMMainUnit() {
     if (qApp) qApp->removeEventFilter(this);
+    FreeHandPanels(state_.Hands);
     if (shown_) FormDestroy();
 }
 
@@ -75,6 +77,12 @@ void TVMMainUnit::FormCreate(const std::string& dataHome) {
     setFont(f);
     buildMenus();
     buildLayout();
+    // The hands' card panels live, hidden, on a hidden panel of their own,
+    // which is also where a dragged card is played.
+    auto* cardArea = new QWidget(centralWidget());
+    cardArea->setObjectName(QStringLiteral("HandPanel"));
+    cardArea->hide();
+    CreateHandPanels(state_.Hands, cardArea, state_.Play);
     setMinimumSize(800, 754);
     resize(800, 754);
     state_.Run.ResultsStale = true;
