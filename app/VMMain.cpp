@@ -39,6 +39,7 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/ProgramPictures.h"
 #include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/DetailUnit.h"
@@ -71,6 +72,8 @@ TVMMainUnit::~TVMMainUnit() {
 void TVMMainUnit::FormCreate(const std::string& dataHome) {
     setObjectName(QStringLiteral("VMMainUnit"));
     setWindowTitle(QStringLiteral("---  no data  ---"));
+    // The dialogs, made with this window as their parent, show the same icon.
+    setWindowIcon(ProgramIcon());
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(13);
