@@ -89,6 +89,8 @@ public:
     UserMessages& Messages;
 
     SeatHands Hands;
+    // The card being played, written by the hands' card panels.
+    PlayState Play;
     // What the user demands of each hand, beside it.
     SeatConditions Conditions;
     Options Opts;

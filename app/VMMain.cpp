@@ -37,7 +37,9 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/ProgramPictures.h"
 #include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/DetailUnit.h"
@@ -61,6 +63,7 @@ TVMMainUnit::TVMMainUnit(AppState& state, const std::string& dataHome, QWidget* 
 
 TVMMainUnit::~TVMMainUnit() {
     if (qApp) qApp->removeEventFilter(this);
+    FreeHandPanels(state_.Hands);
     if (shown_) FormDestroy();
 }
 
@@ -69,12 +72,20 @@ TVMMainUnit::~TVMMainUnit() {
 void TVMMainUnit::FormCreate(const std::string& dataHome) {
     setObjectName(QStringLiteral("VMMainUnit"));
     setWindowTitle(QStringLiteral("---  no data  ---"));
+    // The dialogs, made with this window as their parent, show the same icon.
+    setWindowIcon(ProgramIcon());
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(13);
     setFont(f);
     buildMenus();
     buildLayout();
+    // The hands' card panels live, hidden, on a hidden panel of their own,
+    // which is also where a dragged card is played.
+    auto* cardArea = new QWidget(centralWidget());
+    cardArea->setObjectName(QStringLiteral("HandPanel"));
+    cardArea->hide();
+    CreateHandPanels(state_.Hands, cardArea, state_.Play);
     setMinimumSize(800, 754);
     resize(800, 754);
     state_.Run.ResultsStale = true;
