@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "ui/controls/ProgramPictures.h"
 #include "ui/dialogs/SheetPrint.h"
 #include "ui/dialogs/SheetView.h"
 
@@ -80,7 +81,7 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
     connect(whatDeals_[1], &QAction::triggered, this, [this] { MD1Click(); });
     connect(whatDeals_[2], &QAction::triggered, this, [this] { MD2Click(); });
 
-    print_ = menu_->addAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("Print"));
+    print_ = menu_->addAction(PrintPicture(), tr("Print"));
     print_->setObjectName(QStringLiteral("Print"));
     connect(print_, &QAction::triggered, this, [this] { PrintClick(); });
 
