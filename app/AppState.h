@@ -78,6 +78,8 @@ public:
     virtual void showGameTrySuit(int suit) = 0;
     virtual void showGameTry(int index) = 0;
     virtual void showContract(ContractBoxIndex box, const ContractChoice& choice) = 0;
+    // The Accept page's "Table data" choice.
+    virtual void showTableData(int index) = 0;
 };
 
 class AppState {

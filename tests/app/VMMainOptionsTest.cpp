@@ -1,0 +1,201 @@
+// The main window carries what the user set, from the options file or a
+// project file through the controls to the deals a run stores, and back
+// into the file when it closes.
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/AppState.h"
+#include "app/BiddingPages.h"
+#include "app/BiddingScores.h"
+#include "app/FileCommands.h"
+#include "app/LeadsPage.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "engine/MyIniFile.h"
+#include "storage/SqliteDb.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BidList.h"
+#include "ui/controls/PanelButton.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Pattern;
+
+// The open dialog answers with the names it is given.
+class NamedFiles : public FileDialogs {
+public:
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
+        if (names.empty()) return false;
+        chosen = names.front();
+        names.erase(names.begin());
+        return true;
+    }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string&) override {
+        return false;
+    }
+    std::vector<std::string> names;
+};
+
+// Every key of a section, as the file holds it.
+std::map<std::string, std::string> Section(const fs::path& file, const std::string& section) {
+    std::map<std::string, std::string> values;
+    tMyINIFile ini(file);
+    for (const std::string& key : ini.ReadSection(section)) values[key] = ini.ReadString(section, key, "");
+    return values;
+}
+
+// South's 13 cards for the opening leads, North and South described for
+// the bidding decisions.
+const std::string kHands =
+    "[North]\n1=" + Pattern({{2, "15-17"}, {33, "1"}}) + "\nCnvt=Opener\n"
+    "[South]\n1=" + Pattern({{2, "8-9"}}) + "\nCnvt=Responder\nUsePatterns=0\nS=AKQ\nH=JT9\nD=8765\nC=432\n";
+
+class MainWindowOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        fs::create_directories(dataFolder());
+    }
+    fs::path dataFolder() const { return data.path() / "Vellomar"; }
+    fs::path optionsFile() const { return dataFolder() / "Vellomar Options.INI"; }
+    // As the program's start does it.
+    TVMMainUnit& open() {
+        state = std::make_unique<AppState>(messages);
+        window = std::make_unique<TVMMainUnit>(*state);
+        window->show();
+        return *window;
+    }
+    void closeWindow() {
+        window->close();
+        window.reset();
+    }
+    std::vector<std::vector<std::string>> gameColumns(const std::string& columns) {
+        std::vector<std::vector<std::string>> rows;
+        SqlStatement st(state->BridgeINI->Connection(), "SELECT " + columns + " FROM Game ORDER BY ID");
+        while (st.step()) {
+            rows.emplace_back();
+            for (int c = 0; c < st.columnCount(); ++c) rows.back().push_back(st.columnText(c));
+        }
+        return rows;
+    }
+
+    test::TempDir data, files;
+    test::RecordingMessages messages;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+void ExpectBox(const TBidBox* box, int level, int strain, int declarer, int doubled, const char* name) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(box->Lev(), level);
+    EXPECT_EQ(box->Trp(), strain);
+    EXPECT_EQ(box->Dcl(), declarer);
+    EXPECT_EQ(box->Code(), MakeContractCode(level, strain, doubled));
+    if (box->AllowX()) EXPECT_EQ(box->DoublingList()->currentIndex(), doubled);
+}
+
+TEST_F(MainWindowOptionsTest, TheOptionsFileComesBackInTheControlsTheRunAndTheFile) {
+    const std::string options =
+        "[Contracts]\nLead=3NE\nABox=2HSX\nBBox=4SEXX\n"
+        "[Options]\nPgmType=0\nVul=2\nDealer=1\nBruteForce=1\nXIFDown2=0\nGameTry=2\nTrySuit=3\nDeals=3\n"
+        "TableData=2\n" +
+        kHands;
+    std::ofstream(optionsFile()) << options;
+    const auto contractsBefore = Section(optionsFile(), "Contracts");
+    auto optionsBefore = Section(optionsFile(), "Options");
+
+    TVMMainUnit& w = open();
+    ASSERT_FALSE(w.startFailed());
+    ExpectBox(w.leadsPage()->leadBox(), 3, NT, East, 0, "lead");
+    ExpectBox(w.biddingPages()->aBox(), 2, heart, South, 1, "A");
+    ExpectBox(w.biddingPages()->bBox(), 4, spade, East, 2, "B");
+    EXPECT_EQ(w.runOptions()->vul(), 2);
+    EXPECT_EQ(w.runOptions()->dealer(), 1);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "3");
+    EXPECT_TRUE(w.bruteForceAction()->isChecked());
+    EXPECT_TRUE(w.biddingPages()->xifNo()->isChecked());
+    EXPECT_EQ(w.biddingPages()->gameTry()->checkedId(), 2);
+    EXPECT_EQ(w.biddingPages()->trySuits()->checkedId(), 3);
+    EXPECT_EQ(w.biddingPages()->dataChoice()->checkedId(), 2);
+
+    // A run of a few deals stores the contract the file names.
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_TRUE(state->BridgeINI);
+    const auto rows = gameColumns("Contract, Declarer, Vulnerable, Dealer");
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows)
+        EXPECT_EQ(row, (std::vector<std::string>{BidCodeToText(MakeContractCode(3, NT, 0), false), "E", "EW", "E"}));
+
+    // Bidding decisions: contracts A and B reach every deal's "_Result".
+    w.tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    std::string result;
+    ASSERT_TRUE(state->BridgeINI->ReadDataValue("1", "_Result", result, ""));
+    EXPECT_NE(result.find("A Contract | S | " + GameContractText(MakeContractCode(2, heart, 1), true) + " | "),
+              std::string::npos)
+        << result;
+    EXPECT_NE(result.find("B Contract | E | " + GameContractText(MakeContractCode(4, spade, 2), true) + " | "),
+              std::string::npos)
+        << result;
+    w.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+
+    closeWindow();
+    EXPECT_EQ(Section(optionsFile(), "Contracts"), contractsBefore);
+    auto optionsAfter = Section(optionsFile(), "Options");
+    for (const char* key : {"PgmType", "Vul", "Dealer", "BruteForce", "XIFDown2", "GameTry", "TrySuit", "Deals",
+                            "TableData"})
+        EXPECT_EQ(optionsAfter[key], optionsBefore[key]) << key;
+}
+
+TEST_F(MainWindowOptionsTest, AProjectFileComesBackInTheControlsAndTheOptionsFile) {
+    TVMMainUnit& w = open();
+    const fs::path project = files.path() / "Slam.ini";
+    std::ofstream(project) << "[Contracts]\nLead=4HE\nABox=3DWX\nBBox=5DW\n"
+                              "[Options]\nPgmType=1\nVul=1\nDealer=3\nXIFDown2=1\nGameTry=4\nTrySuit=1\nDeals=7\n"
+                              "TableData=3\n" +
+                                  kHands;
+    NamedFiles dialogs;
+    dialogs.names = {project.string()};
+    w.fileCommands().SetDialogs(dialogs);
+    ASSERT_TRUE(w.fileCommands().Read4Click());
+    ExpectBox(w.leadsPage()->leadBox(), 4, heart, East, 0, "lead");
+    ExpectBox(w.biddingPages()->aBox(), 3, diamond, West, 1, "A");
+    ExpectBox(w.biddingPages()->bBox(), 5, diamond, West, 0, "B");
+    EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_EQ(w.runOptions()->vul(), 1);
+    EXPECT_EQ(w.runOptions()->dealer(), 3);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "7");
+    EXPECT_TRUE(w.biddingPages()->xifYes()->isChecked());
+    EXPECT_EQ(w.biddingPages()->gameTry()->checkedId(), 4);
+    EXPECT_EQ(w.biddingPages()->trySuits()->checkedId(), 1);
+    EXPECT_EQ(w.biddingPages()->dataChoice()->checkedId(), 3);
+    closeWindow();
+    EXPECT_EQ(Section(optionsFile(), "Contracts"), Section(project, "Contracts"));
+    auto after = Section(optionsFile(), "Options");
+    auto before = Section(project, "Options");
+    for (const char* key : {"PgmType", "Vul", "Dealer", "XIFDown2", "GameTry", "TrySuit", "Deals", "TableData"})
+        EXPECT_EQ(after[key], before[key]) << key;
+}
+
+}  // namespace
+}  // namespace vm
