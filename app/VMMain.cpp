@@ -624,6 +624,9 @@ bool TVMMainUnit::eventFilter(QObject* watched, QEvent* event) {
 
 void TVMMainUnit::CreateDealsBtnClick() {
     if (!state_.CommandEnabled(RunCommand::CreateDeals)) return;
+    // A number typed just before the click has not finished its editing:
+    // it is checked and taken now, before the run saves the options.
+    DealNumberChange();
     run_->CreateDealsBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -197,5 +197,39 @@ TEST_F(MainWindowOptionsTest, AProjectFileComesBackInTheControlsAndTheOptionsFil
         EXPECT_EQ(after[key], before[key]) << key;
 }
 
+TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAndTaken) {
+    std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
+    TVMMainUnit& w = open();
+    QLineEdit* deals = w.runOptions()->dealNumber();
+    auto typeAndCreate = [&](const char* typed) {
+        deals->setFocus();
+        deals->selectAll();
+        QTest::keyClicks(deals, typed);
+        messages.shown.clear();
+        QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    };
+    typeAndCreate("7");
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 7);
+    EXPECT_EQ(state->Run.NumDeals, 7);
+    // The options the run saved at its start hold the count it dealt.
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Deals", -1), 7);
+
+    typeAndCreate("0");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Must be at least 1 deal"});
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 7);
+
+    // As while a bridge file's deals are being analysed: no more than it has.
+    state->Run.FromFile = true;
+    typeAndCreate("10");
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.front(), "Must be <= number of deals in PBN file.... 10");
+    EXPECT_EQ(state->Run.NumDeals, 7);
+    EXPECT_EQ(deals->text(), "7");
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 7);
+    state->Run.FromFile = false;
+}
+
 }  // namespace
 }  // namespace vm
