@@ -93,6 +93,7 @@ bool AppState::ReadOptions(const std::filesystem::path& fileName, OptionsControl
 
 bool AppState::RecreateWorkDatabase() {
     BridgeINI.reset();
+    Run.FileDeals = false;
     if (WorkDatabaseFile.empty()) {
         Messages.show("The data folder is not set; no work database can be made.");
         return false;

@@ -98,7 +98,9 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
 
     TFillRecord& deal = db.CurrentDeal;
     const XifContext plain;  // never the Invite page here
-    const std::string declarerName = kSeatNames[static_cast<std::size_t>(contracts.b.declarer & 3)];
+    // A seat letter, as the files written from these columns need it.
+    const std::string declarerLetter = SeatLetter(contracts.b.declarer & 3);
+    const bool keepPlayed = state_.Run.FileDeals;
     const std::string contractText = GameContractText(contracts.b.code, true);
     std::int64_t id = 0;
     try {
@@ -122,12 +124,13 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
             const BoxScore b =
                 GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, state_.CurrentVul, plain);
             if (!db.StoreDataValue(row.id, "_Result", ResultDataText(contracts.a, a, contracts.b, b))) return false;
+            if (keepPlayed) continue;
             const std::string result = b.tricks < 0 ? std::string("?") : std::to_string(b.tricks);
             const std::string score = "NS " + std::to_string(b.score);
-            update.bind(1, declarerName).bind(2, contractText).bind(3, result).bind(4, score).bind(5, id);
+            update.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score).bind(5, id);
             update.step();
             update.reset();
-            deal.Declarer = declarerName;
+            deal.Declarer = declarerLetter;
             deal.Contract = contractText;
             deal.Result = result;
             deal.Score = score;

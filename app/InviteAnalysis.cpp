@@ -428,10 +428,13 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             const bool eastWest = decl == East || decl == West;
             const std::string score = eastWest ? "EW " + std::to_string(-result.current.score)
                                                : "NS " + std::to_string(result.current.score);
-            game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
-            game.bind(4, score).bind(5, id);
-            game.step();
-            game.reset();
+            // The contracts a file's deals were played in stay as they are.
+            if (!run.FileDeals) {
+                game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
+                game.bind(4, score).bind(5, id);
+                game.step();
+                game.reset();
+            }
             if (add && result.reached == b.code && result.current.tricks >= 0 &&
                 ContractLevel(b.code) + 6 - result.current.tricks >= 2)
                 addTo(table.sums[last], result.current, scoreA);

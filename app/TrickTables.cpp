@@ -100,7 +100,10 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     TBridgeINI& db = *state.BridgeINI;
     TFillRecord& deal = db.CurrentDeal;
     const int vul = state.CurrentVul;
-    const std::string declarerName = kSeatNames[static_cast<std::size_t>(contracts.a.declarer & 3)];
+    const std::string declarerLetter = SeatLetter(contracts.a.declarer & 3);
+    // The contracts a file's deals were played in stay; "_Result" holds what
+    // the analysis found.
+    const bool keepPlayed = state.Run.FileDeals;
     const std::string contractText = GameContractText(contracts.a.code, false);
     std::int64_t id = 0;
     try {
@@ -123,8 +126,9 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                 addScore(table.sums[r], scores[r], (r < 2 ? sa.score : sb.score) > 0, sa.score, par);
             ++table.deals;
 
+            if (keepPlayed) continue;
             const std::string result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
-            update.bind(1, declarerName).bind(2, contractText).bind(3, result).bind(4, "NS " + std::to_string(sa.score));
+            update.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, "NS " + std::to_string(sa.score));
             update.bind(5, id);
             update.step();
             update.reset();

@@ -117,7 +117,7 @@ TEST_F(BiddingAnalysisTest, WholeSuitDealsGiveTheTricksWorkedOutByHand) {
     // take nothing in no trump, yet the deal has a real table.
     EXPECT_EQ(dataValue(1, "_Result"),
               " \"A Contract | N | 3S | 13 | NS 260\" \"B Contract | N | 4S | 13 | NS 510\"");
-    EXPECT_EQ(column(1, "Declarer"), "North");
+    EXPECT_EQ(column(1, "Declarer"), "N");
     EXPECT_EQ(column(1, "Contract"), "4S");
     EXPECT_EQ(column(1, "Result"), "13");
     EXPECT_EQ(column(1, "Score"), "NS 510");
@@ -143,7 +143,7 @@ TEST_F(BiddingAnalysisTest, CountsScoresAndIMPsAgreeWithTheLibraryItself) {
         EXPECT_EQ(dataValue(id, "_Result"), " \"A Contract | N | 2H | " + std::to_string(ta) + " | NS " +
                                                 std::to_string(sa) + "\" \"B Contract | S | 4HX | " +
                                                 std::to_string(tb) + " | NS " + std::to_string(sb) + "\"");
-        EXPECT_EQ(column(id, "Declarer"), "South");
+        EXPECT_EQ(column(id, "Declarer"), "S");
         EXPECT_EQ(column(id, "Contract"), "4HX");
         EXPECT_EQ(column(id, "Result"), std::to_string(tb));
         EXPECT_EQ(column(id, "Score"), "NS " + std::to_string(sb));

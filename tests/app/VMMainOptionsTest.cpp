@@ -22,6 +22,7 @@
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
+#include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
@@ -46,10 +47,13 @@ public:
         return true;
     }
     bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string&) override {
-        return false;
+                  std::string& chosen) override {
+        if (saveName.empty()) return false;
+        chosen = saveName;
+        return true;
     }
     std::vector<std::string> names;
+    std::string saveName;
 };
 
 // Every key of a section, as the file holds it.
@@ -157,6 +161,12 @@ TEST_F(MainWindowOptionsTest, TheOptionsFileComesBackInTheControlsTheRunAndTheFi
     EXPECT_NE(result.find("B Contract | E | " + GameContractText(MakeContractCode(4, spade, 2), true) + " | "),
               std::string::npos)
         << result;
+    // Dealt deals carry the analysed contracts in their Game columns (last
+    // the one North reached in the invite pass), the declarer as a seat letter.
+    for (const auto& row : gameColumns("Declarer")) EXPECT_EQ(row, std::vector<std::string>{"E"});
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::CompareBids);
+    const std::string aText = GameContractText(MakeContractCode(2, heart, 1), false);
+    for (const auto& row : gameColumns("Declarer, Contract")) EXPECT_EQ(row, (std::vector<std::string>{"S", aText}));
     w.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
 
     closeWindow();
@@ -195,6 +205,46 @@ TEST_F(MainWindowOptionsTest, AProjectFileComesBackInTheControlsAndTheOptionsFil
     auto before = Section(project, "Options");
     for (const char* key : {"PgmType", "Vul", "Dealer", "XIFDown2", "GameTry", "TrySuit", "Deals", "TableData"})
         EXPECT_EQ(after[key], before[key]) << key;
+}
+
+// Two boards as they were played: 4 hearts by East going down two, 3NT by
+// South with an overtrick.
+constexpr const char* kPlayedBoards =
+    "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+    "[Deal \"N:AKQ2.KQ2.AK2.K32 J543.J543.543.54 T98.AT9.QJT9.QJT 76.876.876.A9876\"]\n"
+    "[Declarer \"E\"]\n[Contract \"4H\"]\n[Result \"8\"]\n\n"
+    "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
+    "[Deal \"N:T98.AT9.QJT9.QJT J543.J543.543.54 AKQ2.KQ2.AK2.K32 76.876.876.A9876\"]\n"
+    "[Declarer \"S\"]\n[Contract \"3NT\"]\n[Result \"10\"]\n\n";
+
+TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) {
+    std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=6NN\n[Options]\nPgmType=1\n";
+    TVMMainUnit& w = open();
+    const fs::path file = files.path() / "club.pbn";
+    std::ofstream(file) << kPlayedBoards;
+    messages.shown.clear();
+    ASSERT_TRUE(w.fileCommands().ReadBridgeFile(file.string()));
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_FALSE(state->Run.ResultsStale) << "the deals were analysed";
+    const std::vector<std::vector<std::string>> played{{"E", "4H", "8"}, {"S", "3NT", "10"}};
+    EXPECT_EQ(gameColumns("Declarer, Contract, Result"), played);
+    std::string result;
+    ASSERT_TRUE(state->BridgeINI->ReadDataValue("1", "_Result", result, ""));
+    EXPECT_NE(result.find("B Contract | N | " + GameContractText(MakeContractCode(6, NT, 0), true)), std::string::npos)
+        << result;
+    for (auto page : {BiddingPages::CompareBids, BiddingPages::Invite, BiddingPages::Accept, BiddingPages::MadeExactly})
+        w.biddingPages()->tab()->setCurrentIndex(page);
+    EXPECT_EQ(gameColumns("Declarer, Contract, Result"), played);
+
+    NamedFiles dialogs;
+    dialogs.saveName = (files.path() / "saved.pbn").string();
+    w.fileCommands().SetDialogs(dialogs);
+    w.fileCommands().SaveBridgeFileClick();
+    const std::string saved = ReadFileBytes(files.path() / "saved.pbn");
+    for (const char* tag : {"[Declarer \"E\"]", "[Contract \"4H\"]", "[Result \"8\"]", "[Declarer \"S\"]",
+                            "[Contract \"3NT\"]", "[Result \"10\"]"})
+        EXPECT_NE(saved.find(tag), std::string::npos) << tag;
+    EXPECT_EQ(saved.find("[Declarer \"North\"]"), std::string::npos);
 }
 
 TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAndTaken) {
