@@ -163,7 +163,8 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
     try {
         SqlStatement st(state_.BridgeINI->Connection(),
                         "SELECT Cast(PTs as Blob), Cast(TPS as Blob), Cast(AScore as Blob), Cast(WScore as Blob), "
-                        "Cast(BScore as Blob) FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY IDNo");
+                        "Cast(BScore as Blob) FROM InvTable INNER JOIN Game ON ID = IDNo WHERE " +
+                            std::string(kHasDDTableSQL) + " ORDER BY IDNo");
         auto real = [&st](int col) { return ParseFloat(st.columnText(col)).value_or(0); };
         auto whole = [&](int col) { return static_cast<int>(std::llround(real(col))); };
         while (st.step()) deals.push_back({real(0), real(1), whole(2), whole(3), whole(4)});

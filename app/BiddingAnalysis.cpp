@@ -81,6 +81,7 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
     window_.showLabel(RunLabel::Action, Texts.storedata, kBlack);
     histogram_ = {};
     dealsRead_ = 0;
+    dealsWithoutTable_ = 0;
 
     struct Row {
         std::string id, table;
@@ -113,12 +114,14 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
             deal.LoadDDTable();
             ++dealsRead_;
             window_.setProgress(static_cast<int>(std::min<std::int64_t>(dealsRead_, INT32_MAX)));
-            for (int d = 0; d < 4; ++d)
-                for (int s = 0; s < 5; ++s) {
-                    const int t = deal.DDTableEntry(d, s);
-                    if (t >= 0 && t <= 13) ++histogram_[static_cast<std::size_t>(d)][static_cast<std::size_t>(s)]
-                                                        [static_cast<std::size_t>(t)];
-                }
+            if (HasDDTable(deal)) {
+                for (int d = 0; d < 4; ++d)
+                    for (int s = 0; s < 5; ++s)
+                        ++histogram_[static_cast<std::size_t>(d)][static_cast<std::size_t>(s)]
+                                    [static_cast<std::size_t>(deal.DDTableEntry(d, s))];
+            } else {
+                ++dealsWithoutTable_;
+            }
             const BoxScore a =
                 GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, state_.CurrentVul, plain);
             const BoxScore b =

@@ -2,6 +2,7 @@
 // project file through the controls to the deals a run stores, and back
 // into the file when it closes.
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
+#include <regex>
 
 #include "AppTestSupport.h"
 #include "app/AppState.h"
@@ -24,11 +27,15 @@
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
+#include "engine/TextUtils.h"
+#include "storage/BridgeINIunit.h"
 #include "storage/SqliteDb.h"
+#include "support/RandomDeal.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
+#include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
 
 namespace vm {
@@ -245,6 +252,83 @@ TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) 
                             "[Contract \"3NT\"]", "[Result \"10\"]"})
         EXPECT_NE(saved.find(tag), std::string::npos) << tag;
     EXPECT_EQ(saved.find("[Declarer \"North\"]"), std::string::npos);
+}
+
+// The scores of contract A in the deals' "_Result" values: those of the deals
+// with tables, and how many have none.
+struct AScores {
+    std::int64_t sum = 0, withTable = 0, without = 0;
+};
+AScores ScoresOfA(TBridgeINI& db) {
+    AScores a;
+    const std::regex part(R"(A Contract \| . \| [^|]+ \| (\?|\d+) \| NS (-?\d+))");
+    SqlStatement st(db.Connection(), "SELECT Value FROM Data WHERE Key='_Result'");
+    while (st.step()) {
+        std::smatch m;
+        const std::string value = st.columnText(0);
+        if (!std::regex_search(value, m, part)) continue;
+        if (m[1] == "?") {
+            ++a.without;
+            continue;
+        }
+        ++a.withTable;
+        a.sum += std::stoll(m[2]);
+    }
+    return a;
+}
+
+TEST_F(MainWindowOptionsTest, DealsWithoutATableAreLeftOutOfEveryFigure) {
+    std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=4SN\n[Options]\nPgmType=1\nTableData=3\n";
+    // A bridge file of 45 deals; the solver refused 19 of them.
+    const fs::path file = files.path() / "club.sql";
+    {
+        test::RecordingMessages quiet;
+        SeatHands hands = MakeSeatHands();
+        TBridgeINI db(file.string(), true, quiet, hands);
+        ASSERT_TRUE(db.IsOpen());
+        std::mt19937 rng(45);
+        std::vector<std::string> texts;
+        for (int i = 0; i < 45; ++i) {
+            SolverDealBuffer buffer{};
+            texts.emplace_back();
+            DealToPBNBuffer(test::RandomDeal(rng), texts.back(), buffer);
+        }
+        std::vector<const char*> deals;
+        for (const std::string& t : texts) deals.push_back(t.c_str());
+        ASSERT_NO_FATAL_FAILURE(test::WriteDeals(db, quiet, deals));
+        for (int id = 27; id <= 45; ++id) {
+            ASSERT_TRUE(db.UpdateGameColumn(std::to_string(id), "OptimumResultTable", "?"));
+            ASSERT_TRUE(db.StoreDataValue(std::to_string(id), "_DDError", "Deal error"));
+        }
+        ASSERT_TRUE(db.Commit());
+    }
+    TVMMainUnit& w = open();
+    messages.shown.clear();
+    ASSERT_TRUE(w.fileCommands().ReadBridgeFile(file.string()));
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_EQ(state->Run.DealCount, 45);
+    const AScores a = ScoresOfA(*state->BridgeINI);
+    ASSERT_EQ(a.withTable, 26);
+    ASSERT_EQ(a.without, 19);
+    BiddingPages* pages = w.biddingPages();
+    EXPECT_TRUE(pages->leftOutLabel()->isVisible());
+    EXPECT_EQ(pages->leftOutLabel()->text(), "19 of 45 deals have no double-dummy results and are left out");
+
+    // Every deal counted takes at least no tricks.
+    pages->tab()->setCurrentIndex(BiddingPages::MadeAtLeast);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(pages->grid(BiddingPages::MadeAtLeast)->Cells(c, 1), "100.00%") << c;
+    pages->tab()->setCurrentIndex(BiddingPages::CompareBids);
+    EXPECT_EQ(pages->grid(BiddingPages::CompareBids)->Cells(2, 1).trimmed().toStdString(),
+              FormatFixed(static_cast<double>(a.sum) / 26.0, 0));
+    pages->tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_EQ(pages->grid(BiddingPages::Invite)->Cells(1, 1), "26");
+    EXPECT_EQ(pages->grid(BiddingPages::Invite)->Cells(1, 2), "26");
+    // "Total deals": the lowest threshold takes in every deal counted.
+    pages->tab()->setCurrentIndex(BiddingPages::Accept);
+    TBridgeGrid* accept = pages->grid(BiddingPages::Accept);
+    ASSERT_GT(accept->RowCount(), 1);
+    EXPECT_EQ(accept->Cells(accept->ColCount() - 1, 1), "26");
+    EXPECT_EQ(accept->Cells(1, 1), "26");
 }
 
 TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAndTaken) {
