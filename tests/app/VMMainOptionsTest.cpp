@@ -329,6 +329,16 @@ TEST_F(MainWindowOptionsTest, DealsWithoutATableAreLeftOutOfEveryFigure) {
     ASSERT_GT(accept->RowCount(), 1);
     EXPECT_EQ(accept->Cells(accept->ColCount() - 1, 1), "26");
     EXPECT_EQ(accept->Cells(1, 1), "26");
+    // A row for every whole value of North's range, the highest included.
+    SqlStatement range(state->BridgeINI->Connection(),
+                       "SELECT MIN(PTs), MAX(PTs) FROM InvTable INNER JOIN Game ON ID = IDNo WHERE " +
+                           std::string(kHasDDTableSQL));
+    ASSERT_TRUE(range.step());
+    QStringList labels;
+    for (int r = 1; r < accept->RowCount(); ++r) labels << accept->Cells(0, r);
+    const double low = ParseFloat(range.columnText(0)).value_or(0), high = ParseFloat(range.columnText(1)).value_or(0);
+    for (int v = static_cast<int>(low); v <= static_cast<int>(high); ++v)
+        EXPECT_TRUE(labels.contains(QString::number(v) + " +")) << v << " " << labels.join('|').toStdString();
 }
 
 TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAndTaken) {
