@@ -339,16 +339,19 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     struct Row {
         std::string id;
         double value = 0, longSuit = 0, shortSuit = 0, kr = 0, krPct = 0;
+        bool hasTable = true;
     };
     std::vector<Row> rows;
     try {
         SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
-                                             ", KR, PERCENT_RANK() OVER (PARTITION BY " + field +
-                                             " ORDER BY KR) KRPct FROM InvTable INNER JOIN Game ON ID = IDNo "
-                                             "ORDER BY ID");
+                                             ", KR, PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
+                                             kHasDDTableSQL + " ORDER BY KR) KRPct, " + kHasDDTableSQL +
+                                             " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+        // Deals without a table rank among themselves: they take no part in
+        // the ranks of the others.
         while (st.step())
             rows.push_back({st.columnText(0), columnReal(st, 1), columnReal(st, 2), columnReal(st, 3),
-                            columnReal(st, 4), columnReal(st, 5)});
+                            columnReal(st, 4), columnReal(st, 5), st.columnInt64(6) != 0});
     } catch (const SqlError& e) {
         reportError(e.what());
         return table;
@@ -360,7 +363,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     const HandConditions& northConditions = state_.Conditions[North];
     const std::size_t last = table.sums.size() - 1;  // "Down 2+"
     const std::size_t blastRow = last - 1;
-    const bool add = !settings.resultsStale;
+    const bool addFigures = !settings.resultsStale;
     TFillRecord& deal = db.CurrentDeal;
     THands& north = state_.Hands[North];
     if (!db.Commit()) return table;
@@ -379,6 +382,9 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             std::int64_t id = 0;
             if (!ParseDealID(row.id, id)) continue;
             deal.LoadDealByID(db.Connection(), row.id, state_.Hands);
+            // A deal without a table has no result to count.
+            const bool add = addFigures && row.hasTable;
+            if (!row.hasTable) ++table.leftOut;
             InviteDeal result;
             result.id = row.id;
             result.wCode = wCode;
@@ -428,10 +434,13 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             const bool eastWest = decl == East || decl == West;
             const std::string score = eastWest ? "EW " + std::to_string(-result.current.score)
                                                : "NS " + std::to_string(result.current.score);
-            game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
-            game.bind(4, score).bind(5, id);
-            game.step();
-            game.reset();
+            // The contracts a file's deals were played in stay as they are.
+            if (!run.FileDeals) {
+                game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
+                game.bind(4, score).bind(5, id);
+                game.step();
+                game.reset();
+            }
             if (add && result.reached == b.code && result.current.tricks >= 0 &&
                 ContractLevel(b.code) + 6 - result.current.tricks >= 2)
                 addTo(table.sums[last], result.current, scoreA);

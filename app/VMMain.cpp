@@ -1,7 +1,9 @@
 #include "app/VMMain.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -569,13 +571,26 @@ void TVMMainUnit::showDealNumber(const std::string& text) {
 void TVMMainUnit::showGameTrySuit(int suit) { invite_->showTrySuit(suit); }
 void TVMMainUnit::showGameTry(int index) { invite_->showGameTry(index); }
 
-void TVMMainUnit::showContract(ContractBoxIndex box, const ContractChoice& choice) {
+void TVMMainUnit::showContract(ContractBoxIndex box, const ContractChoice& shown) {
+    // A copy: the option this may be given is rewritten at the end.
+    const ContractChoice choice = shown;
     TBidBox* b = contractBox(box);
-    b->SetLev(choice.level);
-    b->SetTrp(choice.strain);
-    if (box != LeadContractBox) b->SetDcl(choice.declarer);
-    if (b->AllowX()) b->DoublingList()->setCurrentIndex(std::clamp(choice.doubled, 0, 2));
+    {
+        // Each step of the filling would report a half-set contract (a new
+        // level with the strain not yet set) back into the option.
+        const QSignalBlocker block(b);
+        b->SetLev(choice.level);
+        b->SetTrp(choice.strain);
+        if (box != LeadContractBox) b->SetDcl(choice.declarer);
+        if (b->AllowX()) b->DoublingList()->setCurrentIndex(std::clamp(choice.doubled, 0, 2));
+        b->UpdateContract();
+    }
+    // Once, with the whole contract: the option then says what the box shows.
     contractBoxChanged(box);
+}
+
+void TVMMainUnit::showTableData(int index) {
+    if (QAbstractButton* item = bidding_->dataChoice()->button(std::clamp(index, 0, 3))) item->setChecked(true);
 }
 
 // ---- hand summaries ----
@@ -622,6 +637,9 @@ bool TVMMainUnit::eventFilter(QObject* watched, QEvent* event) {
 
 void TVMMainUnit::CreateDealsBtnClick() {
     if (!state_.CommandEnabled(RunCommand::CreateDeals)) return;
+    // A number typed just before the click has not finished its editing:
+    // it is checked and taken now, before the run saves the options.
+    DealNumberChange();
     run_->CreateDealsBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -151,6 +151,7 @@ public:
     void showGameTrySuit(int suit) override;
     void showGameTry(int index) override;
     void showContract(ContractBoxIndex box, const ContractChoice& choice) override;
+    void showTableData(int index) override;
 
     // What the file commands need of the window.
     RunWindow& runWindow() override { return *this; }

@@ -81,8 +81,10 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
     invite.StoreCSV = [&](const InviteDeal& d) {
         if (!rowsOk) return;
         const std::size_t end = deal.Deal.find_last_not_of(' ');
-        DealRowStart start{d.id, deal.Deal.substr(0, end == std::string::npos ? 0 : end + 1),
-                           deal.DataValue("PatNo"), vul};
+        // The pass loads the Game row only: the deal's Data values are read here.
+        std::string patterns;
+        db.ReadDataValue(d.id, "PatNo", patterns, "");
+        DealRowStart start{d.id, deal.Deal.substr(0, end == std::string::npos ? 0 : end + 1), patterns, vul};
         if (start.patterns == "?") start.patterns.clear();
         std::vector<std::string> fields =
             CommonDealFields(start, state_.Hands[North], keyCardStrain, decimalPoint, true);
