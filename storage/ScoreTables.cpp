@@ -410,12 +410,15 @@ void TScoreTables::ReadHTMLScores(TFillRecord& record) {
         }
     }
     if (resultCell != nullptr) {
-        // "4" made is four over the book; "-1", "=" and "+1" count from the contract.
+        // "4" made is four over the book, "9" no level but nine tricks;
+        // "-1", "=" and "+1" count from the contract.
         const std::string_view result = trimmed(*resultCell);
         const int v = numberOf(result);
         const int level = ContractLevel(record.ScoreContractCode);
         if (!result.empty() && (result.front() == '+' || result.front() == '='))
             record.Tricks = level + 6 + v;
+        else if (v > 7)
+            record.Tricks = v;
         else
             record.Tricks = v > 0 ? v + 6 : level + 6 + v;
         record.Tricks = std::clamp(record.Tricks, 0, 13);

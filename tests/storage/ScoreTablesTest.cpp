@@ -1,0 +1,445 @@
+#include "storage/ScoreTables.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PBNTestFixture.h"
+#include "engine/ContractCodes.h"
+#include "storage/PBNWriter.h"
+#include "support/ScoreTableInput.h"
+
+namespace vm {
+namespace {
+
+using Strings = std::vector<std::string>;
+using Tags = std::vector<std::pair<std::string, std::string>>;
+using NameToID = TFillRecord::NameToID;
+using Column = TFillRecord::ScoreColumn;
+
+const std::string kDeal = "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+
+// A deal as played at one table, before any table is read.
+Tags playedDeal() {
+    return {{"Event", "Club"},  {"Board", "3"},     {"North", "Na"},    {"East", "Ea"},     {"South", "Sa"},
+            {"West", "Wa"},     {"Dealer", "N"},    {"Vulnerable", "None"}, {"Deal", kDeal}, {"Scoring", "MP"},
+            {"Declarer", "N"},  {"Contract", "4S"}, {"Result", "11"},   {"Score", "NS 450"}, {"ScoreMP", "7"},
+            {"ScoreIMP", "3"},  {"ScorePercentage", "70"}, {"Play", "E,D2,D3,DA,D4"}, {"Lead", "D2"}};
+}
+
+Strings nameLinesOf(const TFillRecord& deal) {
+    Strings v;
+    for (const TFillRecord::NameToID& n : deal.NamesToIDs) v.push_back(n.line);
+    return v;
+}
+
+Tags with(Tags tags, const std::string& key, const std::string& value) {
+    tags.emplace_back(key, value);
+    return tags;
+}
+
+class ScoreTablesTest : public test::PBNImportTest {
+protected:
+    // A new SQL file with the deals stored tag by tag, as the readers store them.
+    void makeDatabase(const std::vector<Tags>& deals) {
+        db.reset();
+        db = std::make_unique<TBridgeINI>((dir / "tables.sql").string(), false, messages, hands);
+        ASSERT_TRUE(db->IsOpen());
+        TFillRecord record(messages);
+        for (std::size_t i = 0; i < deals.size(); ++i)
+            for (const auto& [tag, value] : deals[i])
+                ASSERT_TRUE(db->StoreTag(std::to_string(i + 1), tag, record, value));
+        ASSERT_TRUE(db->WriteGameRow(db->PendingID, record, true));
+        ASSERT_TRUE(db->Commit());
+    }
+    // The current deal after loading it with its Data rows, as the window does.
+    TFillRecord& load(const std::string& id) {
+        db->LoadDeal(id, db->CurrentDeal, false, hands);
+        return db->CurrentDeal;
+    }
+    static Strings labels(const TFillRecord& deal) {
+        Strings v;
+        for (const Column& c : deal.ScoreColumns) v.push_back(c.label);
+        return v;
+    }
+};
+
+TEST(ScoreColumns, NamesKindsAndLabels) {
+    struct Case {
+        std::string name;
+        int kind;
+    } cases[] = {
+        {"Score_NS\\6R", tcScore_NS}, {"score_ns", tcScore_NS},   {"Score_NSX", tcEnd},
+        {"Contract\\3L", tcContract}, {"PlayerID_North", tcPlayerID_N}, {"PlayerID_East", tcPlayerID_E},
+        {"PairId_EW\\2R", tcPairID_EW}, {"Direction", trDir},     {"TotalPercentageWithoutHcp", tcPctNoHCP},
+        {"-Rank\\3R", tcRank},        {"+Score_NS\\5R", tcScore_NS}, {"+Percentage_NS\\4R", tcEnd},
+        {"?END?", tcEnd},             {"", tcEnd},                 {"\\6R", tcEnd},
+        {"ButlerDatum\\4R", tcEnd},   {"Declarer", tcDec},         {"names", tcNames},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScoreColumnIndex(c.name), c.kind) << c.name;
+    // Every kind is found by its own name.
+    for (int kind = 0; kind < tcEnd; ++kind) EXPECT_EQ(ScoreColumnIndex(ColumnName(kind)), kind) << kind;
+
+    EXPECT_EQ(ColumnLabel(tcContract), "Bid");
+    EXPECT_EQ(ColumnLabel(tcPairID_NS), "NS #");
+    EXPECT_EQ(ColumnLabel(tcMP_S), "MP_NS");
+    EXPECT_EQ(ColumnLabel(tcPctNoHCP), "% no Hcp");
+    EXPECT_EQ(ColumnLabel(tcEnd), "?End?");
+    EXPECT_EQ(kLeftHalfKinds, 23);
+    EXPECT_EQ(kColumnKindCount, 50);
+    int kept = 0;
+    for (int kind = 0; kind <= tcEnd; ++kind) kept += IsKeptKind(kind);
+    EXPECT_EQ(kept, 40);
+    for (int kind : {tcPlayerID, tcTable, tcClub, tcHCP1, tcHCP2, tcScoreHCP, tcRankNoHCP, tcMPScoreNoHCP,
+                     tcPctNoHCP, tcEnd})
+        EXPECT_FALSE(IsKeptKind(kind)) << kind;
+}
+
+TEST(ScoreColumns, ValuesOfATableLine) {
+    struct Case {
+        std::string line;
+        Strings values;
+    } cases[] = {
+        {"1 - 3 2 \"N-S\" 50", {"1", "-", "3", "2", "N-S", "50"}},
+        {"  7  \"Ann Lee - Bo Ek\"\t24 ", {"7", "Ann Lee - Bo Ek", "24"}},
+        {"\"a\"\"b\" \"\" x", {"a\"b", "", "x"}},
+        {"\"open to the end", {"open to the end"}},
+        {"", {}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitTableLine(c.line), c.values) << c.line;
+}
+
+class RecordTables : public ::testing::Test {
+protected:
+    test::RecordingMessages messages;
+    TFillRecord rec{messages};
+};
+
+TEST_F(RecordTables, TotalsTableGivesNamesClubsAndPercentages) {
+    TScoreTables::ParseTotalScoreTable(
+        rec, "Rank;PairId\\2R;Names\\30L;NrBoards;Club;TotalPercentage\r\n"
+             "1 7 \"Ann Lee - Bo Ek\" 24 \"Oslo BK\" 61.5\r\n"
+             "\n2 3 \"Cy Ng\" x \"Bergen BK Club\" 55.0\r\n"
+             "3 4 short\r\n");
+    EXPECT_EQ(rec.IDsToNames, (Strings{"7=Ann Lee", "7=Bo Ek", "3=Cy Ng"}));
+    EXPECT_EQ(rec.IDsToNamesSorted, (Strings{"3=Cy Ng", "7=Ann Lee", "7=Bo Ek"}));
+    EXPECT_EQ(rec.NamesToIDs, (std::vector<NameToID>{{"Ann Lee=7", 24}, {"Bo Ek=7", 24}, {"Cy Ng=3", 0}}));
+    EXPECT_EQ(rec.IDsToClubs, (Strings{"7=Oslo BK", "3=Bergen BK Club"}));
+    EXPECT_EQ(rec.IDsToPercent, (Strings{"7=61.5", "3=55.0"}));
+
+    // The next table replaces this one; player IDs stand in for missing pair IDs.
+    TScoreTables::ParseTotalScoreTable(rec, "PlayerID;Name\r\n12 \"Di Oz\"                         \r\n");
+    EXPECT_EQ(rec.IDsToNames, (Strings{"12=Di Oz"}));
+    EXPECT_EQ(nameLinesOf(rec), (Strings{"Di Oz=12"}));
+    EXPECT_TRUE(rec.IDsToClubs.empty());
+    EXPECT_TRUE(rec.IDsToPercent.empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(RecordTables, TotalsTablesThatGiveNoNames) {
+    struct Case {
+        std::string text;
+        bool message;
+    } cases[] = {
+        {"Rank;Names\r\n1 \"Ann Lee - Bo Ek\" and more text to be long\r\n", true},
+        {"Rank;PairId;Names\r\n", false},
+        {"Rank;PairId;Names", false},
+        {"", false},
+        // The names column lies past the line's values; no board count either.
+        {"Rank;PairId;Club;Names\r\n1 12 \"A club of a long name\"\r\n", false},
+        {"PairId;Names\r\n7 \"  \"                                     \r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.shown.clear();
+        TScoreTables::ParseTotalScoreTable(rec, c.text);
+        EXPECT_TRUE(rec.NamesToIDs.empty());
+        EXPECT_TRUE(rec.IDsToNames.empty());
+        EXPECT_EQ(messages.shown.size(), c.message ? 1u : 0u);
+    }
+    EXPECT_EQ(messages.shown.size(), 0u);
+    TScoreTables::ParseTotalScoreTable(rec, cases[0].text);
+    EXPECT_EQ(messages.shown,
+              (Strings{"Error: TotalScoreTable does not have a column for \"PairID\" or \"PlayerID\""}));
+}
+
+TEST_F(RecordTables, PairIDsOfAScoreTableWithoutTotals) {
+    TScoreTables::ParseScoreTableIDs(rec, "Table;PairId_NS\\2R;PairId_EW\\2R;Contract\r\n1 3 4 4S N 420\r\n"
+                                          "\n2 5 6 3NT S 400\r\n1 2\r\n");
+    EXPECT_EQ(nameLinesOf(rec), (Strings{"3=3", "4=4", "5=5", "6=6"}));
+    EXPECT_EQ(rec.UserPairID, "6");
+    rec.NamesToIDs.clear();
+    TScoreTables::ParseScoreTableIDs(rec, "Table;PairId_NS;Contract\r\n1 3 4S N 420 and more\r\n");
+    TScoreTables::ParseScoreTableIDs(rec, "");
+    EXPECT_TRUE(rec.NamesToIDs.empty());
+}
+
+TEST_F(RecordTables, PairNamesOfACell) {
+    rec.IDsToNames = {"7=Ann Lee", "7=Bo Ek", "9=Solo", "12=Last"};
+    struct Case {
+        std::string cell;
+        int side;
+        std::string first, second;
+    } cases[] = {
+        {"12-Smith;Jones", 0, "Smith", "Jones"},
+        {"3-Cy & Di", 1, "Cy", "Di"},
+        {"7", 0, "Ann Lee", "Bo Ek"},
+        // A pair with one name, and the last pair of the list: no partner.
+        {"9", 1, "Solo", ""},
+        {"12", 0, "Last", ""},
+        {"Zed", 1, "", "Zed"},
+        {";Jo", 0, "", "Jo"},
+        {"1-", 0, "", ""},
+        {"-5", 1, "", "-5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        rec.PlayerNames = {"n", "e", "s", "w"};
+        TScoreTables::ParsePairNames(rec, c.cell, c.side);
+        EXPECT_EQ(rec.PlayerNames[static_cast<std::size_t>(c.side)], c.first);
+        EXPECT_EQ(rec.PlayerNames[static_cast<std::size_t>(c.side + 2)], c.second);
+        EXPECT_EQ(rec.PlayerNames[static_cast<std::size_t>(1 - c.side)], c.side == 0 ? "e" : "n");
+    }
+    // An empty cell leaves the names as they are.
+    TScoreTables::ParsePairNames(rec, "", 0);
+    EXPECT_EQ(rec.PlayerNames[North], "n");
+}
+
+// A score table with the kinds that change their values, a quoted value
+// with a blank, a blank line and a line of more than 31 values.
+const std::string kScoreTable =
+    "Table\\1R;PairId_NS\\2R;PairId_EW\\2R;Contract\\3L;Declarer\\1R;Result\\2R;Lead\\3L;Score_NS\\6R;"
+    "Score_EW\\6R;Names\\20L;Club\r\n"
+    "1 3 4 4S n 10 ha \"420\" - \"Ann Lee\" Oslo\r\n"
+    "\r\n"
+    "2 5 6 2HX w 7 - - \"300\" x y 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28\r\n";
+
+TEST_F(ScoreTablesTest, AScoreTableIsShownAndResetsTheDealsOwnResult) {
+    makeDatabase({with(playedDeal(), "ScoreTable", kScoreTable)});
+    const TFillRecord& deal = load("1");
+    ASSERT_TRUE(deal.DealValid);
+    EXPECT_TRUE(deal.HasScoreTable);
+    EXPECT_EQ(labels(deal), (Strings{"NS #", "EW #", "Bid", "Dec", "Result", "Lead", "NS", "EW", "Names"}));
+    EXPECT_EQ(deal.ScoreColumns[2].kind, tcContract);
+    EXPECT_EQ(deal.ScoreRows, (Strings{"3,4,4!S,N,10,!HA,420,-,Ann Lee", "5,6,2!HX,W,7,-,-,300,x"}));
+    EXPECT_EQ(deal.ColumnKinds[0], tcTable);
+    EXPECT_EQ(deal.ColumnKinds[10], tcClub);
+    EXPECT_EQ(deal.ColumnKinds[11], tcEnd);
+    EXPECT_EQ(deal.RowKinds[0], tcPairID_NS);
+    EXPECT_EQ(deal.RowKinds[8], tcNames);
+    EXPECT_EQ(deal.RowKinds[9], tcEnd);
+
+    // No row is this deal's own result: the one stored with it is gone.
+    for (const std::string* text : {&deal.Contract, &deal.Declarer, &deal.Result, &deal.ScoreIMP, &deal.ScoreMP,
+                                    &deal.North, &deal.East, &deal.South, &deal.West})
+        EXPECT_EQ(*text, "?");
+    for (const std::string& name : deal.PlayerNames) EXPECT_EQ(name, "");
+    EXPECT_EQ(deal.Lead, "");
+    EXPECT_EQ(deal.Play, "");
+    EXPECT_EQ(deal.PlayGrid[0][South], "-");
+    EXPECT_EQ(deal.ScorePercentage, "0");
+    EXPECT_EQ(deal.ResultText, "-");
+    EXPECT_EQ(deal.DealContractCode, kUnreadableCode);
+    EXPECT_EQ(deal.GameRecord[tpContract], "?");
+    EXPECT_EQ(deal.GameRecord[tpNorth], "?");
+    // What the deal is stays: its Game texts other than the result too.
+    EXPECT_EQ(deal.Event, "Club");
+    EXPECT_EQ(deal.GameRecord[tpEvent], "Club");
+    EXPECT_EQ(deal.GameRecord[tpDeal], kDeal);
+    EXPECT_EQ(deal.GameRecord[tpDealer], "N");
+    // Without a totals table the pair IDs come from the score table.
+    EXPECT_EQ(nameLinesOf(deal), (Strings{"3=3", "4=4", "5=5", "6=6"}));
+    EXPECT_EQ(deal.UserPairID, "");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ScoreTablesTest, ADealWithoutATableKeepsItsOwnResult) {
+    makeDatabase({with(playedDeal(), "ScoreTable", ""), playedDeal()});
+    for (const std::string id : {"1", "2"}) {
+        const TFillRecord& deal = load(id);
+        ASSERT_TRUE(deal.DealValid);
+        EXPECT_FALSE(deal.HasScoreTable);
+        EXPECT_EQ(deal.Contract, "4S");
+        EXPECT_EQ(deal.North, "Na");
+        EXPECT_EQ(deal.ResultText, "4!S N +1");
+        EXPECT_EQ(deal.ScoreValue, 450);
+    }
+}
+
+TEST_F(ScoreTablesTest, ASavedPBNFileKeepsTheResultsOfDealsWithTables) {
+    makeDatabase({with(playedDeal(), "ScoreTable", kScoreTable)});
+    EXPECT_EQ(load("1").Contract, "?");
+    std::atomic<bool> cancel{false};
+    TPBNWriter writer(cancel);
+    ASSERT_TRUE(writer.WritePBN(*db, (dir / "saved.pbn").string()));
+    ASSERT_TRUE(importFile(dir / "saved.pbn"));
+    for (const auto& [column, value] : Tags{{"Contract", "4S"}, {"Declarer", "N"}, {"Result", "11"},
+                                           {"North", "Na"}, {"Score", "450"}, {"Play", "E,D2,D3,DA,D4,*"}})
+        EXPECT_EQ(game(1, column), value) << column;
+    EXPECT_NE(data(1, "ScoreTable").find("2 5 6 2HX w 7 - - \"300\""), std::string::npos);
+}
+
+// A results table as HTML: the pair on the second row is given by one name,
+// so that row is the deal's own result.
+const std::string kHTMLResults =
+    "<table><tr><th>Names_NS</th><th>N-S</th><th>Names_EW</th><th COLSPAN=3>Contract</th>"
+    "<th colspan=\"2\">Score</th><th>MP_NS</th></tr>\r\n"
+    "<tr><td>1-Ann Lee;Bo Ek</td><td>2-Cy Ng;Di Oz</td><td>4&spades;</td><td>N</td><td>=</td>"
+    "<td>420</td><td></td><td>2</td></tr>\r\n"
+    "<tr><td>3-Ed Al;Fa Bo</td><td>Zed</td><td>4<span style=\"color: red\">&hearts;</span>&times;</td>"
+    "<td>S</td><td>&minus;1</td><td></td><td>100</td><td>0</td></tr>\r\n"
+    "<tr><td>5-Gi Cu;Ha Du</td><td>6-Io Ek;Jo Fa</td><td>3NT</td><td>N</td><td>+1</td><td>430</td>"
+    "<td></td><td>1</td></tr></table>";
+
+TEST_F(ScoreTablesTest, TheHTMLRowWithoutANameIsTheDealsOwnResult) {
+    makeDatabase({with(playedDeal(), "HTMLScores", kHTMLResults)});
+    const TFillRecord& deal = load("1");
+    ASSERT_TRUE(deal.DealValid);
+    EXPECT_TRUE(deal.HasScoreTable);
+    EXPECT_EQ(deal.PlayerNames, (tPlayerNames{"Ed Al", "", "Fa Bo", "Zed"}));
+    EXPECT_EQ(deal.North, "Ed Al");
+    EXPECT_EQ(deal.West, "Zed");
+    EXPECT_EQ(deal.Contract, "4HX");
+    EXPECT_EQ(deal.Declarer, "S");
+    EXPECT_EQ(deal.DealContractCode, MakeContractCode(4, heart, 1));
+    EXPECT_EQ(deal.Tricks, 9);
+    EXPECT_EQ(deal.Result, "9");
+    EXPECT_EQ(deal.Score, "-100");
+    EXPECT_EQ(deal.ScoreValue, -100);
+    EXPECT_EQ(deal.ScoreMP, "0");
+    EXPECT_EQ(deal.ScorePercentage, "0.0000");
+    EXPECT_EQ(deal.ResultText, "4!HX S -1");
+    EXPECT_EQ(deal.GameRecord[tpContract], "4HX");
+    EXPECT_EQ(deal.GameRecord[tpScorePct], "0.0000");
+    EXPECT_EQ(deal.ColumnKinds[0], tcNames_NS);
+    EXPECT_EQ(deal.ColumnKinds[2], tcContract);
+    EXPECT_EQ(deal.ColumnKinds[4], tcResult);
+    EXPECT_EQ(deal.ColumnKinds[6], tcScore);
+    EXPECT_EQ(deal.ColumnKinds[8], tcEnd);
+    EXPECT_EQ(deal.ColumnKinds[30], tcEnd);
+    // The names of every row, four a row.
+    EXPECT_EQ(deal.Lines, (Strings{"Ann Lee", "Cy Ng", "Bo Ek", "Di Oz", "Ed Al", "", "Fa Bo", "Zed", "Gi Cu",
+                                   "Io Ek", "Ha Du", "Jo Fa"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The own row first (its North-South cell holds one name), then a row of
+// two full pairs, so that match points count against one other result.
+std::string twoRowTable(const std::string& headers, const std::string& ownCells) {
+    return "<table><tr><th>Pairs</th><th>x</th><th>Contract</th>" + headers + "</tr><tr><td>Solo</td><td>1-C;D</td>" +
+           ownCells + "</tr><tr><td>1-A;B</td><td>2-C;D</td><td>1C</td></tr></table>";
+}
+
+TEST_F(ScoreTablesTest, HTMLRowsGiveTheirOwnResultByTheirColumns) {
+    struct Case {
+        std::string name, headers, cells;
+        std::string contract, result, score, percent;
+    } cases[] = {
+        // Made counts over the book; "=", "+1" and "-1" from the contract.
+        {"made", "<th>Made</th><th>MP_NS</th>", "<td>4S</td><td>4</td><td>0.5</td>", "4S", "10", "", "50.0000"},
+        {"overtrick", "<th>Result</th><th>MP_NS</th>", "<td>3NT</td><td>+1</td><td>x</td>", "3N", "10", "",
+         "0.0000"},
+        {"made exactly", "<th>Result</th>", "<td>2H</td><td>=</td>", "2H", "8", "", "0.0000"},
+        {"no number", "<th>Result</th>", "<td>2H</td><td>down</td>", "2H", "8", "", "0.0000"},
+        {"more than all tricks", "<th>Made</th>", "<td>7N</td><td>99</td>", "7N", "13", "", "0.0000"},
+        {"East-West score", "<th COLSPAN=2>Scores</th>", "<td>4S</td><td></td><td>620</td>", "4S", "", "-620",
+         "0.0000"},
+        {"North-South score", "<th COLSPAN=2>Score</th>", "<td>4S</td><td>650</td><td>x</td>", "4S", "", "650",
+         "0.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeDatabase({with(playedDeal(), "HTMLScores", twoRowTable(c.headers, c.cells))});
+        const TFillRecord& deal = load("1");
+        ASSERT_TRUE(deal.DealValid);
+        EXPECT_EQ(deal.PlayerNames, (tPlayerNames{"", "C", "Solo", "D"}));
+        EXPECT_EQ(deal.Contract, c.contract);
+        if (!c.result.empty()) EXPECT_EQ(deal.Result, c.result);
+        if (!c.score.empty()) EXPECT_EQ(deal.Score, c.score);
+        EXPECT_EQ(deal.ScorePercentage, c.percent);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ScoreTablesTest, HTMLTablesWithoutAnOwnRow) {
+    // The pair IDs are found in the totals table: every row has its names.
+    const std::string totals = "PairId;Names;NrBoards\r\n4 \"Kim Ray - Lu Sun\" 3 and some more text\r\n";
+    const std::string html = "<table><tr><th>Names_NS</th><th>Names_EW</th><th>Contract</th></tr>"
+                             "<tr><td>1-A;B</td><td>4</td><td>3NT</td></tr></table>";
+    // A table without a names column has no own row either.
+    const std::string noNames = "<table><tr><th>Contract</th></tr><tr><td>3NT</td></tr></table>";
+    makeDatabase({with(with(playedDeal(), "TotalScoreTable", totals), "HTMLScores", html),
+                  with(playedDeal(), "HTMLScores", noNames)});
+    for (const std::string id : {"1", "2"}) {
+        const TFillRecord& deal = load(id);
+        ASSERT_TRUE(deal.DealValid);
+        EXPECT_TRUE(deal.HasScoreTable);
+        EXPECT_EQ(deal.Contract, "4S");
+        EXPECT_EQ(deal.North, "Na");
+        EXPECT_EQ(deal.ScorePercentage, "70");
+    }
+    load("1");
+    EXPECT_EQ(db->CurrentDeal.Lines, (Strings{"A", "Kim Ray", "B", "Lu Sun"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ScoreTablesTest, AnHTMLTableOfOneRowScoresTheAverage) {
+    makeDatabase({with(playedDeal(), "HTMLScores",
+                       "<table><tr><th>Pair</th><th>MP_NS</th><th>Contract</th></tr>"
+                       "<tr><td>Solo</td><td>0</td><td>1C</td></tr></table>")});
+    const TFillRecord& deal = load("1");
+    ASSERT_TRUE(deal.DealValid);
+    EXPECT_EQ(deal.Contract, "1C");
+    EXPECT_EQ(deal.ScoreMP, "0");
+    EXPECT_EQ(deal.ScorePercentage, "50.0000");
+    EXPECT_DOUBLE_EQ(deal.MPPercent, 50);
+}
+
+TEST_F(ScoreTablesTest, ANamesColumnInTheLastColumnHasNoPartnerColumn) {
+    std::string html = "<table><tr>";
+    for (int c = 0; c < 15; ++c) html += c == 0 ? "<th>Contract</th>" : "<th>c" + std::to_string(c) + "</th>";
+    html += "<th>Names_NS</th></tr><tr><td>2S</td>";
+    for (int c = 1; c < 15; ++c) html += "<td></td>";
+    html += "<td>7-Al;Bo</td><td>outside</td></tr></table>";
+    makeDatabase({with(playedDeal(), "HTMLScores", html)});
+    const TFillRecord& deal = load("1");
+    ASSERT_TRUE(deal.DealValid);
+    EXPECT_EQ(deal.ColumnKinds[15], tcNames_NS);
+    // East and West keep the names they had, the deal's own: no row is the own row.
+    EXPECT_EQ(db->CurrentDeal.Lines, (Strings{"Al", "Ea", "Bo", "Wa"}));
+    EXPECT_EQ(deal.Contract, "4S");
+    EXPECT_EQ(messages.shown, (Strings{"Too many cols or rows"}));
+}
+
+TEST_F(ScoreTablesTest, AScoreTableAfterAnHTMLTableStillResetsTheResult) {
+    makeDatabase({with(with(playedDeal(), "HTMLScores", kHTMLResults), "ScoreTable", kScoreTable)});
+    const TFillRecord& deal = load("1");
+    EXPECT_EQ(deal.Contract, "?");
+    EXPECT_EQ(deal.North, "?");
+    EXPECT_EQ(deal.ScoreRows.size(), 2u);
+}
+
+TEST_F(ScoreTablesTest, AnHTMLTableReadFromAPBNFile) {
+    ASSERT_TRUE(import("[Event \"Club\"]\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Deal \"" + kDeal +
+                       "\"]\r\n[HTMLScores \"<table><tr><th>Pair</th><th>x</th><th COLSPAN=3>Contract</th>"
+                       "</tr><tr><td>12-Ann;Bo</td><td>Zed</td><td>3NT</td><td>S</td><td>9</td></tr></table>\"]\r\n"));
+    const TFillRecord& deal = load("1");
+    ASSERT_TRUE(deal.DealValid);
+    EXPECT_TRUE(deal.HasScoreTable);
+    EXPECT_EQ(deal.PlayerNames, (tPlayerNames{"Ann", "", "Bo", "Zed"}));
+    EXPECT_EQ(deal.Contract, "3N");
+    EXPECT_EQ(deal.Declarer, "S");
+    // A number no level can make is the tricks themselves.
+    EXPECT_EQ(deal.Tricks, 9);
+    EXPECT_EQ(deal.Result, "9");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace vm
