@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <random>
@@ -439,6 +440,150 @@ TEST_F(ScoreTablesTest, AnHTMLTableReadFromAPBNFile) {
     EXPECT_EQ(deal.Tricks, 9);
     EXPECT_EQ(deal.Result, "9");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+class RealScoreTables : public ScoreTablesTest {};
+
+const Strings kRuterLabels{"NS #", "EW #", "Bid", "Dec", "Result", "Lead", "NS", "EW", "IMP_NS", "IMP_EW"};
+
+TEST_F(RealScoreTables, AClubNightsBoardsAndItsPairs) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importFile(files / "rs-pbn" / "ruter71.pbn"));
+    ASSERT_EQ(ids().size(), 21u);
+
+    // Only the first board carries the totals: the last one, loaded first,
+    // knows its pairs by their IDs.
+    const TFillRecord& deal = load("21");
+    ASSERT_TRUE(deal.DealValid);
+    EXPECT_EQ(labels(deal), kRuterLabels);
+    EXPECT_EQ(deal.ScoreRows,
+              (Strings{"7,2,4!SX,N,11,!HA,990,-,9,-9", "3,5,4!S,N,13,!DT,710,-,3,-3", "6,11,4!S,N,12,!S5,680,-,2,-2",
+                       "1,14,4!S,N,11,!S5,650,-,2,-2", "8,13,4!S,N,11,!DT,650,-,2,-2", "9,4,4!S,N,10,!S4,620,-,1,-1",
+                       "12,16,4!HX,W,8,!SA,300,-,-7,7", "15,10,3!S,N,11,!DT,200,-,-9,9"}));
+    EXPECT_EQ(nameLinesOf(deal), (Strings{"7=7", "2=2", "3=3", "5=5", "6=6", "11=11", "1=1", "14=14", "8=8", "13=13",
+                                          "9=9", "4=4", "12=12", "16=16", "15=15", "10=10"}));
+    EXPECT_EQ(deal.Contract, "?");
+
+    load("1");
+    EXPECT_EQ(labels(deal), kRuterLabels);
+    ASSERT_EQ(deal.ScoreRows.size(), 8u);
+    EXPECT_EQ(deal.ScoreRows[0], "3,4,1!N,N,8,!ST,120,-,5,-5");
+    EXPECT_EQ(deal.ScoreRows[7], "15,16,1!N,E,9,!CJ,-,150,-2,2");
+    // Sixteen pairs of two, every name with the 21 boards of its pair,
+    // sorted by name; the UTF-8 names come after the ASCII ones.
+    ASSERT_EQ(deal.NamesToIDs.size(), 32u);
+    EXPECT_EQ(deal.NamesToIDs.front(), (NameToID{"Arvid Thorbj\xc3\xb8rnsen=14", 21}));
+    EXPECT_EQ(deal.NamesToIDs[4], (NameToID{"Dagfinn Iversen=3", 21}));
+    EXPECT_EQ(deal.NamesToIDs.back(), (NameToID{"\xc3\x98yvind Lindberg=1", 21}));
+    EXPECT_EQ(Strings(deal.IDsToNames.begin(), deal.IDsToNames.begin() + 4),
+              (Strings{"3=Magne T\xc3\xb8nnessen", "3=Dagfinn Iversen", "16=Rudi Dahl", "16=Marit Dahl"}));
+    // The tied fourth place: ranks "4 5" take two columns of their own.
+    EXPECT_EQ(deal.IDsToNames[6], "6=Nina Skoland Kaspersen");
+    EXPECT_EQ(deal.IDsToNames[9], "10=Rita L\xc3\xb8vsland");
+    EXPECT_EQ(deal.IDsToNamesSorted.front(), "10=Jan Erik Eriksen");
+    ASSERT_EQ(deal.IDsToClubs.size(), 16u);
+    EXPECT_EQ(deal.IDsToClubs[0], "3=Rekrutteringsklubben Ruter 7 - Kristiansands BK");
+    EXPECT_EQ(deal.IDsToClubs[11], "9=S\xc3\xb8m BK - Rekrutteringsklubben Ruter 7");
+    EXPECT_TRUE(deal.IDsToPercent.empty());  // the night was scored in IMPs
+    EXPECT_EQ(deal.UserPairID, "");
+
+    // A lead not known, and the doubled contracts.
+    load("6");
+    EXPECT_NE(std::find(deal.ScoreRows.begin(), deal.ScoreRows.end(), "8,3,3!N,E,10,-,-,630,-4,4"), deal.ScoreRows.end());
+    load("17");
+    EXPECT_NE(std::find(deal.ScoreRows.begin(), deal.ScoreRows.end(), "16,8,6!HX,E,6,!SQ,1400,-,17,-17"),
+              deal.ScoreRows.end());
+    load("19");
+    EXPECT_NE(std::find(deal.ScoreRows.begin(), deal.ScoreRows.end(), "12,16,4!NX,E,11,!H7,-,1010,-14,14"),
+              deal.ScoreRows.end());
+
+    for (const std::string& id : ids()) {
+        SCOPED_TRACE(id);
+        load(id);
+        ASSERT_TRUE(deal.DealValid);
+        EXPECT_TRUE(deal.HasScoreTable);
+        EXPECT_EQ(deal.ScoreRows.size(), 8u);
+        EXPECT_EQ(deal.Contract, "?");
+        EXPECT_EQ(deal.Event, "Klubbkveld");
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(RealScoreTables, SortMarksAndWideQuotedNames) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importFile(files / "bridge-pbn" / "correct_20.pbn"));
+    Strings withTables;
+    {
+        SqlStatement st(db->Connection(), "SELECT ID FROM Data WHERE Key='ScoreTable' ORDER BY ID");
+        while (st.step()) withTables.push_back(st.columnText(0));
+    }
+    ASSERT_EQ(withTables, (Strings{"44", "45"}));
+    messages.shown.clear();
+
+    const TFillRecord& deal = load("44");
+    ASSERT_TRUE(deal.DealValid);
+    // -Rank and +Score_NS are Rank and Score_NS sorted; the percentages are no known kind.
+    EXPECT_EQ(labels(deal), (Strings{"Rnk", "NS"}));
+    ASSERT_EQ(deal.ScoreRows.size(), 26u);
+    EXPECT_EQ(deal.ScoreRows[0], "1,500");
+    EXPECT_EQ(deal.ScoreRows[17], "100,-50");
+    EXPECT_EQ(deal.ScoreRows[25], "155,-470");
+    // The comment inside the totals table is no pair; the names are 45 wide in quotes.
+    ASSERT_EQ(deal.NamesToIDs.size(), 10u);
+    EXPECT_EQ(deal.NamesToIDs.front(), (NameToID{"Alan MARR ;Victor SEIFERT=407", 26}));
+    EXPECT_EQ(deal.NamesToIDs.back(), (NameToID{"Sergey OSTRIKOV ;Oleg ODINTSEV=581", 20}));
+    EXPECT_EQ(deal.IDsToNames[1], "226=Lia FREJDLINA ;Anatoly ZHOKHOV");
+    EXPECT_TRUE(deal.IDsToClubs.empty());
+
+    load("45");
+    EXPECT_EQ(deal.ScoreRows, (Strings{"1,500", "3,470"}));
+    EXPECT_EQ(deal.NamesToIDs.size(), 2u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Tables as a damaged or hostile file may hold them.
+TEST(HostileTables, EveryReaderEndsAndTellsOncePerTable) {
+    std::string wideHeader = "<tr>";
+    for (int c = 0; c < 20; ++c) wideHeader += "<th COLSPAN=3>Contract</th><th>Names_NS</th><th>Pairs</th>";
+    std::string tall = "<tr><th>Pair</th><th>MP_NS</th></tr>";
+    for (int r = 0; r < 70; ++r) tall += "<tr><td>" + std::to_string(r) + "</td><td>1</td></tr>";
+    std::string manyValues = "Contract;Lead;Declarer;PairId_NS;PairId_EW\r\n";
+    for (int v = 0; v < 80; ++v) manyValues += "4S ";
+    std::string manyColumns;
+    for (int c = 0; c < 60; ++c) manyColumns += "Contract;";
+    manyColumns += "\r\n1 2 3";
+    const Strings texts{
+        "", "<", ">", "<<<<>", "<td", "</td></td></td>", "<th COLSPAN=", "<th COLSPAN=\"", "<th COLSPAN=x>A</th>",
+        wideHeader, tall, manyValues, manyColumns, "\r\r\r\n\n", ";;;;", "\"", "\"\r\n\"", "PairId\r\n\"",
+        "PairId_NS;PairId_EW\r\n1                      \r\n",
+        "<table><tr><th>Pairs</th></tr><tr><td>1-</td></tr></table>",
+        "<tr><th>Names_NS</th></tr><tr><td>x</td><td>&</td></tr></table>", "\xff\xfe<\x00>",
+        std::string(10000, '<'), std::string(10000, ' '), std::string(5000, '"'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        test::RecordingMessages messages;
+        test::ReadScoreTableInput(text, messages);
+        // The HTML table is read twice, the totals table once.
+        EXPECT_LE(std::count(messages.shown.begin(), messages.shown.end(), "Too many cols or rows"), 2);
+        EXPECT_LE(messages.shown.size(), 3u);
+    }
+}
+
+TEST(HostileTables, PiecesOfTablesInAnyOrder) {
+    const Strings pieces{"<",  ">",  "<tr>",  "</tr>", "<td>", "</td>", "<th>", "</th>", "<th COLSPAN=3>", "Contract",
+                         "Names_NS", "Pairs", "Pair", "\r", "\n", " ", ";", "\"", "-", "12", "4S", "PairId", "=",
+                         "&hearts;", "</table>", "x", "PairId_NS;PairId_EW", "&", "Result", "Made", "Score",
+                         "<td COLSPAN=9>", "MP_NS", "\r\n"};
+    std::mt19937 random(20240601);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int count = static_cast<int>(random() % 300);
+        for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+        test::RecordingMessages messages;
+        test::ReadScoreTableInput(text, messages);
+        ASSERT_LE(messages.shown.size(), 3u) << text;
+    }
 }
 
 }  // namespace
