@@ -3,6 +3,7 @@
 // derived from them.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,8 +101,10 @@ public:
         friend bool operator==(const ScoreColumn&, const ScoreColumn&) = default;
     };
     std::vector<ScoreColumn> ScoreColumns;
-    // The deal's Data rows as Key=Value lines.
+    // The deal's Data rows as Key=Value lines, and the ID of the deal they
+    // were read for (loading a deal by ID alone leaves them as they were).
     std::vector<std::string> DataRows;
+    std::optional<std::int64_t> DataRowsID;
 
     int DealerSeat = Seat::North, DeclarerSeat = Seat::North, ParDeclarer = Seat::North, ScoreDeclarer = Seat::North;
     int DealContractCode = 2, ScoreContractCode = 2, ParContractCode = 2;

@@ -273,6 +273,22 @@ TEST_F(ScoreTablesTest, ADealWithoutATableKeepsItsOwnResult) {
     }
 }
 
+TEST_F(ScoreTablesTest, LoadingByIDAloneNeverTakesTheTablesOfTheDealBefore) {
+    makeDatabase({with(playedDeal(), "ScoreTable", kScoreTable), playedDeal()});
+    TFillRecord& deal = load("1");
+    ASSERT_TRUE(deal.HasScoreTable);
+    // The analyses load deal after deal by ID only: deal 2 has no table.
+    deal.LoadDealByID(db->Connection(), "2", hands);
+    ASSERT_TRUE(deal.DealValid);
+    EXPECT_FALSE(deal.HasScoreTable);
+    EXPECT_EQ(deal.Contract, "4S");
+    EXPECT_EQ(deal.North, "Na");
+    // Deal 1 again by ID: its own rows are still there.
+    deal.LoadDealByID(db->Connection(), "1", hands);
+    EXPECT_TRUE(deal.HasScoreTable);
+    EXPECT_EQ(deal.Contract, "?");
+}
+
 TEST_F(ScoreTablesTest, ASavedPBNFileKeepsTheResultsOfDealsWithTables) {
     makeDatabase({with(playedDeal(), "ScoreTable", kScoreTable)});
     EXPECT_EQ(load("1").Contract, "?");
