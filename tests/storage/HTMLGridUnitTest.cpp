@@ -96,7 +96,8 @@ TEST_F(HTMLGridTest, SpansThatAreNoDigitCountOne) {
         EXPECT_EQ(grid.HtmlHeaders[1], "B");
     }
     // A span of 2 names both columns; 3 under any other name only the first.
-    grid.ParseHTMLTable("<tr><th colspan='x'>A</th><th COLSPAN=2>Pairs</th><th COLSPAN=3>Lead</th><th>Z</th>", messages);
+    grid.ParseHTMLTable("<tr><th colspan='x'>A</th><th COLSPAN=2>Pairs</th><th COLSPAN=3>Lead</th><th>Z</th>",
+                        messages);
     EXPECT_EQ(headers(), (Strings{"A", "Pairs", "Pairs", "Lead", "", "", "Z", "", "", "", "", "", "", "", "", ""}));
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -504,14 +504,15 @@ TEST_F(RealScoreTables, AClubNightsBoardsAndItsPairs) {
     EXPECT_EQ(deal.UserPairID, "");
 
     // A lead not known, and the doubled contracts.
+    const auto hasRow = [&](const std::string& row) {
+        return std::find(deal.ScoreRows.begin(), deal.ScoreRows.end(), row) != deal.ScoreRows.end();
+    };
     load("6");
-    EXPECT_NE(std::find(deal.ScoreRows.begin(), deal.ScoreRows.end(), "8,3,3!N,E,10,-,-,630,-4,4"), deal.ScoreRows.end());
+    EXPECT_TRUE(hasRow("8,3,3!N,E,10,-,-,630,-4,4"));
     load("17");
-    EXPECT_NE(std::find(deal.ScoreRows.begin(), deal.ScoreRows.end(), "16,8,6!HX,E,6,!SQ,1400,-,17,-17"),
-              deal.ScoreRows.end());
+    EXPECT_TRUE(hasRow("16,8,6!HX,E,6,!SQ,1400,-,17,-17"));
     load("19");
-    EXPECT_NE(std::find(deal.ScoreRows.begin(), deal.ScoreRows.end(), "12,16,4!NX,E,11,!H7,-,1010,-14,14"),
-              deal.ScoreRows.end());
+    EXPECT_TRUE(hasRow("12,16,4!NX,E,11,!H7,-,1010,-14,14"));
 
     for (const std::string& id : ids()) {
         SCOPED_TRACE(id);
