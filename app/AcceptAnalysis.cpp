@@ -86,12 +86,18 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
 
     const double frac = std::fabs(g.acceptValue - RoundHalfAway(g.acceptValue, 0));
     const long r = std::max(0L, static_cast<long>(RoundHalfAway(n.max, 0)) - static_cast<long>(RoundHalfAway(n.min, 0)));
-    long rowCount = r;
+    // A row for every whole threshold at which some deal accepts: from the
+    // lowest value up to the highest (at most: from the highest down to the
+    // lowest), so the top values keep their rows however the ends round.
+    const long whole = ltc ? static_cast<long>(std::trunc(n.max)) - static_cast<long>(std::ceil(n.min)) + 1
+                           : static_cast<long>(std::trunc(n.max)) - static_cast<long>(std::trunc(n.min)) + 1;
+    const long wholeRows = std::max(1L, whole);
+    long rowCount = wholeRows;
     if (r >= 3 && frac >= 0.09) {
         const long opt = ltc ? static_cast<long>(std::trunc(n.max)) - static_cast<long>(std::trunc(g.acceptValue)) + 1
                              : static_cast<long>(std::trunc(g.acceptValue)) - static_cast<long>(std::trunc(n.min)) + 2;
-        if (opt >= 1 && opt <= r + 1) {
-            rowCount = r + 1;
+        if (opt >= 1 && opt <= wholeRows + 1) {
+            rowCount = wholeRows + 1;
             g.optimumRow = static_cast<int>(opt);
         }
     }
@@ -163,7 +169,8 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
     try {
         SqlStatement st(state_.BridgeINI->Connection(),
                         "SELECT Cast(PTs as Blob), Cast(TPS as Blob), Cast(AScore as Blob), Cast(WScore as Blob), "
-                        "Cast(BScore as Blob) FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY IDNo");
+                        "Cast(BScore as Blob) FROM InvTable INNER JOIN Game ON ID = IDNo WHERE " +
+                            std::string(kHasDDTableSQL) + " ORDER BY IDNo");
         auto real = [&st](int col) { return ParseFloat(st.columnText(col)).value_or(0); };
         auto whole = [&](int col) { return static_cast<int>(std::llround(real(col))); };
         while (st.step()) deals.push_back({real(0), real(1), whole(2), whole(3), whole(4)});

@@ -74,7 +74,8 @@ public:
     // Reads InvTable (joined with the deals) and computes the page; nothing
     // when there are no deals or no InvTable.
     AcceptGridData ShowAccept(const AcceptSettings& settings);
-    // The deals of InvTable that have a Game row, in ID order.
+    // The deals of InvTable that have a Game row with a double-dummy table,
+    // in ID order.
     bool ReadDeals(std::vector<AcceptDeal>& deals);
 
     InviteTexts Texts;

@@ -76,19 +76,24 @@ bool AppState::SaveOptionsFile(const std::filesystem::path& fileName) {
 
 bool AppState::ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls) {
     const bool loaded = LoadOptionsFile(fileName);
-    controls.showContract(LeadContractBox, Opts.Contracts[LeadContractBox]);
-    controls.showContract(AContractBox, Opts.Contracts[AContractBox]);
-    controls.showContract(BContractBox, Opts.Contracts[BContractBox]);
-    controls.showVul(Opts.Vul);
-    controls.showDealer(Opts.Dealer);
+    // The controls are handed copies: a control that reports its change
+    // back into the options must not rewrite the very value being shown.
+    const Options read = Opts;
+    controls.showContract(LeadContractBox, read.Contracts[LeadContractBox]);
+    controls.showContract(AContractBox, read.Contracts[AContractBox]);
+    controls.showContract(BContractBox, read.Contracts[BContractBox]);
+    controls.showVul(read.Vul);
+    controls.showDealer(read.Dealer);
     controls.showDealNumber(std::to_string(Run.NumDeals));
-    controls.showGameTrySuit(Opts.TrySuit);
-    controls.showGameTry(Opts.GameTry);
+    controls.showGameTrySuit(read.TrySuit);
+    controls.showGameTry(read.GameTry);
+    controls.showTableData(read.TableData);
     return loaded;
 }
 
 bool AppState::RecreateWorkDatabase() {
     BridgeINI.reset();
+    Run.FileDeals = false;
     if (WorkDatabaseFile.empty()) {
         Messages.show("The data folder is not set; no work database can be made.");
         return false;

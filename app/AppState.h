@@ -41,6 +41,10 @@ struct RunState {
     bool CancelRequested = false;  // a key was pressed in the main window
     bool DealsReady = false;     // a bidding run's deals are stored and may be analysed
     bool FromFile = false;       // the run works on deals read from a bridge file
+    // The open database holds the deals of a bridge file the user read: the
+    // contracts they were played in and their results are the user's data,
+    // which no analysis overwrites.
+    bool FileDeals = false;
     bool ResultsStale = true;    // the bidding result pages are out of date
     bool SkipInvTable = false;   // the try-suit adjustment must not rebuild InvTable
     std::string AnalysedStamp = "xx";
@@ -82,6 +86,8 @@ public:
     virtual void showGameTrySuit(int suit) = 0;
     virtual void showGameTry(int index) = 0;
     virtual void showContract(ContractBoxIndex box, const ContractChoice& choice) = 0;
+    // The Accept page's "Table data" choice.
+    virtual void showTableData(int index) = 0;
 };
 
 class AppState {
@@ -93,6 +99,8 @@ public:
     UserMessages& Messages;
 
     SeatHands Hands;
+    // The card being played, written by the hands' card panels.
+    PlayState Play;
     // What the user demands of each hand, beside it.
     SeatConditions Conditions;
     Options Opts;

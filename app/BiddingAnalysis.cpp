@@ -82,6 +82,7 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
     window_.showLabel(RunLabel::Action, Texts.storedata, kBlack);
     histogram_ = {};
     dealsRead_ = 0;
+    dealsWithoutTable_ = 0;
 
     struct Row {
         std::string id, table;
@@ -99,7 +100,9 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
 
     TFillRecord& deal = db.CurrentDeal;
     const XifContext plain;  // never the Invite page here
-    const std::string declarerName = kSeatNames[static_cast<std::size_t>(contracts.b.declarer & 3)];
+    // A seat letter, as the files written from these columns need it.
+    const std::string declarerLetter = SeatLetter(contracts.b.declarer & 3);
+    const bool keepPlayed = state_.Run.FileDeals;
     const std::string contractText = GameContractText(contracts.b.code, true);
     std::int64_t id = 0;
     try {
@@ -119,23 +122,26 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
             deal.OptimumResultTable = row.table;
             deal.LoadDDTable();
             ++dealsRead_;
-            for (int d = 0; d < 4; ++d)
-                for (int s = 0; s < 5; ++s) {
-                    const int t = deal.DDTableEntry(d, s);
-                    if (t >= 0 && t <= 13) ++histogram_[static_cast<std::size_t>(d)][static_cast<std::size_t>(s)]
-                                                        [static_cast<std::size_t>(t)];
-                }
+            if (HasDDTable(deal)) {
+                for (int d = 0; d < 4; ++d)
+                    for (int s = 0; s < 5; ++s)
+                        ++histogram_[static_cast<std::size_t>(d)][static_cast<std::size_t>(s)]
+                                    [static_cast<std::size_t>(deal.DDTableEntry(d, s))];
+            } else {
+                ++dealsWithoutTable_;
+            }
             const BoxScore a =
                 GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, state_.CurrentVul, plain);
             const BoxScore b =
                 GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, state_.CurrentVul, plain);
             if (!db.StoreDataValue(row.id, "_Result", ResultDataText(contracts.a, a, contracts.b, b))) return false;
+            if (keepPlayed) continue;
             const std::string result = b.tricks < 0 ? std::string("?") : std::to_string(b.tricks);
             const std::string score = "NS " + std::to_string(b.score);
-            update.bind(1, declarerName).bind(2, contractText).bind(3, result).bind(4, score).bind(5, id);
+            update.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score).bind(5, id);
             update.step();
             update.reset();
-            deal.Declarer = declarerName;
+            deal.Declarer = declarerLetter;
             deal.Contract = contractText;
             deal.Result = result;
             deal.Score = score;

@@ -31,6 +31,7 @@ struct BiddingTexts {
     std::string trump = "Trump";                                                                // sb_trump
     std::string blast = "Blast to";                                                             // sb_blast
     std::string rkcask = "Use RKC";                                                             // sb_rkcask
+    std::string leftout = "%d of %d deals have no double-dummy results and are left out";
 };
 
 struct AnalysisContracts {
@@ -63,8 +64,11 @@ public:
     std::string ReadCreatedStamp();
 
     const TrickHistogram& Histogram() const { return histogram_; }
-    // Rows the last per-deal pass read.
+    // Rows the last per-deal pass read, and those of them without a
+    // double-dummy table (counted nowhere).
     std::int64_t DealsRead() const { return dealsRead_; }
+    std::int64_t DealsWithoutTable() const { return dealsWithoutTable_; }
+    std::int64_t DealsWithTable() const { return dealsRead_ - dealsWithoutTable_; }
 
     std::string CreatedStamp;
     BiddingTexts Texts;
@@ -76,6 +80,7 @@ private:
     RunWindow& window_;
     TrickHistogram histogram_{};
     std::int64_t dealsRead_ = 0;
+    std::int64_t dealsWithoutTable_ = 0;
 };
 
 }  // namespace vm

@@ -174,7 +174,22 @@ void BiddingController::TabChange() {
             break;
         default: ShowSlam(); break;
     }
+    showLeftOut();
     if (AfterTabChange) AfterTabChange();
+}
+
+void BiddingController::showLeftOut() {
+    QLabel* label = pages_.leftOutLabel();
+    const std::int64_t without = analysis_->DealsWithoutTable();
+    if (without <= 0 || state_.Run.DealCount <= 0) {
+        label->hide();
+        return;
+    }
+    QString text = Q(analysis_->Texts.leftout);
+    text.replace(text.indexOf(QLatin1String("%d")), 2, QString::number(without));
+    text.replace(text.indexOf(QLatin1String("%d")), 2, QString::number(analysis_->DealsRead()));
+    label->setText(text);
+    label->show();
 }
 
 void BiddingController::ContractBoxClick() {
@@ -235,7 +250,7 @@ void BiddingController::ShowExactly() {
     const AnalysisContracts c = Contracts();
     showTrickTable(BiddingPages::MadeExactly,
                    ExactTable(analysis_->Histogram(), pages_.declarer(BiddingPages::MadeExactly),
-                              state_.Run.DealCount, c.a.code, c.b.code),
+                              analysis_->DealsWithTable(), c.a.code, c.b.code),
                    false);
 }
 
@@ -243,7 +258,7 @@ void BiddingController::ShowAtLeast() {
     const AnalysisContracts c = Contracts();
     showTrickTable(BiddingPages::MadeAtLeast,
                    AtLeastTable(analysis_->Histogram(), pages_.declarer(BiddingPages::MadeAtLeast),
-                                state_.Run.DealCount, c.a.code, c.b.code),
+                                analysis_->DealsWithTable(), c.a.code, c.b.code),
                    true);
 }
 

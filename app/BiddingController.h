@@ -57,6 +57,8 @@ private:
     void setupGrids();
     void showTrickTable(int page, const TrickTable& table, bool atLeast);
     void showBanner(int page);
+    // How many deals the figures leave out for want of a double-dummy table.
+    void showLeftOut();
     void BidGridGetCellFormat(TBridgeGrid& grid, int col, int row, TFormatOptions& format);
 
     AppState& state_;

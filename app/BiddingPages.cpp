@@ -56,6 +56,11 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
     resultLab_ = new QLabel(tr("Results"), this);
     resultLab_->setObjectName(QStringLiteral("ResultLab"));
     resultLab_->hide();
+    leftOutLab_ = new QLabel(this);
+    leftOutLab_->setObjectName(QStringLiteral("LeftOutLab"));
+    leftOutLab_->setWordWrap(true);
+    leftOutLab_->setMaximumWidth(aBox_->width());
+    leftOutLab_->hide();
 
     tab_ = new QTabWidget(this);
     tab_->setObjectName(QStringLiteral("Tab"));
@@ -135,6 +140,7 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
     boxes->addWidget(aBox_);
     boxes->addWidget(bBox_);
     boxes->addWidget(resultLab_);
+    boxes->addWidget(leftOutLab_);
     boxes->addWidget(makeAcceptWith(this));
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);

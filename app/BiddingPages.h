@@ -31,6 +31,8 @@ public:
     TBidBox* aBox() const { return aBox_; }
     TBidBox* bBox() const { return bBox_; }
     QLabel* resultLabel() const { return resultLab_; }
+    // How many deals the figures leave out, hidden when none.
+    QLabel* leftOutLabel() const { return leftOutLab_; }
     TPanelButton* allIMPsButton() const { return allIMPs_; }
     QWidget* totArrows() const { return totArrows_; }
     // The banner above the strain columns of "Made exactly" or "Made at least".
@@ -87,6 +89,7 @@ private:
     TBidBox* aBox_;
     TBidBox* bBox_;
     QLabel* resultLab_;
+    QLabel* leftOutLab_;
     TPanelButton* allIMPs_ = nullptr;
     QWidget* totArrows_ = nullptr;
     QLabel* pctBanner_ = nullptr;

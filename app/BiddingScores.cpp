@@ -20,6 +20,13 @@ bool GetXed(ContractCode code, int tricks, const XifContext& xif) {
     return xif.invitePage && xif.xifDown2 && code == xif.bCode && ContractLevel(code) + 6 - tricks >= 2;
 }
 
+bool HasDDTable(const TFillRecord& deal) {
+    for (int seat = 0; seat < 4; ++seat)
+        for (int strain = 0; strain < 5; ++strain)
+            if (deal.DDTableEntry(seat, strain) < 0) return false;
+    return true;
+}
+
 BoxScore GetBoxScore(const TFillRecord& deal, ContractCode code, int declarer, bool forceDouble, int currentVul,
                      const XifContext& xif) {
     BoxScore result;

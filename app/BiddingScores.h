@@ -36,6 +36,14 @@ struct BoxScore {
     bool doubled = false;
 };
 
+// The deal has its whole double-dummy table (20 entries of 0 to 13 tricks).
+// A deal without one (refused by the solver, never solved, a pass stopped
+// before it) takes no part in any count, sum or divisor of the analyses.
+bool HasDDTable(const TFillRecord& deal);
+// The same test on the Game row in SQL.
+inline constexpr const char* kHasDDTableSQL =
+    "(length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*')";
+
 // Scores the contract on the deal's double-dummy table. A deal without a
 // table (or without that entry) scores 0 and has tricks -1. A doubled contract that is forced
 // doubled stays as it is: doubling it again would score it redoubled.

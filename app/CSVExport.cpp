@@ -65,6 +65,26 @@ std::string CSVNumber(double value, int decimals, char decimalPoint) {
     return text;
 }
 
+std::string CSVGridNumber(std::string_view cell, char decimalPoint) {
+    std::string text(cell);
+    if (decimalPoint == '.') return text;
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return text;
+    if (text[i] == '-' || text[i] == '+') ++i;
+    const auto digits = [&text](std::size_t& p) {
+        const std::size_t from = p;
+        while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
+        return p > from;
+    };
+    if (!digits(i) || i >= text.size() || text[i] != '.') return text;
+    const std::size_t point = i++;
+    if (!digits(i)) return text;
+    if (i < text.size() && text[i] == '%') ++i;
+    if (text.find_first_not_of(' ', i) != std::string::npos) return text;
+    text[point] = decimalPoint;
+    return text;
+}
+
 std::string ReplaceSuitMarkup(std::string_view text, std::string_view noTrumpText) {
     std::string out;
     out.reserve(text.size());
@@ -169,7 +189,9 @@ void CSVExport::StoreCSV(const std::vector<std::string>& fields) {
 std::string CSVExport::gridLine(const std::vector<std::string>& cells) const {
     std::string line;
     for (const std::string& cell : cells) {
-        line += CSVCell(ReplaceSuitMarkup(cell, noTrumpText_), format_.separator);
+        // The grids show their figures with a decimal point; the file writes
+        // every number with the one decimal mark of its deal rows.
+        line += CSVCell(ReplaceSuitMarkup(CSVGridNumber(cell, format_.decimalPoint), noTrumpText_), format_.separator);
         line += format_.separator;
     }
     return line;

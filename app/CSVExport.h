@@ -42,6 +42,9 @@ std::string CSVField(std::string_view text, std::string_view separator);
 std::string CSVCell(std::string_view text, std::string_view separator);
 // "%.*f" with the given decimal point.
 std::string CSVNumber(double value, int decimals, char decimalPoint);
+// A grid cell that is a decimal number as the grids show it (padding, a
+// sign, a "%" after it) with the given decimal point; other texts as they are.
+std::string CSVGridNumber(std::string_view cell, char decimalPoint);
 // Every suit markup "!x" (x a strain character; "!NT" counts as "!N")
 // becomes the suit symbol or the no-trump text; other "!" stay.
 std::string ReplaceSuitMarkup(std::string_view text, std::string_view noTrumpText);

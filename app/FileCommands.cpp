@@ -136,6 +136,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
         database->ReadGameSummary();
         state_.BridgeINI = std::move(database);
+        state_.Run.FileDeals = !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile);
         // The last run's deals are now out of use; its file goes unless it
         // is the very file that was read.
         if (!state_.WorkDatabaseFile.empty() && !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile))

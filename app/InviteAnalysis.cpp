@@ -276,10 +276,13 @@ bool InviteAnalysis::BuildInvTable() {
         SqlStatement st(db.Connection(), insert);
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
         PassPacer pacer(&window_, state_.Run);
+        bool evaluated = false;  // North and South as the pass evaluated them for the last deal
         while (reader.Next()) {
             pacer.step(reader.Count());
+            evaluated = false;
             // A row without a whole deal has no hands to evaluate.
             if (!deal.DealValid) continue;
+            evaluated = true;
             CalcAllNorthPts(state_, reader.PatternNumbers(), std::nullopt);
             const double south = southTotal(state_, reader.PatternNumbers());
             const THands& north = state_.Hands[North];
@@ -290,7 +293,7 @@ bool InviteAnalysis::BuildInvTable() {
             st.step();
             st.reset();
         }
-        reader.Finish((1u << North) | (1u << South));
+        reader.Finish(evaluated ? (1u << North) | (1u << South) : 0u);
         transaction.commit();
     } catch (const SqlError& e) {
         return reportError(e.what());
@@ -336,16 +339,19 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     struct Row {
         std::string id;
         double value = 0, longSuit = 0, shortSuit = 0, kr = 0, krPct = 0;
+        bool hasTable = true;
     };
     std::vector<Row> rows;
     try {
         SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
-                                             ", KR, PERCENT_RANK() OVER (PARTITION BY " + field +
-                                             " ORDER BY KR) KRPct FROM InvTable INNER JOIN Game ON ID = IDNo "
-                                             "ORDER BY ID");
+                                             ", KR, PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
+                                             kHasDDTableSQL + " ORDER BY KR) KRPct, " + kHasDDTableSQL +
+                                             " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+        // Deals without a table rank among themselves: they take no part in
+        // the ranks of the others.
         while (st.step())
             rows.push_back({st.columnText(0), columnReal(st, 1), columnReal(st, 2), columnReal(st, 3),
-                            columnReal(st, 4), columnReal(st, 5)});
+                            columnReal(st, 4), columnReal(st, 5), st.columnInt64(6) != 0});
     } catch (const SqlError& e) {
         reportError(e.what());
         return table;
@@ -357,7 +363,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     const HandConditions& northConditions = state_.Conditions[North];
     const std::size_t last = table.sums.size() - 1;  // "Down 2+"
     const std::size_t blastRow = last - 1;
-    const bool add = !settings.resultsStale;
+    const bool addFigures = !settings.resultsStale;
     TFillRecord& deal = db.CurrentDeal;
     THands& north = state_.Hands[North];
     if (!db.Commit()) return table;
@@ -381,6 +387,9 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             if (!ParseDealID(row.id, id)) continue;
             if (!reader.SeekTo(id)) continue;
             if (i + 1 == rows.size()) reader.LoadWhole();
+            // A deal without a table has no result to count.
+            const bool add = addFigures && row.hasTable;
+            if (!row.hasTable) ++table.leftOut;
             InviteDeal result;
             result.id = row.id;
             result.wCode = wCode;
@@ -430,10 +439,13 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             const bool eastWest = decl == East || decl == West;
             const std::string score = eastWest ? "EW " + std::to_string(-result.current.score)
                                                : "NS " + std::to_string(result.current.score);
-            game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
-            game.bind(4, score).bind(5, id);
-            game.step();
-            game.reset();
+            // The contracts a file's deals were played in stay as they are.
+            if (!run.FileDeals) {
+                game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
+                game.bind(4, score).bind(5, id);
+                game.step();
+                game.reset();
+            }
             if (add && result.reached == b.code && result.current.tricks >= 0 &&
                 ContractLevel(b.code) + 6 - result.current.tricks >= 2)
                 addTo(table.sums[last], result.current, scoreA);

@@ -129,6 +129,7 @@ struct InviteTable {
     std::vector<std::array<std::string, 5>> cells;
     bool filled = false;   // the pass ran over every deal
     bool stopped = false;  // Esc stopped it (nothing stored)
+    std::int64_t leftOut = 0;  // deals without a double-dummy table, counted nowhere
     std::string stamp;     // the "Created" stamp the pass wrote
 };
 

@@ -101,7 +101,10 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     TBridgeINI& db = *state.BridgeINI;
     TFillRecord& deal = db.CurrentDeal;
     const int vul = state.CurrentVul;
-    const std::string declarerName = kSeatNames[static_cast<std::size_t>(contracts.a.declarer & 3)];
+    const std::string declarerLetter = SeatLetter(contracts.a.declarer & 3);
+    // The contracts a file's deals were played in stay; "_Result" holds what
+    // the analysis found.
+    const bool keepPlayed = state.Run.FileDeals;
     const std::string contractText = GameContractText(contracts.a.code, false);
     std::int64_t id = 0;
     try {
@@ -116,18 +119,24 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             deal.ID = row.id;
             deal.OptimumResultTable = row.table;
             const int par = TFillRecord::RoundedScore(row.parScore);
+            const bool hasTable = HasDDTable(deal);
             const BoxScore sa = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, vul, xif);
             const BoxScore sax = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, true, vul, xif);
             const BoxScore sb = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, vul, xif);
             const BoxScore sbx = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, true, vul, xif);
             const bool twoDown = sb.tricks >= 0 && ContractLevel(contracts.b.code) + 6 - sb.tricks >= 2;
             const std::array<int, 5> scores{sa.score, sax.score, sb.score, sbx.score, twoDown ? sbx.score : sb.score};
-            for (std::size_t r = 0; r < 5; ++r)
-                addScore(table.sums[r], scores[r], (r < 2 ? sa.score : sb.score) > 0, sa.score, par);
-            ++table.deals;
+            if (hasTable) {
+                for (std::size_t r = 0; r < 5; ++r)
+                    addScore(table.sums[r], scores[r], (r < 2 ? sa.score : sb.score) > 0, sa.score, par);
+                ++table.deals;
+            } else {
+                ++table.leftOut;
+            }
 
+            if (keepPlayed) continue;
             const std::string result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
-            update.bind(1, declarerName).bind(2, contractText).bind(3, result).bind(4, "NS " + std::to_string(sa.score));
+            update.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, "NS " + std::to_string(sa.score));
             update.bind(5, id);
             update.step();
             update.reset();
@@ -137,8 +146,8 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
         return table;
     }
-    // Every row of the database counts once: a database with fewer rows
-    // than the run made divides by the rows it has.
+    // Every deal with a table counts once: a database with fewer rows than
+    // the run made divides by the rows it has.
     const std::int64_t n = std::max<std::int64_t>(table.deals, 1);
     for (std::size_t r = 0; r < 5; ++r) {
         const RowSums& s = table.sums[r];
@@ -168,10 +177,13 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
     try {
         DealReader reader(db, deal, state.Hands, state.PassReading);
         PassPacer pacer(window, state.Run);
+        bool evaluated = false;  // North as the pass evaluated him for the last deal
         while (reader.Next()) {
             pacer.step(reader.Count());
-            if (!deal.DealValid) continue;
+            evaluated = false;
+            if (!deal.DealValid || !HasDDTable(deal)) continue;
             CalcAllNorthPts(state, reader.PatternNumbers(), std::nullopt);
+            evaluated = true;
         const THands& north = state.Hands[North];
         const int keys = north.KeyCardCount(bStrain);
         const int par = deal.ParScore;
@@ -188,7 +200,7 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
             {{0, sa.score}, {1, sb.score}, {2, sbx}, {3, s}, {reachesB ? std::size_t{5} : std::size_t{4}, s}}};
         for (const auto& [r, v] : adds) addScore(table.sums[r], v, v > 0, sa.score, par);
         }
-        reader.Finish(1u << North);
+        reader.Finish(evaluated ? 1u << North : 0u);
     } catch (const SqlError& e) {
         state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
         return table;

@@ -40,11 +40,13 @@ struct CompareTable {
     std::array<RowSums, 5> sums{};
     std::array<std::array<std::string, 4>, 5> cells;  // columns 1..4 of rows 1..5
     std::int64_t deals = 0;                // deals scored (the divisor)
+    std::int64_t leftOut = 0;              // deals without a double-dummy table
     bool filled = false;
 };
 
 // Contract A, A doubled, B, B doubled, B doubled when two down, over the
-// first dealCount deals in ID order; each deal's Game columns take A's result.
+// first dealCount deals in ID order that have a double-dummy table; each
+// dealt deal's Game columns take A's result.
 // The window, when given, is kept answering while the deals are read.
 CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, std::int64_t dealCount,
                          const XifContext& xif, const BiddingTexts& texts, RunWindow* window = nullptr);

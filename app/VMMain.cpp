@@ -1,7 +1,9 @@
 #include "app/VMMain.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -37,7 +39,9 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/ProgramPictures.h"
 #include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/DetailUnit.h"
@@ -61,6 +65,7 @@ TVMMainUnit::TVMMainUnit(AppState& state, const std::string& dataHome, QWidget* 
 
 TVMMainUnit::~TVMMainUnit() {
     if (qApp) qApp->removeEventFilter(this);
+    FreeHandPanels(state_.Hands);
     if (shown_) FormDestroy();
 }
 
@@ -69,12 +74,20 @@ TVMMainUnit::~TVMMainUnit() {
 void TVMMainUnit::FormCreate(const std::string& dataHome) {
     setObjectName(QStringLiteral("VMMainUnit"));
     setWindowTitle(QStringLiteral("---  no data  ---"));
+    // The dialogs, made with this window as their parent, show the same icon.
+    setWindowIcon(ProgramIcon());
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(13);
     setFont(f);
     buildMenus();
     buildLayout();
+    // The hands' card panels live, hidden, on a hidden panel of their own,
+    // which is also where a dragged card is played.
+    auto* cardArea = new QWidget(centralWidget());
+    cardArea->setObjectName(QStringLiteral("HandPanel"));
+    cardArea->hide();
+    CreateHandPanels(state_.Hands, cardArea, state_.Play);
     setMinimumSize(800, 754);
     resize(800, 754);
     state_.Run.ResultsStale = true;
@@ -120,6 +133,8 @@ void TVMMainUnit::buildMenus() {
     connect(outputItems_[3], &QAction::triggered, this, [this] { SaveOutputtoCSVClick(); });
     outputItems_[4]->setProperty("available", true);
     connect(outputItems_[4], &QAction::triggered, this, [this] { MIPreviewDealsClick(); });
+    outputItems_[5]->setProperty("available", true);
+    connect(outputItems_[5], &QAction::triggered, this, [this] { PrintAllDeals(); });
     exit_ = file->addAction(tr("Exit"));
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 
@@ -560,13 +575,26 @@ void TVMMainUnit::showDealNumber(const std::string& text) {
 void TVMMainUnit::showGameTrySuit(int suit) { invite_->showTrySuit(suit); }
 void TVMMainUnit::showGameTry(int index) { invite_->showGameTry(index); }
 
-void TVMMainUnit::showContract(ContractBoxIndex box, const ContractChoice& choice) {
+void TVMMainUnit::showContract(ContractBoxIndex box, const ContractChoice& shown) {
+    // A copy: the option this may be given is rewritten at the end.
+    const ContractChoice choice = shown;
     TBidBox* b = contractBox(box);
-    b->SetLev(choice.level);
-    b->SetTrp(choice.strain);
-    if (box != LeadContractBox) b->SetDcl(choice.declarer);
-    if (b->AllowX()) b->DoublingList()->setCurrentIndex(std::clamp(choice.doubled, 0, 2));
+    {
+        // Each step of the filling would report a half-set contract (a new
+        // level with the strain not yet set) back into the option.
+        const QSignalBlocker block(b);
+        b->SetLev(choice.level);
+        b->SetTrp(choice.strain);
+        if (box != LeadContractBox) b->SetDcl(choice.declarer);
+        if (b->AllowX()) b->DoublingList()->setCurrentIndex(std::clamp(choice.doubled, 0, 2));
+        b->UpdateContract();
+    }
+    // Once, with the whole contract: the option then says what the box shows.
     contractBoxChanged(box);
+}
+
+void TVMMainUnit::showTableData(int index) {
+    if (QAbstractButton* item = bidding_->dataChoice()->button(std::clamp(index, 0, 3))) item->setChecked(true);
 }
 
 // ---- hand summaries ----
@@ -613,6 +641,9 @@ bool TVMMainUnit::eventFilter(QObject* watched, QEvent* event) {
 
 void TVMMainUnit::CreateDealsBtnClick() {
     if (!state_.CommandEnabled(RunCommand::CreateDeals)) return;
+    // A number typed just before the click has not finished its editing:
+    // it is checked and taken now, before the run saves the options.
+    DealNumberChange();
     run_->CreateDealsBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }

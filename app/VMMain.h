@@ -38,6 +38,7 @@ class TDetailForm;
 class TPatternLibraryForm;
 class TRestrictForm;
 class TPreVueForm;
+class TPrintAllForm;
 class tMyINIFile;
 
 class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls, public FileCommandWindow {
@@ -79,6 +80,9 @@ public:
     // The deal preview of the File menu (VMMainPreview.cpp).
     void MIPreviewDealsClick();
     TPreVueForm* previewForm() const { return previewForm_; }
+    // "View/Print Deals": the hand viewer (VMMainPrintAll.cpp).
+    void PrintAllDeals();
+    TPrintAllForm* printAllForm() const { return printAllForm_; }
     // The invite pass in CSV mode: recomputes every deal's invite figures and
     // adds its row (StoreCSV) to the file; false after its message when it
     // fails. Without it the bidding deals cannot be saved.
@@ -147,6 +151,7 @@ public:
     void showGameTrySuit(int suit) override;
     void showGameTry(int index) override;
     void showContract(ContractBoxIndex box, const ContractChoice& choice) override;
+    void showTableData(int index) override;
 
     // What the file commands need of the window.
     RunWindow& runWindow() override { return *this; }
@@ -225,6 +230,7 @@ private:
     QLabel* creditLine_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
     TPreVueForm* previewForm_ = nullptr;
+    TPrintAllForm* printAllForm_ = nullptr;
     TDetailForm* detailForm_ = nullptr;
     TAbout* aboutForm_ = nullptr;
     TAdjForm* adjForm_ = nullptr;

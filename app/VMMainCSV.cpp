@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "app/BiddingController.h"
@@ -138,9 +139,15 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
             f.AddGrid(GridTable(*bidding_->grid(page)), tail);
         }
         // The slam-try page is not one the user steps to: it is filled afresh
-        // so that its section holds figures, not the remains of a print.
+        // so that its section holds figures, not the remains of a print. Its
+        // own page is active meanwhile: "X if -2" doubles B on the Invite
+        // page only.
         f.AddLine(std::string(kSectionLine));
-        if (!state_.Run.ResultsStale) biddingResults_->ShowSlam();
+        if (!state_.Run.ResultsStale) {
+            const QSignalBlocker block(tab);
+            tab->setCurrentIndex(BiddingPages::SlamTry);
+            biddingResults_->ShowSlam();
+        }
         f.AddGrid(GridTable(*bidding_->grid(BiddingPages::SlamTry)), "Slam");
         return true;
     });

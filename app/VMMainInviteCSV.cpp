@@ -81,8 +81,7 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
     invite.StoreCSV = [&](const InviteDeal& d, const std::string& patternNumbers) {
         if (!rowsOk) return;
         const std::size_t end = deal.Deal.find_last_not_of(' ');
-        // The deal's own pattern numbers: the record's Data rows are those of
-        // whatever deal was last loaded with them.
+        // The pass reads the deal's pattern numbers with its row.
         DealRowStart start{d.id, deal.Deal.substr(0, end == std::string::npos ? 0 : end + 1), patternNumbers, vul};
         if (start.patterns == "?") start.patterns.clear();
         std::vector<std::string> fields =

@@ -5,12 +5,15 @@
 #include "app/AppState.h"
 #include "app/QtUserMessages.h"
 #include "app/VMMain.h"
+#include "ui/controls/ProgramPictures.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QString::fromLatin1(vm::TVMMainUnit::kVersionText));
+    // Every window, message box and file dialog carries the program's icon.
+    QApplication::setWindowIcon(vm::ProgramIcon());
 
     vm::QtUserMessages messages;
     vm::AppState state(messages);

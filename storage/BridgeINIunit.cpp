@@ -46,6 +46,7 @@ std::string fileDateText(const fs::path& file) {
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
                        SeatHands& hands, BridgeFileReaders* readers)
     : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
+    CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
     SetDatabasePath(fileName);

@@ -15,6 +15,7 @@
 #include "engine/UserMessages.h"
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
+#include "storage/ScoreTables.h"
 
 namespace vm {
 
@@ -135,6 +136,8 @@ private:
 
     SeatHands& hands_;
     BridgeFileReaders* readers_;
+    // Reads the current deal's stored score tables while it loads.
+    TScoreTables scoreTables_;
 };
 
 }  // namespace vm

@@ -465,11 +465,14 @@ bool TBDB::StoreDataList(const std::string& id, const std::vector<std::string>& 
 
 bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows, SeatHands& hands) {
     if (!skipDataRows) {
+        record.DataRowsID.reset();
         if (!ReadDataRows(id, record.DataRows)) {
             // The deal loaded before must not stay behind as if it were this one.
             record.FillFromQuery(nullptr, hands);
             return false;
         }
+        std::int64_t n = 0;
+        if (ParseDealID(id, n)) record.DataRowsID = n;
         if (record.ScoreTables != nullptr) record.ScoreTables->ReadScoreTableSetup(record);
     }
     record.LoadDealByID(db_, id, hands);

@@ -412,11 +412,14 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, SeatHands& hands, con
     if (AuctionLines.size() == 2 && AuctionLines[1].empty()) AuctionLines.clear();
 
     HasScoreTable = false;
-    if (ScoreTables != nullptr) {
-        ScoreTables->ReadHTMLScores(*this);
-        ScoreTables->ReadScoreTable(*this);
-    } else {
-        HasScoreTable = !DataValue("ScoreTable").empty() || !DataValue("HTMLScores").empty();
+    // Data rows read for another deal must not give this one its tables.
+    if (DataRowsID == IDNumber) {
+        if (ScoreTables != nullptr) {
+            ScoreTables->ReadHTMLScores(*this);
+            ScoreTables->ReadScoreTable(*this);
+        } else {
+            HasScoreTable = !DataValue("ScoreTable").empty() || !DataValue("HTMLScores").empty();
+        }
     }
 
     if (Board.empty() || Board == "?") Board = ID;

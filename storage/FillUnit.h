@@ -3,6 +3,7 @@
 // derived from them.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +45,9 @@ int GameColumnKey(std::string_view column);
 // A deal ID as the 64-bit integer it must be; false for any other text.
 bool ParseDealID(std::string_view text, std::int64_t& id);
 
-// Reads the stored tournament score tables of a deal while it loads. The
-// readers come with the score-table unit; without one the tables stay
-// unread and only HasScoreTable tells that the deal has them.
+// Reads the stored tournament score tables of a deal while it loads
+// (storage/ScoreTables.h). Without one the tables stay unread and only
+// HasScoreTable tells that the deal has them.
 class ScoreTableReader {
 public:
     virtual ~ScoreTableReader() = default;
@@ -82,11 +83,28 @@ public:
     double MPPercent = 0;
 
     // Working lists shared with the score-table reader and the whole-database passes.
-    std::vector<std::string> NamesToIDs, IDsToNames, IDsToClubs, AuctionLines, PlayItems,
-        ScoreWords, Fields, Lines, IDsToNamesSorted, IDsToPercent, ScoreColumns, ScoreRows,
-        EqualDealIDs, MoreLines;
-    // The deal's Data rows as Key=Value lines.
+    // IDsToNames, IDsToNamesSorted, IDsToClubs and IDsToPercent hold "pair ID=value"
+    // lines; ScoreRows one line of comma-joined values per table of the score table.
+    std::vector<std::string> IDsToNames, IDsToClubs, AuctionLines, PlayItems, ScoreWords, Fields, Lines,
+        IDsToNamesSorted, IDsToPercent, ScoreRows, EqualDealIDs, MoreLines;
+    // "name=pair ID" with the pair's number of boards, sorted by name.
+    struct NameToID {
+        std::string line;
+        int boards = 0;
+        friend bool operator==(const NameToID&, const NameToID&) = default;
+    };
+    std::vector<NameToID> NamesToIDs;
+    // The score table's shown columns: label and kind.
+    struct ScoreColumn {
+        std::string label;
+        int kind = 0;
+        friend bool operator==(const ScoreColumn&, const ScoreColumn&) = default;
+    };
+    std::vector<ScoreColumn> ScoreColumns;
+    // The deal's Data rows as Key=Value lines, and the ID of the deal they
+    // were read for (loading a deal by ID alone leaves them as they were).
     std::vector<std::string> DataRows;
+    std::optional<std::int64_t> DataRowsID;
 
     int DealerSeat = Seat::North, DeclarerSeat = Seat::North, ParDeclarer = Seat::North, ScoreDeclarer = Seat::North;
     int DealContractCode = 2, ScoreContractCode = 2, ParContractCode = 2;
@@ -105,11 +123,15 @@ public:
     std::array<int, 28> Values{};
     std::array<std::array<int, 4>, 4> CardCounts{};
     std::array<std::array<Holding, 4>, 4> Holdings{};
-    // Score-table column kinds, filled by the score-table reader.
+    // Score-table column kinds, filled by the score-table reader: ColumnKinds
+    // by column of the table, RowKinds by value of a shown row.
     std::array<int, 31> ColumnKinds{}, RowKinds{};
 
-    // Attached by the owner; absent until the score-table unit exists.
+    // Attached by the owner of the current deal; records that only collect
+    // or copy rows read no tables.
     ScoreTableReader* ScoreTables = nullptr;
+
+    UserMessages& Messages() const { return messages_; }
 
     void ClearDDTable();
     bool ParseDealText(std::string_view deal);

@@ -95,9 +95,9 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     };
 
     // The deals are loaded into a record of their own: the current deal and
-    // the hands it set stay as they are.
+    // the hands it set stay as they are. It reads no score tables: they
+    // would reset each deal's own result, which the file gets as stored.
     TFillRecord deal(source.Messages());
-    deal.ScoreTables = source.CurrentDeal.ScoreTables;
     deal_ = &deal;
     struct Forget {
         TFillRecord*& record;

@@ -131,19 +131,41 @@ TEST(AcceptAnalysis, LTCRowsDescendAndTheLargestEqualThresholdWins) {
     const std::vector<AcceptDeal> deals{{5.51, 10, 140, 140, 420}, {9.0, 10, 140, 140, -50}};
     const AcceptGridData g = AcceptTable(deals, Settings(gtLTC), InviteTexts{});
     EXPECT_DOUBLE_EQ(g.acceptValue, 8.9);
-    ASSERT_EQ(g.rows.size(), 4u);
-    const char* labels[] = {"9 or <", "8.9 or <", "8 or <", "7 or <"};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(g.rows[i][0], labels[i]);
+    // "6 or <" holds the deal of 5.51 losers.
+    ASSERT_EQ(g.rows.size(), 5u);
+    const char* labels[] = {"9 or <", "8.9 or <", "8 or <", "7 or <", "6 or <"};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(g.rows[i][0], labels[i]);
+    EXPECT_EQ(g.rows[4][1], "1");
     EXPECT_EQ(g.resultText, "North's LTC range from 9.0 to 5.5");
     EXPECT_EQ(g.rows[0][1], "2");
     EXPECT_EQ(g.rows[1][1], "1");
+}
+
+TEST(AcceptAnalysis, EveryThresholdThatHoldsDealsHasItsRow) {
+    // North's values 14.6 to 19.3: the rows run from 14 + to 19 +.
+    const std::vector<AcceptDeal> deals{{14.6, 10, 140, 140, -50}, {16.2, 10, 140, 140, 420},
+                                        {18.4, 11, 140, 140, 420}, {19.3, 12, 140, 140, 420}};
+    const AcceptGridData g = AcceptTable(deals, Settings(gtStrength, adDeals), InviteTexts{});
+    ASSERT_TRUE(g.filled);
+    std::vector<std::string> labels;
+    std::vector<std::string> accepting;
+    for (std::size_t i = 0; i < g.rows.size(); ++i)
+        if (static_cast<int>(i) + 1 != g.optimumRow) {
+            labels.push_back(g.rows[i][0]);
+            accepting.push_back(g.rows[i][1]);
+        }
+    EXPECT_EQ(labels, (std::vector<std::string>{"14 +", "15 +", "16 +", "17 +", "18 +", "19 +"}));
+    EXPECT_EQ(accepting, (std::vector<std::string>{"4", "3", "3", "2", "2", "1"}));
 }
 
 TEST(AcceptAnalysis, NarrowRangesNeverGetAnOptimumRow) {
     const std::vector<AcceptDeal> deals{{10.2, 10, 140, 140, -50}, {10.5, 10, 140, 140, 420}, {12.1, 10, 140, 140, 420}};
     const AcceptGridData g = AcceptTable(deals, Settings(gtStrength), InviteTexts{});
     EXPECT_DOUBLE_EQ(g.acceptValue, 10.3);
-    EXPECT_EQ(g.rows.size(), 2u);
+    // "12 +" holds the deal of 12.1.
+    ASSERT_EQ(g.rows.size(), 3u);
+    EXPECT_EQ(g.rows[2][0], "12 +");
+    EXPECT_EQ(g.rows[2][1], "1");
     EXPECT_EQ(g.optimumRow, -1);
     EXPECT_EQ(g.markedRow, -1);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
@@ -79,20 +80,31 @@ public:
     void showGameTrySuit(int suit) override { calls.push_back("suit " + std::to_string(suit)); }
     void showGameTry(int index) override { calls.push_back("try " + std::to_string(index)); }
     void showContract(ContractBoxIndex box, const ContractChoice& c) override {
+        if (echo) echo(box);
         calls.push_back("box " + std::to_string(box) + " " + ContractChoiceText(c));
     }
+    void showTableData(int index) override { calls.push_back("data " + std::to_string(index)); }
+    // What a control's change handler writes back while it is being filled.
+    std::function<void(ContractBoxIndex)> echo;
 };
 
 TEST(AppState, ReadOptionsShowsTheValues) {
     TempDir dir;
-    std::ofstream(dir / "p.ini") << "[Options]\nVul=3\nDealer=2\nDeals=40\nGameTry=1\nTrySuit=2\n"
-                                    "[Contracts]\nLead=3NEX\nABox=3HN\nBBox=4HN\n";
+    std::ofstream(dir / "p.ini") << "[Options]\nVul=3\nDealer=2\nDeals=40\nGameTry=1\nTrySuit=2\nTableData=3\n"
+                                    "[Contracts]\nLead=3NEX\nABox=3HSX\nBBox=4HW\n";
     RecordingMessages messages;
     AppState state(messages);
     RecordingControls controls;
+    // A box that is filled step by step reports its half-set contract back.
+    controls.echo = [&state](ContractBoxIndex box) {
+        ContractChoice& option = state.Opts.Contracts[static_cast<std::size_t>(box)];
+        option.strain = club;
+        option.declarer = North;
+        option.doubled = 0;
+    };
     ASSERT_TRUE(state.ReadOptions(dir / "p.ini", controls));
-    EXPECT_EQ(controls.calls, (std::vector<std::string>{"box 0 3NEX", "box 1 3HN", "box 2 4HN", "vul 3", "dealer 2",
-                                                         "deals 40", "suit 2", "try 1"}));
+    EXPECT_EQ(controls.calls, (std::vector<std::string>{"box 0 3NEX", "box 1 3HSX", "box 2 4HW", "vul 3", "dealer 2",
+                                                         "deals 40", "suit 2", "try 1", "data 3"}));
     EXPECT_EQ(state.CurrentVul, 3);
 }
 

@@ -117,7 +117,7 @@ TEST_F(BiddingAnalysisTest, WholeSuitDealsGiveTheTricksWorkedOutByHand) {
     // take nothing in no trump, yet the deal has a real table.
     EXPECT_EQ(dataValue(1, "_Result"),
               " \"A Contract | N | 3S | 13 | NS 260\" \"B Contract | N | 4S | 13 | NS 510\"");
-    EXPECT_EQ(column(1, "Declarer"), "North");
+    EXPECT_EQ(column(1, "Declarer"), "N");
     EXPECT_EQ(column(1, "Contract"), "4S");
     EXPECT_EQ(column(1, "Result"), "13");
     EXPECT_EQ(column(1, "Score"), "NS 510");
@@ -143,7 +143,7 @@ TEST_F(BiddingAnalysisTest, CountsScoresAndIMPsAgreeWithTheLibraryItself) {
         EXPECT_EQ(dataValue(id, "_Result"), " \"A Contract | N | 2H | " + std::to_string(ta) + " | NS " +
                                                 std::to_string(sa) + "\" \"B Contract | S | 4HX | " +
                                                 std::to_string(tb) + " | NS " + std::to_string(sb) + "\"");
-        EXPECT_EQ(column(id, "Declarer"), "South");
+        EXPECT_EQ(column(id, "Declarer"), "S");
         EXPECT_EQ(column(id, "Contract"), "4HX");
         EXPECT_EQ(column(id, "Result"), std::to_string(tb));
         EXPECT_EQ(column(id, "Score"), "NS " + std::to_string(sb));
@@ -223,7 +223,7 @@ TEST_F(BiddingAnalysisTest, CurrentInviteFiguresSkipTheWholePass) {
     EXPECT_NE(column(1, "OptimumResultTable"), "?");
 }
 
-TEST_F(BiddingAnalysisTest, DealsWithoutTablesCountNowhereButStillDivide) {
+TEST_F(BiddingAnalysisTest, DealsWithoutTablesCountNowhere) {
     addDeal(1, kDeals[0]);
     addDeal(2, "N:AKQ... .AKQ.. ..AKQ. ...AKQ");  // not a whole deal: the solver never gets it
     ASSERT_EQ(analysis.Analyze(spades), BiddingAnalysis::Outcome::Done);
@@ -231,10 +231,18 @@ TEST_F(BiddingAnalysisTest, DealsWithoutTablesCountNowhereButStillDivide) {
     for (const auto& bySeat : analysis.Histogram()[North])
         for (int n : bySeat) counted += n;
     EXPECT_EQ(counted, 5) << "one deal, five strains";
+    EXPECT_EQ(analysis.DealsRead(), 2);
+    EXPECT_EQ(analysis.DealsWithoutTable(), 1);
     EXPECT_EQ(dataValue(2, "_Result"), " \"A Contract | N | 3S | ? | NS 0\" \"B Contract | N | 4S | ? | NS 0\"");
     EXPECT_EQ(column(2, "Result"), "?");
-    const TrickTable exact = ExactTable(analysis.Histogram(), North, 2, spades.a.code, spades.b.code);
-    EXPECT_EQ(exact.cells[13][spade], " 50.00%");
+    // The deal without a table takes no part in the divisor either.
+    const TrickTable exact =
+        ExactTable(analysis.Histogram(), North, analysis.DealsWithTable(), spades.a.code, spades.b.code);
+    EXPECT_EQ(exact.cells[13][spade], "100.00%");
+    const CompareTable compare = CompareBids(state, spades, 2, XifContext{}, analysis.Texts);
+    EXPECT_EQ(compare.deals, 1);
+    EXPECT_EQ(compare.leftOut, 1);
+    EXPECT_EQ(compare.cells[0][0], "100.00%");
 }
 
 TEST_F(BiddingAnalysisTest, EmptyDatabase) {

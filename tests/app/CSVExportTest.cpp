@@ -186,11 +186,23 @@ TEST(CSVBiddingRows, FieldsInHeaderOrderWithTheFilesNumberFormat) {
 TEST(CSVGrids, TitleLineGetsItsTailAndEveryCellItsSeparator) {
     const CSVTable grid{{"Lead", "Set %", "Tricks"}, {"K!S", " 45.00", " 3.10"}, {"7!H", " 40.00", " 2.95"}};
     for (const std::string& s : {std::string(","), std::string(";")}) {
-        CSVExport file(CSVFormat{s, s == ";" ? ',' : '.'});
+        // The figures take the file's decimal mark, as its deal rows do.
+        const std::string p = s == ";" ? "," : ".";
+        CSVExport file(CSVFormat{s, p[0]});
         file.AddGrid(grid, "Vellomar");
         ExpectLines(LinesOf(file.Text()), {"Lead" + s + "Set %" + s + "Tricks" + s + "Vellomar",
-                                           "K\u2660" + s + " 45.00" + s + " 3.10" + s,
-                                           "7\u2665" + s + " 40.00" + s + " 2.95" + s});
+                                           "K\u2660" + s + " 45" + p + "00" + s + " 3" + p + "10" + s,
+                                           "7\u2665" + s + " 40" + p + "00" + s + " 2" + p + "95" + s});
+    }
+}
+
+TEST(CSVGrids, OnlyFiguresTakeTheDecimalMark) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" 17.25%", " 17,25%"}, {"-0.50", "-0,50"}, {"  12.3", "  12,3"}, {"420", "420"},  {"Pct. Made", "Pct. Made"},
+        {"11.5 +", "11.5 +"},   {"4.5!S", "4.5!S"}, {".5", ".5"},         {"3.", "3."}, {"", ""}};
+    for (const auto& [cell, comma] : cases) {
+        EXPECT_EQ(CSVGridNumber(cell, ','), comma) << cell;
+        EXPECT_EQ(CSVGridNumber(cell, '.'), cell) << cell;
     }
 }
 

@@ -51,6 +51,7 @@ public:
     void showGameTrySuit(int) override {}
     void showGameTry(int) override {}
     void showContract(ContractBoxIndex, const ContractChoice&) override {}
+    void showTableData(int) override {}
 
     std::vector<int> summaries;
     int vul = -1, storeDDCalls = 0, biddingShown = 0, createCalls = 0, analyzeCalls = 0, captions = 0,

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 
 #include "app/AppState.h"
 #include "app/BiddingPages.h"
@@ -255,6 +257,11 @@ protected:
             ASSERT_EQ(rows.back().size(), 57u) << lines[i];
             EXPECT_EQ(rows.back()[0], std::to_string(i));
             EXPECT_EQ(rows.back()[1].rfind("N:AKQJT98765432...", 0), 0u) << rows.back()[1];
+            // The matched pattern numbers the run stored with the deal.
+            std::string patterns;
+            ASSERT_TRUE(state->BridgeINI->ReadDataValue(std::to_string(i), "PatNo", patterns, ""));
+            EXPECT_FALSE(patterns.empty());
+            EXPECT_EQ(rows.back()[2], patterns);
         }
     }
     static std::vector<std::string> Range(const std::vector<std::string>& f, std::size_t first, std::size_t count) {
@@ -295,6 +302,81 @@ TEST_F(SpadeDealsTest, GameDownTwoIsDoubledAsOnTheInvitePageWhateverPageIsShown)
         EXPECT_EQ(Range(f, 24, 9), (std::vector<std::string>{"3S_E", "0", "450", "3S_E", "0", "450", "4SX_E", "0",
                                                              "2600"}));
         EXPECT_EQ(Range(f, 48, 3), (std::vector<std::string>{"450", "450", "2600"}));
+    }
+}
+
+// The lines of the section whose opening line ends with the tail.
+std::vector<std::string> SectionEndingWith(const std::vector<std::string>& lines, const std::string& tail) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& opener = lines[i + 1];
+        if (lines[i] != "*****" || opener.size() < tail.size() ||
+            opener.compare(opener.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        std::vector<std::string> section{opener};
+        for (std::size_t j = i + 2; j < lines.size() && lines[j] != "*****"; ++j) section.push_back(lines[j]);
+        return section;
+    }
+    return {};
+}
+
+std::string Trimmed(std::string text) {
+    const std::size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+    return b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+}
+
+TEST_F(MainWindowCSVTest, TheSlamSectionScoresBUndoubledAsCompareBidsDoes) {
+    // A slam in no trump on random deals goes down two or more time and again;
+    // "X if -2" is on, and the Invite page shows when the output is saved.
+    TVMMainUnit& w = open("[Contracts]\nABox=3NN\nBBox=6NN\n[Options]\nPgmType=1\nDeals=20\nXIFDown2=1\n");
+    run(w);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::vector<std::string> lines = FileLines(*chooser.name);
+    const char s = state->CSVSeparator[0];
+    const std::vector<std::string> compare = SectionEndingWith(lines, "Bidding - - Ave. Score");
+    const std::vector<std::string> slam = SectionEndingWith(lines, "Slam");
+    ASSERT_EQ(compare.size(), 6u);
+    ASSERT_GE(slam.size(), 3u);
+    // Compare Bids row 3 is B; the slam page's row 2 is B bid directly.
+    const std::vector<std::string> b = Fields(compare[3], s), blast = Fields(slam[2], s);
+    ASSERT_GE(b.size(), 3u);
+    ASSERT_GE(blast.size(), 4u);
+    EXPECT_EQ(Trimmed(blast[1]), "20");
+    EXPECT_EQ(Trimmed(blast[3]), Trimmed(b[2])) << compare[3] << "\n" << slam[2];
+    // Row 3 is B doubled if two down, as Compare Bids' row 5.
+    EXPECT_EQ(Trimmed(Fields(slam[3], s)[3]), Trimmed(Fields(compare[5], s)[2]));
+    EXPECT_NE(Trimmed(Fields(compare[5], s)[2]), Trimmed(b[2])) << "the deals must show the difference";
+}
+
+TEST_F(MainWindowCSVTest, BothFilesOfASaveWriteTheLocalesDecimalMark) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=6\n");
+    ASSERT_EQ(state->CSVSeparator, ";");
+    run(w);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    messages.shown.clear();
+    chooser.name = (out / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    QLocale::setDefault(before);
+    EXPECT_EQ(messages.shown.size(), 2u);
+    // Every field that is a number (the deal text is none) has a comma.
+    const std::regex pointNumber(R"( *-?\d+\.\d+%?)"), commaNumber(R"( *-?\d+,\d+%?)");
+    for (const char* name : {"deals.csv", "out.csv"}) {
+        int commas = 0;
+        for (const std::string& line : FileLines(out / name))
+            for (const std::string& field : Fields(line, ';')) {
+                EXPECT_FALSE(std::regex_match(field, pointNumber)) << name << ": " << field;
+                commas += std::regex_match(field, commaNumber);
+            }
+        EXPECT_GT(commas, 10) << name;
     }
 }
 

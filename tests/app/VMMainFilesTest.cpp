@@ -70,7 +70,8 @@ TEST_F(MainWindowFilesTest, AReadPBNFileIsSolvedAndAnalysedAsBiddingDecisions) {
     EXPECT_FALSE(state->Run.FromFile);
     EXPECT_FALSE(state->Run.ResultsStale) << "the analysis ran";
     SqlStatement st(state->BridgeINI->Connection(),
-                    "SELECT COUNT(*) FROM Game WHERE length(OptimumResultTable)=20 AND Score LIKE 'NS %'");
+                    "SELECT COUNT(*) FROM Game WHERE length(OptimumResultTable)=20 AND EXISTS (SELECT 1 FROM Data "
+                    "WHERE Data.ID=Game.ID AND Data.Key='_Result' AND Data.Value LIKE '%B Contract | N | % | NS %')");
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.columnInt64(0), 40) << "every deal has its table and contract B's score";
     for (const auto& m : messages.shown) ADD_FAILURE() << m;

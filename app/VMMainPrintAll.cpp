@@ -1,0 +1,29 @@
+// The main window's hand viewer: the open deal database, the current deal's
+// heading and the print options handed to the viewer, and its choices taken
+// back into the options.
+#include "app/VMMain.h"
+#include "ui/dialogs/PrintAllForm.h"
+
+namespace vm {
+
+void TVMMainUnit::PrintAllDeals() {
+    if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
+    if (!printAllForm_) printAllForm_ = new TPrintAllForm(state_.Messages, this);
+    HandViewerContext context;
+    if (state_.BridgeINI && state_.BridgeINI->IsOpen()) {
+        context.Database = state_.BridgeINI.get();
+        context.CurrentDeal = &state_.BridgeINI->CurrentDeal;
+    }
+    context.Texts.bridge = state_.Texts;
+    Options& o = state_.Opts;
+    HandViewerSettings settings{o.Print.Info, o.Print.FourColors, o.Print.ShowHCP, o.Print.DD, o.Print.Hands,
+                                o.PreviewDeals};
+    printAllForm_->View(context, settings);
+    o.Print.Info = settings.Info;
+    o.Print.FourColors = settings.FourColors;
+    o.Print.ShowHCP = settings.ShowHCP;
+    o.Print.DD = settings.DD;
+    o.Print.Hands = settings.Hands;
+}
+
+}  // namespace vm

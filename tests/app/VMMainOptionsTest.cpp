@@ -1,0 +1,379 @@
+// The main window carries what the user set, from the options file or a
+// project file through the controls to the deals a run stores, and back
+// into the file when it closes.
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <regex>
+
+#include "AppTestSupport.h"
+#include "app/AppState.h"
+#include "app/BiddingPages.h"
+#include "app/BiddingScores.h"
+#include "app/FileCommands.h"
+#include "app/LeadsPage.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "engine/FileUtils.h"
+#include "engine/MyIniFile.h"
+#include "engine/TextUtils.h"
+#include "storage/BridgeINIunit.h"
+#include "storage/SqliteDb.h"
+#include "support/RandomDeal.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BidList.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/PanelButton.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Pattern;
+
+// The open dialog answers with the names it is given.
+class NamedFiles : public FileDialogs {
+public:
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
+        if (names.empty()) return false;
+        chosen = names.front();
+        names.erase(names.begin());
+        return true;
+    }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string& chosen) override {
+        if (saveName.empty()) return false;
+        chosen = saveName;
+        return true;
+    }
+    std::vector<std::string> names;
+    std::string saveName;
+};
+
+// Every key of a section, as the file holds it.
+std::map<std::string, std::string> Section(const fs::path& file, const std::string& section) {
+    std::map<std::string, std::string> values;
+    tMyINIFile ini(file);
+    for (const std::string& key : ini.ReadSection(section)) values[key] = ini.ReadString(section, key, "");
+    return values;
+}
+
+// South's 13 cards for the opening leads, North and South described for
+// the bidding decisions.
+const std::string kHands =
+    "[North]\n1=" + Pattern({{2, "15-17"}, {33, "1"}}) + "\nCnvt=Opener\n"
+    "[South]\n1=" + Pattern({{2, "8-9"}}) + "\nCnvt=Responder\nUsePatterns=0\nS=AKQ\nH=JT9\nD=8765\nC=432\n";
+
+class MainWindowOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        fs::create_directories(dataFolder());
+    }
+    fs::path dataFolder() const { return data.path() / "Vellomar"; }
+    fs::path optionsFile() const { return dataFolder() / "Vellomar Options.INI"; }
+    // As the program's start does it.
+    TVMMainUnit& open() {
+        state = std::make_unique<AppState>(messages);
+        window = std::make_unique<TVMMainUnit>(*state);
+        window->show();
+        return *window;
+    }
+    void closeWindow() {
+        window->close();
+        window.reset();
+    }
+    std::vector<std::vector<std::string>> gameColumns(const std::string& columns) {
+        std::vector<std::vector<std::string>> rows;
+        SqlStatement st(state->BridgeINI->Connection(), "SELECT " + columns + " FROM Game ORDER BY ID");
+        while (st.step()) {
+            rows.emplace_back();
+            for (int c = 0; c < st.columnCount(); ++c) rows.back().push_back(st.columnText(c));
+        }
+        return rows;
+    }
+
+    test::TempDir data, files;
+    test::RecordingMessages messages;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+void ExpectBox(const TBidBox* box, int level, int strain, int declarer, int doubled, const char* name) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(box->Lev(), level);
+    EXPECT_EQ(box->Trp(), strain);
+    EXPECT_EQ(box->Dcl(), declarer);
+    EXPECT_EQ(box->Code(), MakeContractCode(level, strain, doubled));
+    if (box->AllowX()) EXPECT_EQ(box->DoublingList()->currentIndex(), doubled);
+}
+
+TEST_F(MainWindowOptionsTest, TheOptionsFileComesBackInTheControlsTheRunAndTheFile) {
+    const std::string options =
+        "[Contracts]\nLead=3NE\nABox=2HSX\nBBox=4SEXX\n"
+        "[Options]\nPgmType=0\nVul=2\nDealer=1\nBruteForce=1\nXIFDown2=0\nGameTry=2\nTrySuit=3\nDeals=3\n"
+        "TableData=2\n" +
+        kHands;
+    std::ofstream(optionsFile()) << options;
+    const auto contractsBefore = Section(optionsFile(), "Contracts");
+    auto optionsBefore = Section(optionsFile(), "Options");
+
+    TVMMainUnit& w = open();
+    ASSERT_FALSE(w.startFailed());
+    ExpectBox(w.leadsPage()->leadBox(), 3, NT, East, 0, "lead");
+    ExpectBox(w.biddingPages()->aBox(), 2, heart, South, 1, "A");
+    ExpectBox(w.biddingPages()->bBox(), 4, spade, East, 2, "B");
+    EXPECT_EQ(w.runOptions()->vul(), 2);
+    EXPECT_EQ(w.runOptions()->dealer(), 1);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "3");
+    EXPECT_TRUE(w.bruteForceAction()->isChecked());
+    EXPECT_TRUE(w.biddingPages()->xifNo()->isChecked());
+    EXPECT_EQ(w.biddingPages()->gameTry()->checkedId(), 2);
+    EXPECT_EQ(w.biddingPages()->trySuits()->checkedId(), 3);
+    EXPECT_EQ(w.biddingPages()->dataChoice()->checkedId(), 2);
+
+    // A run of a few deals stores the contract the file names.
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_TRUE(state->BridgeINI);
+    const auto rows = gameColumns("Contract, Declarer, Vulnerable, Dealer");
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows)
+        EXPECT_EQ(row, (std::vector<std::string>{BidCodeToText(MakeContractCode(3, NT, 0), false), "E", "EW", "E"}));
+
+    // Bidding decisions: contracts A and B reach every deal's "_Result".
+    w.tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    std::string result;
+    ASSERT_TRUE(state->BridgeINI->ReadDataValue("1", "_Result", result, ""));
+    EXPECT_NE(result.find("A Contract | S | " + GameContractText(MakeContractCode(2, heart, 1), true) + " | "),
+              std::string::npos)
+        << result;
+    EXPECT_NE(result.find("B Contract | E | " + GameContractText(MakeContractCode(4, spade, 2), true) + " | "),
+              std::string::npos)
+        << result;
+    // Dealt deals carry the analysed contracts in their Game columns (last
+    // the one North reached in the invite pass), the declarer as a seat letter.
+    for (const auto& row : gameColumns("Declarer")) EXPECT_EQ(row, std::vector<std::string>{"E"});
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::CompareBids);
+    const std::string aText = GameContractText(MakeContractCode(2, heart, 1), false);
+    for (const auto& row : gameColumns("Declarer, Contract")) EXPECT_EQ(row, (std::vector<std::string>{"S", aText}));
+    w.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+
+    closeWindow();
+    EXPECT_EQ(Section(optionsFile(), "Contracts"), contractsBefore);
+    auto optionsAfter = Section(optionsFile(), "Options");
+    for (const char* key : {"PgmType", "Vul", "Dealer", "BruteForce", "XIFDown2", "GameTry", "TrySuit", "Deals",
+                            "TableData"})
+        EXPECT_EQ(optionsAfter[key], optionsBefore[key]) << key;
+}
+
+TEST_F(MainWindowOptionsTest, AProjectFileComesBackInTheControlsAndTheOptionsFile) {
+    TVMMainUnit& w = open();
+    const fs::path project = files.path() / "Slam.ini";
+    std::ofstream(project) << "[Contracts]\nLead=4HE\nABox=3DWX\nBBox=5DW\n"
+                              "[Options]\nPgmType=1\nVul=1\nDealer=3\nXIFDown2=1\nGameTry=4\nTrySuit=1\nDeals=7\n"
+                              "TableData=3\n" +
+                                  kHands;
+    NamedFiles dialogs;
+    dialogs.names = {project.string()};
+    w.fileCommands().SetDialogs(dialogs);
+    ASSERT_TRUE(w.fileCommands().Read4Click());
+    ExpectBox(w.leadsPage()->leadBox(), 4, heart, East, 0, "lead");
+    ExpectBox(w.biddingPages()->aBox(), 3, diamond, West, 1, "A");
+    ExpectBox(w.biddingPages()->bBox(), 5, diamond, West, 0, "B");
+    EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_EQ(w.runOptions()->vul(), 1);
+    EXPECT_EQ(w.runOptions()->dealer(), 3);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "7");
+    EXPECT_TRUE(w.biddingPages()->xifYes()->isChecked());
+    EXPECT_EQ(w.biddingPages()->gameTry()->checkedId(), 4);
+    EXPECT_EQ(w.biddingPages()->trySuits()->checkedId(), 1);
+    EXPECT_EQ(w.biddingPages()->dataChoice()->checkedId(), 3);
+    closeWindow();
+    EXPECT_EQ(Section(optionsFile(), "Contracts"), Section(project, "Contracts"));
+    auto after = Section(optionsFile(), "Options");
+    auto before = Section(project, "Options");
+    for (const char* key : {"PgmType", "Vul", "Dealer", "XIFDown2", "GameTry", "TrySuit", "Deals", "TableData"})
+        EXPECT_EQ(after[key], before[key]) << key;
+}
+
+// Two boards as they were played: 4 hearts by East going down two, 3NT by
+// South with an overtrick.
+constexpr const char* kPlayedBoards =
+    "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+    "[Deal \"N:AKQ2.KQ2.AK2.K32 J543.J543.543.54 T98.AT9.QJT9.QJT 76.876.876.A9876\"]\n"
+    "[Declarer \"E\"]\n[Contract \"4H\"]\n[Result \"8\"]\n\n"
+    "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
+    "[Deal \"N:T98.AT9.QJT9.QJT J543.J543.543.54 AKQ2.KQ2.AK2.K32 76.876.876.A9876\"]\n"
+    "[Declarer \"S\"]\n[Contract \"3NT\"]\n[Result \"10\"]\n\n";
+
+TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) {
+    std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=6NN\n[Options]\nPgmType=1\n";
+    TVMMainUnit& w = open();
+    const fs::path file = files.path() / "club.pbn";
+    std::ofstream(file) << kPlayedBoards;
+    messages.shown.clear();
+    ASSERT_TRUE(w.fileCommands().ReadBridgeFile(file.string()));
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_FALSE(state->Run.ResultsStale) << "the deals were analysed";
+    const std::vector<std::vector<std::string>> played{{"E", "4H", "8"}, {"S", "3NT", "10"}};
+    EXPECT_EQ(gameColumns("Declarer, Contract, Result"), played);
+    std::string result;
+    ASSERT_TRUE(state->BridgeINI->ReadDataValue("1", "_Result", result, ""));
+    EXPECT_NE(result.find("B Contract | N | " + GameContractText(MakeContractCode(6, NT, 0), true)), std::string::npos)
+        << result;
+    for (auto page : {BiddingPages::CompareBids, BiddingPages::Invite, BiddingPages::Accept, BiddingPages::MadeExactly})
+        w.biddingPages()->tab()->setCurrentIndex(page);
+    EXPECT_EQ(gameColumns("Declarer, Contract, Result"), played);
+
+    NamedFiles dialogs;
+    dialogs.saveName = (files.path() / "saved.pbn").string();
+    w.fileCommands().SetDialogs(dialogs);
+    w.fileCommands().SaveBridgeFileClick();
+    const std::string saved = ReadFileBytes(files.path() / "saved.pbn");
+    for (const char* tag : {"[Declarer \"E\"]", "[Contract \"4H\"]", "[Result \"8\"]", "[Declarer \"S\"]",
+                            "[Contract \"3NT\"]", "[Result \"10\"]"})
+        EXPECT_NE(saved.find(tag), std::string::npos) << tag;
+    EXPECT_EQ(saved.find("[Declarer \"North\"]"), std::string::npos);
+}
+
+// The scores of contract A in the deals' "_Result" values: those of the deals
+// with tables, and how many have none.
+struct AScores {
+    std::int64_t sum = 0, withTable = 0, without = 0;
+};
+AScores ScoresOfA(TBridgeINI& db) {
+    AScores a;
+    const std::regex part(R"(A Contract \| . \| [^|]+ \| (\?|\d+) \| NS (-?\d+))");
+    SqlStatement st(db.Connection(), "SELECT Value FROM Data WHERE Key='_Result'");
+    while (st.step()) {
+        std::smatch m;
+        const std::string value = st.columnText(0);
+        if (!std::regex_search(value, m, part)) continue;
+        if (m[1] == "?") {
+            ++a.without;
+            continue;
+        }
+        ++a.withTable;
+        a.sum += std::stoll(m[2]);
+    }
+    return a;
+}
+
+TEST_F(MainWindowOptionsTest, DealsWithoutATableAreLeftOutOfEveryFigure) {
+    std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=4SN\n[Options]\nPgmType=1\nTableData=3\n";
+    // A bridge file of 45 deals; the solver refused 19 of them.
+    const fs::path file = files.path() / "club.sql";
+    {
+        test::RecordingMessages quiet;
+        SeatHands hands = MakeSeatHands();
+        TBridgeINI db(file.string(), true, quiet, hands);
+        ASSERT_TRUE(db.IsOpen());
+        std::mt19937 rng(45);
+        std::vector<std::string> texts;
+        for (int i = 0; i < 45; ++i) {
+            SolverDealBuffer buffer{};
+            texts.emplace_back();
+            DealToPBNBuffer(test::RandomDeal(rng), texts.back(), buffer);
+        }
+        std::vector<const char*> deals;
+        for (const std::string& t : texts) deals.push_back(t.c_str());
+        ASSERT_NO_FATAL_FAILURE(test::WriteDeals(db, quiet, deals));
+        for (int id = 27; id <= 45; ++id) {
+            ASSERT_TRUE(db.UpdateGameColumn(std::to_string(id), "OptimumResultTable", "?"));
+            ASSERT_TRUE(db.StoreDataValue(std::to_string(id), "_DDError", "Deal error"));
+        }
+        ASSERT_TRUE(db.Commit());
+    }
+    TVMMainUnit& w = open();
+    messages.shown.clear();
+    ASSERT_TRUE(w.fileCommands().ReadBridgeFile(file.string()));
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_EQ(state->Run.DealCount, 45);
+    const AScores a = ScoresOfA(*state->BridgeINI);
+    ASSERT_EQ(a.withTable, 26);
+    ASSERT_EQ(a.without, 19);
+    BiddingPages* pages = w.biddingPages();
+    EXPECT_TRUE(pages->leftOutLabel()->isVisible());
+    EXPECT_EQ(pages->leftOutLabel()->text(), "19 of 45 deals have no double-dummy results and are left out");
+
+    // Every deal counted takes at least no tricks.
+    pages->tab()->setCurrentIndex(BiddingPages::MadeAtLeast);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(pages->grid(BiddingPages::MadeAtLeast)->Cells(c, 1), "100.00%") << c;
+    pages->tab()->setCurrentIndex(BiddingPages::CompareBids);
+    EXPECT_EQ(pages->grid(BiddingPages::CompareBids)->Cells(2, 1).trimmed().toStdString(),
+              FormatFixed(static_cast<double>(a.sum) / 26.0, 0));
+    pages->tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_EQ(pages->grid(BiddingPages::Invite)->Cells(1, 1), "26");
+    EXPECT_EQ(pages->grid(BiddingPages::Invite)->Cells(1, 2), "26");
+    // "Total deals": the lowest threshold takes in every deal counted.
+    pages->tab()->setCurrentIndex(BiddingPages::Accept);
+    TBridgeGrid* accept = pages->grid(BiddingPages::Accept);
+    ASSERT_GT(accept->RowCount(), 1);
+    EXPECT_EQ(accept->Cells(accept->ColCount() - 1, 1), "26");
+    EXPECT_EQ(accept->Cells(1, 1), "26");
+    // A row for every whole value of North's range, the highest included.
+    SqlStatement range(state->BridgeINI->Connection(),
+                       "SELECT MIN(PTs), MAX(PTs) FROM InvTable INNER JOIN Game ON ID = IDNo WHERE " +
+                           std::string(kHasDDTableSQL));
+    ASSERT_TRUE(range.step());
+    QStringList labels;
+    for (int r = 1; r < accept->RowCount(); ++r) labels << accept->Cells(0, r);
+    const double low = ParseFloat(range.columnText(0)).value_or(0), high = ParseFloat(range.columnText(1)).value_or(0);
+    for (int v = static_cast<int>(low); v <= static_cast<int>(high); ++v)
+        EXPECT_TRUE(labels.contains(QString::number(v) + " +")) << v << " " << labels.join('|').toStdString();
+}
+
+TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAndTaken) {
+    std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
+    TVMMainUnit& w = open();
+    QLineEdit* deals = w.runOptions()->dealNumber();
+    auto typeAndCreate = [&](const char* typed) {
+        deals->setFocus();
+        deals->selectAll();
+        QTest::keyClicks(deals, typed);
+        messages.shown.clear();
+        QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    };
+    typeAndCreate("7");
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 7);
+    EXPECT_EQ(state->Run.NumDeals, 7);
+    // The options the run saved at its start hold the count it dealt.
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Deals", -1), 7);
+
+    typeAndCreate("0");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Must be at least 1 deal"});
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 7);
+
+    // As while a bridge file's deals are being analysed: no more than it has.
+    state->Run.FromFile = true;
+    typeAndCreate("10");
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.front(), "Must be <= number of deals in PBN file.... 10");
+    EXPECT_EQ(state->Run.NumDeals, 7);
+    EXPECT_EQ(deals->text(), "7");
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 7);
+    state->Run.FromFile = false;
+}
+
+}  // namespace
+}  // namespace vm

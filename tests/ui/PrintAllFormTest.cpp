@@ -1,0 +1,274 @@
+#include "ui/dialogs/PrintAllForm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "engine/FileUtils.h"
+#include "storage/DBUnit.h"
+#include "storage/FillUnit.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+#include "ui/dialogs/SheetPrint.h"
+#include "ui/dialogs/SheetView.h"
+
+namespace vm {
+namespace {
+
+constexpr const char* kDeal = "N:QJ4.AQ.AKQJ.J654 T98.JT9.T9876.AK 765.876.543.T987 AK32.K5432.2.Q32";
+
+class PrintAllFormTest : public ::testing::Test {
+protected:
+    PrintAllFormTest() : db((dir / "viewer.sql").string(), false, msgs), form(msgs) { context.Database = &db; }
+
+    void store(int count) {
+        for (int id = 1; id <= count; ++id) {
+            TFillRecord rec(msgs);
+            const std::string text = std::to_string(id);
+            ASSERT_TRUE(db.StoreTag(text, "Deal", rec, kDeal));
+            ASSERT_TRUE(db.StoreTag(text, "Event", rec, "Pairs"));
+            ASSERT_TRUE(db.WriteGameRow(text, rec, true));
+        }
+        ASSERT_TRUE(db.Commit());
+    }
+
+    int pdfPages(const QString& fileName) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) return -1;
+        const QString pdf = QString::fromLatin1(file.readAll());
+        return static_cast<int>(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+    }
+
+    test::TempDir dir;
+    test::RecordingMessages msgs;
+    TBDB db;
+    HandViewerContext context;
+    HandViewerSettings settings;
+    TPrintAllForm form;
+};
+
+TEST_F(PrintAllFormTest, MenuFollowsThePages) {
+    store(30);
+    settings.Info = false;
+    form.Begin(context, settings);
+    EXPECT_FALSE(form.InfoMI()->isChecked());
+    EXPECT_TRUE(form.ShowHCPMI()->isChecked());
+    EXPECT_TRUE(form.WhatHandsItem(kViewerAllHands)->isChecked());
+    EXPECT_TRUE(form.WhatDealsItem(AllDealsShown)->isChecked());
+    EXPECT_TRUE(form.WhatDealsItem(NextDeals)->isEnabled());
+    EXPECT_FALSE(form.WhatDealsItem(PriorDeals)->isEnabled());
+    EXPECT_TRUE(form.PrintItem()->isEnabled());
+    EXPECT_EQ(form.WhatDealsItem(NextDeals)->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(form.WhatDealsItem(PriorDeals)->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(form.WhatDealsItem(AllDealsShown)->shortcut(), QKeySequence(Qt::Key_F6));
+
+    form.WhatDealsItem(NextDeals)->trigger();
+    EXPECT_TRUE(form.WhatDealsItem(NextDeals)->isChecked());
+    EXPECT_EQ(form.Viewer().ShownIDs().front(), "26");
+    EXPECT_FALSE(form.WhatDealsItem(NextDeals)->isEnabled());
+    EXPECT_TRUE(form.WhatDealsItem(PriorDeals)->isEnabled());
+    form.WhatDealsItem(PriorDeals)->trigger();
+    EXPECT_EQ(form.Viewer().ShownIDs().front(), "1");
+
+    form.WhatHandsItem(West)->trigger();
+    EXPECT_TRUE(form.WhatHandsItem(West)->isChecked());
+    EXPECT_FALSE(form.WhatHandsItem(kViewerAllHands)->isChecked());
+    EXPECT_EQ(form.Settings().Hands, West);
+    EXPECT_EQ(form.Viewer().ShownIDs().size(), 30u);
+    form.ShowHCPMI()->trigger();
+    EXPECT_FALSE(form.ShowHCPMI()->isChecked());
+    EXPECT_FALSE(form.Settings().ShowHCP);
+    EXPECT_EQ(form.Viewer().ShownIDs().size(), 25u);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pairs   -    ?   -    ?"));
+}
+
+TEST_F(PrintAllFormTest, KeysOfTheWindow) {
+    store(30);
+    form.Begin(context, settings);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.Grid(), Qt::Key_F4);
+    EXPECT_EQ(form.Viewer().ShownIDs().front(), "26");
+    QTest::keyClick(form.Grid(), Qt::Key_F6);
+    EXPECT_EQ(form.Viewer().ShownIDs().size(), 30u);
+    QTest::keyClick(form.Grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(msgs.shown, std::vector<std::string>{"Copying is not implemented"});
+    QTest::keyClick(form.Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(PrintAllFormTest, EmptyDatabaseOpensAnEmptyViewer) {
+    form.Begin(context, settings);
+    EXPECT_FALSE(form.PrintItem()->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(form.WhatDealsItem(i)->isEnabled());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("View Hands"));
+    int printed = 0;
+    form.ChoosePrinter = [&](QPrinter&) { return ++printed, false; };
+    form.PrintClick();
+    EXPECT_EQ(printed, 0);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(PrintAllFormTest, PdfOfTwentyFiveDealsHasSevenPages) {
+    store(25);
+    form.Begin(context, settings);
+    const ViewerSheet& sheet = form.Viewer().Sheet();
+    std::vector<std::string> afterMarkers;
+    for (int r = 0; r < sheet.RowCount(); ++r)
+        if (sheet.CellText(r, 0) == kPageMarker) afterMarkers.push_back(sheet.CellText(r + 1 + 7, 8));
+    EXPECT_EQ(afterMarkers, (std::vector<std::string>{"#1", "#5", "#9", "#13", "#17", "#21", "#25"}));
+
+    const QString pdf = QString::fromStdString((dir / "deals.pdf").string());
+    form.ChoosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    form.PrintClick();
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(pdfPages(pdf), 7);
+}
+
+// Pages that keep the texts drawn on them.
+class TextPages : public QPaintDevice {
+public:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextPages& pages) : pages_(pages) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { pages_.texts.back() += item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        TextPages& pages_;
+    };
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return 4960;
+            case PdmHeight: return 7016;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 600;
+            case PdmDepth: return 32;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default: return 1;
+        }
+    }
+
+    std::vector<QString> texts{QString()};  // one per page
+
+private:
+    mutable Engine engine_{*this};
+};
+
+TEST_F(PrintAllFormTest, PagesAreNumberedFromOne) {
+    store(9);
+    form.Begin(context, settings);
+    TextPages pages;
+    QPainter painter(&pages);
+    const int count = SheetPrint::PrintGrid(form.Viewer().Sheet(), painter, [&] {
+        pages.texts.emplace_back();
+        return true;
+    }, QStringLiteral("Pairs"), form.Grid()->gridFont());
+    painter.end();
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(pages.texts.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(pages.texts[static_cast<std::size_t>(i)].startsWith(QStringLiteral("PairsPage %1").arg(i + 1)))
+            << pages.texts[static_cast<std::size_t>(i)].left(40).toStdString();
+    }
+    EXPECT_TRUE(pages.texts[2].contains(QStringLiteral("#9")));
+    EXPECT_FALSE(pages.texts[2].contains(QStringLiteral("#8")));
+}
+
+// The first deal of a printed page, drawn at 600 dots per inch.
+QImage FirstDealOnPaper(const ViewerSheet& sheet, const QFont& gridFont, int& pages) {
+    QImage image(2400, 1900, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMeter = static_cast<int>(SheetPrint::kPrinterDPI / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&image);
+    pages = SheetPrint::PrintGrid(sheet, painter, [] { return true; }, QStringLiteral("Title"), gridFont);
+    return image;
+}
+
+int RedDots(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+        }
+    return n;
+}
+
+int DarkDots(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) ++n;
+    return n;
+}
+
+TEST_F(PrintAllFormTest, DiamondsAndHeartsPrintRed) {
+    store(4);
+    form.Begin(context, settings);  // four colours: diamonds are blue on screen
+    const ViewerSheet& sheet = form.Viewer().Sheet();
+    int pages = 0;
+    const QImage page = FirstDealOnPaper(sheet, form.Grid()->gridFont(), pages);
+    EXPECT_EQ(pages, 1);
+    // North's suit symbols: column 7, rows 2 to 5 (spades to clubs) below
+    // the header and its empty line.
+    const int line = ScreenToPrinterY(15);
+    int left = ScreenToPrinterX(40);
+    for (int c = 1; c < 7; ++c) left += ScreenToPrinterX(sheet.ColumnWidth(c));
+    const int width = ScreenToPrinterX(sheet.ColumnWidth(7));
+    auto symbolRow = [&](int row) {
+        return QRect(left, ScreenToPrinterY(10) + line + row * line, width, line);
+    };
+    for (int row : {2, 5}) {  // spades, clubs
+        EXPECT_EQ(RedDots(page, symbolRow(row)), 0) << row;
+        EXPECT_GT(DarkDots(page, symbolRow(row)), 200) << row;
+    }
+    for (int row : {3, 4})  // hearts, diamonds
+        EXPECT_GT(RedDots(page, symbolRow(row)), 200) << row;
+    // The compass box prints its outline.
+    EXPECT_GT(DarkDots(page, QRect(left, ScreenToPrinterY(10) + line + 7 * line, 20, line)), 300);
+}
+
+TEST_F(PrintAllFormTest, ScreenShowsTheDiagrams) {
+    store(2);
+    form.Begin(context, settings);
+    form.resize(890, 676);
+    form.show();
+    const QImage shot = form.Grid()->viewport()->grab().toImage();
+    int blue = 0, red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > 180 && c.red() < 90 && c.green() < 90) ++blue;
+            if (c.red() > 120 && c.green() < 60 && c.blue() < 60) ++red;
+        }
+    // Four colours: blue diamonds and red hearts.
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(red, 20);
+}
+
+}  // namespace
+}  // namespace vm

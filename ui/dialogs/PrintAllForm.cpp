@@ -1,0 +1,201 @@
+#include "ui/dialogs/PrintAllForm.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include "ui/controls/ProgramPictures.h"
+#include "ui/dialogs/SheetPrint.h"
+#include "ui/dialogs/SheetView.h"
+
+namespace vm {
+
+namespace {
+
+const char* const kCaption = "View Hands";
+
+// Shows the busy cursor for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QAction* Checkable(QMenu* menu, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setCheckable(true);
+    return a;
+}
+
+}  // namespace
+
+TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages), viewer_(messages) {
+    setObjectName(QStringLiteral("PrintAllForm"));
+    setWindowTitle(tr(kCaption));
+    resize(890, 676);
+
+    menu_ = new QMenuBar(this);
+    QMenu* options = menu_->addMenu(tr("Print Display Options"));
+    infoMI_ = Checkable(options, tr("Info and results"));
+    colorSuitsMI_ = Checkable(options, tr("4 Color suit symbols"));
+    showHCPMI_ = Checkable(options, tr("Show HCP"));
+    showDDMI_ = Checkable(options, tr("Show DD results"));
+    connect(infoMI_, &QAction::triggered, this, [this] { InfoMIClick(); });
+    connect(colorSuitsMI_, &QAction::triggered, this, [this] { ColorSuitsMIClick(); });
+    connect(showHCPMI_, &QAction::triggered, this, [this] { ShowHCPMIClick(); });
+    connect(showDDMI_, &QAction::triggered, this, [this] { ShowDDMIClick(); });
+
+    QMenu* hands = menu_->addMenu(tr("What Hands"));
+    auto* handsGroup = new QActionGroup(this);
+    const std::array<const char*, 5> handNames{"North", "East", "South", "West", "All"};
+    for (std::size_t i = 0; i < handNames.size(); ++i) {
+        whatHands_[i] = Checkable(hands, tr(handNames[i]));
+        whatHands_[i]->setObjectName(QStringLiteral("MenuItem%1").arg(i + 3));
+        whatHands_[i]->setData(static_cast<int>(i));
+        handsGroup->addAction(whatHands_[i]);
+        connect(whatHands_[i], &QAction::triggered, this, [this, i] { WhatHandsClick(static_cast<int>(i)); });
+    }
+
+    QMenu* deals = menu_->addMenu(tr("What Deals"));
+    auto* dealsGroup = new QActionGroup(this);
+    const std::array<std::pair<const char*, int>, 3> dealItems{
+        {{"Prior 25", Qt::Key_F3}, {"Next 25", Qt::Key_F4}, {"All Deals", Qt::Key_F6}}};
+    for (std::size_t i = 0; i < dealItems.size(); ++i) {
+        whatDeals_[i] = Checkable(deals, tr(dealItems[i].first));
+        whatDeals_[i]->setObjectName(QStringLiteral("MD%1").arg(i));
+        whatDeals_[i]->setShortcut(dealItems[i].second);
+        dealsGroup->addAction(whatDeals_[i]);
+    }
+    connect(whatDeals_[0], &QAction::triggered, this, [this] { MD0Click(); });
+    connect(whatDeals_[1], &QAction::triggered, this, [this] { MD1Click(); });
+    connect(whatDeals_[2], &QAction::triggered, this, [this] { MD2Click(); });
+
+    print_ = menu_->addAction(PrintPicture(), tr("Print"));
+    print_->setObjectName(QStringLiteral("Print"));
+    connect(print_, &QAction::triggered, this, [this] { PrintClick(); });
+
+    grid_ = new SheetView(this);
+    grid_->setObjectName(QStringLiteral("Grid"));
+    grid_->setSheet(&viewer_.Sheet());
+    grid_->OnCopyKey = [this] { messages_.show("Copying is not implemented"); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_);
+    layout->addWidget(grid_, 1);
+}
+
+TPrintAllForm::~TPrintAllForm() = default;
+
+void TPrintAllForm::View(const HandViewerContext& context, HandViewerSettings& settings) {
+    Begin(context, settings);
+    exec();
+    settings = viewer_.Settings();
+}
+
+void TPrintAllForm::Begin(const HandViewerContext& context, const HandViewerSettings& settings) {
+    setWindowTitle(tr(kCaption));
+    const Rect& r = settings.PreviewDeals;
+    if (r.right > r.left && r.bottom > r.top) setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    BusyCursor busy;
+    viewer_.Open(context.Database, context.CurrentDeal, settings, context.Texts);
+    FormShow();
+}
+
+void TPrintAllForm::FormShow() {
+    const HandViewerSettings& s = viewer_.Settings();
+    infoMI_->setChecked(s.Info);
+    colorSuitsMI_->setChecked(s.FourColors);
+    showHCPMI_->setChecked(s.ShowHCP);
+    showDDMI_->setChecked(s.DD);
+    filled();
+    grid_->setFocus();
+}
+
+void TPrintAllForm::filled() {
+    const HandViewer& v = viewer_;
+    whatHands_[static_cast<std::size_t>(std::clamp(v.Settings().Hands, 0, kViewerAllHands))]->setChecked(true);
+    whatDeals_[static_cast<std::size_t>(v.WhatDeals())]->setChecked(true);
+    const bool any = v.DealCount() > 0;
+    whatDeals_[PriorDeals]->setEnabled(v.PriorEnabled());
+    whatDeals_[NextDeals]->setEnabled(v.NextEnabled());
+    whatDeals_[AllDealsShown]->setEnabled(any);
+    print_->setEnabled(any);
+    if (any && !v.Caption().empty()) setWindowTitle(QString::fromStdString(v.Caption()));
+    grid_->sheetChanged();
+}
+
+void TPrintAllForm::flip(bool HandViewerSettings::*option, QAction* item) {
+    BusyCursor busy;
+    bool& value = viewer_.Settings().*option;
+    value = !value;
+    item->setChecked(value);
+    viewer_.Refill();
+    filled();
+}
+
+void TPrintAllForm::InfoMIClick() { flip(&HandViewerSettings::Info, infoMI_); }
+void TPrintAllForm::ColorSuitsMIClick() { flip(&HandViewerSettings::FourColors, colorSuitsMI_); }
+void TPrintAllForm::ShowHCPMIClick() { flip(&HandViewerSettings::ShowHCP, showHCPMI_); }
+void TPrintAllForm::ShowDDMIClick() { flip(&HandViewerSettings::DD, showDDMI_); }
+
+void TPrintAllForm::WhatHandsClick(int tag) {
+    BusyCursor busy;
+    viewer_.ChooseHands(tag);
+    filled();
+}
+
+void TPrintAllForm::MD0Click() {
+    if (viewer_.DealCount() == 0) return;
+    BusyCursor busy;
+    viewer_.PriorPage();
+    filled();
+}
+
+void TPrintAllForm::MD1Click() {
+    if (viewer_.DealCount() == 0) return;
+    BusyCursor busy;
+    viewer_.NextPage();
+    filled();
+}
+
+void TPrintAllForm::MD2Click() {
+    if (viewer_.DealCount() == 0) return;
+    BusyCursor busy;
+    viewer_.AllDeals();
+    filled();
+}
+
+void TPrintAllForm::PrintClick() {
+    if (viewer_.DealCount() == 0) return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (ChoosePrinter) {
+        if (!ChoosePrinter(printer)) return;
+    } else {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    PrintTo(printer);
+}
+
+bool TPrintAllForm::PrintTo(QPrinter& printer) {
+    QString problem;
+    BusyCursor busy;
+    const bool ok = SheetPrint::Print(viewer_.Sheet(), printer, windowTitle(), grid_->gridFont(), problem);
+    if (!ok) messages_.show(problem.toStdString());
+    return ok;
+}
+
+}  // namespace vm

@@ -1,0 +1,112 @@
+#include "ui/dialogs/SheetPrint.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+#include "engine/FileUtils.h"
+#include "ui/controls/BgrColor.h"
+#include "ui/dialogs/HandViewer.h"
+#include "ui/dialogs/SuitShapes.h"
+#include "ui/dialogs/ViewerSheet.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int kBorderDots = 20;
+constexpr int kHeaderPoints = 11;
+constexpr int kCellPoints = 8;
+const QColor kPrintRed(0xFF, 0x00, 0x00);
+
+// Font sizes in dots, so that a page looks the same whatever resolution the
+// device turns out to have once the painter is scaled to 600 dots per inch.
+int PointsToDots(int points) { return points * SheetPrint::kPrinterDPI / 72; }
+
+}  // namespace
+
+int SheetPrint::PrintGrid(const ViewerSheet& sheet, QPainter& painter, const std::function<bool()>& newPage,
+                          const QString& title, const QFont& gridFont) {
+    const int gap = ScreenToPrinterY(10);
+    const int margin = ScreenToPrinterX(40);
+    const int line = ScreenToPrinterY(15);
+    int page = 0;
+    int y = 0;
+
+    QFont cellFont(gridFont.family());
+    cellFont.setPixelSize(PointsToDots(kCellPoints));
+    auto pageHeader = [&] {
+        QFont header(gridFont.family());
+        header.setPixelSize(PointsToDots(kHeaderPoints));
+        header.setBold(true);
+        painter.save();
+        painter.setFont(header);
+        painter.setPen(Qt::black);
+        const QFontMetricsF fm(painter.font(), painter.device());
+        painter.drawText(QPointF(margin, gap + fm.ascent()), title);
+        painter.drawText(QPointF(ScreenToPrinterX(sheet.TotalWidth()), gap + fm.ascent()),
+                         QStringLiteral("Page ") + QString::number(page));
+        painter.restore();
+    };
+
+    for (int row = 0; row < sheet.RowCount(); ++row) {
+        if (sheet.CellText(row, 0) == kPageMarker) {
+            ++page;
+            if (page > 1 && !newPage()) return page - 1;
+            pageHeader();
+            y = gap + line;
+            continue;
+        }
+        y += line;
+        int x = margin;
+        for (int col = 1; col < sheet.ColCount(); ++col) {
+            const SheetFormat& f = sheet.Format(row, col);
+            const int w = ScreenToPrinterX(sheet.ColumnWidth(col));
+            const QString text = QString::fromStdString(sheet.CellText(row, col));
+            if (!text.isEmpty()) {
+                const int tw = ScreenToPrinterX(static_cast<int>(std::lround(SuitShapes::Width(gridFont, text))));
+                int x0 = x;
+                if (f.HAlign == SheetHAlign::Centre) x0 = x + (w - tw) / 2;
+                if (f.HAlign == SheetHAlign::Right) x0 = x + w - tw;
+                QFont font = cellFont;
+                font.setBold(f.Bold);
+                font.setItalic(f.Italic);
+                font.setUnderline(f.Underline);
+                const QColor colour = f.Colour ? ColorFromBGR(*f.Colour) : QColor(Qt::black);
+                SuitShapes::Draw(painter, font, QPointF(x0, y), text, colour, kPrintRed);
+            }
+            if (f.Borders) {
+                const QColor black(Qt::black);
+                if (f.Borders & BorderTop) painter.fillRect(QRect(x, y, w, kBorderDots), black);
+                if (f.Borders & BorderRight) painter.fillRect(QRect(x + w - kBorderDots, y, kBorderDots, line), black);
+                if (f.Borders & BorderBottom) painter.fillRect(QRect(x, y + line - kBorderDots, w, kBorderDots), black);
+                if (f.Borders & BorderLeft) painter.fillRect(QRect(x, y, kBorderDots, line), black);
+            }
+            x += w;
+        }
+    }
+    return page;
+}
+
+bool SheetPrint::Print(const ViewerSheet& sheet, QPrinter& printer, const QString& title, const QFont& gridFont,
+                       QString& problem) {
+    printer.setResolution(kPrinterDPI);
+    printer.setDocName(title);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        problem = QStringLiteral("The printer cannot be used.");
+        return false;
+    }
+    // A printer may not print at the resolution asked for.
+    const qreal scale = static_cast<qreal>(printer.resolution()) / kPrinterDPI;
+    if (scale > 0 && scale != 1) painter.scale(scale, scale);
+    PrintGrid(sheet, painter, [&] { return printer.newPage(); }, title, gridFont);
+    if (!painter.end()) {
+        problem = QStringLiteral("The pages could not be printed.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vm

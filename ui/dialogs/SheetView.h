@@ -1,0 +1,44 @@
+#pragma once
+// Shows a sheet of cells: each cell's text in its font, colour and
+// alignment, its borders, merged cells as one, and texts that run on over
+// empty neighbouring cells. No header row or column, no grid lines, no
+// editing.
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <functional>
+
+namespace vm {
+
+class ViewerSheet;
+
+class SheetView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit SheetView(QWidget* parent = nullptr);
+
+    // The sheet shown; it must outlive the view or be replaced.
+    void setSheet(const ViewerSheet* sheet);
+    // After the sheet changed: new extent, repaint.
+    void sheetChanged();
+    // The font of cells that name none (the view's own font otherwise).
+    void setGridFont(const QFont& font);
+    const QFont& gridFont() const { return gridFont_; }
+    // The font a cell is drawn in on screen.
+    QFont cellFont(int row, int col) const;
+
+    // Ctrl+C in the view; the key goes no further.
+    std::function<void()> OnCopyKey;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateScrollBars();
+
+    const ViewerSheet* sheet_ = nullptr;
+    QFont gridFont_;
+};
+
+}  // namespace vm
