@@ -1,0 +1,338 @@
+// Whole-database work of the bidding decisions at 1k, 10k and 100k deals:
+// seconds and peak memory of each operation, each deal loaded whole per
+// deal (the former way) beside the streamed pass, in the same run on the
+// same database.
+//
+// The databases are built here: a few hundred random deals are solved for
+// real, and every database deal is one of them with its seats turned and
+// its suits renamed (the table turned and renamed with it), on one of four
+// dates, so that no two rows are the same deal of the same day and the
+// double-dummy pass finds nothing to solve.
+//
+//   bench_database [sizes=1000,10000,100000] [solved deals=300] [folder]
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AcceptAnalysis.h"
+#include "app/AppState.h"
+#include "app/BiddingAnalysis.h"
+#include "app/InviteAnalysis.h"
+#include "app/RunWindow.h"
+#include "app/TrickTables.h"
+#include "engine/SolverLink.h"
+#include "storage/BridgeINIunit.h"
+#include "storage/ParResults.h"
+#include "tests/support/RandomDeal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class SilentMessages : public vm::UserMessages {
+public:
+    void show(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+    bool ask(const std::string&) override { return false; }
+};
+
+// The window of a pass run here: nothing to draw, but the pumps are counted
+// and the longest stretch without one is kept.
+class BenchWindow : public vm::RunWindow {
+public:
+    void processEvents() override {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+        last = now;
+        ++pumps;
+    }
+    void restart() {
+        last = Clock::now();
+        longest = 0;
+        pumps = 0;
+    }
+    void finish() { processEvents(); }
+    std::string dealNumberText() override { return {}; }
+    void focusDealNumber() override {}
+    void setBusy(bool) override {}
+    void disableAcceptPage() override {}
+    void setAnalyzeEnabled(bool) override {}
+    void enableOutputMenu(bool) override {}
+    void runStateChanged(bool) override {}
+    void showProgress(int) override {}
+    void setProgress(int) override {}
+    void hideProgress() override {}
+    void showLabel(vm::RunLabel, const std::string&, std::uint32_t) override {}
+    void hideLabel(vm::RunLabel) override {}
+    void clearAllGrids() override {}
+    void adjustTrySuit() override {}
+    void getBestLeads(vm::RunController&) override {}
+    void closeResults() override {}
+
+    Clock::time_point last = Clock::now();
+    double longest = 0;
+    long pumps = 0;
+};
+
+struct Solved {
+    vm::DealHoldings holdings{};
+    std::string table, optResult, optScore;
+};
+
+// Resets the peak of resident memory so the next figure is this step's own.
+void ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+// Peak resident memory since the last reset, in MB.
+double PeakMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+double RssMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+struct Figure {
+    double seconds = 0, peakMB = 0, longestGap = 0;
+};
+
+Figure Measure(BenchWindow& window, const std::function<void()>& work) {
+    ResetPeak();
+    const double before = RssMB();
+    window.restart();
+    const auto start = Clock::now();
+    work();
+    Figure f;
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    window.finish();
+    f.longestGap = window.longest;
+    f.peakMB = PeakMB() - before;
+    return f;
+}
+
+void Print(const char* operation, std::size_t deals, const Figure* old, const Figure& now) {
+    if (old != nullptr)
+        std::printf("%-34s %7zu  old %7.2f s %7.1f MB   new %7.2f s %7.1f MB  longest unanswered %6.0f ms\n",
+                    operation, deals, old->seconds, old->peakMB, now.seconds, now.peakMB, now.longestGap * 1000);
+    else
+        std::printf("%-34s %7zu  %27s new %7.2f s %7.1f MB  longest unanswered %6.0f ms\n", operation, deals, "",
+                    now.seconds, now.peakMB, now.longestGap * 1000);
+    std::fflush(stdout);
+}
+
+std::vector<Solved> SolveDeals(std::size_t n, const fs::path& folder) {
+    SilentMessages messages;
+    vm::SolverLink solver;
+    if (solver.LoadSolverLibrary(messages) != 0) std::exit(1);
+    const fs::path file = folder / "solved.sql";
+    fs::remove(file);
+    vm::SeatHands hands = vm::MakeSeatHands();
+    vm::TBridgeINI db(file.string(), false, messages, hands);
+    std::mt19937 rng(2025);
+    std::vector<Solved> solved(n);
+    vm::TFillRecord record(messages);
+    for (std::size_t i = 0; i < n; ++i) {
+        solved[i].holdings = vm::test::RandomDeal(rng);
+        std::array<std::array<vm::Holding, 4>, 4> h{};
+        for (std::size_t s = 0; s < 4; ++s) h[s] = solved[i].holdings[s];
+        record.GameRecord[vm::tpDeal] = vm::DealTextFromArray(vm::North, h);
+        record.GameRecord[vm::tpDealer] = "N";
+        record.GameRecord[vm::tpVulnerable] = "None";
+        db.RowPending = true;
+        if (!db.WriteGameRow(std::to_string(i + 1), record, true)) std::abort();
+    }
+    if (!db.Commit()) std::abort();
+    std::atomic<bool> cancel{false};
+    vm::ParResults pass(db, solver, cancel);
+    const auto start = Clock::now();
+    if (!pass.FillOptimumResults()) std::abort();
+    std::printf("solved %zu deals for real in %.1f s\n", n,
+                std::chrono::duration<double>(Clock::now() - start).count());
+    vm::SqlStatement st(db.Connection(),
+                        "SELECT ID, OptimumResultTable, OptimumResult, OptimumScore FROM Game ORDER BY ID");
+    while (st.step()) {
+        Solved& s = solved[static_cast<std::size_t>(st.columnInt64(0) - 1)];
+        s.table = st.columnText(1);
+        s.optResult = st.columnText(2);
+        s.optScore = st.columnText(3);
+    }
+    return solved;
+}
+
+// Deal `index` of a database: a solved deal with its seats turned by r and
+// its suits renamed by the permutation p (the table follows).
+void VariantOf(const std::vector<Solved>& solved, std::size_t index, std::array<std::array<vm::Holding, 4>, 4>& h,
+               std::string& table) {
+    static const std::vector<std::array<int, 4>> perms = [] {
+        std::vector<std::array<int, 4>> all;
+        std::array<int, 4> p{0, 1, 2, 3};
+        do all.push_back(p);
+        while (std::next_permutation(p.begin(), p.end()));
+        return all;
+    }();
+    const Solved& s = solved[index % solved.size()];
+    const std::size_t variant = index / solved.size();
+    const std::size_t r = variant % 4;
+    const std::array<int, 4>& p = perms[(variant / 4) % perms.size()];
+    table.assign(20, '?');
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        const std::size_t to = (seat + r) % 4;
+        for (std::size_t suit = 0; suit < 4; ++suit) {
+            h[to][static_cast<std::size_t>(p[suit])] = s.holdings[seat][suit];
+            table[5 * to + static_cast<std::size_t>(p[suit])] = s.table[5 * seat + suit];
+        }
+        table[5 * to + 4] = s.table[5 * seat + 4];
+    }
+}
+
+void BuildDatabase(const fs::path& file, std::size_t n, const std::vector<Solved>& solved) {
+    SilentMessages messages;
+    fs::remove(file);
+    vm::SeatHands hands = vm::MakeSeatHands();
+    vm::TBridgeINI db(file.string(), true, messages, hands);
+    vm::TFillRecord record(messages);
+    std::array<std::array<vm::Holding, 4>, 4> h{};
+    std::string table;
+    const std::size_t variants = solved.size() * 96;
+    const char* dates[] = {"2024.03.01", "2024.03.02", "2024.03.03", "2024.03.04", "2024.03.05"};
+    for (std::size_t i = 0; i < n; ++i) {
+        VariantOf(solved, i % variants, h, table);
+        const Solved& s = solved[i % solved.size()];
+        const std::string id = std::to_string(i + 1);
+        record.GameRecord[vm::tpDeal] = vm::DealTextFromArray(vm::North, h);
+        record.GameRecord[vm::tpDealer] = "N";
+        record.GameRecord[vm::tpVulnerable] = "None";
+        record.GameRecord[vm::tpBoard] = id;
+        record.GameRecord[vm::tpDate] = dates[(i / variants) % 5];
+        record.GameRecord[vm::tpContract] = "";
+        record.GameRecord[vm::tpOptTable] = table;
+        record.GameRecord[vm::tpOptResult] = s.optResult;
+        record.GameRecord[vm::tpOptScore] = s.optScore;
+        record.GameRecord[vm::tpDDLead] = "8.50";
+        db.RowPending = true;
+        if (!db.WriteGameRow(id, record, true)) std::abort();
+        if (!db.StoreDataValue(id, "PatNo", "1~1~1~1")) std::abort();
+    }
+    if (!db.Commit()) std::abort();
+}
+
+void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& folder) {
+    const fs::path file = folder / ("bidding-" + std::to_string(n) + ".sql");
+    {
+        const auto start = Clock::now();
+        BuildDatabase(file, n, solved);
+        std::printf("\n%zu deals: database built in %.1f s (%.1f MB)\n", n,
+                    std::chrono::duration<double>(Clock::now() - start).count(),
+                    static_cast<double>(fs::file_size(file)) / 1e6);
+    }
+    SilentMessages messages;
+    vm::AppState state{messages};
+    BenchWindow window;
+    Figure open;
+    open = Measure(window, [&] {
+        state.BridgeINI = std::make_unique<vm::TBridgeINI>(file.string(), true, messages, state.Hands);
+    });
+    if (!state.BridgeINI->IsOpen()) std::abort();
+    Print("open the up-to-date .sql", n, nullptr, open);
+    state.Run.DealCount = static_cast<int>(n);
+    state.Run.NumDeals = static_cast<int>(n);
+    state.Run.DealsReady = true;
+    const vm::AnalysisContracts contracts{{vm::MakeContractCode(3, vm::spade, 0), vm::North},
+                                          {vm::MakeContractCode(4, vm::spade, 0), vm::North}};
+    vm::InviteAnalysis invite(state, window);
+    vm::BiddingAnalysis analysis(state, window);
+    vm::InviteSettings settings;
+    settings.contracts = contracts;
+    settings.xif = {true, false, contracts.b.code};
+    settings.acceptValue = 12;
+    settings.dealCount = static_cast<std::int64_t>(n);
+    settings.aText = "3!S N";
+    const vm::XifContext xif{false, false, contracts.b.code};
+    vm::BiddingTexts texts;
+
+    auto both = [&](const char* name, const std::function<void()>& work) {
+        Figure f[2];
+        for (int m = 0; m < 2; ++m) {
+            state.PassReading = m == 0 ? vm::DealReader::Mode::PerDeal : vm::DealReader::Mode::Streamed;
+            f[m] = Measure(window, work);
+        }
+        Print(name, n, &f[0], f[1]);
+    };
+    both("InvTable (end of Create Deals)", [&] {
+        if (!invite.BuildInvTable()) std::abort();
+    });
+    both("Analyze, nothing to solve", [&] {
+        state.Run.AnalysedStamp = "stale";
+        if (analysis.Analyze(contracts) != vm::BiddingAnalysis::Outcome::Done) std::abort();
+        if (!invite.ShowInvite(settings).filled) std::abort();
+    });
+    both("Invite page", [&] {
+        if (!invite.ShowInvite(settings).filled) std::abort();
+    });
+    both("Compare Bids page", [&] {
+        if (!vm::CompareBids(state, contracts, static_cast<std::int64_t>(n), xif, texts, &window).filled)
+            std::abort();
+    });
+    both("Slam page", [&] {
+        if (!vm::SlamTry(state, contracts, static_cast<std::int64_t>(n), xif, vm::SlamChoice{3, false}, "3!S N",
+                         texts, &window)
+                 .filled)
+            std::abort();
+    });
+    Print("Made exactly / at least pages", n, nullptr, Measure(window, [&] {
+              for (int d = 0; d < 4; ++d)
+                  (void)vm::ExactTable(analysis.Histogram(), d, static_cast<std::int64_t>(n), contracts.a.code,
+                                       contracts.b.code);
+          }));
+    vm::AcceptAnalysis accept(state);
+    Print("Accept page", n, nullptr, Measure(window, [&] {
+              std::vector<vm::AcceptDeal> deals;
+              if (!accept.ReadDeals(deals)) std::abort();
+          }));
+    state.BridgeINI.reset();
+    fs::remove(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::size_t> sizes{1000, 10000, 100000};
+    if (argc > 1) {
+        sizes.clear();
+        std::stringstream list(argv[1]);
+        std::string item;
+        while (std::getline(list, item, ',')) sizes.push_back(static_cast<std::size_t>(std::atol(item.c_str())));
+    }
+    const std::size_t solvedCount = argc > 2 ? static_cast<std::size_t>(std::atol(argv[2])) : 300;
+    std::random_device rd;
+    const fs::path folder =
+        argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / ("vellomar-dbbench-" + std::to_string(rd()));
+    fs::create_directories(folder);
+    const std::vector<Solved> solved = SolveDeals(solvedCount, folder);
+    std::printf("operation                            deals  seconds and peak memory above the start of the step\n");
+    for (std::size_t n : sizes) RunSize(n, solved, folder);
+    if (argc <= 3) fs::remove_all(folder);
+    return 0;
+}
