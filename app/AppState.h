@@ -58,6 +58,9 @@ struct RunState {
     // Passes over every deal that let window events run (nested count):
     // while one runs, no command may start another or change its deals.
     int PassDepth = 0;
+    // The Game columns Declarer, Contract, Result and Score hold what the
+    // last complete invite pass wrote (no other pass wrote them since).
+    bool GameColumnsHoldInvite = false;
     // The output menu items (save, print, CSV, preview, view deals).
     bool OutputMenuEnabled = false;
 };

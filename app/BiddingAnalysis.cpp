@@ -110,6 +110,7 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
                             "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
         // Esc stops the pass as it stops the dealing; the results stay stale.
         state_.Run.EscPressed = false;
+        state_.Run.GameColumnsHoldInvite = false;
         PassPacer pacer(&window_, state_.Run);
         for (const Row& row : rows) {
             pacer.step(dealsRead_);

@@ -107,6 +107,10 @@ XifContext BiddingController::Xif() const {
 }
 
 void BiddingController::AnalyzeBtnClick() {
+    // The double-dummy pass may give deals their tables: nothing shown
+    // before counts as computed from these deals.
+    compareKey_.clear();
+    slamKey_.clear();
     const AnalysisContracts contracts = Contracts();
     RunState& run = state_.Run;
     // The double-dummy pass lets events run: no run, no second analysis and
@@ -198,6 +202,8 @@ void BiddingController::ContractBoxClick() {
 }
 
 void BiddingController::ClearAllGrids() {
+    compareKey_.clear();
+    slamKey_.clear();
     if (SetupInviteGrid) SetupInviteGrid();
     TBridgeGrid* accept = pages_.grid(BiddingPages::Accept);
     ResetCellColours(state_.CellColours, accept->ColCount(), accept->RowCount(), kInfoBackground);
@@ -262,7 +268,19 @@ void BiddingController::ShowAtLeast() {
                    true);
 }
 
+std::string BiddingController::FiguresKey(const std::string& pageChoices) {
+    const AnalysisContracts c = Contracts();
+    const XifContext x = Xif();
+    return analysis_->ReadCreatedStamp() + "|" + std::to_string(state_.Run.DealCount) + "|" +
+           std::to_string(c.a.code) + "," + std::to_string(c.a.declarer) + "|" + std::to_string(c.b.code) + "," +
+           std::to_string(c.b.declarer) + "|" + std::to_string(state_.CurrentVul) + "|" +
+           std::to_string(x.invitePage) + std::to_string(x.xifDown2) + "|" + pageChoices;
+}
+
 void BiddingController::ShowCompareBids() {
+    const std::string key = FiguresKey({});
+    if (ReuseShownFigures && key == compareKey_) return;
+    compareKey_.clear();
     TBridgeGrid* grid = pages_.grid(BiddingPages::CompareBids);
     grid->ClearDataRows();
     const CompareTable table = CompareBids(state_, Contracts(), state_.Run.DealCount, Xif(), analysis_->Texts, &window_);
@@ -274,17 +292,23 @@ void BiddingController::ShowCompareBids() {
         for (std::size_t c = 0; c < 4; ++c)
             grid->SetCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1, Q(table.cells[r][c]));
     grid->FitColumns();
+    compareKey_ = key;
 }
 
 void BiddingController::ShowSlam() {
     TBridgeGrid* grid = pages_.grid(BiddingPages::SlamTry);
+    TBridgeGrid* invite = pages_.grid(BiddingPages::Invite);
+    ResetCellColours(state_.CellColours, invite->ColCount(), invite->RowCount(), kInfoBackground);
+    const SlamChoice choice{pages_.keysNeeded(), pages_.queenNeeded()};
+    const std::string aText = pages_.aBox()->ContractText().toStdString();
+    const std::string key =
+        FiguresKey(std::to_string(choice.keysNeeded) + "," + std::to_string(choice.queenNeeded) + "," + aText);
+    if (ReuseShownFigures && key == slamKey_) return;
+    slamKey_.clear();
     grid->SetRowCount(15);
     ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), kInfoBackground);
     grid->SetRowCount(7);
     grid->ClearDataRows();
-    TBridgeGrid* invite = pages_.grid(BiddingPages::Invite);
-    ResetCellColours(state_.CellColours, invite->ColCount(), invite->RowCount(), kInfoBackground);
-    const SlamChoice choice{pages_.keysNeeded(), pages_.queenNeeded()};
     const SlamTable table = SlamTry(state_, Contracts(), state_.Run.DealCount, Xif(), choice,
                                     pages_.aBox()->ContractText().toStdString(), analysis_->Texts, &window_);
     grid->SetCells(4, 0, Q(table.impsTitle));
@@ -297,6 +321,7 @@ void BiddingController::ShowSlam() {
     grid->FitColumns();
     // Laid out with no width: the figures against par are not shown.
     grid->setColumnWidth(5, 0);
+    slamKey_ = key;
 }
 
 }  // namespace vm

@@ -48,6 +48,12 @@ public:
     std::function<void()> AfterTabChange;
     // True while "Analyze" has the Invite page active for its background pass.
     bool InviteInBackground = false;
+    // While set (the output commands, which read the grids as shown), a page
+    // whose figures were computed from the same deals and choices keeps
+    // them instead of going over every deal again.
+    bool ReuseShownFigures = false;
+    // The deals and choices a page's figures depend on, as one text.
+    std::string FiguresKey(const std::string& pageChoices);
 
     BiddingAnalysis& Analysis() { return *analysis_; }
     AnalysisContracts Contracts() const;
@@ -66,6 +72,8 @@ private:
     RunController& run_;
     BiddingPages& pages_;
     std::unique_ptr<BiddingAnalysis> analysis_;
+    // FiguresKey of what the Compare Bids and slam grids show ("" for none).
+    std::string compareKey_, slamKey_;
 };
 
 }  // namespace vm

@@ -470,6 +470,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     }
     table.stamp = nowStamp();
     run.AnalysedStamp = table.stamp;
+    run.GameColumnsHoldInvite = true;
     if (!db.StoreDataValue("0", "Created", table.stamp) || !db.Commit()) return table;
     if (!settings.resultsStale) FillInviteCells(table);
     table.filled = true;

@@ -157,18 +157,30 @@ void InviteController::ShowInvite() {
     RunState& run = state_.Run;
     const std::string created = bidding_.Analysis().ReadCreatedStamp();
     if (created == run.AnalysedStamp && bidding_.InviteInBackground) return;
+    const auto choices = [](const InviteSettings& s) {
+        return std::to_string(s.kind) + "," + std::to_string(s.trySuit) + "," + FormatFixed(s.acceptValue, 6) + "," +
+               std::to_string(s.northHasContracts) + "," + std::to_string(s.resultsStale);
+    };
+    const std::string key = bidding_.FiguresKey(choices(settings()));
+    // The stored invite figures are current and the Game columns are still
+    // the pass's: the grid shows what a new pass would give.
+    if (bidding_.ReuseShownFigures && created == run.AnalysedStamp && run.GameColumnsHoldInvite && key == inviteKey_)
+        return;
+    inviteKey_.clear();
     TBridgeGrid* grid = pages_.grid(BiddingPages::Invite);
     grid->setVisible(!bidding_.InviteInBackground);
     SetupGrid();
     if (run.DealCount <= 0) return;
     ShowTPValue(false);
-    const InviteTable table = invite_->ShowInvite(settings());
+    const InviteSettings used = settings();
+    const InviteTable table = invite_->ShowInvite(used);
     if (table.stopped || !table.filled) {
         window_.hideProgress();
         window_.hideLabel(RunLabel::Action);
         return;
     }
     fillInviteGrid(table, !run.ResultsStale);
+    inviteKey_ = bidding_.FiguresKey(choices(used));
     pages_.setAcceptEnabled(true);
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);

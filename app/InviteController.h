@@ -66,6 +66,8 @@ private:
     BiddingPages& pages_;
     std::unique_ptr<InviteAnalysis> invite_;
     std::unique_ptr<AcceptAnalysis> accept_;
+    // BiddingController::FiguresKey of what the Invite grid shows.
+    std::string inviteKey_;
     double acceptValue_ = 0;
     int markedRow_ = -1;
     std::string rememberedText_;

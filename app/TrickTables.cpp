@@ -112,6 +112,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                             "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
         if (!db.Commit()) return table;
         SqlTransaction transaction(db.Connection());
+        state.Run.GameColumnsHoldInvite = false;
         PassPacer pacer(window, state.Run);
         for (const DealRow& row : rows) {
             pacer.step(table.deals);

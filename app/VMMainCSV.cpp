@@ -111,6 +111,13 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
     }
     QTabWidget* tab = bidding_->tab();
     const int activePage = tab->currentIndex();
+    // The pages already filled from the same deals and choices are written
+    // as they are shown.
+    biddingResults_->ReuseShownFigures = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{biddingResults_->ReuseShownFigures};
     runCSVCommand(file, [&](CSVExport& f) {
         const std::string& sep = f.Format().separator;
         f.AddLine(DealsLine(runOptions_->dealNumberText().toStdString()));

@@ -19,6 +19,7 @@
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
+#include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/PanelButton.h"
@@ -219,6 +220,44 @@ TEST_F(MainWindowCSVTest, BiddingOutputStepsThroughThePagesAndPutsThemBack) {
     ASSERT_EQ(north.size(), 15u);  // titles and the rows of 0 to 13 tricks
     ASSERT_EQ(east.size(), 15u);
     EXPECT_NE(north, east);
+}
+
+TEST_F(MainWindowCSVTest, BiddingOutputWritesPagesComputedFromTheSameDealsAsShown) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+    run(w);
+    ASSERT_EQ(state->Run.DealCount, 12);
+    const auto analyze = [&] {
+        QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+        for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+        messages.shown.clear();
+    };
+    const auto save = [&](const std::string& name) {
+        chooser.name = (out / name).string();
+        menuItem("Save output to CSV file")->trigger();
+        EXPECT_EQ(messages.shown.size(), 1u);
+        messages.shown.clear();
+        return FileLines(*chooser.name);
+    };
+    analyze();
+    const std::vector<std::string> first = save("first.csv");
+    const std::string game = "SELECT ID, Declarer, Contract, Result, Score FROM Game ORDER BY ID";
+    const auto gameRows = [&] {
+        std::vector<std::string> rows;
+        SqlStatement st(state->BridgeINI->Connection(), game);
+        while (st.step()) rows.push_back(st.columnText(0) + st.columnText(1) + st.columnText(2) + st.columnText(3) +
+                                          st.columnText(4));
+        return rows;
+    };
+    const std::vector<std::string> firstGame = gameRows();
+    // Behind the program's back every deal now makes 13 tricks everywhere: a
+    // second save that went over the deals again would show it.
+    state->BridgeINI->Connection().exec("UPDATE Game SET OptimumResultTable = 'DDDDDDDDDDDDDDDDDDDD'");
+    ASSERT_TRUE(state->BridgeINI->Commit());
+    EXPECT_EQ(save("second.csv"), first);
+    EXPECT_EQ(gameRows(), firstGame);
+    // "Analyze" counts the deals again: the next save shows the new tables.
+    analyze();
+    EXPECT_NE(save("third.csv"), first);
 }
 
 // Six deals where North holds every spade, analysed with the contracts A and
