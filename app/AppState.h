@@ -58,6 +58,9 @@ struct RunState {
     // Passes over every deal that let window events run (nested count):
     // while one runs, no command may start another or change its deals.
     int PassDepth = 0;
+    // A page switch or a change of choices came while a pass ran: the page
+    // is filled again once the pass has ended.
+    bool ChangeDuringPass = false;
     // The Game columns Declarer, Contract, Result and Score hold what the
     // last complete invite pass wrote (no other pass wrote them since).
     bool GameColumnsHoldInvite = false;

@@ -88,6 +88,8 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
         std::string id, table;
     };
     std::vector<Row> rows;
+    PassPacer pacer(&window_, state_.Run);
+    pacer.Watch(db.Connection());
     try {
         // Read first: the rows are rewritten below.
         SqlStatement st(db.Connection(),
@@ -111,7 +113,6 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
         // Esc stops the pass as it stops the dealing; the results stay stale.
         state_.Run.EscPressed = false;
         state_.Run.GameColumnsHoldInvite = false;
-        PassPacer pacer(&window_, state_.Run);
         for (const Row& row : rows) {
             pacer.step(dealsRead_);
             if (state_.Run.EscPressed) {

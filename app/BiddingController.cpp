@@ -163,8 +163,11 @@ void BiddingController::AnalyzeBtnClick() {
 void BiddingController::TabChange() {
     if (state_.Run.ResultsStale) return;
     // A page switched to, or a contract changed, while a pass is running
-    // is filled by the next change: the pass in progress owns the deals.
-    if (state_.Run.PassDepth > 0) return;
+    // waits for its end: the pass in progress owns the deals.
+    if (state_.Run.PassDepth > 0) {
+        state_.Run.ChangeDuringPass = true;
+        return;
+    }
     switch (pages_.tab()->currentIndex()) {
         case BiddingPages::MadeExactly: ShowExactly(); break;
         case BiddingPages::MadeAtLeast: ShowAtLeast(); break;
@@ -180,6 +183,12 @@ void BiddingController::TabChange() {
     }
     showLeftOut();
     if (AfterTabChange) AfterTabChange();
+    if (state_.Run.ChangeDuringPass) {
+        // What the pass computed may no longer be what the controls ask for.
+        state_.Run.ChangeDuringPass = false;
+        state_.Run.AnalysedStamp.clear();
+        TabChange();
+    }
 }
 
 void BiddingController::showLeftOut() {

@@ -276,6 +276,7 @@ bool InviteAnalysis::BuildInvTable() {
         SqlStatement st(db.Connection(), insert);
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
         PassPacer pacer(&window_, state_.Run);
+        pacer.Watch(db.Connection());
         bool evaluated = false;  // North and South as the pass evaluated them for the last deal
         while (reader.Next()) {
             pacer.step(reader.Count());
@@ -342,6 +343,8 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         bool hasTable = true;
     };
     std::vector<Row> rows;
+    PassPacer pacer(&window_, state_.Run);
+    pacer.Watch(db.Connection());
     try {
         SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
                                              ", KR, PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
@@ -374,7 +377,6 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
                          "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
                          "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11");
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
-        PassPacer pacer(&window_, state_.Run);
         int position = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];

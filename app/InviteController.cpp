@@ -98,7 +98,10 @@ void InviteController::showTrySuit(int suit) {
 
 void InviteController::AdjustTrySuit() {
     // Nothing may change the deals or the figures under a running pass.
-    if (state_.Run.PassDepth > 0) return;
+    if (state_.Run.PassDepth > 0) {
+        state_.Run.ChangeDuringPass = true;
+        return;
+    }
     state_.Run.AnalysedStamp.clear();
     const int kind = std::max(0, pages_.gameTry()->checkedId());
     state_.Opts.GameTry = kind;
@@ -223,7 +226,10 @@ void InviteController::ShowAccept() {
 
 void InviteController::GameTryRGClick(int) {
     // Nothing may change the deals or the figures under a running pass.
-    if (state_.Run.PassDepth > 0) return;
+    if (state_.Run.PassDepth > 0) {
+        state_.Run.ChangeDuringPass = true;
+        return;
+    }
     AdjustTrySuit();
     pages_.setAcceptEnabled(false);
     bidding_.TabChange();
@@ -231,7 +237,10 @@ void InviteController::GameTryRGClick(int) {
 
 void InviteController::TrySuitRBClick(int suit) {
     // Nothing may change the deals or the figures under a running pass.
-    if (state_.Run.PassDepth > 0) return;
+    if (state_.Run.PassDepth > 0) {
+        state_.Run.ChangeDuringPass = true;
+        return;
+    }
     state_.Opts.TrySuit = suit & 3;
     state_.Run.AnalysedStamp.clear();
     pages_.setAcceptEnabled(false);
@@ -255,7 +264,10 @@ void InviteController::AcceptWithChange() {
 
 void InviteController::AcceptWithExit() {
     // Nothing may change the deals or the figures under a running pass.
-    if (state_.Run.PassDepth > 0) return;
+    if (state_.Run.PassDepth > 0) {
+        state_.Run.ChangeDuringPass = true;
+        return;
+    }
     if (pages_.acceptWith()->text().toStdString() == rememberedText_) return;
     state_.Run.AnalysedStamp.clear();
     pages_.setAcceptEnabled(false);

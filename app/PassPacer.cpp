@@ -5,6 +5,9 @@
 
 #include "app/AppState.h"
 #include "app/RunWindow.h"
+#include "storage/SqliteDb.h"
+
+#include <sqlite3.h>
 
 namespace vm {
 
@@ -13,7 +16,25 @@ PassPacer::PassPacer(RunWindow* window, RunState& run, std::chrono::milliseconds
     ++run_.PassDepth;
 }
 
-PassPacer::~PassPacer() { --run_.PassDepth; }
+PassPacer::~PassPacer() {
+    if (watched_ != nullptr && watched_->isOpen()) sqlite3_progress_handler(watched_->handle(), 0, nullptr, nullptr);
+    --run_.PassDepth;
+}
+
+void PassPacer::Watch(SqliteDb& db) {
+    if (window_ == nullptr || !db.isOpen()) return;
+    watched_ = &db;
+    // About a millisecond of work between two looks at the clock.
+    sqlite3_progress_handler(db.handle(), 20000, &PassPacer::onProgress, this);
+}
+
+int PassPacer::onProgress(void* pacer) {
+    auto* self = static_cast<PassPacer*>(pacer);
+    // Nothing the events run may use this connection: every command waits
+    // while a pass runs (RunState::PassDepth).
+    if (Clock::now() >= self->next_) self->pump(self->position_);
+    return 0;
+}
 
 void PassPacer::pump(std::int64_t position) {
     if (window_ != nullptr) {

@@ -9,6 +9,7 @@
 namespace vm {
 
 class RunWindow;
+class SqliteDb;
 struct RunState;
 
 class PassPacer {
@@ -25,20 +26,28 @@ public:
 
     // Called once per deal with the deals done so far.
     void step(std::int64_t position) {
+        position_ = position;
         if (Clock::now() >= next_) pump(position);
     }
+
+    // Lets events run also while one statement of the connection works
+    // (a sort of every deal before its first row), until the pacer ends.
+    void Watch(SqliteDb& db);
 
     // Times events were let run (for tests).
     std::int64_t Pumps() const { return pumps_; }
 
 private:
     void pump(std::int64_t position);
+    static int onProgress(void* pacer);
 
     RunWindow* window_;
     RunState& run_;
     std::chrono::milliseconds interval_;
     Clock::time_point next_;
     std::int64_t pumps_ = 0;
+    std::int64_t position_ = 0;
+    SqliteDb* watched_ = nullptr;
 };
 
 }  // namespace vm

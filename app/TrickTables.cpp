@@ -97,6 +97,8 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     if (dealCount <= 0 || !state.BridgeINI || !state.BridgeINI->IsOpen()) return table;
 
     std::vector<DealRow> rows;
+    PassPacer pacer(window, state.Run);
+    pacer.Watch(state.BridgeINI->Connection());
     if (!readDeals(state, dealCount, rows)) return table;
     TBridgeINI& db = *state.BridgeINI;
     TFillRecord& deal = db.CurrentDeal;
@@ -113,7 +115,6 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         if (!db.Commit()) return table;
         SqlTransaction transaction(db.Connection());
         state.Run.GameColumnsHoldInvite = false;
-        PassPacer pacer(window, state.Run);
         for (const DealRow& row : rows) {
             pacer.step(table.deals);
             if (!ParseDealID(row.id, id)) continue;
@@ -178,6 +179,7 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
     try {
         DealReader reader(db, deal, state.Hands, state.PassReading);
         PassPacer pacer(window, state.Run);
+        pacer.Watch(db.Connection());
         bool evaluated = false;  // North as the pass evaluated him for the last deal
         while (reader.Next()) {
             pacer.step(reader.Count());

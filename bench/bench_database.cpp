@@ -288,6 +288,12 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
         if (analysis.Analyze(contracts) != vm::BiddingAnalysis::Outcome::Done) std::abort();
         if (!invite.ShowInvite(settings).filled) std::abort();
     });
+    Print("  of which the double-dummy check", n, nullptr, Measure(window, [&] {
+              if (!analysis.StoreDD()) std::abort();
+          }));
+    Print("  of which the per-deal results", n, nullptr, Measure(window, [&] {
+              if (!analysis.StoreResults(contracts)) std::abort();
+          }));
     both("Invite page", [&] {
         if (!invite.ShowInvite(settings).filled) std::abort();
     });

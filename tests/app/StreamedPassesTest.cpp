@@ -280,5 +280,31 @@ TEST(PassPacer, LetsEventsRunOnlyAfterTheIntervalAndHoldsCommandsBack) {
     EXPECT_EQ(window.pumps, 2);
 }
 
+TEST(PassPacer, LetsEventsRunInsideOneLongStatement) {
+    test::TempDir dir;
+    SqliteDb db;
+    db.open((dir / "long.sql").string(), true);
+    test::RecordingMessages messages;
+    AppState state{messages};
+    CountingWindow window;
+    {
+        PassPacer pacer(&window, state.Run, std::chrono::milliseconds(0));
+        pacer.Watch(db);
+        // One step that sorts a million numbers before its first row.
+        SqlStatement st(db,
+                        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000000) "
+                        "SELECT x FROM n ORDER BY -x LIMIT 1");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.columnInt64(0), 1000000);
+        EXPECT_GT(window.pumps, 10);
+    }
+    // The watch ends with the pacer.
+    const int pumps = window.pumps;
+    SqlStatement st(db, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
+                        "SELECT count(*) FROM n");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(window.pumps, pumps);
+}
+
 }  // namespace
 }  // namespace vm
