@@ -41,12 +41,13 @@ inline constexpr std::string_view kRankLetters = "vx23456789TJQKA";
 inline constexpr std::string_view kHonourLetters = "JKLMWXYZdefgqrst";
 inline constexpr int ScreenDPI = 96;
 
-// Seat letters, names and the pass word as the user sees them. The language
+// Seat letters and names, the pass word and the suit names as the user sees them. The language
 // switch replaces them; files always use the fixed letters above.
 struct BridgeTexts {
     std::array<std::string, 4> seatLetters{"N", "E", "S", "W"};
     std::array<std::string, 4> seatNames{"North", "East", "South", "West"};
     std::string passText = "Pass";
+    std::array<std::string, 4> suitNames{"Clubs", "Diamonds", "Hearts", "Spades"};
 };
 
 constexpr int NextSeat(int seat) { return (seat + 1) & 3; }

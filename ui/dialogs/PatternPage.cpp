@@ -18,6 +18,7 @@
 #include "engine/Patterns.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BidBox.h"
+#include "ui/controls/DiagnosticText.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
 
@@ -518,7 +519,7 @@ bool TPatternPage::RunCheck(QLineEdit* edit) {
     return false;
 }
 
-void TPatternPage::Show(const Diagnostic& message) { messages_.show(message.text); }
+void TPatternPage::Show(const Diagnostic& message) { messages_.show(DiagnosticText(message)); }
 
 void TPatternPage::BalancedCkChange() {
     const bool on = balanced_->isChecked();

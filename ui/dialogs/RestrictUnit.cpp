@@ -16,6 +16,7 @@
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/DiagnosticText.h"
 #include "ui/dialogs/HandDefinitionRules.h"
 #include "ui/dialogs/PatternEntryChecks.h"
 #include "ui/dialogs/PatternLibrary.h"
@@ -155,7 +156,7 @@ QString TRestrictForm::PatternNoText() const { return patternNo_->text(); }
 QString TRestrictForm::PatNameText() const { return patName_->text(); }
 bool TRestrictForm::CardsModeShown() const { return panels_->currentWidget() == cardsPanel_; }
 
-void TRestrictForm::Show(const Diagnostic& message) { messages_.show(message.text); }
+void TRestrictForm::Show(const Diagnostic& message) { messages_.show(DiagnosticText(message)); }
 
 void TRestrictForm::Begin(const HandConditions& hand, const std::string& definitionName,
                           const RestrictContext& context) {
