@@ -749,6 +749,364 @@
     </message>
 </context>
 <context>
+    <name>vm::TAbout</name>
+    <message>
+        <source>About Vellomar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by the Vellomar team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With thanks to Pellaro for help in the development of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAdjForm</name>
+    <message>
+        <source>Deduct 1 for an aceless hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add 1 for (Aces + 10s) &gt;= 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract 1 for 4333 shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add 1 for 3 of the 5 honors in each suit that is 4+ long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short  Suit Points only apply to suit contracts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether Dummy or Declarer Points apply is defined in each pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Points (LP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One length point for every card over 4 in every suit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dummy Points with 3 trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dummy Points with 4+ trump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Honor adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singleton A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singleton K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singleton Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singleton J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton AK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton AQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton AJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton KQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton KJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton QJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton Ax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton Kx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton Qx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubleton Jx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Points include:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vm::TBidBox</name>
+    <message>
+        <source>Contract</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vm::TDetailForm</name>
+    <message>
+        <source>A Contract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternLibraryForm</name>
+    <message>
+        <source>Hand Pattern Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select hand pattern from Pattern Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name this hand pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternPage</name>
+    <message>
+        <source>Tech mode bid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Pattern should be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must meet </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trump for distribution points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribution Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dummy Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suit Requirements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Honors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never Deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced Allowances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5422 Shape OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singleton A, K, or Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow 6 card minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow 5 card Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative Lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined HCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vm::TPreVueForm</name>
     <message>
         <source>Preview Deals</source>
@@ -764,6 +1122,89 @@
     </message>
     <message>
         <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click columm header to sort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vm::TRestrictForm</name>
+    <message>
+        <source>Define Hand Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand Definition Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All 13 cards must be dealt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase All Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prior 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern # %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
