@@ -121,6 +121,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
                            S(prjconst::tr("Honor adjustments - Other"))};
 
     t.noTrump = NoTrumpTextForLanguage(languageCode);
+    t.languageTitle = prjconst::tr("Language");
+    t.translatedBy = prjconst::tr("Translated by");
     t.yes = prjconst::tr("Yes");
     t.no = prjconst::tr("No");
     t.tricks = bridgeconst::tr("Tricks");

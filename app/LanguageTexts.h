@@ -39,6 +39,8 @@ struct LanguageTexts {
     QString noTrump = QStringLiteral("NT");
     // Captions the language switch sets on the main window.
     QString yes, no, tricks, leads, setPct, resultsAfter, expectedImps;
+    // The About box's column titles.
+    QString languageTitle, translatedBy;
     QStringList vulItems, gameTryItems, tableDataItems;
 };
 

@@ -71,7 +71,7 @@ TVMMainUnit::~TVMMainUnit() {
 
 void TVMMainUnit::FormCreate(const std::string& dataHome) {
     catalogues_ = std::make_unique<LanguageCatalogues>();
-    languageTexts_ = std::make_unique<LanguageTexts>();
+    languageTexts_ = std::make_unique<LanguageTexts>(CurrentLanguageTexts("en"));
     setObjectName(QStringLiteral("VMMainUnit"));
     setWindowTitle(QStringLiteral("---  no data  ---"));
     QFont f = font();
@@ -457,6 +457,8 @@ void TVMMainUnit::AboutClick() {
     for (std::size_t i = 0; i < languageItems_.size(); ++i) context.LanguageNames[i] = languageItems_[i]->text();
     context.VersionText = QString::fromLatin1(kVersionText);
     context.VersionWord = QString::fromStdString(state_.WindowTexts.version);
+    context.LanguageTitle = languageTexts().languageTitle;
+    context.TranslatedByTitle = languageTexts().translatedBy;
     TAbout& about = aboutForm();
     about.move(pos() + QPoint(50, 50));
     about.Open(context);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -83,10 +84,12 @@ void TVMMainUnit::LanguageChange() {
     // lacks stays English; then every caption of the window.
     const bool englishShown = catalogues_->English();
     catalogues_->SetLanguage(code);
-    languageMenu_->setIcon(LanguageFlag(language));
     for (std::size_t i = 0; i < languageItems_.size(); ++i)
         languageItems_[i]->setChecked(kMenuLanguages[i].index == language);
     CaptionTranslator::Retranslate(this, englishShown);
+    // The menu shows the flag of the language beside its caption.
+    languageMenu_->setIcon(FlagWithCaption(language, languageMenu_->title(), menuBar()->font(),
+                                           menuBar()->palette().color(QPalette::ButtonText), devicePixelRatioF()));
     // The dialogs are made again, in this language, when next opened; none
     // is open now (each is modal).
     delete restrictForm_;
@@ -107,6 +110,8 @@ void TVMMainUnit::LanguageChange() {
     *languageTexts_ = CurrentLanguageTexts(code);
     const LanguageTexts& t = *languageTexts_;
     state_.Texts = t.bridge;
+    // The hands' own messages name them too.
+    for (std::size_t seat = 0; seat < 4; ++seat) state_.Hands[seat].SeatName = t.bridge.seatNames[seat];
     state_.FileMessages = t.files;
     state_.ParMessages = t.par;
     state_.WindowTexts = t.window;
@@ -190,6 +195,12 @@ void TVMMainUnit::LanguageChange() {
 
     // 16.
     invite_->AdjustTrySuit();
+    // The result pages' own words: an empty invite grid is set up again, a
+    // filled page is filled again.
+    if (state_.Run.DealCount == 0)
+        invite_->SetupGrid();
+    else
+        TabChange();
     bidding_->grid(BiddingPages::Invite)->FitColumns();
     bidding_->setAcceptEnabled(false);
     bidding_->grid(BiddingPages::SlamTry)->FitColumns();

@@ -5,1318 +5,1326 @@
     <name>bridgeconst</name>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Slagen</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Noord</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Oost</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuid</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaveren</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruiten</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Harten</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoppen</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>N-S</source>
-        <translation type="unfinished"></translation>
+        <translation>N-Z</translation>
     </message>
     <message>
         <source>E-W</source>
-        <translation type="unfinished"></translation>
+        <translation>O-W</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Allen</translation>
     </message>
 </context>
 <context>
     <name>prjconst</name>
     <message>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract</translation>
     </message>
     <message>
         <source>Pct. Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Pct. gemaakt</translation>
     </message>
     <message>
         <source>N-S Ave. Score</source>
-        <translation type="unfinished"></translation>
+        <translation>N-Z gem. score</translation>
     </message>
     <message>
         <source>IMPs vs. XX</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPs t.o.v. XX</translation>
     </message>
     <message>
         <source>IMPs vs. Par</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPs t.o.v. par</translation>
     </message>
     <message>
         <source>Deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen</translation>
     </message>
     <message>
         <source>Ave. Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. score</translation>
     </message>
     <message>
         <source>IMPs Vs. Par</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPs t.o.v. par</translation>
     </message>
     <message>
         <source>Append to the end of this file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan het einde van dit bestand: </translation>
     </message>
     <message>
         <source>Deal(s) appended to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel(len) aan bestand toegevoegd</translation>
     </message>
     <message>
         <source>Only .sql or .pbn file types are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen .sql- of .pbn-bestanden zijn toegestaan</translation>
     </message>
     <message>
         <source>PBN file written</source>
-        <translation type="unfinished"></translation>
+        <translation>PBN-bestand geschreven</translation>
     </message>
     <message>
         <source>Replace this existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestaande bestand vervangen</translation>
     </message>
     <message>
         <source>Calculation terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekening afgebroken</translation>
     </message>
     <message>
         <source>Deal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in spel</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Must be &lt;= number of deals in PBN file.... </source>
-        <translation type="unfinished"></translation>
+        <translation>Moet &lt;= het aantal spellen in het PBN-bestand zijn.... </translation>
     </message>
     <message>
         <source>Create Deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen delen</translation>
     </message>
     <message>
         <source>Opening Leads</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitkomsten</translation>
     </message>
     <message>
         <source>Bidding Decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Biedbeslissingen</translation>
     </message>
     <message>
         <source>Totally Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig willekeurig</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Patronen</translation>
     </message>
     <message>
         <source>Rule of 20</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel van 20</translation>
     </message>
     <message>
         <source>Rule of 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel van 22</translation>
     </message>
     <message>
         <source>Ex</source>
         <extracomment>Short for &quot;Excluded&quot; before a pattern the hand must not match.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uitg.</translation>
     </message>
     <message>
         <source>Must be at least 1 deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minstens 1 spel</translation>
     </message>
     <message>
         <source>%s must have exactly 13 cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s moet precies 13 kaarten hebben.</translation>
     </message>
     <message>
         <source>Make sure the contract is correct then click &quot;Create Deals&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of het contract klopt en klik dan op &quot;Spellen delen&quot;</translation>
     </message>
     <message>
         <source>South can not use patterns when testing opening leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuid kan geen patronen gebruiken bij het testen van uitkomsten.</translation>
     </message>
     <message>
         <source>After XXX million hands no deal was found to match your patterns. You can always terminate processing by hitting &lt;Esc&gt;. Continue searching? </source>
-        <translation type="unfinished"></translation>
+        <translation>Na XXX miljoen handen is geen spel gevonden dat aan uw patronen voldoet. U kunt de verwerking altijd afbreken met &lt;Esc&gt;. Verder zoeken? </translation>
     </message>
     <message>
         <source>Processing terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking afgebroken</translation>
     </message>
     <message>
         <source>From %.0n deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit %.0n spellen</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Total time: %.2n seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale tijd: %.2n seconden</translation>
     </message>
     <message>
         <source>Results per minute: %.0n </source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten per minuut: %.0n </translation>
     </message>
     <message>
         <source>&quot;%s&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%s&quot; is geen geheel getal</translation>
     </message>
     <message>
         <source>B Contract must be higher than A Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract B moet hoger zijn dan contract A</translation>
     </message>
     <message>
         <source>B Contract level must be higher than 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het niveau van contract B moet hoger zijn dan 1</translation>
     </message>
     <message>
         <source>Storing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens opslaan</translation>
     </message>
     <message>
         <source>Calculating DD Results</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-resultaten berekenen</translation>
     </message>
     <message>
         <source>DD calculations terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-berekeningen afgebroken</translation>
     </message>
     <message>
         <source>Alert: North&apos;s total points based on %s as trump, not %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: de totaalpunten van Noord gaan uit van %s als troef, niet %s</translation>
     </message>
     <message>
         <source>IMPs vs.</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPs t.o.v.</translation>
     </message>
     <message>
         <source>if -2</source>
-        <translation type="unfinished"></translation>
+        <translation>bij -2</translation>
     </message>
     <message>
         <source>Trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Troef</translation>
     </message>
     <message>
         <source>Blast to</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct naar</translation>
     </message>
     <message>
         <source>Use RKC</source>
-        <translation type="unfinished"></translation>
+        <translation>RKC gebruiken</translation>
     </message>
     <message>
         <source>Total Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaalpunten</translation>
     </message>
     <message>
         <source>Adjusted Total Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecorrigeerde totaalpunten</translation>
     </message>
     <message>
         <source>Cover Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekkaarten</translation>
     </message>
     <message>
         <source>LTC</source>
-        <translation type="unfinished"></translation>
+        <translation>LTC</translation>
     </message>
     <message>
         <source>Calculate Total Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaalpunten berekenen</translation>
     </message>
     <message>
         <source>Calculating values</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarden berekenen</translation>
     </message>
     <message>
         <source>North&apos;s %s range from %.0n to %.0n</source>
-        <translation type="unfinished"></translation>
+        <translation>%s van Noord loopt van %.0n tot %.0n</translation>
     </message>
     <message>
         <source>North&apos;s %s range from %.1n to %.1n</source>
-        <translation type="unfinished"></translation>
+        <translation>%s van Noord loopt van %.1n tot %.1n</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitatie</translation>
     </message>
     <message>
         <source>Down 2+</source>
-        <translation type="unfinished"></translation>
+        <translation>2+ down</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen</translation>
     </message>
     <message>
         <source>South&apos;s Exact Total Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte totaalpunten van Zuid</translation>
     </message>
     <message>
         <source>North&apos;s Optimum Accept Value = x.x</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale acceptatiewaarde van Noord = x.x</translation>
     </message>
     <message>
         <source>or &lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>of &lt;</translation>
     </message>
     <message>
         <source>+</source>
         <extracomment>After a point value: that value or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Illegal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige waarde</translation>
     </message>
     <message>
         <source>pattern set to totally random</source>
-        <translation type="unfinished"></translation>
+        <translation>patroon op volledig willekeurig gezet</translation>
     </message>
     <message>
         <source>Both these file created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze beide bestanden zijn gemaakt:</translation>
     </message>
     <message>
         <source>Close CVS file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het CSV-bestand</translation>
     </message>
     <message>
         <source>The file can not be written. Is it open in another program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet geschreven worden. Is het geopend in een ander programma?</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>All 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 4</translation>
     </message>
     <message>
         <source>Seq.</source>
         <extracomment>Short for &quot;Sequence&quot; (suit sorting order).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volg.</translation>
     </message>
     <message>
         <source>HCP</source>
-        <translation type="unfinished"></translation>
+        <translation>HCP</translation>
     </message>
     <message>
         <source>TPs</source>
         <extracomment>Short for &quot;Total Points&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TP</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdeling</translation>
     </message>
     <message>
         <source>Long Points - NT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengtepunten - SA</translation>
     </message>
     <message>
         <source>Long Points - Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengtepunten - troefkleur</translation>
     </message>
     <message>
         <source>Short Suit Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte-kleurpunten</translation>
     </message>
     <message>
         <source>Honor adjustments - NT</source>
-        <translation type="unfinished"></translation>
+        <translation>Honneurcorrecties - SA</translation>
     </message>
     <message>
         <source>Honor adjustments - Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Honneurcorrecties - troefkleur</translation>
     </message>
     <message>
         <source>Honor adjustments - Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Honneurcorrecties - overige</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Leads</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitkomsten</translation>
     </message>
     <message>
         <source>Set %</source>
-        <translation type="unfinished"></translation>
+        <translation>Down %</translation>
     </message>
     <message>
         <source>Results after %.0n deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten na %.0n spellen</translation>
     </message>
     <message>
         <source>Expected IMPS Won: Contract A  vs. Contract B</source>
         <extracomment>&quot;Contract A&quot; and &quot;Contract B&quot; stay as they are: the two contracts replace them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachte IMPs winst: Contract A  tegen Contract B</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Kracht</translation>
     </message>
     <message>
         <source>Long Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange kleur</translation>
     </message>
     <message>
         <source>Short Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte kleur</translation>
     </message>
     <message>
         <source>Average IMPs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde IMPs</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde score</translation>
     </message>
     <message>
         <source>Total Deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal spellen</translation>
     </message>
     <message>
         <source>Too few cards dealt to %s, pattern %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weinig kaarten aan %s gegeven, patroon %d</translation>
     </message>
     <message>
         <source>Too many cards dealt to %s, pattern %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel kaarten aan %s gegeven, patroon %d</translation>
     </message>
     <message>
         <source>Too few %s dealt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weinig %s gegeven</translation>
     </message>
     <message>
         <source>Too many %s dealt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel %s gegeven</translation>
     </message>
     <message>
         <source>%s can not be dealt to both %s and %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kan niet aan zowel %s als %s gegeven worden.</translation>
     </message>
     <message>
         <source>Same card dealt to two hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde kaart aan twee handen gegeven</translation>
     </message>
     <message>
         <source>is an Illegal Card</source>
-        <translation type="unfinished"></translation>
+        <translation>is een ongeldige kaart</translation>
     </message>
     <message>
         <source>Illegal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig bereik</translation>
     </message>
     <message>
         <source>Values must be between nnn and mmm</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarden moeten tussen nnn en mmm liggen</translation>
     </message>
     <message>
         <source>Invalid Honor requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige honneureis</translation>
     </message>
     <message>
         <source>Invalid combined HCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige gecombineerde HCP</translation>
     </message>
     <message>
         <source>Only 13 cards allowed per suit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal 13 kaarten per kleur!</translation>
     </message>
     <message>
         <source>If one pattern defines an invitational contract, all patterns for that hand must.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als één patroon een invitatiecontract vastlegt, moeten alle patronen van die hand dat doen.</translation>
     </message>
     <message>
         <source>Declarer must be North or South</source>
-        <translation type="unfinished"></translation>
+        <translation>De leider moet Noord of Zuid zijn</translation>
     </message>
     <message>
         <source>Every definition must have at least one Included pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke definitie moet minstens één opgenomen patroon hebben</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Translated by</source>
+        <translation>Vertaald door</translation>
     </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
     <message>
         <source>A Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract A</translation>
     </message>
     <message>
         <source>B Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract B</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten</translation>
     </message>
     <message>
         <source>Made exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Precies</translation>
     </message>
     <message>
         <source>Made at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Minstens</translation>
     </message>
     <message>
         <source>Compare Bids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitatie</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren</translation>
     </message>
     <message>
         <source>RKC Slam Try</source>
-        <translation type="unfinished"></translation>
+        <translation>RKC-slempoging</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Noord</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Oost</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuid</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>Declarer</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider</translation>
     </message>
     <message>
         <source>Keys needed for slam</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelkaarten nodig voor slem</translation>
     </message>
     <message>
         <source>Trump Q needed for slam</source>
-        <translation type="unfinished"></translation>
+        <translation>Troefvrouw nodig voor slem</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>South&apos;s Exact Total Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte totaalpunten van Zuid</translation>
     </message>
     <message>
         <source>Table data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelgegevens</translation>
     </message>
     <message>
         <source>Average IMPs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde IMPs</translation>
     </message>
     <message>
         <source>Average score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde score</translation>
     </message>
     <message>
         <source>Pct. made</source>
-        <translation type="unfinished"></translation>
+        <translation>Pct. gemaakt</translation>
     </message>
     <message>
         <source>Total deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal spellen</translation>
     </message>
     <message>
         <source>All IMPs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle IMPs</translation>
     </message>
     <message>
         <source>Game try</source>
-        <translation type="unfinished"></translation>
+        <translation>Manchepoging</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Kracht</translation>
     </message>
     <message>
         <source>Long Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange kleur</translation>
     </message>
     <message>
         <source>Short Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte kleur</translation>
     </message>
     <message>
         <source>Cover Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekkaarten</translation>
     </message>
     <message>
         <source>LTC</source>
-        <translation type="unfinished"></translation>
+        <translation>LTC</translation>
     </message>
     <message>
         <source>Total Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaalpunten</translation>
     </message>
     <message>
         <source>X if -2</source>
-        <translation type="unfinished"></translation>
+        <translation>X bij -2</translation>
     </message>
 </context>
 <context>
     <name>vm::LeadGrid</name>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitkomst</translation>
     </message>
     <message>
         <source>Pct</source>
-        <translation type="unfinished"></translation>
+        <translation>Pct</translation>
     </message>
 </context>
 <context>
     <name>vm::LeadsPage</name>
     <message>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten</translation>
     </message>
 </context>
 <context>
     <name>vm::RunOptionsPanel</name>
     <message>
         <source>Vulnerability</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwetsbaarheid</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>N-S</source>
-        <translation type="unfinished"></translation>
+        <translation>N-Z</translation>
     </message>
     <message>
         <source>E-W</source>
-        <translation type="unfinished"></translation>
+        <translation>O-W</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Allen</translation>
     </message>
     <message>
         <source>Dealer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gever</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Noord</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Oost</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuid</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>Number of deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal spellen</translation>
     </message>
     <message>
         <source>Create Deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen delen</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren</translation>
     </message>
     <message>
         <source>Clear all hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle handen wissen</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doneren</translation>
     </message>
     <message>
         <source>Filtered from</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefilterd uit</translation>
     </message>
     <message>
         <source>Total time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale tijd</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Speeltijd</translation>
     </message>
 </context>
 <context>
     <name>vm::TAbout</name>
     <message>
         <source>About Vellomar</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Vellomar</translation>
     </message>
     <message>
         <source>by the Vellomar team</source>
-        <translation type="unfinished"></translation>
+        <translation>door het Vellomar-team</translation>
     </message>
     <message>
         <source>With thanks to Pellaro for help in the development of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met dank aan Pellaro voor de hulp bij de ontwikkeling van dit programma.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
     <message>
         <source>Deduct 1 for an aceless hand</source>
-        <translation type="unfinished"></translation>
+        <translation>1 eraf voor een hand zonder azen</translation>
     </message>
     <message>
         <source>Add 1 for 4 aces</source>
-        <translation type="unfinished"></translation>
+        <translation>1 erbij voor 4 azen</translation>
     </message>
     <message>
         <source>Add 1 for 4 10s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 erbij voor 4 tienen</translation>
     </message>
     <message>
         <source>Add 1 for (Aces + 10s) &gt;= 4</source>
-        <translation type="unfinished"></translation>
+        <translation>1 erbij als (azen + tienen) &gt;= 4</translation>
     </message>
     <message>
         <source>Subtract 1 for 4333 shape</source>
-        <translation type="unfinished"></translation>
+        <translation>1 eraf voor 4333-verdeling</translation>
     </message>
     <message>
         <source>Add 1 for 3 of the 5 honors in each suit that is 4+ long</source>
-        <translation type="unfinished"></translation>
+        <translation>1 erbij voor 3 van de 5 honneurs in elke kleur van 4+ kaarten</translation>
     </message>
     <message>
         <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 erbij/eraf als azen+tienen−vrouwen−boeren &gt;2 / &lt;−2  (Bergen: over-/ondergewaardeerde honneurs)</translation>
     </message>
     <message>
         <source>Total Point Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcties totaalpunten</translation>
     </message>
     <message>
         <source>Short Suit Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte-kleurpunten</translation>
     </message>
     <message>
         <source>Short  Suit Points only apply to suit contracts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte-kleurpunten gelden alleen in troefcontracten.</translation>
     </message>
     <message>
         <source>Whether Dummy or Declarer Points apply is defined in each pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Of dummy- of leiderpunten gelden, staat in elk patroon.</translation>
     </message>
     <message>
         <source>Length Points (LP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengtepunten (LP)</translation>
     </message>
     <message>
         <source>One length point for every card over 4 in every suit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén lengtepunt voor elke kaart boven de 4 in elke kleur.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Set Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Dummy Points with 3 trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Dummypunten met 3 troeven</translation>
     </message>
     <message>
         <source>Dummy Points with 4+ trump</source>
-        <translation type="unfinished"></translation>
+        <translation>Dummypunten met 4+ troeven</translation>
     </message>
     <message>
         <source>Declarer Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiderpunten</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Renonce</translation>
     </message>
     <message>
         <source>Singleton</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton</translation>
     </message>
     <message>
         <source>Doubleton</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton</translation>
     </message>
     <message>
         <source>Honor adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Honneurcorrecties</translation>
     </message>
     <message>
         <source>Singleton A</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton A</translation>
     </message>
     <message>
         <source>Singleton K</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton K</translation>
     </message>
     <message>
         <source>Singleton Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton Q</translation>
     </message>
     <message>
         <source>Singleton J</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton J</translation>
     </message>
     <message>
         <source>Doubleton AK</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton AK</translation>
     </message>
     <message>
         <source>Doubleton AQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton AQ</translation>
     </message>
     <message>
         <source>Doubleton AJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton AJ</translation>
     </message>
     <message>
         <source>Doubleton KQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton KQ</translation>
     </message>
     <message>
         <source>Doubleton KJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton KJ</translation>
     </message>
     <message>
         <source>Doubleton QJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton QJ</translation>
     </message>
     <message>
         <source>Doubleton Ax</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton Ax</translation>
     </message>
     <message>
         <source>Doubleton Kx</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton Kx</translation>
     </message>
     <message>
         <source>Doubleton Qx</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton Qx</translation>
     </message>
     <message>
         <source>Doubleton Jx</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubleton Jx</translation>
     </message>
     <message>
         <source>Other adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige correcties</translation>
     </message>
     <message>
         <source>Total Points include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaalpunten omvatten:</translation>
     </message>
 </context>
 <context>
     <name>vm::TBidBox</name>
     <message>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract</translation>
     </message>
 </context>
 <context>
     <name>vm::TDetailForm</name>
     <message>
         <source>A Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract A</translation>
     </message>
     <message>
         <source>B Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract B</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
 </context>
 <context>
     <name>vm::TPatternLibraryForm</name>
     <message>
         <source>Hand Pattern Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek handpatronen</translation>
     </message>
     <message>
         <source>Select hand pattern from Pattern Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een handpatroon uit de bibliotheek</translation>
     </message>
     <message>
         <source>Name this hand pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef dit handpatroon een naam</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Pattern not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon niet bewaard</translation>
     </message>
     <message>
         <source>Select pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een patroon</translation>
     </message>
 </context>
 <context>
     <name>vm::TPatternPage</name>
     <message>
         <source>Tech mode bid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod in techniekmodus</translation>
     </message>
     <message>
         <source>This Pattern should be</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit patroon is</translation>
     </message>
     <message>
         <source>Included</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgenomen</translation>
     </message>
     <message>
         <source>Excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgesloten</translation>
     </message>
     <message>
         <source>Must meet </source>
-        <translation type="unfinished"></translation>
+        <translation>Moet voldoen aan </translation>
     </message>
     <message>
         <source>No set rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen regel</translation>
     </message>
     <message>
         <source>Rule of 20</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel van 20</translation>
     </message>
     <message>
         <source>Rule of 22</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel van 22</translation>
     </message>
     <message>
         <source>Key Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelkaarten</translation>
     </message>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Azen</translation>
     </message>
     <message>
         <source>Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Heren</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Trump for distribution points</source>
-        <translation type="unfinished"></translation>
+        <translation>Troef voor verdelingspunten</translation>
     </message>
     <message>
         <source>Distribution Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdelingspunten</translation>
     </message>
     <message>
         <source>Dummy Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dummypunten</translation>
     </message>
     <message>
         <source>Declarer Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiderpunten</translation>
     </message>
     <message>
         <source>Suit Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleureisen</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>Top Honors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tophonneurs</translation>
     </message>
     <message>
         <source>Always Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd geven</translation>
     </message>
     <message>
         <source>Never Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit geven</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarden</translation>
     </message>
     <message>
         <source>Balanced Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmatige verdeling</translation>
     </message>
     <message>
         <source>Balanced Allowances</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzonderingen regelmatig</translation>
     </message>
     <message>
         <source>5422 Shape OK</source>
-        <translation type="unfinished"></translation>
+        <translation>5422-verdeling toegestaan</translation>
     </message>
     <message>
         <source>Singleton A, K, or Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton A, K of Q</translation>
     </message>
     <message>
         <source>Allow 6 card minor</source>
-        <translation type="unfinished"></translation>
+        <translation>6-kaart lage kleur toegestaan</translation>
     </message>
     <message>
         <source>Allow 5 card Major</source>
-        <translation type="unfinished"></translation>
+        <translation>5-kaart hoge kleur toegestaan</translation>
     </message>
     <message>
         <source>Relative Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve lengtes</translation>
     </message>
     <message>
         <source>Combined HCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecombineerde HCP</translation>
     </message>
 </context>
 <context>
     <name>vm::TPreVueForm</name>
     <message>
         <source>Preview Deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen bekijken</translation>
     </message>
     <message>
         <source>Sort suit on</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur sorteren op</translation>
     </message>
     <message>
         <source>Show Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand tonen</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Click columm header to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een kolomkop om te sorteren.</translation>
     </message>
 </context>
 <context>
     <name>vm::TRestrictForm</name>
     <message>
         <source>Define Hand Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Handpatronen vastleggen</translation>
     </message>
     <message>
         <source>Hand Definition Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek handdefinities</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>All 13 cards must be dealt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 13 kaarten moeten gegeven worden</translation>
     </message>
     <message>
         <source>Clear all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kaarten wissen</translation>
     </message>
     <message>
         <source>Use Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Patronen gebruiken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Use Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten gebruiken</translation>
     </message>
     <message>
         <source>Erase All Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle patronen wissen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Next 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende 5</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Prior 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige 5</translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Pattern # %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon %1 van %2</translation>
     </message>
 </context>
 <context>
     <name>vm::TVMMainUnit</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Read deals from bridge file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen lezen uit bridgebestand</translation>
     </message>
     <message>
         <source>Save deals to bridge file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen bewaren in bridgebestand</translation>
     </message>
     <message>
         <source>Save deals to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen bewaren als CSV</translation>
     </message>
     <message>
         <source>Print output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer afdrukken</translation>
     </message>
     <message>
         <source>Save output to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer bewaren als CSV-bestand</translation>
     </message>
     <message>
         <source>Preview Deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen bekijken</translation>
     </message>
     <message>
         <source>View/Print Deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen tonen/afdrukken</translation>
     </message>
     <message>
         <source>Brute Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Brute force</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinees</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweeds</translation>
     </message>
     <message>
         <source>Total Point Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcties totaalpunten</translation>
     </message>
     <message>
         <source>Project files</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectbestanden</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaren</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <source>About Vellomar</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Vellomar</translation>
     </message>
     <message>
         <source>Opening Leads</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitkomsten</translation>
     </message>
     <message>
         <source>Bidding Decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Biedbeslissingen</translation>
     </message>
     <message>
         <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-dummyresultaten door DDS, de solver van Bo Haglund en Soren Hein</translation>
     </message>
 </context>
 </TS>
