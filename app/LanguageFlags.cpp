@@ -1,10 +1,8 @@
 #include "app/LanguageFlags.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <algorithm>
 #include <cmath>
 
 namespace vm {
@@ -107,25 +105,5 @@ QPixmap LanguageFlagPixmap(int languageIndex, QSize size) {
 }
 
 QIcon LanguageFlag(int languageIndex) { return QIcon(LanguageFlagPixmap(languageIndex)); }
-
-QIcon FlagWithCaption(int languageIndex, const QString& caption, const QFont& font, const QColor& colour,
-                      qreal devicePixelRatio) {
-    const QFontMetrics fm(font);
-    const QSize flag(24, 16);
-    constexpr int kGap = 6;
-    const QSize size(flag.width() + kGap + fm.horizontalAdvance(caption) + 1, std::max(flag.height(), fm.height()));
-    const qreal ratio = std::max<qreal>(devicePixelRatio, 1.0);
-    QPixmap pixmap((QSizeF(size) * ratio).toSize());
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.drawPixmap(0, (size.height() - flag.height()) / 2, LanguageFlagPixmap(languageIndex, flag));
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(QRect(flag.width() + kGap, 0, size.width() - flag.width() - kGap, size.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, caption);
-    p.end();
-    return QIcon(pixmap);
-}
 
 }  // namespace vm

@@ -11,10 +11,5 @@ namespace vm {
 QPixmap LanguageFlagPixmap(int languageIndex, QSize size = QSize(24, 16));
 QIcon LanguageFlag(int languageIndex);
 
-// A menu-bar picture: the flag followed by the caption, in the given font
-// and colour. A menu bar shows either a picture or a caption, so the
-// Language menu shows both this way.
-QIcon FlagWithCaption(int languageIndex, const QString& caption, const QFont& font, const QColor& colour,
-                      qreal devicePixelRatio);
 
 }  // namespace vm

@@ -16,6 +16,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/CaptionTranslator.h"
+#include "app/FlagMenuBarStyle.h"
 #include "app/HandPanel.h"
 #include "app/InviteController.h"
 #include "app/LanguageCatalogues.h"
@@ -60,6 +61,9 @@ void setItemTexts(const QList<QRadioButton*>& items, const QStringList& texts) {
 }  // namespace
 
 void TVMMainUnit::connectLanguageItems() {
+    auto* style = new FlagMenuBarStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     for (std::size_t i = 0; i < languageItems_.size(); ++i) {
         QAction* item = languageItems_[i];
         item->setIcon(LanguageFlag(kMenuLanguages[i].index));
@@ -88,8 +92,7 @@ void TVMMainUnit::LanguageChange() {
         languageItems_[i]->setChecked(kMenuLanguages[i].index == language);
     CaptionTranslator::Retranslate(this, englishShown);
     // The menu shows the flag of the language beside its caption.
-    languageMenu_->setIcon(FlagWithCaption(language, languageMenu_->title(), menuBar()->font(),
-                                           menuBar()->palette().color(QPalette::ButtonText), devicePixelRatioF()));
+    languageMenu_->setIcon(LanguageFlag(language));
     // The dialogs are made again, in this language, when next opened; none
     // is open now (each is modal).
     delete restrictForm_;

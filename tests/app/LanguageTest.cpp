@@ -130,7 +130,9 @@ TEST(LanguageCatalogues, EveryCatalogueTranslatesEveryTextAndKeepsItsPlaces) {
             EXPECT_FALSE(m.translation.empty()) << key.first << ": " << m.source;
             EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << m.source << " -> " << m.translation;
         }
-        if (keys) EXPECT_EQ(these, *keys) << "every catalogue holds the same texts";
+        if (keys) {
+            EXPECT_EQ(these, *keys) << "every catalogue holds the same texts";
+        }
         keys = these;
         // The build compiled it into the program.
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/translations/vellomar_%1.qm").arg(QLatin1String(locale))));
@@ -517,27 +519,36 @@ TEST_F(LanguageWindowTest, CaptionsFitTheDefaultWindow) {
                 if (!c->isVisible() || c->window() != &w) continue;
                 const QFontMetrics fm(c->font());
                 const QStyle* style = c->style();
-                if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().isEmpty())
+                if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().isEmpty()) {
                     EXPECT_GE(l->width(), fm.horizontalAdvance(l->text())) << l->text().toStdString();
+                }
                 // (Radio buttons measured with a pixel to spare each side.)
-                if (auto* r = qobject_cast<QRadioButton*>(c); r && r->text().size() > 1)
+                if (auto* r = qobject_cast<QRadioButton*>(c); r && r->text().size() > 1) {
                     EXPECT_GE(r->width() + 2, style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) +
-                                              style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r) +
-                                              fm.horizontalAdvance(r->text()))
+                                                  style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r) +
+                                                  fm.horizontalAdvance(r->text()))
                         << r->text().toStdString();
-                if (auto* g = qobject_cast<QGroupBox*>(c); g && !g->title().isEmpty())
+                }
+                if (auto* g = qobject_cast<QGroupBox*>(c); g && !g->title().isEmpty()) {
                     EXPECT_GE(g->width(), fm.horizontalAdvance(g->title())) << g->title().toStdString();
-                if (auto* p = qobject_cast<TPanelButton*>(c); p && !p->Caption().isEmpty())
+                }
+                if (auto* p = qobject_cast<TPanelButton*>(c); p && !p->Caption().isEmpty()) {
                     EXPECT_GE(p->width(), fm.horizontalAdvance(p->Caption()) + 4) << p->Caption().toStdString();
-                if (auto* t = qobject_cast<QTabBar*>(c))
-                    for (int i = 0; i < t->count(); ++i)
-                        if (t->isTabVisible(i)) EXPECT_GE(t->tabRect(i).width(), fm.horizontalAdvance(t->tabText(i)) + 8)
+                }
+                if (auto* t = qobject_cast<QTabBar*>(c)) {
+                    for (int i = 0; i < t->count(); ++i) {
+                        if (!t->isTabVisible(i)) continue;
+                        EXPECT_GE(t->tabRect(i).width(), fm.horizontalAdvance(t->tabText(i)) + 8)
                             << t->tabText(i).toStdString();
-                if (auto* grid = qobject_cast<TBridgeGrid*>(c); grid && grid->FixedRows() > 0)
-                    for (int col = 0; col < grid->ColCount(); ++col)
-                        if (!grid->isColumnHidden(col) && grid->columnWidth(col) > 0)
-                            EXPECT_GE(grid->columnWidth(col), fm.horizontalAdvance(grid->Cells(col, 0)))
-                                << grid->Cells(col, 0).toStdString();
+                    }
+                }
+                if (auto* grid = qobject_cast<TBridgeGrid*>(c); grid && grid->FixedRows() > 0) {
+                    for (int col = 0; col < grid->ColCount(); ++col) {
+                        if (grid->isColumnHidden(col) || grid->columnWidth(col) == 0) continue;
+                        EXPECT_GE(grid->columnWidth(col), fm.horizontalAdvance(grid->Cells(col, 0)))
+                            << grid->Cells(col, 0).toStdString();
+                    }
+                }
             }
             // Every menu of the menu bar is on the bar, none folded away.
             const QList<QAction*> menus = w.menuBar()->actions();
