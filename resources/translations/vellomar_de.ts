@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
-        <translation>1 dazu/ab, wenn Asse+Zehnen−Damen−Buben &gt;2 / &lt;−2  (Bergen: über-/unterbewertete Honneurs)</translation>
+        <translation>±1, wenn Asse+Zehnen−Damen−Buben &gt;2 / &lt;−2  (Bergen)</translation>
     </message>
     <message>
         <source>Total Point Adjustments</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Set Defaults</source>
-        <translation>Standardwerte</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1169,11 +1169,11 @@
     </message>
     <message>
         <source>Clear all cards</source>
-        <translation>Alle Karten löschen</translation>
+        <translation>Karten löschen</translation>
     </message>
     <message>
         <source>Use Patterns</source>
-        <translation>Muster verwenden</translation>
+        <translation>Muster nutzen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1185,11 +1185,11 @@
     </message>
     <message>
         <source>Use Cards</source>
-        <translation>Karten verwenden</translation>
+        <translation>Karten nutzen</translation>
     </message>
     <message>
         <source>Erase All Patterns</source>
-        <translation>Alle Muster löschen</translation>
+        <translation>Muster löschen</translation>
     </message>
     <message>
         <source>Add</source>

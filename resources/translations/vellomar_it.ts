@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
-        <translation>Aggiungi/togli 1 se assi+dieci−donne−fanti &gt;2 / &lt;−2  (Bergen: onori sopra/sottovalutati)</translation>
+        <translation>±1 se assi+dieci−donne−fanti &gt;2 / &lt;−2  (Bergen)</translation>
     </message>
     <message>
         <source>Total Point Adjustments</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Set Defaults</source>
-        <translation>Valori predefiniti</translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1169,11 +1169,11 @@
     </message>
     <message>
         <source>Clear all cards</source>
-        <translation>Cancella tutte le carte</translation>
+        <translation>Cancella carte</translation>
     </message>
     <message>
         <source>Use Patterns</source>
-        <translation>Usa gli schemi</translation>
+        <translation>Usa schemi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1185,11 +1185,11 @@
     </message>
     <message>
         <source>Use Cards</source>
-        <translation>Usa le carte</translation>
+        <translation>Usa carte</translation>
     </message>
     <message>
         <source>Erase All Patterns</source>
-        <translation>Cancella tutti gli schemi</translation>
+        <translation>Cancella schemi</translation>
     </message>
     <message>
         <source>Add</source>

@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
-        <translation>1 erbij/eraf als azen+tienen−vrouwen−boeren &gt;2 / &lt;−2  (Bergen: over-/ondergewaardeerde honneurs)</translation>
+        <translation>±1 als azen+tienen−vrouwen−boeren &gt;2 / &lt;−2  (Bergen)</translation>
     </message>
     <message>
         <source>Total Point Adjustments</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Set Defaults</source>
-        <translation>Standaardwaarden</translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1169,11 +1169,11 @@
     </message>
     <message>
         <source>Clear all cards</source>
-        <translation>Alle kaarten wissen</translation>
+        <translation>Kaarten wissen</translation>
     </message>
     <message>
         <source>Use Patterns</source>
-        <translation>Patronen gebruiken</translation>
+        <translation>Met patronen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1185,11 +1185,11 @@
     </message>
     <message>
         <source>Use Cards</source>
-        <translation>Kaarten gebruiken</translation>
+        <translation>Met kaarten</translation>
     </message>
     <message>
         <source>Erase All Patterns</source>
-        <translation>Alle patronen wissen</translation>
+        <translation>Patronen wissen</translation>
     </message>
     <message>
         <source>Add</source>

@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
-        <translation>Lägg till/dra av 1 när ess+tior−damer−knektar &gt;2 / &lt;−2  (Bergen: över-/undervärderade honnörer)</translation>
+        <translation>±1 när ess+tior−damer−knektar &gt;2 / &lt;−2  (Bergen)</translation>
     </message>
     <message>
         <source>Total Point Adjustments</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Set Defaults</source>
-        <translation>Standardvärden</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Clear all cards</source>
-        <translation>Rensa alla kort</translation>
+        <translation>Rensa kort</translation>
     </message>
     <message>
         <source>Use Patterns</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>Erase All Patterns</source>
-        <translation>Radera alla mönster</translation>
+        <translation>Radera mönster</translation>
     </message>
     <message>
         <source>Add</source>

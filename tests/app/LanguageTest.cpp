@@ -37,6 +37,7 @@
 #include "app/LanguageFlags.h"
 #include "app/LanguageTable.h"
 #include "app/LanguageTexts.h"
+#include "app/OptionsUnit.h"
 #include "app/LeadGrid.h"
 #include "app/LeadRun.h"
 #include "app/LeadsPage.h"
@@ -55,6 +56,8 @@
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/StringTables.h"
 #include "ui/dialogs/Aboutunit.h"
+#include "ui/dialogs/AdjUnit.h"
+#include "ui/dialogs/RestrictUnit.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -148,6 +151,8 @@ TEST(LanguageCatalogues, TheMenuLanguagesHaveCataloguesAndOthersFallBackToEnglis
     }
     ASSERT_TRUE(catalogues.SetLanguage("de"));
     EXPECT_EQ(bridgeconst::tr("North"), QStringLiteral("Nord"));
+    // Qt's own buttons follow where Debian ships Qt's catalogue.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     // A text the catalogue lacks keeps its English.
     EXPECT_EQ(prjconst::tr("A text no catalogue has"), QStringLiteral("A text no catalogue has"));
     // No catalogue for French: everything English again, not German.
@@ -554,6 +559,39 @@ TEST_F(LanguageWindowTest, CaptionsFitTheDefaultWindow) {
             const QList<QAction*> menus = w.menuBar()->actions();
             EXPECT_LE(w.menuBar()->actionGeometry(menus.back()).right(), w.menuBar()->width());
             closeWindow();
+        }
+    }
+}
+
+// The dialogs are built in the current language: their captions fit too.
+TEST(LanguageDialogs, CaptionsFitTheDialogs) {
+    test::RecordingMessages messages;
+    LanguageCatalogues catalogues;
+    for (const MenuLanguage& language : kMenuLanguages) {
+        SCOPED_TRACE(std::string(language.code));
+        catalogues.SetLanguage(language.code);
+        TRestrictForm restrict(messages);
+        TAdjForm adjustments(&AdjustmentsToText);
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&restrict, &adjustments}) {
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            for (QWidget* c : dialog->findChildren<QWidget*>()) {
+                if (!c->isVisible()) continue;
+                const QFontMetrics fm(c->font());
+                if (auto* p = qobject_cast<TPanelButton*>(c); p && !p->Caption().isEmpty()) {
+                    EXPECT_GE(p->width(), fm.horizontalAdvance(p->Caption()) + 4) << p->Caption().toStdString();
+                }
+                if (auto* b = qobject_cast<QCheckBox*>(c); b && !b->text().isEmpty()) {
+                    EXPECT_GE(b->width() + 2, b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                                                  b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
+                                                  fm.horizontalAdvance(b->text()))
+                        << b->text().toStdString();
+                }
+                if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().isEmpty()) {
+                    EXPECT_GE(l->width(), fm.horizontalAdvance(l->text())) << l->text().toStdString();
+                }
+            }
+            dialog->hide();
         }
     }
 }
