@@ -41,7 +41,7 @@ inline constexpr std::string_view kRankLetters = "vx23456789TJQKA";
 inline constexpr std::string_view kHonourLetters = "JKLMWXYZdefgqrst";
 inline constexpr int ScreenDPI = 96;
 
-// Seat letters and names, the pass word and the suit names as the user sees them. The language
+// Seat letters, names and the pass word as the user sees them. The language
 // switch replaces them; files always use the fixed letters above.
 struct BridgeTexts {
     std::array<std::string, 4> seatLetters{"N", "E", "S", "W"};
