@@ -103,6 +103,7 @@ bool AppState::RecreateWorkDatabase() {
     if (!database->IsOpen()) return false;
     // Dealt deals have no players to export.
     database->WritePlayerValues = false;
+    database->Texts = FileMessages;
     BridgeINI = std::move(database);
     return true;
 }
@@ -117,11 +118,12 @@ bool AppState::CommandEnabled(RunCommand command) const {
 PatternCheckTexts AppState::CheckTexts() const {
     PatternCheckTexts texts;
     texts.seatNames = Texts.seatNames;
+    texts.suitNames = Texts.suitNames;
     return texts;
 }
 
 void AppState::ShowDiagnostics(const Diagnostics& diagnostics) {
-    for (const Diagnostic& d : diagnostics) Messages.show(d.text);
+    for (const Diagnostic& d : diagnostics) Messages.show(MessageText ? MessageText(d) : d.text);
 }
 
 int AppState::ContractStrain() const {

@@ -5,6 +5,7 @@
 // the random generator). Plain C++ so that runs can be driven without a window.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/StopWatch.h"
 #include "engine/UserMessages.h"
 #include "storage/BridgeINIunit.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -111,6 +113,13 @@ public:
     SolverLink Solver;
     int CurrentVul = VulNone;
     MainTexts WindowTexts;
+    // The messages of the deal databases and of the double-dummy pass in the
+    // user's language; every database the program opens takes them.
+    BridgeINITexts FileMessages;
+    ParResultsTexts ParMessages;
+    // A message of the engine as the user reads it; its English text when
+    // the window has not set this.
+    std::function<std::string(const Diagnostic&)> MessageText;
     // North's patterns name the contracts he bids (set with every summary of North).
     bool NorthHasContracts = false;
     // Field separator of CSV files: ";" where the locale writes decimals with ",".

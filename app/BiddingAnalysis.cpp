@@ -62,6 +62,7 @@ bool BiddingAnalysis::StoreDD() {
         if (run.CancelRequested || run.CloseRequested) cancel = true;
     };
     ParResults pass(*state_.BridgeINI, state_.Solver, cancel, progress);
+    pass.Texts = state_.ParMessages;
     const bool ok = pass.FillOptimumResults();
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);

@@ -155,7 +155,7 @@ QWidget* BiddingPages::makeGameTry(QWidget* parent) {
     kinds->setContentsMargins(4, 0, 4, 0);
     kinds->setVerticalSpacing(0);
     gameTryRG_ = new QButtonGroup(gameTryGroup_);
-    const QStringList kindNames{tr("Strength"), tr("Short suit"), tr("Long suit"), tr("Cover Cards"), tr("LTC")};
+    const QStringList kindNames{tr("Strength"), tr("Long Suit"), tr("Short Suit"), tr("Cover Cards"), tr("LTC")};
     for (int k = 0; k < kindNames.size(); ++k) {
         auto* button = new QRadioButton(kindNames[k], gameTryGroup_);
         gameTryRG_->addButton(button, k);

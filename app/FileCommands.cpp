@@ -133,6 +133,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         // everything as it was.
         auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands);
         if (!database->IsOpen()) return false;
+        database->Texts = state_.FileMessages;
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
         database->ReadGameSummary();
         state_.BridgeINI = std::move(database);
@@ -171,6 +172,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     run.SkipInvTable = true;
     run.ResultsStale = true;
 
+    window_.languageChange();
     window_.createDeals();
     run.FromFile = false;
     window_.analyze();
@@ -357,6 +359,7 @@ void FileCommands::SaveBridgeFileClick() {
     auto copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands);
     if (!copy->IsOpen()) return;
     copy->GridSQL = db.GridSQL;
+    copy->Texts = db.Texts;
     copy->WritePlayerValues = db.WritePlayerValues;
     copy->SaveName = db.SaveName;
     copy->ReadGameSummary();

@@ -26,6 +26,8 @@
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/InviteController.h"
+#include "app/LanguageCatalogues.h"
+#include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
 #include "app/LeadRun.h"
 #include "app/LeadsPage.h"
@@ -39,6 +41,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/DiagnosticText.h"
 #include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/ProgramPictures.h"
@@ -72,6 +75,8 @@ TVMMainUnit::~TVMMainUnit() {
 // ---- start and stop ----
 
 void TVMMainUnit::FormCreate(const std::string& dataHome) {
+    catalogues_ = std::make_unique<LanguageCatalogues>();
+    languageTexts_ = std::make_unique<LanguageTexts>(CurrentLanguageTexts("en"));
     setObjectName(QStringLiteral("VMMainUnit"));
     setWindowTitle(QStringLiteral("---  no data  ---"));
     // The dialogs, made with this window as their parent, show the same icon.
@@ -92,6 +97,7 @@ void TVMMainUnit::FormCreate(const std::string& dataHome) {
     resize(800, 754);
     state_.Run.ResultsStale = true;
     checkEachSummary_ = true;
+    state_.MessageText = &DiagnosticText;
 
     // Nothing could be saved without the data folder, so it is made when missing.
     state_.SetDataFolder(dataHome);
@@ -113,12 +119,12 @@ void TVMMainUnit::buildMenus() {
     };
     readBridgeFile_ = file->addAction(tr("Read deals from bridge file"));
     readBridgeFile_->setShortcut(Qt::Key_F3);
-    const std::array<std::pair<const char*, int>, 6> outputs{{{"Save deals to bridge file", Qt::Key_F5},
-                                                              {"Save deals to CSV", Qt::Key_F6},
-                                                              {"Print output", Qt::Key_F8},
-                                                              {"Save output to CSV file", Qt::Key_F9},
-                                                              {"Preview Deals", Qt::Key_F10},
-                                                              {"View/Print Deals", Qt::Key_F11}}};
+    const std::array<std::pair<const char*, int>, 6> outputs{{{QT_TR_NOOP("Save deals to bridge file"), Qt::Key_F5},
+                                                              {QT_TR_NOOP("Save deals to CSV"), Qt::Key_F6},
+                                                              {QT_TR_NOOP("Print output"), Qt::Key_F8},
+                                                              {QT_TR_NOOP("Save output to CSV file"), Qt::Key_F9},
+                                                              {QT_TR_NOOP("Preview Deals"), Qt::Key_F10},
+                                                              {QT_TR_NOOP("View/Print Deals"), Qt::Key_F11}}};
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         if (i == 4) {
             bruteForce_ = file->addAction(tr("Brute Force"));
@@ -139,9 +145,11 @@ void TVMMainUnit::buildMenus() {
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 
     QMenu* language = menuBar()->addMenu(tr("Language"));
-    const std::array<const char*, 6> languages{"Chinese", "Dutch", "English", "German", "Italian", "Swedish"};
-    for (std::size_t i = 0; i < languages.size(); ++i)
-        languageItems_[i] = later(language->addAction(tr(languages[i])));
+    const std::array<const char*, 6> languages{QT_TR_NOOP("Chinese"), QT_TR_NOOP("Dutch"),   QT_TR_NOOP("English"),
+                                               QT_TR_NOOP("German"),  QT_TR_NOOP("Italian"), QT_TR_NOOP("Swedish")};
+    for (std::size_t i = 0; i < languages.size(); ++i) languageItems_[i] = language->addAction(tr(languages[i]));
+    languageMenu_ = language;
+    connectLanguageItems();
     adjustments_ = menuBar()->addAction(tr("Total Point Adjustments"));
     connect(adjustments_, &QAction::triggered, this, [this] { DefineAdjustments(); });
     QMenu* project = menuBar()->addMenu(tr("Project files"));
@@ -273,12 +281,12 @@ void TVMMainUnit::FormShow() {
     leads_->leadBox()->SetDcl(East);
     runOptions_->progressBar()->hide();
     MenuEnable(false);
-    applyOptionsToControls();
+    LanguageChange();
     ProgramChange();
 }
 
 // The part of the language switch that applies the option values to the
-// controls; the texts stay English until the switch itself exists.
+// controls once their texts are in the language.
 void TVMMainUnit::applyOptionsToControls() {
     SetCaption();
     runOptions_->setVul(state_.Opts.Vul);
@@ -453,6 +461,9 @@ void TVMMainUnit::AllIMPBtnClick() {
     context.DealCount = state_.Run.DealCount;
     context.CurrentVul = state_.CurrentVul;
     context.Texts = state_.Texts;
+    context.NoTrumpText = languageTexts().noTrump;
+    context.TricksText = languageTexts().tricks;
+    context.HeaderText = languageTexts().expectedImps;
     detailForm().Open(context);
 }
 
@@ -461,6 +472,8 @@ void TVMMainUnit::AboutClick() {
     for (std::size_t i = 0; i < languageItems_.size(); ++i) context.LanguageNames[i] = languageItems_[i]->text();
     context.VersionText = QString::fromLatin1(kVersionText);
     context.VersionWord = QString::fromStdString(state_.WindowTexts.version);
+    context.LanguageTitle = languageTexts().languageTitle;
+    context.TranslatedByTitle = languageTexts().translatedBy;
     TAbout& about = aboutForm();
     about.move(pos() + QPoint(50, 50));
     about.Open(context);
@@ -486,7 +499,7 @@ void TVMMainUnit::DefineAdjustments() {
     if (!state_.CommandEnabled(RunCommand::Adjustments)) return;
     TAdjForm& form = adjForm();
     form.SetAdjScreen(state_.Opts.AdjScreen);
-    const bool changed = form.Edit(state_.Opts.Adjustments, state_.Opts.AdjustmentsText);
+    const bool changed = form.Edit(state_.Opts.Adjustments, state_.Opts.AdjustmentsText, languageTexts().totalPoints);
     state_.Opts.AdjScreen = form.AdjScreen();
     // North's summary shows his total points.
     HandSummary(North);
@@ -661,6 +674,7 @@ void TVMMainUnit::updateCommands() {
     projectRead_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
     projectSave_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
     adjustments_->setEnabled(state_.CommandEnabled(RunCommand::Adjustments));
+    for (QAction* item : languageItems_) item->setEnabled(state_.CommandEnabled(RunCommand::Language));
     for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
     MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
 }

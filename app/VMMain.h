@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPrinter;
 class QTabBar;
 
@@ -27,6 +28,8 @@ struct CSVFormat;
 class BiddingPages;
 class HandPanel;
 class InviteController;
+class LanguageCatalogues;
+struct LanguageTexts;
 class LeadRun;
 class LeadsPage;
 class RunController;
@@ -74,6 +77,14 @@ public:
     void AnalyzeBtnClick();
     void AllIMPBtnClick();
     void AboutClick();
+    // The Language menu (VMMainLanguage.cpp): an item chosen (0..5 in menu
+    // order), and the language of the option Language applied.
+    void LanguageClick(int item);
+    void LanguageChange();
+    QMenu* languageMenu() const { return languageMenu_; }
+    QAction* languageItem(int item) const { return languageItems_[static_cast<std::size_t>(item)]; }
+    // The texts of the two string tables in the current language.
+    const LanguageTexts& languageTexts() const { return *languageTexts_; }
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
     void SaveOutputtoCSVClick();
@@ -160,6 +171,7 @@ public:
     void selectVul(int index) override;
     bool storeDD() override;
     void showBiddingDecisions() override;
+    void languageChange() override { LanguageChange(); }
     void createDeals() override { CreateDealsBtnClick(); }
     void analyze() override { AnalyzeBtnClick(); }
     void setCaption() override { SetCaption(); }
@@ -177,6 +189,7 @@ private:
     void FormShow();
     void FormDestroy();
     void buildMenus();
+    void connectLanguageItems();
     void connectFileCommands();
     void buildLayout();
     void applyOptionsToControls();
@@ -246,6 +259,9 @@ private:
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
     std::array<QAction*, 6> languageItems_{};
+    QMenu* languageMenu_ = nullptr;
+    std::unique_ptr<LanguageCatalogues> catalogues_;
+    std::unique_ptr<LanguageTexts> languageTexts_;
 };
 
 }  // namespace vm

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Renders the main window in both program types to PNG files a person can
-# look at: build/screenshots/opening-leads.png and bidding-decisions.png.
+# look at: build/screenshots/opening-leads.png and bidding-decisions.png, and
+# the same in German (opening-leads-de.png, bidding-decisions-de.png).
 # Runs the program under Xvfb (installed when missing and possible), else on
 # Qt's offscreen platform. The data folder is a temporary one, so the user's
 # own options are never touched.
