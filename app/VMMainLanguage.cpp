@@ -107,6 +107,8 @@ void TVMMainUnit::LanguageChange() {
     adjForm_ = nullptr;
     delete libraryForm_;
     libraryForm_ = nullptr;
+    delete printAllForm_;
+    printAllForm_ = nullptr;
 
     // 2. The translated texts that the analyses, the checks and the database
     // layer show.
