@@ -192,6 +192,9 @@ private:
     void TabChange();
 
     void showMessages(const Diagnostics& messages);
+    // The card-count check of one hand: its line in the window, and its
+    // message when tellUser.
+    void CheckCardCount(int seat, bool tellUser);
     CSVFormat csvFormat() const;
     std::string vulCaption(int vul) const;
     CSVCommandEnd runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build);

@@ -92,8 +92,19 @@ TEST_F(MainWindowTest, FreshDataFolderStartsWithDefaults) {
     std::filesystem::remove_all(dataFolder());
     TVMMainUnit& w = open();
     EXPECT_EQ(w.tabControl()->currentIndex(), 0);
-    // Opening leads want South's 13 cards, and the first summaries say so.
+    // Opening leads want South's 13 cards: South's own line says so, and no
+    // message box comes before the window.
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(w.handPanel(South)->problemLabel()->isVisible());
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), "South must have exactly 13 cards.");
+    for (int seat : {North, East, West}) EXPECT_FALSE(w.handPanel(seat)->problemLabel()->isVisible());
+    // The box comes when the user asks for deals.
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"South must have exactly 13 cards."});
+    // Cards given: the line goes.
+    state->Conditions[South].UseCardsText = {"5432", "KQ", "AJ3", "AKQ4"};
+    w.ShowHandSummaries();
+    EXPECT_FALSE(w.handPanel(South)->problemLabel()->isVisible());
     EXPECT_EQ(w.runOptions()->dealNumberText(), "10");
     EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
     closeWindow();
