@@ -647,6 +647,8 @@ void TVMMainUnit::CreateDealsBtnClick() {
 
 void TVMMainUnit::AnalyzeBtnClick() {
     if (!state_.CommandEnabled(RunCommand::Analyze)) return;
+    // Deals the solver refuses are told in one message.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     biddingResults_->AnalyzeBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }
