@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,10 +15,12 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 
 #include "app/BiddingController.h"
@@ -670,6 +673,25 @@ void TVMMainUnit::updateCommands() {
 
 void TVMMainUnit::processEvents() { QCoreApplication::processEvents(); }
 
+void TVMMainUnit::runAside(const std::function<void()>& work) {
+    // The window's own loop runs meanwhile; nothing it does may start other
+    // work (a run holds the commands back), and Esc only sets flags.
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    if (failure) std::rethrow_exception(failure);
+}
+
 std::string TVMMainUnit::dealNumberText() { return runOptions_->dealNumberText().toStdString(); }
 
 void TVMMainUnit::focusDealNumber() { runOptions_->dealNumber()->setFocus(); }
@@ -722,7 +744,11 @@ void TVMMainUnit::hideLabel(RunLabel label) {
         case RunLabel::Filter: runOptions_->filterLabel()->hide(); break;
         case RunLabel::Time: runOptions_->timeLabel()->hide(); break;
         case RunLabel::PlayTime: runOptions_->playTimeLabel()->hide(); break;
-        case RunLabel::Result: bidding_->resultLabel()->hide(); break;
+        case RunLabel::Result:
+            // The old figures' caption must not stand over a new run's empty grid.
+            bidding_->resultLabel()->hide();
+            leads_->resultLabel()->hide();
+            break;
         case RunLabel::Action: runOptions_->actionLabel()->hide(); break;
     }
 }
