@@ -78,7 +78,10 @@ inline std::vector<std::string> CaptionProblems(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (!label->text().isEmpty() && label->pixmap().isNull()) {
             const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignLeft | Qt::AlignTop;
-            if (!TextFits(label->fontMetrics(), label->text(), label->contentsRect(), flags))
+            // An indent takes its room from the side the text is aligned to.
+            QRect room = label->contentsRect();
+            if (label->indent() > 0) room.setWidth(room.width() - label->indent());
+            if (!TextFits(label->fontMetrics(), label->text(), room, flags))
                 add("text cut: '" + label->text().toStdString() + "'");
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {

@@ -33,6 +33,8 @@ using test::Pattern;
 
 // The window's size with the options of a fresh data folder.
 const QSize kDefaultSize(805, 754);
+// What a 1366 x 768 screen leaves under a title bar and a panel.
+const QSize kLaptopSize(1366, 710);
 
 class MainWindowLayoutTest : public ::testing::Test {
 protected:
@@ -106,6 +108,27 @@ TEST_F(MainWindowLayoutTest, BiddingDecisionsShowEveryPageAtTheDefaultSize) {
     w.biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
     w.biddingPages()->gameTry()->button(1)->click();
     expectWholeLayout("short-suit game try");
+
+    // On a laptop screen every page still shows whole.
+    w.resize(kLaptopSize);
+    for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+        w.biddingPages()->tab()->setCurrentIndex(page);
+        expectWholeLayout(std::string("laptop, page ") + pages[static_cast<std::size_t>(page)]);
+    }
+}
+
+TEST_F(MainWindowLayoutTest, BiddingDecisionsOnALaptopScreen) {
+    TVMMainUnit& w = open(1, 20);
+    w.resize(kLaptopSize);
+    state->Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}})};
+    w.ShowHandSummaries();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    ASSERT_FALSE(state->Run.ResultsStale);
+    for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+        w.biddingPages()->tab()->setCurrentIndex(page);
+        expectWholeLayout("page " + std::to_string(page));
+    }
 }
 
 TEST_F(MainWindowLayoutTest, AGrownWindowGivesTheRoomToTheResults) {
