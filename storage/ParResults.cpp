@@ -192,7 +192,15 @@ bool ParResults::SolveTableBatch(int k) {
     texts_.resize(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i) texts_[static_cast<std::size_t>(i)] = slots_[static_cast<std::size_t>(i)].deal;
     CollectedMessages batchMessages;
-    if (solver_.CalcTables(std::span<const std::string>(texts_.data(), texts_.size()), batchMessages)) {
+    bool solved = false;
+    const auto call = [&] {
+        solved = solver_.CalcTables(std::span<const std::string>(texts_.data(), texts_.size()), batchMessages);
+    };
+    if (RunSolverCall)
+        RunSolverCall(call);
+    else
+        call();
+    if (solved) {
         tablesSolved_ += k;
         for (int i = 0; i < k; ++i) {
             const ddTableResults* result = solver_.tableResult(i);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "engine/ContractCodes.h"
 #include "engine/TextUtils.h"
@@ -191,6 +192,31 @@ TEST_F(ParResultsTest, EqualDealsAreSolvedOnceAndKeepTheirOwnPar) {
                                         {0, 1, 0, 2, 3, 1, 2}, {0, 2, 0, 3, 1, 2, 2});
     for (std::int64_t id = 1; id <= 7; ++id)
         EXPECT_EQ(stored.at(id), expected[static_cast<std::size_t>(id - 1)]) << "deal " << id;
+}
+
+// As the window runs them: each batch's solver call on a thread of its own.
+TEST_F(ParResultsTest, BatchesSolvedOnAWorkerThreadStoreTheSameResults) {
+    const auto deals = RandomDeals(40, 7);
+    std::vector<Row> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back({i + 1, deals[static_cast<std::size_t>(i)], SeatLetter(i % 4), kVulTexts[i % 4]});
+    TBridgeINI here(dbName("here.sql"), false, messages, hands);
+    AddRows(here, rows);
+    ASSERT_TRUE(ParResults(here, Solver(), cancel).FillOptimumResults());
+
+    TBridgeINI aside(dbName("aside.sql"), false, messages, hands);
+    AddRows(aside, rows);
+    ParResults pass(aside, Solver(), cancel);
+    int calls = 0;
+    pass.RunSolverCall = [&](const std::function<void()>& call) {
+        ++calls;
+        std::thread worker(call);
+        worker.join();
+    };
+    ASSERT_TRUE(pass.FillOptimumResults());
+    EXPECT_EQ(calls, 2);  // 32 and 8 deals
+    EXPECT_EQ(ReadResults(aside), ReadResults(here));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ParResultsTest, PassStoppedAfterTwoBatchesResumesToTheSameDatabase) {
