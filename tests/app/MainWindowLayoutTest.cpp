@@ -117,6 +117,23 @@ TEST_F(MainWindowLayoutTest, BiddingDecisionsShowEveryPageAtTheDefaultSize) {
     }
 }
 
+// North's patterns name the contracts he bids: one Invite row each.
+TEST_F(MainWindowLayoutTest, InviteRowsOfNorthsOwnContractsAtTheDefaultSize) {
+    TVMMainUnit& w = open(1, 20);
+    const std::array<std::pair<const char*, const char*>, 6> ranges{
+        {{"0-9", "1CN"}, {"10-11", "2CN"}, {"12-13", "2DN"}, {"14-15", "3CN"}, {"16-17", "3NN"}, {"18-37", "5CN"}}};
+    state->Conditions[North].PatternStrings.clear();
+    for (const auto& [hcp, contract] : ranges)
+        state->Conditions[North].PatternStrings.push_back(Pattern({{2, hcp}, {35, contract}}));
+    w.ShowHandSummaries();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    ASSERT_FALSE(state->Run.ResultsStale);
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_EQ(w.biddingPages()->grid(BiddingPages::Invite)->RowCount(), 6 + 5);
+    expectWholeLayout("invite with North's contracts");
+}
+
 TEST_F(MainWindowLayoutTest, BiddingDecisionsOnALaptopScreen) {
     TVMMainUnit& w = open(1, 20);
     w.resize(kLaptopSize);
