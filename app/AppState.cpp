@@ -9,7 +9,8 @@
 namespace vm {
 
 AppState::AppState(UserMessages& messages)
-    : Messages(messages),
+    : Gathering(messages),
+      Messages(Gathering),
       Hands(MakeSeatHands()),
       // Reseeded from the clock when the main window is first shown.
       Random(static_cast<std::uint32_t>(

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "app/GatheredMessages.h"
 #include "app/MainTexts.h"
 #include "app/OptionsUnit.h"
 #include "app/RunTexts.h"
@@ -94,6 +95,10 @@ public:
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
+    // Every message of the program passes here; a command whose problems
+    // come in a burst opens a gathering (GatheredMessages::Scope) so that
+    // they reach the user as one message.
+    GatheredMessages Gathering;
     UserMessages& Messages;
 
     SeatHands Hands;

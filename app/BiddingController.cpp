@@ -212,7 +212,11 @@ void BiddingController::showBanner(int page) {
     const QString word = Q(analysis_->Texts.trump);
     const int w = grid->width() - grid->columnWidth(0) - fm.horizontalAdvance(QStringLiteral("<    >")) -
                   fm.horizontalAdvance(word);
-    const int n = (w / 2) / std::max(1, fm.horizontalAdvance(QLatin1Char('-'))) - 5;
+    // A dash's width as dashes in a row take it: fonts place glyphs at
+    // fractions of a pixel, so one dash alone measures short and a long row
+    // of them would run past the grid.
+    const double dash = std::max(1.0, fm.horizontalAdvance(QString(100, QLatin1Char('-'))) / 100.0);
+    const int n = static_cast<int>((w / 2) / dash) - 5;
     const QString dashes(n >= 0 ? n + 1 : 0, QLatin1Char('-'));
     banner->setIndent(grid->columnWidth(0));
     banner->setText(QStringLiteral(" <") + dashes + QStringLiteral("  ") + word + QStringLiteral("  ") + dashes +

@@ -119,6 +119,8 @@ bool FileCommands::ReadBridgeFileClick() {
 
 bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     if (!state_.CommandEnabled(RunCommand::ReadBridgeFile)) return false;
+    // A file with many problems says so in one message, not one box each.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
     if (!fs::is_regular_file(fileName, ec)) {
         // An SQL name that does not exist would otherwise be created empty.

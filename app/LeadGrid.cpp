@@ -25,6 +25,8 @@ LeadGrid::LeadGrid(QWidget* parent) : TBridgeGrid(parent) {
     SetColCount(3);
     SetFixedRows(1);
     SetRowCount(14);
+    // Thirteen leads and the title in the room the window has for them.
+    SetDefaultRowHeight(fontMetrics().height() + 6);
     SetCells(0, 0, tr("Lead"));
     SetCells(1, 0, tr("Pct"));
     SetCells(2, 0, bridgeconst::tr("Tricks"));

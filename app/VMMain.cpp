@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,10 +17,12 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 
 #include "app/BiddingController.h"
@@ -197,23 +200,47 @@ void TVMMainUnit::buildLayout() {
 
     runOptions_->donateButton()->setVisible(*kDonationAddress != '\0');
 
+    // The hands as at the table, North above South with West and East
+    // between them, each spanning two of the four rows; the run's controls
+    // take the four corners. The results get everything below.
     auto* compass = new QGridLayout;
-    compass->addWidget(hands_[North], 0, 1, Qt::AlignHCenter);
-    compass->addWidget(hands_[West], 1, 0, Qt::AlignTop);
-    compass->addWidget(runOptions_, 1, 1);
-    compass->addWidget(hands_[East], 1, 2, Qt::AlignTop);
-    compass->addWidget(hands_[South], 2, 1, Qt::AlignHCenter);
+    compass->setHorizontalSpacing(8);
+    compass->setVerticalSpacing(2);
+    compass->addWidget(runOptions_->choicesBlock(), 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    compass->addWidget(hands_[North], 0, 1, 2, 1);
+    compass->addWidget(runOptions_->startBlock(), 0, 2, Qt::AlignTop);
+    compass->addWidget(hands_[West], 1, 0, 2, 1);
+    compass->addWidget(hands_[East], 1, 2, 2, 1);
+    compass->addWidget(hands_[South], 2, 1, 2, 1);
+    compass->addWidget(runOptions_->reportBlock(), 3, 0);
+    compass->addWidget(runOptions_->progressBlock(), 3, 2);
+    for (int column = 0; column < 3; ++column) compass->setColumnMinimumWidth(column, HandPanel::kWidth);
+    auto* table = new QHBoxLayout;
+    table->addStretch(1);
+    table->addLayout(compass);
+    table->addStretch(1);
+
+    auto* sides = new QVBoxLayout;
+    sides->addWidget(leads_->side());
+    sides->addWidget(bidding_->side());
+    auto* results = new QHBoxLayout;
+    results->addLayout(sides);
+    results->addWidget(leads_, 1);
+    results->addWidget(bidding_, 1);
+    leads_->side()->setFixedWidth(HandPanel::kWidth);
+    bidding_->side()->setFixedWidth(HandPanel::kWidth);
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(creditLine_);
     bottom->addStretch(1);
     bottom->addWidget(programTitle_);
 
     auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
     layout->addWidget(tabControl_);
-    layout->addLayout(compass);
-    layout->addWidget(leads_, 1);
-    layout->addWidget(bidding_, 1);
+    layout->addLayout(table);
+    layout->addLayout(results, 1);
     layout->addLayout(bottom);
 
     connect(tabControl_, &QTabBar::currentChanged, this, [this] {
@@ -611,7 +638,8 @@ void TVMMainUnit::showTableData(int index) {
 void TVMMainUnit::HandSummary(int seat) {
     const auto s = static_cast<std::size_t>(seat & 3);
     SummaryChecks checks;
-    checks.cardCounts = checkEachSummary_;
+    // The card count is checked below: the hand's own line shows it.
+    checks.cardCounts = false;
     checks.inviteContracts = [this](const HandConditions& north, Diagnostics& messages) {
         state_.NorthHasContracts = CheckInviteContracts(north, messages).NorthHasContracts;
     };
@@ -620,18 +648,25 @@ void TVMMainUnit::HandSummary(int seat) {
         vm::HandSummary(state_.Hands[s], state_.Conditions[s], state_.WindowTexts.summary, checks, messages);
     hands_[s]->showSummary(view, colour_);
     showMessages(messages);
+    if (checkEachSummary_) CheckCardCount(seat, true);
 }
 
 void TVMMainUnit::ShowHandSummaries() {
     checkEachSummary_ = false;
     for (int seat = North; seat <= West; ++seat) HandSummary(seat);
     checkEachSummary_ = true;
-    for (int seat = North; seat <= West; ++seat) {
-        Diagnostics messages;
-        const auto s = static_cast<std::size_t>(seat);
-        CheckPatternCardCounts(state_.Conditions[s], state_.Hands[s].SeatName, messages);
-        showMessages(messages);
-    }
+    // Nobody asked for these summaries (the window opening, the program type
+    // changing): a hand that cannot be dealt says so in its own line, and the
+    // message comes when the user asks for deals.
+    for (int seat = North; seat <= West; ++seat) CheckCardCount(seat, false);
+}
+
+void TVMMainUnit::CheckCardCount(int seat, bool tellUser) {
+    const auto s = static_cast<std::size_t>(seat & 3);
+    Diagnostics messages;
+    CheckPatternCardCounts(state_.Conditions[s], state_.Hands[s].SeatName, messages);
+    hands_[s]->showProblem(messages.empty() ? QString() : QString::fromStdString(messages.front().text));
+    if (tellUser) showMessages(messages);
 }
 
 void TVMMainUnit::showMessages(const Diagnostics& messages) { state_.ShowDiagnostics(messages); }
@@ -659,6 +694,8 @@ void TVMMainUnit::CreateDealsBtnClick() {
 
 void TVMMainUnit::AnalyzeBtnClick() {
     if (!state_.CommandEnabled(RunCommand::Analyze)) return;
+    // Deals the solver refuses are told in one message.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     biddingResults_->AnalyzeBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -680,6 +717,25 @@ void TVMMainUnit::updateCommands() {
 }
 
 void TVMMainUnit::processEvents() { QCoreApplication::processEvents(); }
+
+void TVMMainUnit::runAside(const std::function<void()>& work) {
+    // The window's own loop runs meanwhile; nothing it does may start other
+    // work (a run holds the commands back), and Esc only sets flags.
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    if (failure) std::rethrow_exception(failure);
+}
 
 std::string TVMMainUnit::dealNumberText() { return runOptions_->dealNumberText().toStdString(); }
 
@@ -733,7 +789,11 @@ void TVMMainUnit::hideLabel(RunLabel label) {
         case RunLabel::Filter: runOptions_->filterLabel()->hide(); break;
         case RunLabel::Time: runOptions_->timeLabel()->hide(); break;
         case RunLabel::PlayTime: runOptions_->playTimeLabel()->hide(); break;
-        case RunLabel::Result: bidding_->resultLabel()->hide(); break;
+        case RunLabel::Result:
+            // The old figures' caption must not stand over a new run's empty grid.
+            bidding_->resultLabel()->hide();
+            leads_->resultLabel()->hide();
+            break;
         case RunLabel::Action: runOptions_->actionLabel()->hide(); break;
     }
 }

@@ -138,6 +138,7 @@ public:
 
     // What the run needs of the window.
     void processEvents() override;
+    void runAside(const std::function<void()>& work) override;
     std::string dealNumberText() override;
     void focusDealNumber() override;
     void setBusy(bool busy) override;
@@ -210,6 +211,9 @@ private:
     void TabChange();
 
     void showMessages(const Diagnostics& messages);
+    // The card-count check of one hand: its line in the window, and its
+    // message when tellUser.
+    void CheckCardCount(int seat, bool tellUser);
     CSVFormat csvFormat() const;
     std::string vulCaption(int vul) const;
     CSVCommandEnd runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build);
