@@ -9,7 +9,8 @@
 namespace vm {
 
 AppState::AppState(UserMessages& messages)
-    : Messages(messages),
+    : Gathering(messages),
+      Messages(Gathering),
       Hands(MakeSeatHands()),
       // Reseeded from the clock when the main window is first shown.
       Random(static_cast<std::uint32_t>(
@@ -103,6 +104,7 @@ bool AppState::RecreateWorkDatabase() {
     if (!database->IsOpen()) return false;
     // Dealt deals have no players to export.
     database->WritePlayerValues = false;
+    database->Texts = FileMessages;
     BridgeINI = std::move(database);
     return true;
 }
@@ -118,11 +120,12 @@ bool AppState::CommandEnabled(RunCommand command) const {
 PatternCheckTexts AppState::CheckTexts() const {
     PatternCheckTexts texts;
     texts.seatNames = Texts.seatNames;
+    texts.suitNames = Texts.suitNames;
     return texts;
 }
 
 void AppState::ShowDiagnostics(const Diagnostics& diagnostics) {
-    for (const Diagnostic& d : diagnostics) Messages.show(d.text);
+    for (const Diagnostic& d : diagnostics) Messages.show(MessageText ? MessageText(d) : d.text);
 }
 
 int AppState::ContractStrain() const {

@@ -5,10 +5,12 @@
 // the random generator). Plain C++ so that runs can be driven without a window.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "app/GatheredMessages.h"
 #include "app/MainTexts.h"
 #include "app/OptionsUnit.h"
 #include "app/RunTexts.h"
@@ -23,6 +25,7 @@
 #include "engine/UserMessages.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/DealReader.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -102,6 +105,10 @@ public:
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
+    // Every message of the program passes here; a command whose problems
+    // come in a burst opens a gathering (GatheredMessages::Scope) so that
+    // they reach the user as one message.
+    GatheredMessages Gathering;
     UserMessages& Messages;
 
     SeatHands Hands;
@@ -121,6 +128,13 @@ public:
     SolverLink Solver;
     int CurrentVul = VulNone;
     MainTexts WindowTexts;
+    // The messages of the deal databases and of the double-dummy pass in the
+    // user's language; every database the program opens takes them.
+    BridgeINITexts FileMessages;
+    ParResultsTexts ParMessages;
+    // A message of the engine as the user reads it; its English text when
+    // the window has not set this.
+    std::function<std::string(const Diagnostic&)> MessageText;
     // North's patterns name the contracts he bids (set with every summary of North).
     bool NorthHasContracts = false;
     // Field separator of CSV files: ";" where the locale writes decimals with ",".

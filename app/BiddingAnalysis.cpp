@@ -63,6 +63,9 @@ bool BiddingAnalysis::StoreDD() {
         if (run.CancelRequested || run.CloseRequested) cancel = true;
     };
     ParResults pass(*state_.BridgeINI, state_.Solver, cancel, progress);
+    pass.Texts = state_.ParMessages;
+    // A batch of tables takes the solver a while: the window goes on meanwhile.
+    pass.RunSolverCall = [this](const std::function<void()>& call) { window_.runAside(call); };
     const bool ok = pass.FillOptimumResults();
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);

@@ -11,6 +11,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/SuitText.h"
+#include "ui/controls/StringTables.h"
 
 namespace vm {
 
@@ -45,7 +46,7 @@ BiddingController::BiddingController(AppState& state, RunWindow& window, RunCont
 BiddingController::~BiddingController() = default;
 
 void BiddingController::setupGrids() {
-    const QStringList trickTitles{QStringLiteral("Tricks"), QStringLiteral("!C"), QStringLiteral("!D"),
+    const QStringList trickTitles{bridgeconst::tr("Tricks"), QStringLiteral("!C"), QStringLiteral("!D"),
                                   QStringLiteral("!H"),     QStringLiteral("!S"), QStringLiteral("!N")};
     for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) {
         TBridgeGrid* grid = pages_.grid(page);
@@ -56,8 +57,8 @@ void BiddingController::setupGrids() {
     }
     TBridgeGrid* sac = pages_.grid(BiddingPages::CompareBids);
     SetTitles(sac,
-              {QStringLiteral("Contract"), QStringLiteral("Pct. Made"), QStringLiteral("N-S Ave. Score"),
-               QStringLiteral("IMPs vs. XX"), QStringLiteral("IMPs vs. Par")},
+              {prjconst::tr("Contract"), prjconst::tr("Pct. Made"), prjconst::tr("N-S Ave. Score"),
+               prjconst::tr("IMPs vs. XX"), prjconst::tr("IMPs vs. Par")},
               6);
     sac->OnGetCellFormat = [](TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {
         if (row > 0 && col > 0) {
@@ -67,8 +68,8 @@ void BiddingController::setupGrids() {
     };
     TBridgeGrid* slam = pages_.grid(BiddingPages::SlamTry);
     SetTitles(slam,
-              {QStringLiteral("Contract"), QStringLiteral("Deals"), QStringLiteral("Pct. Made"),
-               QStringLiteral("Ave. Score"), QStringLiteral("IMPs vs. XX"), QStringLiteral("IMPs Vs. Par")},
+              {prjconst::tr("Contract"), prjconst::tr("Deals"), prjconst::tr("Pct. Made"),
+               prjconst::tr("Ave. Score"), prjconst::tr("IMPs vs. XX"), prjconst::tr("IMPs Vs. Par")},
               8);
     slam->OnGetCellFormat = [](TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {
         if (row == 0) {
@@ -229,7 +230,11 @@ void BiddingController::showBanner(int page) {
     const QString word = Q(analysis_->Texts.trump);
     const int w = grid->width() - grid->columnWidth(0) - fm.horizontalAdvance(QStringLiteral("<    >")) -
                   fm.horizontalAdvance(word);
-    const int n = (w / 2) / std::max(1, fm.horizontalAdvance(QLatin1Char('-'))) - 5;
+    // A dash's width as dashes in a row take it: fonts place glyphs at
+    // fractions of a pixel, so one dash alone measures short and a long row
+    // of them would run past the grid.
+    const double dash = std::max(1.0, fm.horizontalAdvance(QString(100, QLatin1Char('-'))) / 100.0);
+    const int n = static_cast<int>((w / 2) / dash) - 5;
     const QString dashes(n >= 0 ? n + 1 : 0, QLatin1Char('-'));
     banner->setIndent(grid->columnWidth(0));
     banner->setText(QStringLiteral(" <") + dashes + QStringLiteral("  ") + word + QStringLiteral("  ") + dashes +

@@ -46,17 +46,20 @@ protected:
 
 }  // namespace
 
-BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
+BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(parent)) {
     setObjectName(QStringLiteral("BidPanel"));
     setAutoFillBackground(true);
-    aBox_ = ContractBox(tr("A Contract"), 1, 1, this);
+    side_->setObjectName(QStringLiteral("BidSide"));
+    aBox_ = ContractBox(tr("A Contract"), 1, 1, side_);
     aBox_->setObjectName(QStringLiteral("ABox"));
-    bBox_ = ContractBox(tr("B Contract"), 3, 2, this);
+    bBox_ = ContractBox(tr("B Contract"), 3, 2, side_);
     bBox_->setObjectName(QStringLiteral("BBox"));
-    resultLab_ = new QLabel(tr("Results"), this);
+    resultLab_ = new QLabel(tr("Results"), side_);
     resultLab_->setObjectName(QStringLiteral("ResultLab"));
+    // North's range is a long sentence in a narrow column.
+    resultLab_->setWordWrap(true);
     resultLab_->hide();
-    leftOutLab_ = new QLabel(this);
+    leftOutLab_ = new QLabel(side_);
     leftOutLab_->setObjectName(QStringLiteral("LeftOutLab"));
     leftOutLab_->setWordWrap(true);
     leftOutLab_->setMaximumWidth(aBox_->width());
@@ -73,6 +76,8 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(2, 2, 2, 2);
         auto* grid = new TBridgeGrid(page);
+        // Every trick count of a strain in the room the window has for it.
+        grid->SetDefaultRowHeight(grid->fontMetrics().height() + 4);
         grid->setObjectName(QString::fromLatin1(gridNames[i]));
         grids_[i] = grid;
         if (i == MadeExactly) {
@@ -111,7 +116,8 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
             optVal_->setObjectName(QStringLiteral("OptVal"));
             layout->addWidget(optVal_);
             dataRG_ = makeChoice(page, layout, tr("Table data"),
-                                 {tr("Average IMPs"), tr("Average score"), tr("Pct. made"), tr("Total deals")}, "DataRG");
+                                 {tr("Average IMPs"), tr("Average score"), tr("Pct. made"), tr("Total deals")}, "DataRG",
+                                 2);
         }
         if (i == CompareBids) {
             allIMPs_ = new TPanelButton(page);
@@ -136,16 +142,22 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent) {
     tab_->setCurrentIndex(Invite);
     connect(tab_, &QTabWidget::currentChanged, this, &BiddingPages::pageChanged);
 
-    auto* boxes = new QVBoxLayout;
+    auto* boxes = new QVBoxLayout(side_);
+    boxes->setContentsMargins(0, 0, 0, 0);
     boxes->addWidget(aBox_);
     boxes->addWidget(bBox_);
+    boxes->addWidget(makeAcceptWith(side_));
     boxes->addWidget(resultLab_);
     boxes->addWidget(leftOutLab_);
-    boxes->addWidget(makeAcceptWith(this));
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(boxes);
+    layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(tab_, 1);
+}
+
+void BiddingPages::setVisible(bool visible) {
+    QFrame::setVisible(visible);
+    side_->setVisible(visible);
 }
 
 QWidget* BiddingPages::makeGameTry(QWidget* parent) {
@@ -155,7 +167,7 @@ QWidget* BiddingPages::makeGameTry(QWidget* parent) {
     kinds->setContentsMargins(4, 0, 4, 0);
     kinds->setVerticalSpacing(0);
     gameTryRG_ = new QButtonGroup(gameTryGroup_);
-    const QStringList kindNames{tr("Strength"), tr("Short suit"), tr("Long suit"), tr("Cover Cards"), tr("LTC")};
+    const QStringList kindNames{tr("Strength"), tr("Long Suit"), tr("Short Suit"), tr("Cover Cards"), tr("LTC")};
     for (int k = 0; k < kindNames.size(); ++k) {
         auto* button = new QRadioButton(kindNames[k], gameTryGroup_);
         gameTryRG_->addButton(button, k);
@@ -178,7 +190,7 @@ QWidget* BiddingPages::makeGameTry(QWidget* parent) {
         trySuits_->addButton(button, s);
         row->addWidget(button);
     }
-    kinds->addWidget(suits, 1, 2);
+    kinds->addWidget(suits, 2, 0, 1, 3, Qt::AlignLeft);
     gameTryBox_ = suits;
     return gameTryGroup_;
 }
@@ -201,18 +213,21 @@ QWidget* BiddingPages::makeAcceptWith(QWidget* parent) {
 }
 
 QButtonGroup* BiddingPages::makeChoice(QWidget* parent, QLayout* layout, const QString& title,
-                                       const QStringList& items, const char* name) {
+                                       const QStringList& items, const char* name, int perRow) {
     auto* box = new QFrame(parent);
     box->setObjectName(QString::fromLatin1(name));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(2, 0, 2, 0);
-    row->addWidget(new QLabel(title, box));
+    row->addWidget(new QLabel(title, box), 0, Qt::AlignTop);
+    auto* buttons = new QGridLayout;
+    buttons->setVerticalSpacing(0);
     auto* group = new QButtonGroup(box);
     for (int k = 0; k < items.size(); ++k) {
         auto* button = new QRadioButton(items[k], box);
         group->addButton(button, k);
-        row->addWidget(button);
+        buttons->addWidget(button, k / perRow, k % perRow);
     }
+    row->addLayout(buttons);
     row->addStretch(1);
     group->button(0)->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this] { emit choiceClicked(); });

@@ -2,7 +2,9 @@
 // The "Bidding Decisions" display of the main window: the two contracts to
 // compare and the result pages ("Made exactly", "Made at least", "Compare
 // Bids", "Invite", "Accept" and the hidden "RKC Slam Try"), with the
-// "X if -2" choice of the Invite page.
+// "X if -2" choice of the Invite page. The contracts, the result caption and
+// the accept value stand in a column of the window's own, shown and hidden
+// with the pages.
 #include <QFrame>
 #include <array>
 
@@ -25,6 +27,11 @@ public:
     enum Page { MadeExactly = 0, MadeAtLeast = 1, CompareBids = 2, Invite = 3, Accept = 4, SlamTry = 5 };
 
     explicit BiddingPages(QWidget* parent = nullptr);
+
+    // The contract boxes, the result caption and the accept value; a child
+    // of the pages' parent.
+    QWidget* side() const { return side_; }
+    void setVisible(bool visible) override;
 
     QTabWidget* tab() const { return tab_; }
     TBridgeGrid* grid(Page page) const { return grids_[static_cast<std::size_t>(page)]; }
@@ -81,9 +88,11 @@ private:
     QWidget* makeXifPanel(QWidget* parent);
     QWidget* makeGameTry(QWidget* parent);
     QWidget* makeAcceptWith(QWidget* parent);
+    // A titled row of radio buttons, perRow to a line.
     QButtonGroup* makeChoice(QWidget* parent, QLayout* layout, const QString& title, const QStringList& items,
-                             const char* name);
+                             const char* name, int perRow = 8);
 
+    QWidget* side_;
     QTabWidget* tab_;
     std::array<TBridgeGrid*, 6> grids_{};
     TBidBox* aBox_;

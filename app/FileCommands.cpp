@@ -119,6 +119,8 @@ bool FileCommands::ReadBridgeFileClick() {
 
 bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     if (!state_.CommandEnabled(RunCommand::ReadBridgeFile)) return false;
+    // A file with many problems says so in one message, not one box each.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
     if (!fs::is_regular_file(fileName, ec)) {
         // An SQL name that does not exist would otherwise be created empty.
@@ -133,6 +135,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         // everything as it was.
         auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands);
         if (!database->IsOpen()) return false;
+        database->Texts = state_.FileMessages;
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
         database->ReadGameSummary();
         state_.BridgeINI = std::move(database);
@@ -171,6 +174,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     run.SkipInvTable = true;
     run.ResultsStale = true;
 
+    window_.languageChange();
     window_.createDeals();
     run.FromFile = false;
     window_.analyze();
@@ -357,6 +361,7 @@ void FileCommands::SaveBridgeFileClick() {
     auto copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands);
     if (!copy->IsOpen()) return;
     copy->GridSQL = db.GridSQL;
+    copy->Texts = db.Texts;
     copy->WritePlayerValues = db.WritePlayerValues;
     copy->SaveName = db.SaveName;
     copy->ReadGameSummary();

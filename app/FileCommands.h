@@ -41,6 +41,8 @@ public:
     // Makes "Bidding Decisions" the program type: the deals of a file are
     // analysed there.
     virtual void showBiddingDecisions() = 0;
+    // The language applied again: the option controls show the option values.
+    virtual void languageChange() = 0;
     virtual void createDeals() = 0;
     virtual void analyze() = 0;
     virtual void setCaption() = 0;

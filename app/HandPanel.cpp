@@ -1,7 +1,9 @@
 #include "app/HandPanel.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
@@ -10,8 +12,10 @@
 namespace vm {
 
 namespace {
-constexpr int kSummaryWidth = 266;
+constexpr int kSummaryWidth = HandPanel::kWidth;
 constexpr int kSummaryHeight = 84;
+constexpr int kButtonHeight = 26;
+constexpr int kSpacing = 2;
 constexpr int kGridRowHeight = 17;
 constexpr int kSymbolColumnWidth = 20;
 constexpr std::array<const char*, 4> kRowSuits{"!S", "!H", "!D", "!C"};
@@ -19,11 +23,11 @@ constexpr std::array<const char*, 4> kRowSuits{"!S", "!H", "!D", "!C"};
 
 HandPanel::HandPanel(int seat, QWidget* parent)
     : QWidget(parent), seat_(seat), button_(new TPanelButton(this)), label_(new TBridgeLab(this)),
-      grid_(new TBridgeGrid(this)) {
+      grid_(new TBridgeGrid(this)), problem_(new QLabel(this)) {
     setObjectName(QStringLiteral("Hand%1").arg(kSeatLetters[static_cast<std::size_t>(seat & 3)]));
     button_->SetCaption(QString::fromUtf8(kSeatNames[static_cast<std::size_t>(seat & 3)]));
     button_->setObjectName(QStringLiteral("%1Btn").arg(kSeatNames[static_cast<std::size_t>(seat & 3)]));
-    button_->setFixedSize(154, 26);
+    button_->setFixedSize(154, kButtonHeight);
     button_->SetRounding(15);
     button_->BevelWidth = 3;
     button_->BorderWidth = 2;
@@ -44,12 +48,15 @@ HandPanel::HandPanel(int seat, QWidget* parent)
     grid_->SetColCount(2);
     grid_->SetRowCount(4);
     grid_->Sortable = false;
-    grid_->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
-    grid_->verticalHeader()->setMinimumSectionSize(kGridRowHeight);
+    // Rows as tall as the cards' font needs, so that all four suits show.
+    const int rowHeight = std::max(kGridRowHeight, grid_->fontMetrics().height() + 2);
+    grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int row = 0; row < 4; ++row) grid_->setRowHeight(row, rowHeight);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setObjectName(QStringLiteral("Grid%1").arg(kSeatLetters[static_cast<std::size_t>(seat & 3)]));
-    grid_->setFixedSize(kSummaryWidth / 2 + 20, 4 * kGridRowHeight + 2 * grid_->frameWidth());
+    grid_->setFixedSize(kSummaryWidth / 2 + 20, 4 * rowHeight + 2 * grid_->frameWidth());
     grid_->setFocusPolicy(Qt::NoFocus);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     // Every cell on the grid's own colour.
@@ -58,14 +65,35 @@ HandPanel::HandPanel(int seat, QWidget* parent)
     };
     grid_->hide();
 
+    problem_->setObjectName(QStringLiteral("Problem%1").arg(kSeatLetters[static_cast<std::size_t>(seat & 3)]));
+    QFont small = problem_->font();
+    small.setPixelSize(11);
+    problem_->setFont(small);
+    problem_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette red = problem_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    problem_->setPalette(red);
+    problem_->setFixedWidth(kSummaryWidth);
+    problem_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(kSpacing);
     layout->addWidget(button_, 0, Qt::AlignHCenter);
     layout->addWidget(label_, 0, Qt::AlignHCenter);
     layout->addWidget(grid_, 0, Qt::AlignHCenter);
+    layout->addWidget(problem_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
-    setMinimumHeight(26 + 4 + kSummaryHeight);
+    // Always as tall as a summary with a problem line under it, so that the
+    // window does not move when either comes or goes.
+    const int problemHeight = problem_->fontMetrics().height() + 2;
+    setFixedSize(kSummaryWidth,
+                 kButtonHeight + kSpacing + std::max(kSummaryHeight, grid_->height()) + kSpacing + problemHeight);
+}
+
+void HandPanel::showProblem(const QString& text) {
+    problem_->setText(text);
+    problem_->setVisible(!text.isEmpty());
 }
 
 void HandPanel::setSeatName(const QString& name) { button_->SetCaption(name); }
@@ -80,7 +108,7 @@ void HandPanel::showSummary(const HandSummaryView& view, const QColor& windowCol
     if (view.showsCards) {
         grid_->Color = windowColour;
         grid_->setColumnWidth(0, kSymbolColumnWidth);
-        grid_->setColumnWidth(1, grid_->width() - kSymbolColumnWidth);
+        grid_->setColumnWidth(1, grid_->width() - 2 * grid_->frameWidth() - kSymbolColumnWidth);
         for (int row = 0; row < 4; ++row) {
             grid_->SetCells(0, row, QString::fromLatin1(kRowSuits[static_cast<std::size_t>(row)]));
             grid_->SetCells(1, row, QString::fromStdString(view.cardRows[static_cast<std::size_t>(row)]));

@@ -31,8 +31,14 @@ inline constexpr std::array<const char*, 23> kInvFieldNames{
 // Column names reach SQL only when they are one of these.
 bool IsInvField(std::string_view name);
 
-// Game-try kinds ("Strength", "Short suit", "Long suit", "Cover Cards", "LTC").
-enum GameTryKind : int { gtStrength = 0, gtShortSuit = 1, gtLongSuit = 2, gtCoverCards = 3, gtLTC = 4 };
+// Game-try kinds in the order of their choice ("Strength", "Long Suit",
+// "Short Suit", "Cover Cards", "LTC"); the option GameTry holds the index.
+// Long Suit measures the length columns (LS..), Short Suit the shortness
+// columns (SS..): a stored 1 reads the length and a stored 2 the shortness
+// of the try suit, as options and project files of the format have always
+// meant them. (Test builds before the language switch stored them the
+// other way round; in their files the two kinds swap.)
+enum GameTryKind : int { gtStrength = 0, gtLongSuit = 1, gtShortSuit = 2, gtCoverCards = 3, gtLTC = 4 };
 
 // Program texts of the invite and accept pages; the language switch replaces them.
 struct InviteTexts {

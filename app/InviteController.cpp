@@ -16,6 +16,7 @@
 #include "engine/TextUtils.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/StringTables.h"
 
 namespace vm {
 
@@ -40,8 +41,8 @@ InviteController::InviteController(AppState& state, RunWindow& window, BiddingCo
 
     TBridgeGrid* inviteGrid = pages_.grid(BiddingPages::Invite);
     inviteGrid->SetColCount(6);
-    const QStringList titles{QStringLiteral("Contract"), QStringLiteral("Deals"), QStringLiteral("Pct. Made"),
-                             QStringLiteral("Tricks"), QStringLiteral("Ave. Score"), QStringLiteral("IMPs vs. XX")};
+    const QStringList titles{prjconst::tr("Contract"), prjconst::tr("Deals"), prjconst::tr("Pct. Made"),
+                             bridgeconst::tr("Tricks"), prjconst::tr("Ave. Score"), prjconst::tr("IMPs vs. XX")};
     for (int c = 0; c < titles.size(); ++c) inviteGrid->SetCells(c, 0, titles[c]);
     inviteGrid->OnGetCellFormat = [this](TBridgeGrid&, int col, int row, CellState, TFormatOptions& format) {
         InviteGridGetCellFormat(col, row, format);

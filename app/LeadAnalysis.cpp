@@ -14,6 +14,23 @@ namespace vm {
 
 namespace {
 
+// What the solver says during a batch, kept until the batch is done.
+class HeldMessages : public UserMessages {
+public:
+    void show(const std::string& text) override { texts_.push_back(text); }
+    // The solver asks nothing; an answer would have to wait for the user.
+    bool ask(const std::string& text) override {
+        texts_.push_back(text);
+        return false;
+    }
+    void TellTo(UserMessages& messages) const {
+        for (const std::string& text : texts_) messages.show(text);
+    }
+
+private:
+    std::vector<std::string> texts_;
+};
+
 std::string Fixed52(double value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%5.2f", value);
@@ -116,9 +133,16 @@ LeadRunEnd LeadAnalysis::Run(LeadRunHooks& hooks, TBDB& db, TFillRecord& record)
             DealToPBNBuffer(deal_.hands, text_, buffers_[static_cast<std::size_t>(j)]);
             patternNumbers_[static_cast<std::size_t>(j)].swap(deal_.patternNumbers);
         }
-        if (!solver_.SolveLeads(std::span(buffers_.data(), static_cast<std::size_t>(size)), setup_.strain,
-                                messages_))
-            return LeadRunEnd::SolverFailed;
+        // The call may run on another thread: what it has to say is held
+        // and told here, on the run's own.
+        bool solved = false;
+        HeldMessages held;
+        hooks.SolveBatch([&] {
+            solved = solver_.SolveLeads(std::span(buffers_.data(), static_cast<std::size_t>(size)), setup_.strain,
+                                        held);
+        });
+        held.TellTo(messages_);
+        if (!solved) return LeadRunEnd::SolverFailed;
         if (!MapBatch(size)) return LeadRunEnd::InternalError;
         const std::size_t first = rows_.size();
         if (!StoreBatch(size, db, record)) return LeadRunEnd::StoreFailed;

@@ -5,6 +5,7 @@
 // and the deal database, so the window, tests and benchmarks drive it alike.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     virtual bool NextDeal(LeadDeal& deal) = 0;
     // After a deal is dealt: the run's deal count (progress bar).
     virtual void DealDealt(int dealCount) { (void)dealCount; }
+    // Runs the solver call of a batch (which only touches the solver) to its
+    // end; a hook may run it aside while the window goes on.
+    virtual void SolveBatch(const std::function<void()>& solve) { solve(); }
     // After a batch is counted and stored: the figures may be shown.
     virtual void BatchDone(const LeadAnalysis& analysis) { (void)analysis; }
 };

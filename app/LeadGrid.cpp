@@ -6,6 +6,7 @@
 #include "app/LeadAnalysis.h"
 #include "engine/TextUtils.h"
 #include "ui/controls/CellSort.h"
+#include "ui/controls/StringTables.h"
 
 namespace vm {
 
@@ -24,9 +25,11 @@ LeadGrid::LeadGrid(QWidget* parent) : TBridgeGrid(parent) {
     SetColCount(3);
     SetFixedRows(1);
     SetRowCount(14);
-    SetCells(0, 0, QStringLiteral("Lead"));
-    SetCells(1, 0, QStringLiteral("Pct"));
-    SetCells(2, 0, QStringLiteral("Tricks"));
+    // Thirteen leads and the title in the room the window has for them.
+    SetDefaultRowHeight(fontMetrics().height() + 6);
+    SetCells(0, 0, tr("Lead"));
+    SetCells(1, 0, tr("Pct"));
+    SetCells(2, 0, bridgeconst::tr("Tricks"));
     Sortable = true;
     SortKind = SortNumber5;
     Color = QColor(238, 238, 208);

@@ -87,6 +87,10 @@ void LeadRun::DealDealt(int dealCount) {
     window_->setProgress(dealCount);
 }
 
+// A batch takes the solver seconds: the window goes on meanwhile, so that it
+// paints and Esc is heard at once.
+void LeadRun::SolveBatch(const std::function<void()>& solve) { window_->runAside(solve); }
+
 void LeadRun::BatchDone(const LeadAnalysis& analysis) {
     state_.Run.LeadDealID = analysis.SolvedDeals();
     if (ShowProgress) ShowProgress(analysis);

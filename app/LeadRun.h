@@ -35,6 +35,7 @@ public:
 private:
     bool NextDeal(LeadDeal& deal) override;
     void DealDealt(int dealCount) override;
+    void SolveBatch(const std::function<void()>& solve) override;
     void BatchDone(const LeadAnalysis& analysis) override;
 
     AppState& state_;

@@ -9,10 +9,11 @@
 
 namespace vm {
 
-LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent) {
+LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent), side_(new QWidget(parent)) {
     setObjectName(QStringLiteral("LeadPanel"));
     setAutoFillBackground(true);
-    leadBox_ = new TBidBox(this);
+    side_->setObjectName(QStringLiteral("LeadSide"));
+    leadBox_ = new TBidBox(side_);
     leadBox_->setObjectName(QStringLiteral("LeadBox"));
     leadBox_->setTitle(tr("Contract"));
     leadBox_->SetLevMin(0);
@@ -22,20 +23,26 @@ LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent) {
     leadBox_->SetAllowX(false);
     leadBox_->setFixedSize(leadBox_->size());
 
-    resultLab_ = new QLabel(tr("Results"), this);
+    resultLab_ = new QLabel(tr("Results"), side_);
     resultLab_->setObjectName(QStringLiteral("LeadResultLab"));
     resultLab_->hide();
 
     leadGrid_ = new LeadGrid(this);
     leadGrid_->SetResultLabel(resultLab_);
 
-    auto* left = new QVBoxLayout;
+    auto* left = new QVBoxLayout(side_);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(leadBox_);
     left->addWidget(resultLab_);
     left->addStretch(1);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(leadGrid_, 1);
+}
+
+void LeadsPage::setVisible(bool visible) {
+    QFrame::setVisible(visible);
+    side_->setVisible(visible);
 }
 
 void LeadsPage::setColour(const QColor& colour) {

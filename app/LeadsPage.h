@@ -1,6 +1,7 @@
 #pragma once
-// The "Opening Leads" display of the main window: the lead contract, the
-// grid of the leads' results and its caption.
+// The "Opening Leads" display of the main window: the grid of the leads'
+// results, and beside it (in a column of the window's own) the lead contract
+// and the grid's caption. The column is shown and hidden with the display.
 #include <QFrame>
 
 class QLabel;
@@ -15,6 +16,10 @@ class LeadsPage : public QFrame {
 public:
     explicit LeadsPage(QWidget* parent = nullptr);
 
+    // The contract and the caption; a child of the page's parent.
+    QWidget* side() const { return side_; }
+    void setVisible(bool visible) override;
+
     LeadGrid* leadGrid() const { return leadGrid_; }
     TBidBox* leadBox() const { return leadBox_; }
     QLabel* resultLabel() const { return resultLab_; }
@@ -23,6 +28,7 @@ public:
     void clearLeads(int rows);
 
 private:
+    QWidget* side_;
     TBidBox* leadBox_;
     LeadGrid* leadGrid_;
     QLabel* resultLab_;

@@ -345,6 +345,10 @@ void RunController::MenuEnable(bool on) {
 void RunController::LoopEscape(char key) {
     state_.Run.EscPressed = key == 27;
     state_.Run.CancelRequested = true;
+    // The run stops at its next deal, after the deals being solved: say so
+    // now, not when it has happened.
+    if (state_.Run.EscPressed && state_.Run.RunInProgress)
+        window_.showLabel(RunLabel::Action, state_.RunMessages.stopping, kLabelBlack);
 }
 
 bool RunController::RequestClose() {

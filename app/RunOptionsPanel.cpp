@@ -27,53 +27,38 @@ TPanelButton* MakeButton(const QString& caption, QWidget* parent) {
 }
 }  // namespace
 
-RunOptionsPanel::RunOptionsPanel(QWidget* parent) : QWidget(parent) {
-    vulGroup_ = makeRadioGroup(tr("Vulnerability"), {tr("None"), tr("N-S"), tr("E-W"), tr("Both")}, vulButtons_);
+RunOptionsPanel::RunOptionsPanel(QWidget* parent)
+    : QObject(parent), choices_(new QWidget(parent)), start_(new QWidget(parent)), report_(new QWidget(parent)),
+      progress_(new QWidget(parent)) {
+    choices_->setObjectName(QStringLiteral("RunChoices"));
+    start_->setObjectName(QStringLiteral("RunStart"));
+    report_->setObjectName(QStringLiteral("TimePanel"));
+    progress_->setObjectName(QStringLiteral("RunProgress"));
+
+    vulGroup_ =
+        makeRadioGroup(choices_, tr("Vulnerability"), {tr("None"), tr("N-S"), tr("E-W"), tr("Both")}, vulButtons_);
     vulGroup_->setObjectName(QStringLiteral("VulGroup"));
     dealerGroup_ =
-        makeRadioGroup(tr("Dealer"), {tr("North"), tr("East"), tr("South"), tr("West")}, dealerButtons_);
+        makeRadioGroup(choices_, tr("Dealer"), {tr("North"), tr("East"), tr("South"), tr("West")}, dealerButtons_);
     dealerGroup_->setObjectName(QStringLiteral("DealerGroup"));
     connect(vulButtons_, &QButtonGroup::idClicked, this, &RunOptionsPanel::vulClicked);
     connect(dealerButtons_, &QButtonGroup::idClicked, this, &RunOptionsPanel::dealerClicked);
+    auto* groups = new QHBoxLayout(choices_);
+    groups->setContentsMargins(0, 0, 0, 0);
+    groups->setSpacing(2);
+    groups->addWidget(vulGroup_);
+    groups->addWidget(dealerGroup_);
 
-    label1_ = new QLabel(tr("Number of deals"), this);
-    dealNumber_ = new QLineEdit(this);
+    label1_ = new QLabel(tr("Number of deals"), start_);
+    dealNumber_ = new QLineEdit(start_);
     dealNumber_->setObjectName(QStringLiteral("DealNumber"));
     dealNumber_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
     dealNumber_->setMaximumWidth(90);
     connect(dealNumber_, &QLineEdit::editingFinished, this, &RunOptionsPanel::dealNumberFinished);
-
-    createDeals_ = MakeButton(tr("Create Deals"), this);
+    createDeals_ = MakeButton(tr("Create Deals"), start_);
     createDeals_->setObjectName(QStringLiteral("CreateDealsBtn"));
-    analyze_ = MakeButton(tr("Analyze"), this);
+    analyze_ = MakeButton(tr("Analyze"), start_);
     analyze_->setObjectName(QStringLiteral("AnalyzeBtn"));
-    clear_ = MakeButton(tr("Clear all hands"), this);
-    clear_->setObjectName(QStringLiteral("ClearBtn"));
-    donate_ = MakeButton(tr("Donate"), this);
-    donate_->setObjectName(QStringLiteral("DonateBtn"));
-    
-    pbar_ = new QProgressBar(this);
-    pbar_->setObjectName(QStringLiteral("PBar"));
-    pbar_->setTextVisible(false);
-    pbar_->hide();
-    actionLabel_ = new QLabel(this);
-    actionLabel_->setObjectName(QStringLiteral("ActionLabel"));
-    actionLabel_->hide();
-
-    timePanel_ = new QWidget(this);
-    filterLab_ = new QLabel(tr("Filtered from"), timePanel_);
-    timeLab_ = new QLabel(tr("Total time"), timePanel_);
-    playTime_ = new QLabel(tr("Play time"), timePanel_);
-    auto* timeLayout = new QVBoxLayout(timePanel_);
-    timeLayout->setContentsMargins(0, 0, 0, 0);
-    for (QLabel* l : {filterLab_, timeLab_, playTime_}) {
-        timeLayout->addWidget(l);
-        l->hide();
-    }
-
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(vulGroup_);
-    groups->addWidget(dealerGroup_);
     auto* deals = new QHBoxLayout;
     deals->addWidget(label1_);
     deals->addWidget(dealNumber_);
@@ -81,28 +66,59 @@ RunOptionsPanel::RunOptionsPanel(QWidget* parent) : QWidget(parent) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(createDeals_);
     buttons->addWidget(analyze_);
+    auto* startLayout = new QVBoxLayout(start_);
+    startLayout->setContentsMargins(0, 0, 0, 0);
+    startLayout->setSpacing(4);
+    startLayout->addLayout(deals);
+    startLayout->addLayout(buttons);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(groups);
-    layout->addLayout(deals);
-    layout->addLayout(buttons);
-    layout->addWidget(pbar_);
-    layout->addWidget(actionLabel_);
-    layout->addWidget(timePanel_);
-    layout->addStretch(1);
+    filterLab_ = new QLabel(tr("Filtered from"), report_);
+    filterLab_->setObjectName(QStringLiteral("FilterLab"));
+    timeLab_ = new QLabel(tr("Total time"), report_);
+    timeLab_->setObjectName(QStringLiteral("TimeLab"));
+    playTime_ = new QLabel(tr("Play time"), report_);
+    playTime_->setObjectName(QStringLiteral("PlayTime"));
+    auto* timeLayout = new QVBoxLayout(report_);
+    timeLayout->setContentsMargins(0, 0, 0, 0);
+    timeLayout->setSpacing(1);
+    for (QLabel* l : {filterLab_, timeLab_, playTime_}) {
+        timeLayout->addWidget(l);
+        l->hide();
+    }
+    timeLayout->addStretch(1);
+
+    pbar_ = new QProgressBar(progress_);
+    pbar_->setObjectName(QStringLiteral("PBar"));
+    pbar_->setTextVisible(false);
+    pbar_->setFixedHeight(12);
+    pbar_->hide();
+    actionLabel_ = new QLabel(progress_);
+    actionLabel_->setObjectName(QStringLiteral("ActionLabel"));
+    actionLabel_->hide();
+    clear_ = MakeButton(tr("Clear all hands"), progress_);
+    clear_->setObjectName(QStringLiteral("ClearBtn"));
+    donate_ = MakeButton(tr("Donate"), progress_);
+    donate_->setObjectName(QStringLiteral("DonateBtn"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(clear_);
     bottom->addWidget(donate_);
-    layout->addLayout(bottom);
+    auto* progressLayout = new QVBoxLayout(progress_);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->setSpacing(2);
+    progressLayout->addWidget(pbar_);
+    progressLayout->addWidget(actionLabel_);
+    progressLayout->addStretch(1);
+    progressLayout->addLayout(bottom);
 }
 
-QGroupBox* RunOptionsPanel::makeRadioGroup(const QString& title, const QStringList& items, QButtonGroup*& group) {
-    auto* box = new QGroupBox(title, this);
+QGroupBox* RunOptionsPanel::makeRadioGroup(QWidget* parent, const QString& title, const QStringList& items,
+                                           QButtonGroup*& group) {
+    auto* box = new QGroupBox(title, parent);
     group = new QButtonGroup(box);
     auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(4);
+    grid->setContentsMargins(3, 1, 1, 1);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(0);
     // The items in the plain face, so that two columns fit between the hands.
     QFont itemFont = box->font();
     itemFont.setBold(false);

@@ -1,8 +1,12 @@
 #pragma once
 // The run controls of the main window: vulnerability, dealer, number of
 // deals, the "Create Deals" and "Analyze" buttons, the progress bar and the
-// labels that report a run.
-#include <QWidget>
+// labels that report a run. They come in four blocks that the window places
+// in the corners around the hands.
+#include <QObject>
+#include <QStringList>
+
+class QWidget;
 
 class QButtonGroup;
 class QGroupBox;
@@ -14,10 +18,21 @@ namespace vm {
 
 class TPanelButton;
 
-class RunOptionsPanel : public QWidget {
+class RunOptionsPanel : public QObject {
     Q_OBJECT
 public:
-    explicit RunOptionsPanel(QWidget* parent = nullptr);
+    // The blocks are made as children of `parent`.
+    explicit RunOptionsPanel(QWidget* parent);
+
+    // Vulnerability and dealer.
+    QWidget* choicesBlock() const { return choices_; }
+    // Number of deals, "Create Deals" and "Analyze".
+    QWidget* startBlock() const { return start_; }
+    // The labels that report a finished run.
+    QWidget* reportBlock() const { return report_; }
+    // The progress bar and the status of a long operation, "Clear all hands"
+    // and "Donate".
+    QWidget* progressBlock() const { return progress_; }
 
     int vul() const;
     void setVul(int index);
@@ -50,7 +65,12 @@ signals:
     void dealNumberFinished();
 
 private:
-    QGroupBox* makeRadioGroup(const QString& title, const QStringList& items, QButtonGroup*& group);
+    QGroupBox* makeRadioGroup(QWidget* parent, const QString& title, const QStringList& items, QButtonGroup*& group);
+
+    QWidget* choices_;
+    QWidget* start_;
+    QWidget* report_;
+    QWidget* progress_;
 
     QGroupBox* vulGroup_;
     QGroupBox* dealerGroup_;
@@ -64,7 +84,6 @@ private:
     TPanelButton* donate_;
     QProgressBar* pbar_;
     QLabel* actionLabel_;
-    QWidget* timePanel_;
     QLabel* filterLab_;
     QLabel* timeLab_;
     QLabel* playTime_;

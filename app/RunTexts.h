@@ -19,6 +19,9 @@ struct RunTexts {
     std::string freq = "Frequency";                          // sb_freq
     std::string totaltime = "Total time: %.2n seconds";      // sb_totaltime
     std::string resultspermin = "Results per minute: %.0n ";  // sb_resultspermin
+    // Shown at once when Esc is pressed during a run: deals being solved are
+    // finished (and kept) before the run stops.
+    std::string stopping = "Stopping: the deals being solved are finished first";
     // Shown when the number of deals is not a whole number; "%s" is the text.
     std::string notanumber = "\"%s\" is not a whole number";
 };

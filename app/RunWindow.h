@@ -3,6 +3,7 @@
 // run, the progress bar and labels, and the steps that belong to the
 // analyses' own pages. Tests implement it without any window.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vm {
@@ -18,6 +19,11 @@ public:
     // Lets pending window events run: repaint, the progress bar, and key
     // presses, which reach RunController::LoopEscape.
     virtual void processEvents() = 0;
+
+    // Runs `work` (which touches nothing of the window) to its end while the
+    // window keeps painting and taking keys; one at a time. Without a window
+    // it simply runs.
+    virtual void runAside(const std::function<void()>& work) { work(); }
 
     // The text of the number-of-deals entry.
     virtual std::string dealNumberText() = 0;

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,16 +17,20 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/InviteController.h"
+#include "app/LanguageCatalogues.h"
+#include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
 #include "app/LeadRun.h"
 #include "app/LeadsPage.h"
@@ -39,6 +44,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/DiagnosticText.h"
 #include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/ProgramPictures.h"
@@ -72,6 +78,8 @@ TVMMainUnit::~TVMMainUnit() {
 // ---- start and stop ----
 
 void TVMMainUnit::FormCreate(const std::string& dataHome) {
+    catalogues_ = std::make_unique<LanguageCatalogues>();
+    languageTexts_ = std::make_unique<LanguageTexts>(CurrentLanguageTexts("en"));
     setObjectName(QStringLiteral("VMMainUnit"));
     setWindowTitle(QStringLiteral("---  no data  ---"));
     // The dialogs, made with this window as their parent, show the same icon.
@@ -92,6 +100,7 @@ void TVMMainUnit::FormCreate(const std::string& dataHome) {
     resize(800, 754);
     state_.Run.ResultsStale = true;
     checkEachSummary_ = true;
+    state_.MessageText = &DiagnosticText;
 
     // Nothing could be saved without the data folder, so it is made when missing.
     state_.SetDataFolder(dataHome);
@@ -113,12 +122,12 @@ void TVMMainUnit::buildMenus() {
     };
     readBridgeFile_ = file->addAction(tr("Read deals from bridge file"));
     readBridgeFile_->setShortcut(Qt::Key_F3);
-    const std::array<std::pair<const char*, int>, 6> outputs{{{"Save deals to bridge file", Qt::Key_F5},
-                                                              {"Save deals to CSV", Qt::Key_F6},
-                                                              {"Print output", Qt::Key_F8},
-                                                              {"Save output to CSV file", Qt::Key_F9},
-                                                              {"Preview Deals", Qt::Key_F10},
-                                                              {"View/Print Deals", Qt::Key_F11}}};
+    const std::array<std::pair<const char*, int>, 6> outputs{{{QT_TR_NOOP("Save deals to bridge file"), Qt::Key_F5},
+                                                              {QT_TR_NOOP("Save deals to CSV"), Qt::Key_F6},
+                                                              {QT_TR_NOOP("Print output"), Qt::Key_F8},
+                                                              {QT_TR_NOOP("Save output to CSV file"), Qt::Key_F9},
+                                                              {QT_TR_NOOP("Preview Deals"), Qt::Key_F10},
+                                                              {QT_TR_NOOP("View/Print Deals"), Qt::Key_F11}}};
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         if (i == 4) {
             bruteForce_ = file->addAction(tr("Brute Force"));
@@ -139,9 +148,11 @@ void TVMMainUnit::buildMenus() {
     connect(exit_, &QAction::triggered, this, [this] { ExitMenuClick(); });
 
     QMenu* language = menuBar()->addMenu(tr("Language"));
-    const std::array<const char*, 6> languages{"Chinese", "Dutch", "English", "German", "Italian", "Swedish"};
-    for (std::size_t i = 0; i < languages.size(); ++i)
-        languageItems_[i] = later(language->addAction(tr(languages[i])));
+    const std::array<const char*, 6> languages{QT_TR_NOOP("Chinese"), QT_TR_NOOP("Dutch"),   QT_TR_NOOP("English"),
+                                               QT_TR_NOOP("German"),  QT_TR_NOOP("Italian"), QT_TR_NOOP("Swedish")};
+    for (std::size_t i = 0; i < languages.size(); ++i) languageItems_[i] = language->addAction(tr(languages[i]));
+    languageMenu_ = language;
+    connectLanguageItems();
     adjustments_ = menuBar()->addAction(tr("Total Point Adjustments"));
     connect(adjustments_, &QAction::triggered, this, [this] { DefineAdjustments(); });
     QMenu* project = menuBar()->addMenu(tr("Project files"));
@@ -189,23 +200,47 @@ void TVMMainUnit::buildLayout() {
 
     runOptions_->donateButton()->setVisible(*kDonationAddress != '\0');
 
+    // The hands as at the table, North above South with West and East
+    // between them, each spanning two of the four rows; the run's controls
+    // take the four corners. The results get everything below.
     auto* compass = new QGridLayout;
-    compass->addWidget(hands_[North], 0, 1, Qt::AlignHCenter);
-    compass->addWidget(hands_[West], 1, 0, Qt::AlignTop);
-    compass->addWidget(runOptions_, 1, 1);
-    compass->addWidget(hands_[East], 1, 2, Qt::AlignTop);
-    compass->addWidget(hands_[South], 2, 1, Qt::AlignHCenter);
+    compass->setHorizontalSpacing(8);
+    compass->setVerticalSpacing(2);
+    compass->addWidget(runOptions_->choicesBlock(), 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    compass->addWidget(hands_[North], 0, 1, 2, 1);
+    compass->addWidget(runOptions_->startBlock(), 0, 2, Qt::AlignTop);
+    compass->addWidget(hands_[West], 1, 0, 2, 1);
+    compass->addWidget(hands_[East], 1, 2, 2, 1);
+    compass->addWidget(hands_[South], 2, 1, 2, 1);
+    compass->addWidget(runOptions_->reportBlock(), 3, 0);
+    compass->addWidget(runOptions_->progressBlock(), 3, 2);
+    for (int column = 0; column < 3; ++column) compass->setColumnMinimumWidth(column, HandPanel::kWidth);
+    auto* table = new QHBoxLayout;
+    table->addStretch(1);
+    table->addLayout(compass);
+    table->addStretch(1);
+
+    auto* sides = new QVBoxLayout;
+    sides->addWidget(leads_->side());
+    sides->addWidget(bidding_->side());
+    auto* results = new QHBoxLayout;
+    results->addLayout(sides);
+    results->addWidget(leads_, 1);
+    results->addWidget(bidding_, 1);
+    leads_->side()->setFixedWidth(HandPanel::kWidth);
+    bidding_->side()->setFixedWidth(HandPanel::kWidth);
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(creditLine_);
     bottom->addStretch(1);
     bottom->addWidget(programTitle_);
 
     auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
     layout->addWidget(tabControl_);
-    layout->addLayout(compass);
-    layout->addWidget(leads_, 1);
-    layout->addWidget(bidding_, 1);
+    layout->addLayout(table);
+    layout->addLayout(results, 1);
     layout->addLayout(bottom);
 
     connect(tabControl_, &QTabBar::currentChanged, this, [this] {
@@ -273,12 +308,12 @@ void TVMMainUnit::FormShow() {
     leads_->leadBox()->SetDcl(East);
     runOptions_->progressBar()->hide();
     MenuEnable(false);
-    applyOptionsToControls();
+    LanguageChange();
     ProgramChange();
 }
 
 // The part of the language switch that applies the option values to the
-// controls; the texts stay English until the switch itself exists.
+// controls once their texts are in the language.
 void TVMMainUnit::applyOptionsToControls() {
     SetCaption();
     runOptions_->setVul(state_.Opts.Vul);
@@ -453,6 +488,9 @@ void TVMMainUnit::AllIMPBtnClick() {
     context.DealCount = state_.Run.DealCount;
     context.CurrentVul = state_.CurrentVul;
     context.Texts = state_.Texts;
+    context.NoTrumpText = languageTexts().noTrump;
+    context.TricksText = languageTexts().tricks;
+    context.HeaderText = languageTexts().expectedImps;
     detailForm().Open(context);
 }
 
@@ -461,6 +499,8 @@ void TVMMainUnit::AboutClick() {
     for (std::size_t i = 0; i < languageItems_.size(); ++i) context.LanguageNames[i] = languageItems_[i]->text();
     context.VersionText = QString::fromLatin1(kVersionText);
     context.VersionWord = QString::fromStdString(state_.WindowTexts.version);
+    context.LanguageTitle = languageTexts().languageTitle;
+    context.TranslatedByTitle = languageTexts().translatedBy;
     TAbout& about = aboutForm();
     about.move(pos() + QPoint(50, 50));
     about.Open(context);
@@ -486,7 +526,7 @@ void TVMMainUnit::DefineAdjustments() {
     if (!state_.CommandEnabled(RunCommand::Adjustments)) return;
     TAdjForm& form = adjForm();
     form.SetAdjScreen(state_.Opts.AdjScreen);
-    const bool changed = form.Edit(state_.Opts.Adjustments, state_.Opts.AdjustmentsText);
+    const bool changed = form.Edit(state_.Opts.Adjustments, state_.Opts.AdjustmentsText, languageTexts().totalPoints);
     state_.Opts.AdjScreen = form.AdjScreen();
     // North's summary shows his total points.
     HandSummary(North);
@@ -602,7 +642,8 @@ void TVMMainUnit::showTableData(int index) {
 void TVMMainUnit::HandSummary(int seat) {
     const auto s = static_cast<std::size_t>(seat & 3);
     SummaryChecks checks;
-    checks.cardCounts = checkEachSummary_;
+    // The card count is checked below: the hand's own line shows it.
+    checks.cardCounts = false;
     checks.inviteContracts = [this](const HandConditions& north, Diagnostics& messages) {
         state_.NorthHasContracts = CheckInviteContracts(north, messages).NorthHasContracts;
     };
@@ -611,18 +652,25 @@ void TVMMainUnit::HandSummary(int seat) {
         vm::HandSummary(state_.Hands[s], state_.Conditions[s], state_.WindowTexts.summary, checks, messages);
     hands_[s]->showSummary(view, colour_);
     showMessages(messages);
+    if (checkEachSummary_) CheckCardCount(seat, true);
 }
 
 void TVMMainUnit::ShowHandSummaries() {
     checkEachSummary_ = false;
     for (int seat = North; seat <= West; ++seat) HandSummary(seat);
     checkEachSummary_ = true;
-    for (int seat = North; seat <= West; ++seat) {
-        Diagnostics messages;
-        const auto s = static_cast<std::size_t>(seat);
-        CheckPatternCardCounts(state_.Conditions[s], state_.Hands[s].SeatName, messages);
-        showMessages(messages);
-    }
+    // Nobody asked for these summaries (the window opening, the program type
+    // changing): a hand that cannot be dealt says so in its own line, and the
+    // message comes when the user asks for deals.
+    for (int seat = North; seat <= West; ++seat) CheckCardCount(seat, false);
+}
+
+void TVMMainUnit::CheckCardCount(int seat, bool tellUser) {
+    const auto s = static_cast<std::size_t>(seat & 3);
+    Diagnostics messages;
+    CheckPatternCardCounts(state_.Conditions[s], state_.Hands[s].SeatName, messages);
+    hands_[s]->showProblem(messages.empty() ? QString() : QString::fromStdString(messages.front().text));
+    if (tellUser) showMessages(messages);
 }
 
 void TVMMainUnit::showMessages(const Diagnostics& messages) { state_.ShowDiagnostics(messages); }
@@ -650,6 +698,8 @@ void TVMMainUnit::CreateDealsBtnClick() {
 
 void TVMMainUnit::AnalyzeBtnClick() {
     if (!state_.CommandEnabled(RunCommand::Analyze)) return;
+    // Deals the solver refuses are told in one message.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     biddingResults_->AnalyzeBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -665,11 +715,31 @@ void TVMMainUnit::updateCommands() {
     projectRead_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
     projectSave_->setEnabled(state_.CommandEnabled(RunCommand::ProjectFiles));
     adjustments_->setEnabled(state_.CommandEnabled(RunCommand::Adjustments));
+    for (QAction* item : languageItems_) item->setEnabled(state_.CommandEnabled(RunCommand::Language));
     for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
     MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
 }
 
 void TVMMainUnit::processEvents() { QCoreApplication::processEvents(); }
+
+void TVMMainUnit::runAside(const std::function<void()>& work) {
+    // The window's own loop runs meanwhile; nothing it does may start other
+    // work (a run holds the commands back), and Esc only sets flags.
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    if (failure) std::rethrow_exception(failure);
+}
 
 std::string TVMMainUnit::dealNumberText() { return runOptions_->dealNumberText().toStdString(); }
 
@@ -723,7 +793,11 @@ void TVMMainUnit::hideLabel(RunLabel label) {
         case RunLabel::Filter: runOptions_->filterLabel()->hide(); break;
         case RunLabel::Time: runOptions_->timeLabel()->hide(); break;
         case RunLabel::PlayTime: runOptions_->playTimeLabel()->hide(); break;
-        case RunLabel::Result: bidding_->resultLabel()->hide(); break;
+        case RunLabel::Result:
+            // The old figures' caption must not stand over a new run's empty grid.
+            bidding_->resultLabel()->hide();
+            leads_->resultLabel()->hide();
+            break;
         case RunLabel::Action: runOptions_->actionLabel()->hide(); break;
     }
 }

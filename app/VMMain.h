@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPrinter;
 class QTabBar;
 
@@ -27,6 +28,8 @@ struct CSVFormat;
 class BiddingPages;
 class HandPanel;
 class InviteController;
+class LanguageCatalogues;
+struct LanguageTexts;
 class LeadRun;
 class LeadsPage;
 class RunController;
@@ -74,6 +77,14 @@ public:
     void AnalyzeBtnClick();
     void AllIMPBtnClick();
     void AboutClick();
+    // The Language menu (VMMainLanguage.cpp): an item chosen (0..5 in menu
+    // order), and the language of the option Language applied.
+    void LanguageClick(int item);
+    void LanguageChange();
+    QMenu* languageMenu() const { return languageMenu_; }
+    QAction* languageItem(int item) const { return languageItems_[static_cast<std::size_t>(item)]; }
+    // The texts of the two string tables in the current language.
+    const LanguageTexts& languageTexts() const { return *languageTexts_; }
     // The CSV files of the File menu (VMMainCSV.cpp).
     void SaveDealstoCSVClick();
     void SaveOutputtoCSVClick();
@@ -127,6 +138,7 @@ public:
 
     // What the run needs of the window.
     void processEvents() override;
+    void runAside(const std::function<void()>& work) override;
     std::string dealNumberText() override;
     void focusDealNumber() override;
     void setBusy(bool busy) override;
@@ -160,6 +172,7 @@ public:
     void selectVul(int index) override;
     bool storeDD() override;
     void showBiddingDecisions() override;
+    void languageChange() override { LanguageChange(); }
     void createDeals() override { CreateDealsBtnClick(); }
     void analyze() override { AnalyzeBtnClick(); }
     void setCaption() override { SetCaption(); }
@@ -177,6 +190,7 @@ private:
     void FormShow();
     void FormDestroy();
     void buildMenus();
+    void connectLanguageItems();
     void connectFileCommands();
     void buildLayout();
     void applyOptionsToControls();
@@ -197,6 +211,9 @@ private:
     void TabChange();
 
     void showMessages(const Diagnostics& messages);
+    // The card-count check of one hand: its line in the window, and its
+    // message when tellUser.
+    void CheckCardCount(int seat, bool tellUser);
     CSVFormat csvFormat() const;
     std::string vulCaption(int vul) const;
     CSVCommandEnd runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build);
@@ -246,6 +263,9 @@ private:
     QAction* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
     std::array<QAction*, 6> languageItems_{};
+    QMenu* languageMenu_ = nullptr;
+    std::unique_ptr<LanguageCatalogues> catalogues_;
+    std::unique_ptr<LanguageTexts> languageTexts_;
 };
 
 }  // namespace vm

@@ -9,6 +9,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/CSVExport.h"
+#include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
 #include "app/LeadRun.h"
 #include "app/LeadsPage.h"
@@ -64,13 +65,13 @@ std::string TVMMainUnit::vulCaption(int vul) const {
 
 CSVCommandEnd TVMMainUnit::runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build) {
     CSVSaveDialog dialog(this);
-    CSVCommandContext context{state_.Messages, CSVTexts{}, state_.Opts.LastFolder, state_.Run.CancelRequested};
+    CSVCommandContext context{state_.Messages, languageTexts().csv, state_.Opts.LastFolder, state_.Run.CancelRequested};
     return RunCSVCommand(csvChooser_ ? *csvChooser_ : dialog, context, file, build);
 }
 
 void TVMMainUnit::SaveDealstoCSVClick() {
     if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
-    CSVExport file(csvFormat());
+    CSVExport file(csvFormat(), languageTexts().noTrump.toStdString());
     if (state_.Opts.PgmType == BiddingDecisions) {
         if (!InviteDealsToCSV) {
             state_.Messages.show("Saving the deals of the bidding decisions needs the invite analysis, which is "
@@ -101,7 +102,7 @@ void TVMMainUnit::SaveDealstoCSVClick() {
 
 void TVMMainUnit::SaveOutputtoCSVClick() {
     if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
-    CSVExport file(csvFormat());
+    CSVExport file(csvFormat(), languageTexts().noTrump.toStdString());
     if (state_.Opts.PgmType != BiddingDecisions) {
         runCSVCommand(file, [this](CSVExport& f) {
             f.AddGrid(GridTable(*leads_->leadGrid()), "Vellomar");

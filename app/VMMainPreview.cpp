@@ -1,6 +1,7 @@
 // The main window's deal preview: the open deal database, the hands'
 // patterns and the options handed to the preview window, and its choices
 // taken back into the options.
+#include "app/LanguageTexts.h"
 #include "app/VMMain.h"
 #include "ui/dialogs/PreVueUnit.h"
 
@@ -14,6 +15,7 @@ void TVMMainUnit::MIPreviewDealsClick() {
     context.Conditions = &state_.Conditions;
     context.Adjustments = &state_.Opts.Adjustments;
     context.Texts = state_.Texts;
+    context.Words = languageTexts().preview;
     Options& o = state_.Opts;
     PreviewSettings settings{o.PreviewHand, o.PreviewSort, o.PreviewCol, o.PreviewUp, o.PreviewDeals};
     previewForm_->Preview(context, settings);

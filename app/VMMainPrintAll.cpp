@@ -2,6 +2,7 @@
 // heading and the print options handed to the viewer, and its choices taken
 // back into the options.
 #include "app/VMMain.h"
+#include "app/LanguageTexts.h"
 #include "ui/dialogs/PrintAllForm.h"
 
 namespace vm {
@@ -14,7 +15,24 @@ void TVMMainUnit::PrintAllDeals() {
         context.Database = state_.BridgeINI.get();
         context.CurrentDeal = &state_.BridgeINI->CurrentDeal;
     }
-    context.Texts.bridge = state_.Texts;
+    HandViewerTexts& t = context.Texts;
+    t.board = tr("Board").toStdString();
+    t.dealer = tr("Dealer").toStdString();
+    t.vuln = tr("Vul").toStdString();
+    t.result = tr("Result").toStdString();
+    t.score = tr("Score").toStdString();
+    t.par = tr("Par").toStdString();
+    t.parScore = tr("Par Score").toStdString();
+    t.none = tr("None").toStdString();
+    t.ns = tr("N-S").toStdString();
+    t.ew = tr("E-W").toStdString();
+    t.both = tr("Both").toStdString();
+    t.n = state_.Texts.seatLetters[North];
+    t.e = state_.Texts.seatLetters[East];
+    t.s = state_.Texts.seatLetters[South];
+    t.w = state_.Texts.seatLetters[West];
+    t.bridge = state_.Texts;
+    t.noTrump = languageTexts_->noTrump.toStdString();
     Options& o = state_.Opts;
     HandViewerSettings settings{o.Print.Info, o.Print.FourColors, o.Print.ShowHCP, o.Print.DD, o.Print.Hands,
                                 o.PreviewDeals};

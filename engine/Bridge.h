@@ -47,6 +47,7 @@ struct BridgeTexts {
     std::array<std::string, 4> seatLetters{"N", "E", "S", "W"};
     std::array<std::string, 4> seatNames{"North", "East", "South", "West"};
     std::string passText = "Pass";
+    std::array<std::string, 4> suitNames{"Clubs", "Diamonds", "Hearts", "Spades"};
 };
 
 constexpr int NextSeat(int seat) { return (seat + 1) & 3; }

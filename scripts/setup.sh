@@ -8,7 +8,14 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELLOMAR_BUILD_DIR:-$here/build}"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libdds-dev
-          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          # The Chinese interface needs a font that holds Chinese characters.
+          fonts-wqy-microhei)
+# The tests run where common fonts stand in for "Arial" and friends (as they
+# do wherever Ghostscript or ImageMagick is installed), so that no drawing
+# may lean on a named font holding a glyph.
+if [[ $mode == test ]]; then packages+=(fonts-urw-base35); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -41,6 +41,14 @@ static_assert(std::string_view(ParResults::kRefusedKey) == "_DDError");
 // Bad deals reported one by one; the rest are counted in one message.
 constexpr int kReportedBadDeals = 5;
 
+// Said in place of a deal text that holds nothing, so that the message
+// never ends at "Deal error:" as if something were missing from it.
+constexpr const char* kNoDealText = "(the deal has no cards)";
+
+bool TrimmedEmpty(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 // Keeps the solver's messages of a call whose failure is reported here.
 class CollectedMessages : public UserMessages {
 public:
@@ -142,7 +150,8 @@ bool ParResults::CalcMissingDDTables() {
         const std::string deal = upperAscii(p.deal);
         if (!ParseFullDeal(deal, hands)) {
             if (bad++ < kReportedBadDeals)
-                db_.Messages().show("# " + std::to_string(p.id) + "\n" + Texts.sb_dealerror + ":\n" + p.deal);
+                db_.Messages().show("# " + std::to_string(p.id) + "\n" + Texts.sb_dealerror + ":\n" +
+                                    (TrimmedEmpty(p.deal) ? std::string(kNoDealText) : p.deal));
             if (!markRefused({Row{p.id, North, 0}}, "Deal error")) return false;
             continue;
         }
@@ -183,7 +192,15 @@ bool ParResults::SolveTableBatch(int k) {
     texts_.resize(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i) texts_[static_cast<std::size_t>(i)] = slots_[static_cast<std::size_t>(i)].deal;
     CollectedMessages batchMessages;
-    if (solver_.CalcTables(std::span<const std::string>(texts_.data(), texts_.size()), batchMessages)) {
+    bool solved = false;
+    const auto call = [&] {
+        solved = solver_.CalcTables(std::span<const std::string>(texts_.data(), texts_.size()), batchMessages);
+    };
+    if (RunSolverCall)
+        RunSolverCall(call);
+    else
+        call();
+    if (solved) {
         tablesSolved_ += k;
         for (int i = 0; i < k; ++i) {
             const ddTableResults* result = solver_.tableResult(i);

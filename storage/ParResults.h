@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     std::int64_t TablesSolved() const { return tablesSolved_; }
 
     ParResultsTexts Texts;
+    // How a batch's solver call is run: to its end, touching nothing but the
+    // solver and its own messages; a window may run it on a worker thread
+    // while it goes on painting. Empty: the call runs here.
+    std::function<void(const std::function<void()>& call)> RunSolverCall;
 
 private:
     struct Row {

@@ -35,6 +35,10 @@ public:
         return storeDDResult;
     }
     void showBiddingDecisions() override { ++biddingShown; }
+    void languageChange() override {
+        ++languageChanges;
+        languageBeforeCreate = createCalls == 0;
+    }
     void createDeals() override {
         ++createCalls;
         fromFileAtCreate = fromFile != nullptr && *fromFile;
@@ -55,8 +59,8 @@ public:
 
     std::vector<int> summaries;
     int vul = -1, storeDDCalls = 0, biddingShown = 0, createCalls = 0, analyzeCalls = 0, captions = 0,
-        projectReads = 0;
-    bool storeDDResult = true, fromFileAtCreate = false;
+        projectReads = 0, languageChanges = 0;
+    bool storeDDResult = true, fromFileAtCreate = false, languageBeforeCreate = false;
     const bool* fromFile = nullptr;
     std::string dealNumber;
 };
@@ -166,6 +170,9 @@ TEST_P(ReadRealFileTest, BecomesTheOpenDatabaseAndIsAnalysed) {
     // The file's deals are analysed as bidding decisions, then the file
     // mode ends.
     EXPECT_EQ(window.biddingShown, 1);
+    // The option controls show the option values again before the run.
+    EXPECT_EQ(window.languageChanges, 1);
+    EXPECT_TRUE(window.languageBeforeCreate);
     EXPECT_EQ(window.createCalls, 1);
     EXPECT_TRUE(window.fromFileAtCreate);
     EXPECT_EQ(window.analyzeCalls, 1);

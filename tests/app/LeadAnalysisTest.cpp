@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include <cstring>
 #include <map>
 #include <random>
@@ -56,6 +59,15 @@ public:
     }
     void DealDealt(int dealCount) override { progress.push_back(dealCount); }
     void BatchDone(const LeadAnalysis&) override { ++batches; }
+    // As the window does it: each batch's solver call on a thread of its own.
+    bool aside = false;
+    int solves = 0;
+    void SolveBatch(const std::function<void()>& solve) override {
+        ++solves;
+        if (!aside) return solve();
+        std::thread worker(solve);
+        worker.join();
+    }
 
     DealHoldings Random() {
         std::array<int, 52> rest{};
@@ -377,6 +389,58 @@ TEST_F(LeadAnalysisTest, RefusedBatchIsNeitherCountedNorStored) {
     EXPECT_EQ(analysis.SolvedDeals(), 20);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Game"), 20);
     EXPECT_EQ(hooks.batches, 1);
+}
+
+// Messages that remember which thread told them.
+class ThreadMessages : public UserMessages {
+public:
+    std::vector<std::string> shown;
+    bool offThread = false;
+    void show(const std::string& text) override {
+        offThread = offThread || std::this_thread::get_id() != main_;
+        shown.push_back(text);
+    }
+    bool ask(const std::string& text) override {
+        show(text);
+        return false;
+    }
+
+private:
+    std::thread::id main_ = std::this_thread::get_id();
+};
+
+TEST_F(LeadAnalysisTest, BatchesSolvedAsideCountTheSameAndSpeakOnTheRunsThread) {
+    std::array<std::vector<std::string>, 2> figures;
+    for (bool aside : {false, true}) {
+        db = std::make_unique<TBDB>((dir / (aside ? "aside.sql" : "inline.sql")).string(), false, messages);
+        LeadAnalysis analysis(solver, messages);
+        LeadRunSetup setup = Setup("AKQ.JT9.8765.432", 3, NT, 50);
+        analysis.Prepare(setup);
+        TestDeals hooks;
+        hooks.south = setup.south;
+        hooks.aside = aside;
+        ASSERT_EQ(analysis.Run(hooks, *db, record), LeadRunEnd::Completed);
+        EXPECT_EQ(hooks.solves, 3);  // 20, 20 and 10 deals
+        for (int lead = 0; lead < analysis.LeadCount(); ++lead)
+            figures[aside].push_back(analysis.SetPercentText(lead) + " " + analysis.AverageTricksText(lead));
+    }
+    EXPECT_EQ(figures[0], figures[1]);
+
+    // The solver's complaint about a batch reaches the user from the run's
+    // own thread, where a message box may be shown.
+    ThreadMessages told;
+    db = std::make_unique<TBDB>((dir / "refused.sql").string(), false, messages);
+    LeadAnalysis analysis(solver, told);
+    LeadRunSetup setup = Setup("AKQ.JT9.8765.432", 3, NT, 20);
+    analysis.Prepare(setup);
+    TestDeals hooks;
+    hooks.south = setup.south;
+    hooks.aside = true;
+    for (int i = 0; i < 20; ++i) hooks.fixed.push_back(hooks.Random());
+    hooks.fixed[5][North] = hooks.fixed[5][East];
+    EXPECT_NE(analysis.Run(hooks, *db, record), LeadRunEnd::Completed);
+    EXPECT_FALSE(told.shown.empty());
+    EXPECT_FALSE(told.offThread);
 }
 
 TEST_F(LeadAnalysisTest, SolverNotLoadedStopsBeforeStoring) {

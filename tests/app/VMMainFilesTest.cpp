@@ -3,6 +3,8 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -75,6 +77,33 @@ TEST_F(MainWindowFilesTest, AReadPBNFileIsSolvedAndAnalysedAsBiddingDecisions) {
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.columnInt64(0), 40) << "every deal has its table and contract B's score";
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
+}
+
+// Deals 1, 4, 7 and 10 have a card too few, 2, 5, 8 and 11 no cards at all:
+// eight problems, told in one message that names each deal.
+TEST_F(MainWindowFilesTest, AFileWithManyBadDealsSaysSoInOneMessage) {
+    const fs::path file = files / "bad.pbn";
+    {
+        std::ofstream out(file);
+        for (int board = 1; board <= 11; ++board) {
+            const char* deal = board % 3 == 0   ? "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"
+                               : board % 3 == 1 ? "N:AKQJ.T98.765.43 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"
+                                                : "";
+            out << "[Event \"x\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \""
+                << deal << "\"]\n\n";
+        }
+    }
+    window->fileCommands().ReadBridgeFile(file.string());
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    const std::string& text = messages.shown.front();
+    // Five deals by their numbers and what is wrong with each, then the count
+    // of the rest.
+    int named = 0;
+    for (int deal : {1, 2, 4, 5, 7, 8, 10, 11}) named += text.find("# " + std::to_string(deal) + "\n") != std::string::npos;
+    EXPECT_EQ(named, 5) << text;
+    EXPECT_NE(text.find("(the deal has no cards)"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\nand 1 more"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Deal error:\n\n"), std::string::npos) << "a deal error without its deal: " << text;
 }
 
 TEST_F(MainWindowFilesTest, PrintingOpeningLeadsGivesOneSheetAndBiddingDecisionsOnePerPage) {

@@ -19,6 +19,8 @@
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/LeadsPage.h"
+#include "app/LeadAnalysis.h"
+#include "app/LeadRun.h"
 #include "app/RunOptionsPanel.h"
 #include "engine/MyIniFile.h"
 #include "support/RecordingMessages.h"
@@ -92,8 +94,19 @@ TEST_F(MainWindowTest, FreshDataFolderStartsWithDefaults) {
     std::filesystem::remove_all(dataFolder());
     TVMMainUnit& w = open();
     EXPECT_EQ(w.tabControl()->currentIndex(), 0);
-    // Opening leads want South's 13 cards, and the first summaries say so.
+    // Opening leads want South's 13 cards: South's own line says so, and no
+    // message box comes before the window.
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(w.handPanel(South)->problemLabel()->isVisible());
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), "South must have exactly 13 cards.");
+    for (int seat : {North, East, West}) EXPECT_FALSE(w.handPanel(seat)->problemLabel()->isVisible());
+    // The box comes when the user asks for deals.
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"South must have exactly 13 cards."});
+    // Cards given: the line goes.
+    state->Conditions[South].UseCardsText = {"5432", "KQ", "AJ3", "AKQ4"};
+    w.ShowHandSummaries();
+    EXPECT_FALSE(w.handPanel(South)->problemLabel()->isVisible());
     EXPECT_EQ(w.runOptions()->dealNumberText(), "10");
     EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
     closeWindow();
@@ -386,6 +399,49 @@ TEST_F(MainWindowTest, EscStopsTheRun) {
     EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
     EXPECT_TRUE(w.runOptions()->createDealsButton()->isEnabled());
     EXPECT_TRUE(w.isVisible());
+}
+
+// An opening-lead run solves its deals in batches of seconds: while one is
+// solved the window paints and hears Esc, says at once that the run stops,
+// and the batch is still counted and kept. A new run first takes the old
+// run's caption away.
+TEST_F(MainWindowTest, EscDuringASolverBatchIsHeardAtOnceAndTheBatchIsKept) {
+    writeOptions("[Options]\nPgmType=0\nDeals=20\n");
+    TVMMainUnit& w = open();
+    state->Conditions[South].UsesPatterns = false;
+    state->Conditions[South].UseCardsText = {"5432", "KQ", "AJ3", "AKQ4"};
+    w.ShowHandSummaries();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_EQ(w.leadRun()->Analysis().SolvedDeals(), 20);
+    ASSERT_TRUE(w.leadsPage()->resultLabel()->isVisible());
+    const std::string firstRun = w.leadsPage()->resultLabel()->text().toStdString();
+
+    w.runOptions()->setDealNumber(1000);  // batches of 100
+    messages.shown.clear();
+    bool heardDuringSolve = false, captionGone = false, stoppingShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+        if (!state->Run.RunInProgress || heardDuringSolve) return;
+        // The first batch is dealt and not yet solved: the solver is at work.
+        if (state->Run.DealCount != 100 || w.leadRun()->Analysis().SolvedDeals() != 0) return;
+        heardDuringSolve = true;
+        captionGone = !w.leadsPage()->resultLabel()->isVisible();
+        QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+        stoppingShown = w.runOptions()->actionLabel()->isVisible() &&
+                        w.runOptions()->actionLabel()->text() == "Stopping: the deals being solved are finished first";
+    });
+    poll.start(5);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    poll.stop();
+    EXPECT_TRUE(heardDuringSolve) << "the window was not alive while the solver worked";
+    EXPECT_TRUE(captionGone) << "'" << firstRun << "' stood over the new run";
+    EXPECT_TRUE(stoppingShown);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
+    EXPECT_EQ(w.leadRun()->Analysis().SolvedDeals(), 100);
+    EXPECT_EQ(w.leadsPage()->resultLabel()->text(), "Results after 100 deals");
+    EXPECT_FALSE(w.runOptions()->actionLabel()->isVisible());
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 100);
 }
 
 TEST_F(MainWindowTest, OtherKeysDoNotStopTheRun) {

@@ -1,6 +1,9 @@
 #!/bin/bash
-# Renders the main window in both program types to PNG files a person can
-# look at: build/screenshots/opening-leads.png and bidding-decisions.png.
+# Renders the main window in both program types, before and after a run (and
+# on every result page after "Analyze"), at the window's default size and on
+# a 1366 x 768 laptop screen, to PNG files a person can look at in
+# build/screenshots/ (opening-leads-default-run.png and so on),
+# and the main window in German.
 # Runs the program under Xvfb (installed when missing and possible), else on
 # Qt's offscreen platform. The data folder is a temporary one, so the user's
 # own options are never touched.
@@ -28,7 +31,7 @@ export VELLOMAR_SCREENSHOT_DIR="$out"
 filter='--gtest_filter=Screenshot.*'
 
 if command -v xvfb-run >/dev/null 2>&1; then
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/test_app" "$filter"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" "$build/tests/test_app" "$filter"
 else
     echo "Xvfb is not available: rendering on the offscreen platform." >&2
     QT_QPA_PLATFORM=offscreen "$build/tests/test_app" "$filter"

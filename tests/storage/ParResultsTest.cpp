@@ -9,6 +9,7 @@
 #include <cstring>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "engine/ContractCodes.h"
 #include "engine/TextUtils.h"
@@ -193,6 +194,31 @@ TEST_F(ParResultsTest, EqualDealsAreSolvedOnceAndKeepTheirOwnPar) {
         EXPECT_EQ(stored.at(id), expected[static_cast<std::size_t>(id - 1)]) << "deal " << id;
 }
 
+// As the window runs them: each batch's solver call on a thread of its own.
+TEST_F(ParResultsTest, BatchesSolvedOnAWorkerThreadStoreTheSameResults) {
+    const auto deals = RandomDeals(40, 7);
+    std::vector<Row> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back({i + 1, deals[static_cast<std::size_t>(i)], SeatLetter(i % 4), kVulTexts[i % 4]});
+    TBridgeINI here(dbName("here.sql"), false, messages, hands);
+    AddRows(here, rows);
+    ASSERT_TRUE(ParResults(here, Solver(), cancel).FillOptimumResults());
+
+    TBridgeINI aside(dbName("aside.sql"), false, messages, hands);
+    AddRows(aside, rows);
+    ParResults pass(aside, Solver(), cancel);
+    int calls = 0;
+    pass.RunSolverCall = [&](const std::function<void()>& call) {
+        ++calls;
+        std::thread worker(call);
+        worker.join();
+    };
+    ASSERT_TRUE(pass.FillOptimumResults());
+    EXPECT_EQ(calls, 2);  // 32 and 8 deals
+    EXPECT_EQ(ReadResults(aside), ReadResults(here));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(ParResultsTest, PassStoppedAfterTwoBatchesResumesToTheSameDatabase) {
     const auto deals = RandomDeals(66, 23);
     std::vector<Row> rows;
@@ -243,7 +269,8 @@ TEST_F(ParResultsTest, BadDealsSortedFirstAreReportedOnceAndBlockNothing) {
     ParResults pass(db, Solver(), cancel);
     EXPECT_TRUE(pass.FillOptimumResults());
     ASSERT_EQ(messages.shown.size(), 6u);
-    EXPECT_EQ(messages.shown[0], "# 1\nDeal error:\n");
+    // A deal without cards says so rather than ending at "Deal error:".
+    EXPECT_EQ(messages.shown[0], "# 1\nDeal error:\n(the deal has no cards)");
     EXPECT_EQ(messages.shown[5], "2 more deals with errors were left without a table");
     EXPECT_EQ(pass.TablesSolved(), 10);
     const auto stored = ReadResults(db);

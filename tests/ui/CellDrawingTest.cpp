@@ -93,6 +93,41 @@ TEST(CellDrawing, SortMarkAndRaisedTitle) {
     EXPECT_EQ(CountPixels(other, ColorFromBGR(0x00FFFF).rgb()), 0);
 }
 
+// The mark is a shape: it shows whatever font the machine maps "Arial" or
+// the grid's font to, points the way the sort goes, and has a dark edge that
+// shows on a light title.
+TEST(CellDrawing, SortMarkIsAShapeThatShowsOnAnyTitle) {
+    TFormatOptions fo;
+    fo.FixedRowCount = 1;
+    fo.SortMarkColumn = 0;
+    const QRgb yellow = ColorFromBGR(0x00FFFF).rgb();
+    const QRgb edge = ColorFromBGR(0x404040).rgb();
+    for (const char* family : {"Arial", "Nimbus Sans", "Tahoma", "No Such Font"}) {
+        fo.Font = QFont(QString::fromLatin1(family), 9);
+        for (const QColor& title : {QColor(0xF0, 0xF0, 0xF0), QColor(Qt::white), QColor(0x20, 0x20, 0x60)}) {
+            fo.Background = title;
+            fo.SortMarkUp = true;
+            const QImage up = DrawCell(fo, "Tricks", 0, 0, CellState());
+            fo.SortMarkUp = false;
+            const QImage down = DrawCell(fo, "Tricks", 0, 0, CellState());
+            EXPECT_GT(CountPixels(up, yellow), 10) << family;
+            EXPECT_GT(CountPixels(up, edge), 10) << family;
+            EXPECT_NEAR(CountPixels(up, yellow), CountPixels(down, yellow), 4) << family;
+            // Up: the wide head is above the middle of the mark; down: below it.
+            auto headRow = [&](const QImage& image) {
+                int widest = -1, row = -1;
+                for (int y = 0; y < image.height(); ++y) {
+                    int n = 0;
+                    for (int x = 100; x < 120; ++x) n += image.pixel(x, y) == yellow;
+                    if (n > widest) widest = n, row = y;
+                }
+                return row;
+            };
+            EXPECT_LT(headRow(up), headRow(down)) << family;
+        }
+    }
+}
+
 TEST(CellDrawing, DefaultsComeFromTheGrid) {
     TBridgeGrid grid;
     grid.SetColCount(3);

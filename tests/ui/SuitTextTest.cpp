@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ui/controls/BgrColor.h"
 
 namespace vm {
@@ -123,6 +125,35 @@ TEST(SuitText, SymbolColours) {
     QImage measured = Blank();
     DrawOn(measured, "4!H", measured.rect(), false, true);
     EXPECT_EQ(measured, Blank());
+}
+
+// Whatever font a control names, and whatever the machine maps that name to
+// (with fonts-urw-base35 "Arial" becomes a font without suit symbols), each
+// suit draws its own symbol: ink in its colour, and no two suits alike as the
+// empty boxes of a missing glyph would be.
+TEST(SuitText, EverySuitShowsWhateverTheFont) {
+    for (const char* family : {"Arial", "Tahoma", "Nimbus Sans", "Helvetica", "Times New Roman", "No Such Font"}) {
+        std::vector<QImage> symbols;
+        for (const char* suit : {"!C", "!D", "!H", "!S"}) {
+            QImage image = Blank(60, 40);
+            QPainter painter(&image);
+            SuitCanvas canvas;
+            canvas.painter = &painter;
+            canvas.font = QFont(QString::fromLatin1(family), 14);
+            canvas.fontColor = Qt::black;
+            canvas.brushColor = Qt::white;
+            DrawSuitText(canvas, image.rect(), 0, 0, QString::fromLatin1(suit), true, true);
+            painter.end();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_GT(ink, 20) << family << " " << suit;
+            symbols.push_back(image);
+        }
+        for (std::size_t i = 0; i < symbols.size(); ++i)
+            for (std::size_t j = i + 1; j < symbols.size(); ++j)
+                EXPECT_NE(symbols[i], symbols[j]) << family << ": suits " << i << " and " << j << " look alike";
+    }
 }
 
 TEST(SuitText, TwoLineTextDrawsOnlyWhenAskedAndInItsPlace) {

@@ -36,7 +36,7 @@ TBidBox::TBidBox(QWidget* parent)
       declarerList_(new TBidList(this)),
       doublingList_(new TBidList(this)),
       label_(new TBridgeLab(this)) {
-    setTitle(QStringLiteral("Contract"));
+    setTitle(tr("Contract"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(10);
     f.setBold(true);

@@ -78,6 +78,13 @@ TBridgeGrid::TBridgeGrid(QWidget* parent) : QTableWidget(parent), header_(new Br
 
 TBridgeGrid::~TBridgeGrid() = default;
 
+void TBridgeGrid::SetDefaultRowHeight(int height) {
+    verticalHeader()->setMinimumSectionSize(std::min(height, verticalHeader()->minimumSectionSize()));
+    verticalHeader()->setDefaultSectionSize(height);
+    for (int row = 0; row < rowCount(); ++row) setRowHeight(row, height);
+    header_->setFixedHeight(height);
+}
+
 int TBridgeGrid::RowCount() const { return rowCount() + fixedRows_; }
 
 void TBridgeGrid::SetRowCount(int rows) { setRowCount(std::max(0, rows - fixedRows_)); }

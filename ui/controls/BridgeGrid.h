@@ -71,6 +71,8 @@ public:
     QColor FontColor = Qt::black;
     std::vector<TGridColumn> Columns;  // empty: no column definitions
     QString NoTrumpText = QStringLiteral("NT");
+    // The height of every row, the title row included.
+    void SetDefaultRowHeight(int height);
     void SetVerticalLines(bool on);
     bool VerticalLines() const { return showGrid(); }
 

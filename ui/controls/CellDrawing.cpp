@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +19,28 @@ namespace {
 // A number that marks "no value" in the result tables; shown as it is.
 constexpr double kNoValueMarker = -987654;
 
+constexpr int kSortMarkWidth = 9;
+
 }  // namespace
+
+void DrawSortMark(QPainter& painter, const QRect& room, bool up) {
+    // A shape, not a character: no font on the machine can lose it. Yellow
+    // as the sort mark has always been, with a dark edge so that it shows on
+    // a light title as well as on a dark one.
+    const double l = room.left(), r = room.left() + room.width(), w = room.width();
+    const double cx = l + w / 2, shaft = w / 5;
+    double tip = room.top(), end = room.top() + room.height();
+    if (!up) std::swap(tip, end);
+    const double neck = tip + (end - tip) * 0.45;
+    const QPolygonF arrow({QPointF(cx, tip), QPointF(r, neck), QPointF(cx + shaft, neck), QPointF(cx + shaft, end),
+                           QPointF(cx - shaft, end), QPointF(cx - shaft, neck), QPointF(l, neck)});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(ColorFromBGR(0x404040), 1));
+    painter.setBrush(ColorFromBGR(0x00FFFF));
+    painter.drawPolygon(arrow);
+    painter.restore();
+}
 
 void DefaultCellFormat(TFormatOptions& fo, const TBridgeGrid& grid, int col, int row) {
     fo.TextKind = 0;
@@ -121,13 +143,8 @@ void DrawFormattedCell(QPainter& painter, int col, int row, const TFormatOptions
         DrawSuitText(canvas, R, x, y, text, true, true);
     }
     if (row == 0 && col == fo.SortMarkColumn) {
-        QFont arrowFont(QStringLiteral("Arial"), 9);
-        arrowFont.setBold(true);
-        painter.setFont(arrowFont);
-        painter.setPen(ColorFromBGR(0x00FFFF));
         const int right = R.left() + R.width(), bottom = R.top() + R.height();
-        painter.drawText(QPointF(right - 8, bottom - 17 + QFontMetrics(arrowFont).ascent()),
-                         fo.SortMarkUp ? QStringLiteral("\u2191") : QStringLiteral("\u2193"));
+        DrawSortMark(painter, QRect(right - kSortMarkWidth - 2, bottom - 17, kSortMarkWidth, 12), fo.SortMarkUp);
         painter.fillRect(QRect(R.left(), bottom - 3, R.width(), 3), fo.Background);
     }
     painter.restore();

@@ -29,6 +29,9 @@ QString FormatCellNumber(const QString& text, int decimals);
 // text area is cellWidth wide; blankWidth is the width of one blank.
 int CellTextOffset(const TFormatOptions& format, int col, int row, int cellWidth, int textWidth, int blankWidth);
 
+// The sort mark: an arrow pointing up or down, filling `room`.
+void DrawSortMark(QPainter& painter, const QRect& room, bool up);
+
 // Draws one cell. cellRect is the whole cell, which painting never leaves;
 // textRect is the cell less its text margins.
 void DrawFormattedCell(QPainter& painter, int col, int row, const TFormatOptions& format, const QString& text,

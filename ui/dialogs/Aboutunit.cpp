@@ -36,7 +36,7 @@ const std::array<QString, kMenuLanguageCount>& TAbout::Translators() {
 
 TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About Vellomar"));
+    setWindowTitle(tr("About Vellomar"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* panel1 = new QFrame(this);
@@ -51,7 +51,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     header_->setFont(big);
 
-    credit_ = CentredLabel(QStringLiteral("by the Vellomar team"), panel1);
+    credit_ = CentredLabel(tr("by the Vellomar team"), panel1);
     credit_->setObjectName(QStringLiteral("VersionLab2"));
 
     version_ = CentredLabel(QStringLiteral("Version -"), panel1);
@@ -64,7 +64,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     thanksPanel->setObjectName(QStringLiteral("PellaroPanel"));
     thanksPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     thanksPanel->setLineWidth(5);
-    thanks_ = CentredLabel(QStringLiteral("With thanks to Pellaro for help in the development of this program."),
+    thanks_ = CentredLabel(tr("With thanks to Pellaro for help in the development of this program."),
                            thanksPanel);
     thanks_->setWordWrap(true);
     auto* thanksLayout = new QVBoxLayout(thanksPanel);
@@ -103,7 +103,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
 
     returnBtn_ = new TPanelButton(this);
     returnBtn_->setObjectName(QStringLiteral("ReturnBtn"));
-    returnBtn_->SetCaption(QStringLiteral("Return"));
+    returnBtn_->SetCaption(tr("Return"));
     returnBtn_->setFixedSize(90, 32);
     returnBtn_->ModalResult = QDialog::Accepted;
     connect(returnBtn_, &TPanelButton::OnClick, this, [this] { ReturnBtnClick(); });

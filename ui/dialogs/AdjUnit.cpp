@@ -1,6 +1,7 @@
 #include "ui/dialogs/AdjUnit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,26 +24,26 @@ constexpr int kFirstOther = 23;
 constexpr int kFirstTotal = 33;
 
 constexpr std::array<const char*, TAdjForm::kOtherChecks> kOtherCaptions{
-    "Deduct 1 for an aceless hand",
-    "Add 1 for 4 aces",
-    "Add 1 for 4 10s",
-    "Add 1 for (Aces + 10s) >= 4",
-    "Subtract 1 for 4333 shape",
+    QT_TRANSLATE_NOOP("vm::TAdjForm", "Deduct 1 for an aceless hand"),
+    QT_TRANSLATE_NOOP("vm::TAdjForm", "Add 1 for 4 aces"),
+    QT_TRANSLATE_NOOP("vm::TAdjForm", "Add 1 for 4 10s"),
+    QT_TRANSLATE_NOOP("vm::TAdjForm", "Add 1 for (Aces + 10s) >= 4"),
+    QT_TRANSLATE_NOOP("vm::TAdjForm", "Subtract 1 for 4333 shape"),
     "",
-    "Add 1 for 3 of the 5 honors in each suit that is 4+ long",
-    "Add/Subtract 1 when As+Ts-Qs-Js is  >2 / <-2   (Bergen over/under rated honors)",
+    QT_TRANSLATE_NOOP("vm::TAdjForm", "Add 1 for 3 of the 5 honors in each suit that is 4+ long"),
+    QT_TRANSLATE_NOOP("vm::TAdjForm", "Add/Subtract 1 when As+Ts-Qs-Js is  >2 / <-2   (Bergen over/under rated honors)"),
     "",
     "",
 };
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* title) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+    auto* box = new QGroupBox(QCoreApplication::translate("vm::TAdjForm", title), parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* text) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(QCoreApplication::translate("vm::TAdjForm", text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     return label;
@@ -52,7 +53,7 @@ QLabel* Label(QWidget* parent, const char* name, const char* text) {
 
 TAdjForm::TAdjForm(TextOfValues textOfValues, QWidget* parent) : QDialog(parent), textOfValues_(textOfValues) {
     setObjectName(QStringLiteral("AdjForm"));
-    setWindowTitle(QStringLiteral("Total Point Adjustments"));
+    setWindowTitle(tr("Total Point Adjustments"));
     // A fixed border with only the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -64,15 +65,15 @@ TAdjForm::TAdjForm(TextOfValues textOfValues, QWidget* parent) : QDialog(parent)
 
     auto* left = new QVBoxLayout;
     left->addWidget(BuildShortSuitBox());
-    left->addWidget(Label(this, "Label18", "Short Suit Points"));
-    left->addWidget(Label(this, "Label17", "Short  Suit Points only apply to suit contracts."));
-    left->addWidget(Label(this, "Label16", "Whether Dummy or Declarer Points apply is defined in each pattern."));
+    left->addWidget(Label(this, "Label18", QT_TR_NOOP("Short Suit Points")));
+    left->addWidget(Label(this, "Label17", QT_TR_NOOP("Short  Suit Points only apply to suit contracts.")));
+    left->addWidget(Label(this, "Label16", QT_TR_NOOP("Whether Dummy or Declarer Points apply is defined in each pattern.")));
     left->addStretch(1);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(BuildHonourBox());
-    middle->addWidget(Label(this, "Label8", "Length Points (LP)"));
-    middle->addWidget(Label(this, "Label21", "One length point for every card over 4 in every suit."));
+    middle->addWidget(Label(this, "Label8", QT_TR_NOOP("Length Points (LP)")));
+    middle->addWidget(Label(this, "Label21", QT_TR_NOOP("One length point for every card over 4 in every suit.")));
     middle->addStretch(1);
 
     // The other adjustments' captions are long: they get the width of two columns.
@@ -85,9 +86,9 @@ TAdjForm::TAdjForm(TextOfValues textOfValues, QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(AddButton("ReturnBtn", "OK", &TAdjForm::OkBtnClick));
-    buttons->addWidget(AddButton("DefaultBtn", "Set Defaults", &TAdjForm::DefaultBtnClick));
-    buttons->addWidget(AddButton("CancelBtn", "Cancel", &TAdjForm::CancelBtnClick));
+    buttons->addWidget(AddButton("ReturnBtn", QT_TR_NOOP("OK"), &TAdjForm::OkBtnClick));
+    buttons->addWidget(AddButton("DefaultBtn", QT_TR_NOOP("Set Defaults"), &TAdjForm::DefaultBtnClick));
+    buttons->addWidget(AddButton("CancelBtn", QT_TR_NOOP("Cancel"), &TAdjForm::CancelBtnClick));
     buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -112,7 +113,7 @@ QWidget* TAdjForm::ValueRow(QWidget* parent, int index, const char* caption) {
     validator->setLocale(plain);
     edit->setValidator(validator);
     if (index == 3) edit->setMaxLength(3);
-    auto* label = new QLabel(QString::fromLatin1(caption), row);
+    auto* label = new QLabel(tr(caption), row);
     label->setBuddy(edit);
     layout->addWidget(edit);
     layout->addWidget(label, 1);
@@ -121,42 +122,42 @@ QWidget* TAdjForm::ValueRow(QWidget* parent, int index, const char* caption) {
 }
 
 QWidget* TAdjForm::BuildShortSuitBox() {
-    QGroupBox* box = Frame(this, "ShortSuitBox", "Short Suit Points");
+    QGroupBox* box = Frame(this, "ShortSuitBox", QT_TR_NOOP("Short Suit Points"));
     auto* layout = new QVBoxLayout(box);
     struct Group {
         const char* name;
         const char* title;
         int first;
     };
-    for (const Group& g : {Group{"RadioGroup4", "Dummy Points with 3 trump", AdjDummyThreeTrumps},
-                           Group{"RadioGroup3", "Dummy Points with 4+ trump", AdjDummyFourTrumps},
-                           Group{"RadioGroup5", "Declarer Points", AdjDeclarerShortness}}) {
+    for (const Group& g : {Group{"RadioGroup4", QT_TR_NOOP("Dummy Points with 3 trump"), AdjDummyThreeTrumps},
+                           Group{"RadioGroup3", QT_TR_NOOP("Dummy Points with 4+ trump"), AdjDummyFourTrumps},
+                           Group{"RadioGroup5", QT_TR_NOOP("Declarer Points"), AdjDeclarerShortness}}) {
         QGroupBox* frame = Frame(box, g.name, g.title);
         auto* rows = new QVBoxLayout(frame);
         int i = g.first;
-        for (const char* caption : {"Void", "Singleton", "Doubleton"}) rows->addWidget(ValueRow(frame, i++, caption));
+        for (const char* caption : {QT_TR_NOOP("Void"), QT_TR_NOOP("Singleton"), QT_TR_NOOP("Doubleton")}) rows->addWidget(ValueRow(frame, i++, caption));
         layout->addWidget(frame);
     }
     return box;
 }
 
 QWidget* TAdjForm::BuildHonourBox() {
-    QGroupBox* box = Frame(this, "RadioGroup2", "Honor adjustments");
+    QGroupBox* box = Frame(this, "RadioGroup2", QT_TR_NOOP("Honor adjustments"));
     auto* grid = new QGridLayout(box);
     constexpr std::array<const char*, 14> captions{
-        "Singleton A",  "Singleton K",  "Singleton Q",  "Singleton J",  "Doubleton AK",
-        "Doubleton AQ", "Doubleton AJ", "Doubleton KQ", "Doubleton KJ", "Doubleton QJ",
-        "Doubleton Ax", "Doubleton Kx", "Doubleton Qx", "Doubleton Jx"};
+        QT_TR_NOOP("Singleton A"),  QT_TR_NOOP("Singleton K"),  QT_TR_NOOP("Singleton Q"),  QT_TR_NOOP("Singleton J"),  QT_TR_NOOP("Doubleton AK"),
+        QT_TR_NOOP("Doubleton AQ"), QT_TR_NOOP("Doubleton AJ"), QT_TR_NOOP("Doubleton KQ"), QT_TR_NOOP("Doubleton KJ"), QT_TR_NOOP("Doubleton QJ"),
+        QT_TR_NOOP("Doubleton Ax"), QT_TR_NOOP("Doubleton Kx"), QT_TR_NOOP("Doubleton Qx"), QT_TR_NOOP("Doubleton Jx")};
     for (int k = 0; k < static_cast<int>(captions.size()); ++k)
         grid->addWidget(ValueRow(box, 6 + k, captions[static_cast<std::size_t>(k)]), k % 7, k / 7);
     return box;
 }
 
 QWidget* TAdjForm::BuildOtherBox() {
-    QGroupBox* box = Frame(this, "GroupBox2", "Other adjustments");
+    QGroupBox* box = Frame(this, "GroupBox2", QT_TR_NOOP("Other adjustments"));
     auto* layout = new QVBoxLayout(box);
     for (int i = 0; i < kOtherChecks; ++i) {
-        auto* check = new QCheckBox(QString::fromLatin1(kOtherCaptions[static_cast<std::size_t>(i)]), box);
+        auto* check = new QCheckBox(tr(kOtherCaptions[static_cast<std::size_t>(i)]), box);
         check->setObjectName(QStringLiteral("CB%1").arg(i));
         layout->addWidget(check);
         otherChecks_[static_cast<std::size_t>(i)] = check;
@@ -168,7 +169,7 @@ QWidget* TAdjForm::BuildOtherBox() {
 }
 
 QWidget* TAdjForm::BuildTotalBox() {
-    QGroupBox* box = Frame(this, "TPDef", "Total Points include:");
+    QGroupBox* box = Frame(this, "TPDef", QT_TR_NOOP("Total Points include:"));
     auto* layout = new QVBoxLayout(box);
     for (int i = 0; i < kTotalItems; ++i) {
         auto* check = new QCheckBox(box);
@@ -182,7 +183,7 @@ QWidget* TAdjForm::BuildTotalBox() {
 TPanelButton* TAdjForm::AddButton(const char* name, const char* caption, void (TAdjForm::*handler)()) {
     auto* button = new TPanelButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(QString::fromLatin1(caption));
+    button->SetCaption(tr(caption));
     button->setFixedSize(125, 30);
     connect(button, &TPanelButton::OnClick, this, handler);
     return button;

@@ -116,10 +116,10 @@ TDetailForm::TDetailForm(QWidget* parent) : QDialog(parent) {
     panel4->setFixedHeight(117);
     cba_ = new TBidBox(panel4);
     cba_->setObjectName(QStringLiteral("CBA"));
-    cba_->setTitle(QStringLiteral("A Contract"));
+    cba_->setTitle(tr("A Contract"));
     cbb_ = new TBidBox(panel4);
     cbb_->setObjectName(QStringLiteral("CBB"));
-    cbb_->setTitle(QStringLiteral("B Contract"));
+    cbb_->setTitle(tr("B Contract"));
     for (TBidBox* box : {cba_, cbb_}) {
         box->SetLev(1);
         box->SetTrp(club);
@@ -130,7 +130,7 @@ TDetailForm::TDetailForm(QWidget* parent) : QDialog(parent) {
     }
     returnBtn_ = new TPanelButton(panel4);
     returnBtn_->setObjectName(QStringLiteral("ReturnBtn"));
-    returnBtn_->SetCaption(QStringLiteral("Return"));
+    returnBtn_->SetCaption(tr("Return"));
     returnBtn_->setFixedSize(90, 32);
     returnBtn_->ModalResult = QDialog::Accepted;
     connect(returnBtn_, &TPanelButton::OnClick, this, [this] { ReturnBtnClick(); });

@@ -25,26 +25,26 @@ TPatternLibraryForm::TPatternLibraryForm(tMyINIFile& library, Rect& libScreen, U
                                          QWidget* parent)
     : QDialog(parent), library_(library), screen_(libScreen), messages_(messages) {
     setObjectName(QStringLiteral("PatternLibraryForm"));
-    setWindowTitle(QStringLiteral("Hand Pattern Library"));
+    setWindowTitle(tr("Hand Pattern Library"));
     setMinimumSize(400, 220);
     setAutoFillBackground(true);
 
-    listLabel_ = new QLabel(QStringLiteral("Select hand pattern from Pattern Library"), this);
+    listLabel_ = new QLabel(tr("Select hand pattern from Pattern Library"), this);
     listLabel_->setObjectName(QStringLiteral("Label1"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("LB"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(list_, &QListWidget::itemClicked, this, [this] { LBClick(); });
-    nameLabel_ = new QLabel(QStringLiteral("Name this hand pattern"), this);
+    nameLabel_ = new QLabel(tr("Name this hand pattern"), this);
     nameLabel_->setObjectName(QStringLiteral("Label2"));
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("Edit1"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AddButton("DelBtn", "Delete", &TPatternLibraryForm::DelBtnClick));
+    buttons->addWidget(AddButton("DelBtn", QT_TR_NOOP("Delete"), &TPatternLibraryForm::DelBtnClick));
     buttons->addStretch(1);
-    buttons->addWidget(AddButton("CancelBtn", "Cancel", &TPatternLibraryForm::CancelBtnClick));
-    buttons->addWidget(AddButton("ReturnBtn", "Return", &TPatternLibraryForm::ReturnBtnClick));
+    buttons->addWidget(AddButton("CancelBtn", QT_TR_NOOP("Cancel"), &TPatternLibraryForm::CancelBtnClick));
+    buttons->addWidget(AddButton("ReturnBtn", QT_TR_NOOP("Return"), &TPatternLibraryForm::ReturnBtnClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listLabel_);
@@ -58,7 +58,7 @@ TPanelButton* TPatternLibraryForm::AddButton(const char* name, const char* capti
                                              void (TPatternLibraryForm::*handler)()) {
     auto* button = new TPanelButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(QString::fromLatin1(caption));
+    button->SetCaption(tr(caption));
     button->setFixedSize(100, 30);
     connect(button, &TPanelButton::OnClick, this, handler);
     return button;
@@ -129,7 +129,7 @@ void TPatternLibraryForm::ReturnBtnClick() {
         case Mode::Save: {
             const std::string name = LibraryName(NameInBox());
             if (name.empty()) {
-                messages_.show("Pattern not saved");
+                messages_.show(tr("Pattern not saved").toStdString());
                 return;
             }
             // A name the file could not keep is refused here, while the user
@@ -146,7 +146,7 @@ void TPatternLibraryForm::ReturnBtnClick() {
             break;
         case Mode::Read:
             if (!selected) {
-                messages_.show("Select pattern");
+                messages_.show(tr("Select pattern").toStdString());
                 return;
             }
             choice_ = *selected;

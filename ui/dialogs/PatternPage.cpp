@@ -18,6 +18,7 @@
 #include "engine/Patterns.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BidBox.h"
+#include "ui/controls/DiagnosticText.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
 
@@ -87,7 +88,7 @@ TPatternPage::TPatternPage(UserMessages& messages, QWidget* parent) : QWidget(pa
     right->addLayout(lower);
     contractBox_ = new TBidBox(this);
     contractBox_->setObjectName(QStringLiteral("ContractBox"));
-    contractBox_->setTitle(QStringLiteral("Tech mode bid"));
+    contractBox_->setTitle(tr("Tech mode bid"));
     contractBox_->setFixedSize(160, 79);
     right->addWidget(contractBox_);
     right->addStretch();
@@ -117,25 +118,25 @@ QWidget* TPatternPage::BuildTopRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* kindBox = new QGroupBox(QStringLiteral("This Pattern should be"), row);
+    auto* kindBox = new QGroupBox(tr("This Pattern should be"), row);
     kindBox->setObjectName(QStringLiteral("PatternRG"));
     auto* kindLayout = new QVBoxLayout(kindBox);
     auto* kindGroup = new QButtonGroup(kindBox);
-    const std::array<const char*, 2> kinds{"Included", "Excluded"};
+    const std::array<const char*, 2> kinds{QT_TR_NOOP("Included"), QT_TR_NOOP("Excluded")};
     for (int i = 0; i < 2; ++i) {
-        kind_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(kinds[static_cast<std::size_t>(i)]), kindBox);
+        kind_[static_cast<std::size_t>(i)] = new QRadioButton(tr(kinds[static_cast<std::size_t>(i)]), kindBox);
         kindGroup->addButton(kind_[static_cast<std::size_t>(i)], i);
         kindLayout->addWidget(kind_[static_cast<std::size_t>(i)]);
     }
     connect(kindGroup, &QButtonGroup::idClicked, this, [this] { PatternRGClick(); });
 
-    auto* ruleBox = new QGroupBox(QStringLiteral("Must meet "), row);
+    auto* ruleBox = new QGroupBox(tr("Must meet "), row);
     ruleBox->setObjectName(QStringLiteral("RuleOf"));
     auto* ruleLayout = new QVBoxLayout(ruleBox);
     auto* ruleGroup = new QButtonGroup(ruleBox);
-    const std::array<const char*, 3> rules{"No set rule", "Rule of 20", "Rule of 22"};
+    const std::array<const char*, 3> rules{QT_TR_NOOP("No set rule"), QT_TR_NOOP("Rule of 20"), QT_TR_NOOP("Rule of 22")};
     for (int i = 0; i < 3; ++i) {
-        rule_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(rules[static_cast<std::size_t>(i)]), ruleBox);
+        rule_[static_cast<std::size_t>(i)] = new QRadioButton(tr(rules[static_cast<std::size_t>(i)]), ruleBox);
         ruleGroup->addButton(rule_[static_cast<std::size_t>(i)], i);
         ruleLayout->addWidget(rule_[static_cast<std::size_t>(i)]);
     }
@@ -161,10 +162,10 @@ QWidget* TPatternPage::BuildPoints() {
                                    {"ZAR", "ZARLab", "ZAREdit", pf::Zar, CheckKind::Range, 3},
                                    {"TP", "TPLab", "TPEdit", pf::TotalPoints, CheckKind::Range, -1},
                                    {"K-R", "KRLabel", "KREdit", pf::KnR, CheckKind::Real, 2},
-                                   {"Key Cards", "KeyLab", "KeyEdit", pf::KeyCards, CheckKind::Range, -1},
-                                   {"Aces", "AcesLab", "AcesEdit", pf::Aces, CheckKind::Range, -1},
-                                   {"Kings", "KingsLab", "KingsEdit", pf::Kings, CheckKind::Range, -1},
-                                   {"Controls", "CtrlLab", "CtrlEdit", pf::Controls, CheckKind::Range, -1}}};
+                                   {QT_TR_NOOP("Key Cards"), "KeyLab", "KeyEdit", pf::KeyCards, CheckKind::Range, -1},
+                                   {QT_TR_NOOP("Aces"), "AcesLab", "AcesEdit", pf::Aces, CheckKind::Range, -1},
+                                   {QT_TR_NOOP("Kings"), "KingsLab", "KingsEdit", pf::Kings, CheckKind::Range, -1},
+                                   {QT_TR_NOOP("Controls"), "CtrlLab", "CtrlEdit", pf::Controls, CheckKind::Range, -1}}};
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Row& r = rows[static_cast<std::size_t>(i)];
         const int column = (i % 3) * 2;
@@ -181,7 +182,7 @@ QWidget* TPatternPage::BuildPoints() {
             helpLabels_[static_cast<std::size_t>(r.help)] = label;
             grid->addWidget(label, line, column);
         } else {
-            auto* label = new QLabel(QString::fromLatin1(r.label), box);
+            auto* label = new QLabel(tr(r.label), box);
             label->setObjectName(QString::fromLatin1(r.labelName));
             grid->addWidget(label, line, column);
         }
@@ -199,7 +200,7 @@ QWidget* TPatternPage::BuildTrump() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* trumpBox = new QGroupBox(QStringLiteral("Trump for distribution points"), row);
+    auto* trumpBox = new QGroupBox(tr("Trump for distribution points"), row);
     trumpBox->setObjectName(QStringLiteral("TrumpBox"));
     auto* trumpLayout = new QHBoxLayout(trumpBox);
     auto* trumpGroup = new QButtonGroup(trumpBox);
@@ -222,13 +223,13 @@ QWidget* TPatternPage::BuildTrump() {
     }
     connect(trumpGroup, &QButtonGroup::idClicked, this, [this](int s) { TrumpChange(s); });
 
-    auto* distBox = new QGroupBox(QStringLiteral("Distribution Points"), row);
+    auto* distBox = new QGroupBox(tr("Distribution Points"), row);
     distBox->setObjectName(QStringLiteral("DistBox"));
     auto* distLayout = new QVBoxLayout(distBox);
     auto* distGroup = new QButtonGroup(distBox);
-    const std::array<const char*, 2> kinds{"Dummy Points", "Declarer Points"};
+    const std::array<const char*, 2> kinds{QT_TR_NOOP("Dummy Points"), QT_TR_NOOP("Declarer Points")};
     for (int i = 0; i < 2; ++i) {
-        dist_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(kinds[static_cast<std::size_t>(i)]), distBox);
+        dist_[static_cast<std::size_t>(i)] = new QRadioButton(tr(kinds[static_cast<std::size_t>(i)]), distBox);
         distGroup->addButton(dist_[static_cast<std::size_t>(i)], i);
         distLayout->addWidget(dist_[static_cast<std::size_t>(i)]);
     }
@@ -238,11 +239,12 @@ QWidget* TPatternPage::BuildTrump() {
 }
 
 QWidget* TPatternPage::BuildSuits() {
-    auto* box = new QGroupBox(QStringLiteral("Suit Requirements"), this);
+    auto* box = new QGroupBox(tr("Suit Requirements"), this);
     auto* grid = new QGridLayout(box);
-    const std::array<const char*, 5> titles{"Length", "Top Honors", "Always Deal", "Never Deal", "Values"};
+    const std::array<const char*, 5> titles{QT_TR_NOOP("Length"), QT_TR_NOOP("Top Honors"), QT_TR_NOOP("Always Deal"),
+                                            QT_TR_NOOP("Never Deal"), QT_TR_NOOP("Values")};
     for (int c = 0; c < 5; ++c)
-        grid->addWidget(new QLabel(QString::fromLatin1(titles[static_cast<std::size_t>(c)]), box), 0, c + 1);
+        grid->addWidget(new QLabel(tr(titles[static_cast<std::size_t>(c)]), box), 0, c + 1);
     // Spades on top, clubs at the bottom.
     for (int s = spade; s >= club; --s) {
         const auto su = static_cast<std::size_t>(s);
@@ -273,17 +275,17 @@ QWidget* TPatternPage::BuildBalanced() {
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    balanced_ = new QCheckBox(QStringLiteral("Balanced Distribution"), box);
+    balanced_ = new QCheckBox(tr("Balanced Distribution"), box);
     balanced_->setObjectName(QStringLiteral("BalancedCk"));
     connect(balanced_, &QCheckBox::clicked, this, [this] { BalancedCkChange(); });
-    allowanceGroup_ = new QGroupBox(QStringLiteral("Balanced Allowances"), box);
+    allowanceGroup_ = new QGroupBox(tr("Balanced Allowances"), box);
     allowanceGroup_->setObjectName(QStringLiteral("DistCG"));
     auto* items = new QVBoxLayout(allowanceGroup_);
-    const std::array<const char*, 4> texts{"5422 Shape OK", "Singleton A, K, or Q", "Allow 6 card minor",
-                                           "Allow 5 card Major"};
+    const std::array<const char*, 4> texts{QT_TR_NOOP("5422 Shape OK"), QT_TR_NOOP("Singleton A, K, or Q"),
+                                           QT_TR_NOOP("Allow 6 card minor"), QT_TR_NOOP("Allow 5 card Major")};
     for (int i = 0; i < 4; ++i) {
         const auto iu = static_cast<std::size_t>(i);
-        allowances_[iu] = new QCheckBox(QString::fromLatin1(texts[iu]), allowanceGroup_);
+        allowances_[iu] = new QCheckBox(tr(texts[iu]), allowanceGroup_);
         connect(allowances_[iu], &QCheckBox::clicked, this, [this, i] { DistCGItemClick(i); });
         items->addWidget(allowances_[iu]);
     }
@@ -293,7 +295,7 @@ QWidget* TPatternPage::BuildBalanced() {
 }
 
 QWidget* TPatternPage::BuildRelative() {
-    auto* box = new QGroupBox(QStringLiteral("Relative Lengths"), this);
+    auto* box = new QGroupBox(tr("Relative Lengths"), this);
     box->setObjectName(QStringLiteral("GroupBox4"));
     auto* grid = new QGridLayout(box);
     const std::array<const char*, 3> symbols{">", "=", "<"};
@@ -317,7 +319,7 @@ QWidget* TPatternPage::BuildRelative() {
 }
 
 QWidget* TPatternPage::BuildCombined() {
-    auto* box = new QGroupBox(QStringLiteral("Combined HCP"), this);
+    auto* box = new QGroupBox(tr("Combined HCP"), this);
     auto* grid = new QGridLayout(box);
     for (int j = 0; j < 6; ++j) {
         const auto& pair = kSuitPairs[static_cast<std::size_t>(j)];
@@ -518,7 +520,7 @@ bool TPatternPage::RunCheck(QLineEdit* edit) {
     return false;
 }
 
-void TPatternPage::Show(const Diagnostic& message) { messages_.show(message.text); }
+void TPatternPage::Show(const Diagnostic& message) { messages_.show(DiagnosticText(message)); }
 
 void TPatternPage::BalancedCkChange() {
     const bool on = balanced_->isChecked();

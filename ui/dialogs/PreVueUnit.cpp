@@ -26,7 +26,7 @@ const QColor kDataCell(0xF0, 0xF0, 0xF0);
 constexpr int kPanelHeight = 60;
 constexpr int kPanelMargin = 8;
 
-const char* const kSortHint = "Click columm header to sort.";
+const char* const kSortHint = QT_TRANSLATE_NOOP("vm::TPreVueForm", "Click columm header to sort.");
 
 // Shows the busy cursor for as long as it lives.
 class BusyCursor {

@@ -16,6 +16,7 @@
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/DiagnosticText.h"
 #include "ui/dialogs/HandDefinitionRules.h"
 #include "ui/dialogs/PatternEntryChecks.h"
 #include "ui/dialogs/PatternLibrary.h"
@@ -34,16 +35,16 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 TRestrictForm::TRestrictForm(UserMessages& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("RestrictForm"));
-    setWindowTitle(QStringLiteral("Define Hand Patterns"));
+    setWindowTitle(tr("Define Hand Patterns"));
     setAutoFillBackground(true);
 
     auto* menuBar = new QMenuBar(this);
-    libraryMenu_ = menuBar->addMenu(QStringLiteral("Hand Definition Library"));
+    libraryMenu_ = menuBar->addMenu(tr("Hand Definition Library"));
     libraryMenu_->setObjectName(QStringLiteral("HandDefLibrary"));
-    libraryMenu_->addAction(QStringLiteral("Read"), this, &TRestrictForm::ReadHandDefClick);
-    libraryMenu_->addAction(QStringLiteral("Save"), this, &TRestrictForm::SaveHandDefClick);
-    libraryMenu_->addAction(QStringLiteral("Delete"), this, &TRestrictForm::DeleteHandDefClick);
-    menuBar->addAction(QStringLiteral("Help"), this, &TRestrictForm::HelpButtonClick);
+    libraryMenu_->addAction(tr("Read"), this, &TRestrictForm::ReadHandDefClick);
+    libraryMenu_->addAction(tr("Save"), this, &TRestrictForm::SaveHandDefClick);
+    libraryMenu_->addAction(tr("Delete"), this, &TRestrictForm::DeleteHandDefClick);
+    menuBar->addAction(tr("Help"), this, &TRestrictForm::HelpButtonClick);
 
     panels_ = new QStackedWidget(this);
     cardsPanel_ = BuildCardsPanel();
@@ -61,7 +62,7 @@ TPanelButton* TRestrictForm::AddButton(QWidget* parent, const char* name, const 
                                        void (TRestrictForm::*handler)()) {
     auto* button = new TPanelButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(QString::fromLatin1(caption));
+    button->SetCaption(tr(caption));
     button->setFixedSize(125, 30);
     connect(button, &TPanelButton::OnClick, this, handler);
     return button;
@@ -71,7 +72,7 @@ QWidget* TRestrictForm::BuildCardsPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("CardsPanel"));
     auto* layout = new QVBoxLayout(panel);
-    auto* title = new QLabel(QStringLiteral("All 13 cards must be dealt"), panel);
+    auto* title = new QLabel(tr("All 13 cards must be dealt"), panel);
     title->setObjectName(QStringLiteral("PatNameLab1"));
     layout->addWidget(title);
 
@@ -95,10 +96,10 @@ QWidget* TRestrictForm::BuildCardsPanel() {
     layout->addWidget(suits);
 
     auto* buttons = new QGridLayout;
-    buttons->addWidget(AddButton(panel, "ClearHand", "Clear all cards", &TRestrictForm::ClearHandClick), 0, 0);
-    buttons->addWidget(AddButton(panel, "UsePatBtn", "Use Patterns", &TRestrictForm::UsePatternBtn), 0, 1);
-    buttons->addWidget(AddButton(panel, "CancelBtn1", "Cancel", &TRestrictForm::CancelBtnClick), 1, 0);
-    buttons->addWidget(AddButton(panel, "ReturnBtn1", "Return", &TRestrictForm::ReturnBtnClick), 1, 1);
+    buttons->addWidget(AddButton(panel, "ClearHand", QT_TR_NOOP("Clear all cards"), &TRestrictForm::ClearHandClick), 0, 0);
+    buttons->addWidget(AddButton(panel, "UsePatBtn", QT_TR_NOOP("Use Patterns"), &TRestrictForm::UsePatternBtn), 0, 1);
+    buttons->addWidget(AddButton(panel, "CancelBtn1", QT_TR_NOOP("Cancel"), &TRestrictForm::CancelBtnClick), 1, 0);
+    buttons->addWidget(AddButton(panel, "ReturnBtn1", QT_TR_NOOP("Return"), &TRestrictForm::ReturnBtnClick), 1, 1);
     layout->addLayout(buttons);
     layout->addStretch();
     return panel;
@@ -110,8 +111,8 @@ QWidget* TRestrictForm::BuildPatternPanel() {
     auto* layout = new QVBoxLayout(panel);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(AddButton(panel, "UseCards", "Use Cards", &TRestrictForm::UseCardsClick));
-    TPanelButton* erase = AddButton(panel, "EraseBtn", "Erase All Patterns", &TRestrictForm::EraseHandClick);
+    top->addWidget(AddButton(panel, "UseCards", QT_TR_NOOP("Use Cards"), &TRestrictForm::UseCardsClick));
+    TPanelButton* erase = AddButton(panel, "EraseBtn", QT_TR_NOOP("Erase All Patterns"), &TRestrictForm::EraseHandClick);
     erase->setFixedWidth(170);
     top->addWidget(erase);
     patName_ = new QLabel(panel);
@@ -135,14 +136,14 @@ QWidget* TRestrictForm::BuildPatternPanel() {
     layout->addWidget(page_);
 
     auto* buttons = new QGridLayout;
-    buttons->addWidget(AddButton(panel, "AddBtn", "Add", &TRestrictForm::AddBtnClick), 0, 0);
-    buttons->addWidget(AddButton(panel, "Next5", "Next 5", &TRestrictForm::Next5Click), 0, 1);
-    buttons->addWidget(AddButton(panel, "NextBtn", "Next", &TRestrictForm::NextBtnClick), 0, 2);
-    buttons->addWidget(AddButton(panel, "CancelBtn", "Cancel", &TRestrictForm::CancelBtnClick), 0, 3);
-    buttons->addWidget(AddButton(panel, "DeleteBtn", "Delete", &TRestrictForm::DelBtnClick), 1, 0);
-    buttons->addWidget(AddButton(panel, "Prior5", "Prior 5", &TRestrictForm::Prior5Click), 1, 1);
-    buttons->addWidget(AddButton(panel, "PriorBtn", "Prior", &TRestrictForm::PriorBtnClick), 1, 2);
-    buttons->addWidget(AddButton(panel, "ReturnBtn", "Return", &TRestrictForm::ReturnBtnClick), 1, 3);
+    buttons->addWidget(AddButton(panel, "AddBtn", QT_TR_NOOP("Add"), &TRestrictForm::AddBtnClick), 0, 0);
+    buttons->addWidget(AddButton(panel, "Next5", QT_TR_NOOP("Next 5"), &TRestrictForm::Next5Click), 0, 1);
+    buttons->addWidget(AddButton(panel, "NextBtn", QT_TR_NOOP("Next"), &TRestrictForm::NextBtnClick), 0, 2);
+    buttons->addWidget(AddButton(panel, "CancelBtn", QT_TR_NOOP("Cancel"), &TRestrictForm::CancelBtnClick), 0, 3);
+    buttons->addWidget(AddButton(panel, "DeleteBtn", QT_TR_NOOP("Delete"), &TRestrictForm::DelBtnClick), 1, 0);
+    buttons->addWidget(AddButton(panel, "Prior5", QT_TR_NOOP("Prior 5"), &TRestrictForm::Prior5Click), 1, 1);
+    buttons->addWidget(AddButton(panel, "PriorBtn", QT_TR_NOOP("Prior"), &TRestrictForm::PriorBtnClick), 1, 2);
+    buttons->addWidget(AddButton(panel, "ReturnBtn", QT_TR_NOOP("Return"), &TRestrictForm::ReturnBtnClick), 1, 3);
     layout->addLayout(buttons);
     return panel;
 }
@@ -155,7 +156,7 @@ QString TRestrictForm::PatternNoText() const { return patternNo_->text(); }
 QString TRestrictForm::PatNameText() const { return patName_->text(); }
 bool TRestrictForm::CardsModeShown() const { return panels_->currentWidget() == cardsPanel_; }
 
-void TRestrictForm::Show(const Diagnostic& message) { messages_.show(message.text); }
+void TRestrictForm::Show(const Diagnostic& message) { messages_.show(DiagnosticText(message)); }
 
 void TRestrictForm::Begin(const HandConditions& hand, const std::string& definitionName,
                           const RestrictContext& context) {
@@ -262,7 +263,7 @@ void TRestrictForm::FillPat() {
     page_->FillPat(hand_.PatternStrings[static_cast<std::size_t>(currentPattern_)]);
     name_ = NameAfterFill(name_, hand_.PatternStrings, currentPattern_);
     patName_->setText(Q(name_));
-    patternNo_->setText(QStringLiteral("Pattern # %1 of %2").arg(currentPattern_ + 1).arg(count));
+    patternNo_->setText(tr("Pattern # %1 of %2").arg(currentPattern_ + 1).arg(count));
     const bool prior = currentPattern_ > 0;
     const bool next = currentPattern_ < count - 1;
     Button("PriorBtn")->setEnabled(prior);

@@ -1,9 +1,10 @@
 #include "ui/dialogs/SuitShapes.h"
 
+#include "ui/controls/SuitShapes.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTransform>
 
 namespace vm {
 
@@ -23,28 +24,6 @@ QRectF SymbolBox(const QFontMetricsF& fm, QPointF topLeft) {
     return QRectF(topLeft.x() + air, baseline - size, size, size);
 }
 
-QPainterPath HeartPath(const QRectF& b) {
-    QPainterPath p;
-    const qreal x = b.left(), y = b.top(), w = b.width(), h = b.height();
-    p.moveTo(x + w / 2, y + h);
-    p.cubicTo(x + w * 0.1, y + h * 0.62, x - w * 0.05, y + h * 0.3, x + w * 0.2, y + h * 0.08);
-    p.cubicTo(x + w * 0.35, y - h * 0.04, x + w * 0.48, y + h * 0.1, x + w / 2, y + h * 0.24);
-    p.cubicTo(x + w * 0.52, y + h * 0.1, x + w * 0.65, y - h * 0.04, x + w * 0.8, y + h * 0.08);
-    p.cubicTo(x + w * 1.05, y + h * 0.3, x + w * 0.9, y + h * 0.62, x + w / 2, y + h);
-    p.closeSubpath();
-    return p;
-}
-
-void AddStem(QPainterPath& p, const QRectF& b) {
-    const qreal x = b.left(), y = b.top(), w = b.width(), h = b.height();
-    QPainterPath stem;
-    stem.moveTo(x + w * 0.5, y + h * 0.55);
-    stem.lineTo(x + w * 0.7, y + h);
-    stem.lineTo(x + w * 0.3, y + h);
-    stem.closeSubpath();
-    p = p.united(stem);
-}
-
 }  // namespace
 
 int SuitShapes::SuitOfSymbol(QChar c) {
@@ -57,41 +36,7 @@ int SuitShapes::SuitOfSymbol(QChar c) {
     }
 }
 
-QPainterPath SuitShapes::Path(int suit, const QRectF& b) {
-    const qreal x = b.left(), y = b.top(), w = b.width(), h = b.height();
-    QPainterPath p;
-    p.setFillRule(Qt::WindingFill);
-    switch (suit) {
-        case 0: {
-            const qreal r = w * 0.23;
-            p.addEllipse(QPointF(x + w / 2, y + r), r, r);
-            p.addEllipse(QPointF(x + r, y + h * 0.55), r, r);
-            p.addEllipse(QPointF(x + w - r, y + h * 0.55), r, r);
-            p.addRect(QRectF(x + w * 0.42, y + r, w * 0.16, h * 0.45));
-            AddStem(p, b);
-            break;
-        }
-        case 1:
-            p.moveTo(x + w / 2, y);
-            p.lineTo(x + w * 0.9, y + h / 2);
-            p.lineTo(x + w / 2, y + h);
-            p.lineTo(x + w * 0.1, y + h / 2);
-            p.closeSubpath();
-            break;
-        case 2: p = HeartPath(b); break;
-        default: {
-            // An upside-down heart on a stem.
-            QPainterPath heart = HeartPath(QRectF(x, y, w, h * 0.8));
-            QTransform flip;
-            flip.translate(0, 2 * y + h * 0.8);
-            flip.scale(1, -1);
-            p = flip.map(heart);
-            AddStem(p, b);
-            break;
-        }
-    }
-    return p;
-}
+QPainterPath SuitShapes::Path(int suit, const QRectF& box) { return SuitShape(suit, box); }
 
 qreal SuitShapes::Width(const QFont& font, const QString& text) {
     const QFontMetricsF fm(font);

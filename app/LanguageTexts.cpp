@@ -1,0 +1,142 @@
+#include "app/LanguageTexts.h"
+
+#include "ui/controls/StringTables.h"
+#include "ui/controls/SuitText.h"
+
+namespace vm {
+
+namespace {
+std::string S(const QString& text) { return text.toStdString(); }
+}  // namespace
+
+LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
+    LanguageTexts t;
+
+    BridgeTexts& b = t.bridge;
+    b.seatLetters = {S(bridgeconst::tr("N")), S(bridgeconst::tr("E")), S(bridgeconst::tr("S")), S(bridgeconst::tr("W"))};
+    b.seatNames = {S(bridgeconst::tr("North")), S(bridgeconst::tr("East")), S(bridgeconst::tr("South")),
+                   S(bridgeconst::tr("West"))};
+    b.suitNames = {S(bridgeconst::tr("Clubs")), S(bridgeconst::tr("Diamonds")), S(bridgeconst::tr("Hearts")),
+                   S(bridgeconst::tr("Spades"))};
+    b.passText = S(bridgeconst::tr("Pass"));
+
+    t.files.sb_append = S(prjconst::tr("Append to the end of this file: "));
+    t.files.sb_dealappended = S(prjconst::tr("Deal(s) appended to file"));
+    t.files.sb_onlyfiletype = S(prjconst::tr("Only .sql or .pbn file types are allowed"));
+    t.files.sb_pbn = S(prjconst::tr("PBN file written"));
+    t.files.sb_replacefile = S(prjconst::tr("Replace this existing file"));
+
+    t.par.sb_calcterm = S(prjconst::tr("Calculation terminated"));
+    t.par.sb_dealerror = S(prjconst::tr("Deal error"));
+
+    MainTexts& w = t.window;
+    w.version = S(prjconst::tr("Version"));
+    w.project = S(prjconst::tr("Project"));
+    w.maxpbn = S(prjconst::tr("Must be <= number of deals in PBN file.... "));
+    w.createdeals = S(prjconst::tr("Create Deals"));
+    w.openingLeads = S(prjconst::tr("Opening Leads"));
+    w.biddingDecisions = S(prjconst::tr("Bidding Decisions"));
+    w.summary.totallyRandom = S(prjconst::tr("Totally Random"));
+    w.summary.patterns = S(prjconst::tr("Patterns"));
+    w.summary.rule20 = S(prjconst::tr("Rule of 20"));
+    w.summary.rule22 = S(prjconst::tr("Rule of 22"));
+    //: Short for "Excluded" before a pattern the hand must not match.
+    w.summary.excluded = S(prjconst::tr("Ex"));
+
+    RunTexts& r = t.run;
+    r.atleast1 = S(prjconst::tr("Must be at least 1 deal"));
+    r.need13 = S(prjconst::tr("%s must have exactly 13 cards."));
+    r.makesure = S(prjconst::tr("Make sure the contract is correct then click \"Create Deals\""));
+    r.nopatterns = S(prjconst::tr("South can not use patterns when testing opening leads."));
+    r.maxed = S(prjconst::tr("After XXX million hands no deal was found to match your patterns. You can always "
+                             "terminate processing by hitting <Esc>. Continue searching? "));
+    r.escaped = S(prjconst::tr("Processing terminated"));
+    r.createdeals = w.createdeals;
+    r.filterfrom = S(prjconst::tr("From %.0n deals"));
+    r.freq = S(prjconst::tr("Frequency"));
+    r.totaltime = S(prjconst::tr("Total time: %.2n seconds"));
+    r.resultspermin = S(prjconst::tr("Results per minute: %.0n "));
+    r.notanumber = S(prjconst::tr("\"%s\" is not a whole number"));
+
+    BiddingTexts& bd = t.bidding;
+    bd.lowcontract = S(prjconst::tr("B Contract must be higher than A Contract"));
+    bd.lowlevel = S(prjconst::tr("B Contract level must be higher than 1"));
+    bd.storedata = S(prjconst::tr("Storing data"));
+    bd.ddresults = S(prjconst::tr("Calculating DD Results"));
+    bd.inputstopped = S(prjconst::tr("DD calculations terminated"));
+    bd.trumpmismatch = S(prjconst::tr("Alert: North's total points based on %s as trump, not %s"));
+    bd.impsvs = S(prjconst::tr("IMPs vs."));
+    bd.if2 = S(prjconst::tr("if -2"));
+    bd.trump = S(prjconst::tr("Trump"));
+    bd.blast = S(prjconst::tr("Blast to"));
+    bd.rkcask = S(prjconst::tr("Use RKC"));
+
+    InviteTexts& iv = t.invite;
+    iv.totpts = S(prjconst::tr("Total Points"));
+    iv.adjtp = S(prjconst::tr("Adjusted Total Points"));
+    iv.covercards = S(prjconst::tr("Cover Cards"));
+    iv.ltc = S(prjconst::tr("LTC"));
+    iv.calc_tp = S(prjconst::tr("Calculate Total Points"));
+    iv.calc = S(prjconst::tr("Calculating values"));
+    iv.northrange0 = S(prjconst::tr("North's %s range from %.0n to %.0n"));
+    iv.northrange1 = S(prjconst::tr("North's %s range from %.1n to %.1n"));
+    iv.impsvs = bd.impsvs;
+    iv.invite = S(prjconst::tr("Invite"));
+    iv.blast = bd.blast;
+    iv.down2 = S(prjconst::tr("Down 2+"));
+    iv.totals = S(prjconst::tr("Totals"));
+    iv.sexact = S(prjconst::tr("South's Exact Total Points"));
+    iv.optval = S(prjconst::tr("North's Optimum Accept Value = x.x"));
+    iv.orless = S(prjconst::tr("or <"));
+    //: After a point value: that value or more.
+    iv.andup = S(prjconst::tr("+"));
+    iv.illegalvalue = S(prjconst::tr("Illegal value"));
+
+    t.commands.randompat = S(prjconst::tr("pattern set to totally random"));
+    t.commands.bothfiles = S(prjconst::tr("Both these file created:"));
+
+    t.csv.replacefile = t.files.sb_replacefile;
+    t.csv.closecsv = S(prjconst::tr("Close CVS file"));
+    t.csv.fileopened = S(prjconst::tr("The file can not be written. Is it open in another program?"));
+    t.csv.pbn = t.files.sb_pbn;
+
+    PreviewTexts& p = t.preview;
+    p.length = S(prjconst::tr("Length"));
+    p.rank = S(prjconst::tr("Rank"));
+    p.all4 = S(prjconst::tr("All 4"));
+    //: Short for "Sequence" (suit sorting order).
+    p.seq = S(prjconst::tr("Seq."));
+    p.hcp = S(prjconst::tr("HCP"));
+    //: Short for "Total Points".
+    p.tp = S(prjconst::tr("TPs"));
+    p.ltc = iv.ltc;
+    p.shape = S(prjconst::tr("Shape"));
+
+    t.totalPoints.items = {p.hcp,
+                           S(prjconst::tr("Long Points - NT")),
+                           S(prjconst::tr("Long Points - Suit")),
+                           S(prjconst::tr("Short Suit Points")),
+                           S(prjconst::tr("Honor adjustments - NT")),
+                           S(prjconst::tr("Honor adjustments - Suit")),
+                           S(prjconst::tr("Honor adjustments - Other"))};
+
+    t.noTrump = NoTrumpTextForLanguage(languageCode);
+    t.languageTitle = prjconst::tr("Language");
+    t.translatedBy = prjconst::tr("Translated by");
+    t.yes = prjconst::tr("Yes");
+    t.no = prjconst::tr("No");
+    t.tricks = bridgeconst::tr("Tricks");
+    t.leads = prjconst::tr("Leads");
+    t.setPct = prjconst::tr("Set %");
+    t.resultsAfter = prjconst::tr("Results after %.0n deals");
+    //: "Contract A" and "Contract B" stay as they are: the two contracts replace them.
+    t.expectedImps = prjconst::tr("Expected IMPS Won: Contract A  vs. Contract B");
+    t.vulItems = {bridgeconst::tr("None"), bridgeconst::tr("N-S"), bridgeconst::tr("E-W"), bridgeconst::tr("Both")};
+    t.gameTryItems = {prjconst::tr("Strength"), prjconst::tr("Long Suit"), prjconst::tr("Short Suit"),
+                      QString::fromStdString(iv.covercards), QString::fromStdString(iv.ltc)};
+    t.tableDataItems = {prjconst::tr("Average IMPs"), prjconst::tr("Average Score"), prjconst::tr("Pct. Made"),
+                        prjconst::tr("Total Deals")};
+    return t;
+}
+
+}  // namespace vm

@@ -1,0 +1,214 @@
+// The main window's Language menu: a language chosen, and the language of
+// the option Language applied to the whole window (at the first showing,
+// after a choice and after a bridge file was read).
+#include <QAction>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "app/BiddingController.h"
+#include "app/BiddingPages.h"
+#include "app/CaptionTranslator.h"
+#include "app/FlagMenuBarStyle.h"
+#include "app/HandPanel.h"
+#include "app/InviteController.h"
+#include "app/LanguageCatalogues.h"
+#include "app/LanguageFlags.h"
+#include "app/LanguageTable.h"
+#include "app/LanguageTexts.h"
+#include "app/LeadGrid.h"
+#include "app/LeadsPage.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/BridgeLab.h"
+#include "ui/controls/PanelButton.h"
+#include "ui/dialogs/Aboutunit.h"
+#include "ui/dialogs/AdjUnit.h"
+#include "ui/dialogs/DetailUnit.h"
+#include "ui/dialogs/PatternLibraryUnit.h"
+#include "ui/dialogs/PreVueUnit.h"
+#include "ui/dialogs/RestrictUnit.h"
+
+namespace vm {
+
+namespace {
+
+QStringList qtList(const std::array<std::string, 4>& items) {
+    QStringList list;
+    for (const std::string& item : items) list << QString::fromStdString(item);
+    return list;
+}
+
+// The radio buttons of a choice panel of the bidding pages, in order.
+QList<QRadioButton*> choiceItems(const QWidget* pages, const char* name) {
+    const auto* panel = pages->findChild<QFrame*>(QString::fromLatin1(name));
+    return panel ? panel->findChildren<QRadioButton*>() : QList<QRadioButton*>{};
+}
+
+void setItemTexts(const QList<QRadioButton*>& items, const QStringList& texts) {
+    for (int i = 0; i < items.size() && i < texts.size(); ++i) items[i]->setText(texts[i]);
+}
+
+}  // namespace
+
+void TVMMainUnit::connectLanguageItems() {
+    auto* style = new FlagMenuBarStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
+    for (std::size_t i = 0; i < languageItems_.size(); ++i) {
+        QAction* item = languageItems_[i];
+        item->setIcon(LanguageFlag(kMenuLanguages[i].index));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, i] { LanguageClick(static_cast<int>(i)); });
+    }
+}
+
+void TVMMainUnit::LanguageClick(int item) {
+    if (item < 0 || item >= static_cast<int>(kMenuLanguages.size())) return;
+    if (!state_.CommandEnabled(RunCommand::Language)) return;
+    state_.Opts.Language = kMenuLanguages[static_cast<std::size_t>(item)].index;
+    LanguageChange();
+}
+
+void TVMMainUnit::LanguageChange() {
+    Options& o = state_.Opts;
+    const int language = std::clamp(o.Language, 0, kLanguageTableSize - 1);
+    const std::string_view code = LanguageCode(language);
+
+    // 1. The catalogues: English first, so that whatever the chosen one
+    // lacks stays English; then every caption of the window.
+    const bool englishShown = catalogues_->English();
+    catalogues_->SetLanguage(code);
+    for (std::size_t i = 0; i < languageItems_.size(); ++i)
+        languageItems_[i]->setChecked(kMenuLanguages[i].index == language);
+    CaptionTranslator::Retranslate(this, englishShown);
+    // The menu shows the flag of the language beside its caption.
+    languageMenu_->setIcon(LanguageFlag(language));
+    // The dialogs are made again, in this language, when next opened; none
+    // is open now (each is modal).
+    delete restrictForm_;
+    restrictForm_ = nullptr;
+    delete previewForm_;
+    previewForm_ = nullptr;
+    delete detailForm_;
+    detailForm_ = nullptr;
+    delete aboutForm_;
+    aboutForm_ = nullptr;
+    delete adjForm_;
+    adjForm_ = nullptr;
+    delete libraryForm_;
+    libraryForm_ = nullptr;
+    delete printAllForm_;
+    printAllForm_ = nullptr;
+
+    // 2. The translated texts that the analyses, the checks and the database
+    // layer show.
+    *languageTexts_ = CurrentLanguageTexts(code);
+    const LanguageTexts& t = *languageTexts_;
+    state_.Texts = t.bridge;
+    // The hands' own messages name them too.
+    for (std::size_t seat = 0; seat < 4; ++seat) state_.Hands[seat].SeatName = t.bridge.seatNames[seat];
+    state_.FileMessages = t.files;
+    state_.ParMessages = t.par;
+    state_.WindowTexts = t.window;
+    state_.RunMessages = t.run;
+    if (state_.BridgeINI) state_.BridgeINI->Texts = t.files;
+    biddingResults_->Analysis().Texts = t.bidding;
+    invite_->Invite().Texts = t.invite;
+    invite_->Accept().Texts = t.invite;
+    fileCommands_->Texts = t.commands;
+    for (TBidBox* box : {leads_->leadBox(), bidding_->aBox(), bidding_->bBox()}) box->SetTexts(state_.Texts, t.noTrump);
+    for (TBridgeGrid* grid : findChildren<TBridgeGrid*>()) grid->NoTrumpText = t.noTrump;
+    for (TBridgeLab* label : findChildren<TBridgeLab*>()) label->NoTrumpText = t.noTrump;
+    for (TPanelButton* button : findChildren<TPanelButton*>()) button->NoTrumpText = t.noTrump;
+
+    // 3. The declarer choices of the trick tables show North.
+    const QStringList seatNames = qtList(state_.Texts.seatNames);
+    setItemTexts(choiceItems(bidding_, "DeclarerGroup"), seatNames);
+    setItemTexts(choiceItems(bidding_, "DeclarerGroupTot"), seatNames);
+    bidding_->setDeclarer(BiddingPages::MadeExactly, North);
+    bidding_->setDeclarer(BiddingPages::MadeAtLeast, North);
+
+    // 4. The seat buttons and the "X if -2" labels.
+    for (int seat = North; seat <= West; ++seat)
+        hands_[static_cast<std::size_t>(seat)]->setSeatName(seatNames[seat]);
+
+    // 5. Grid titles.
+    for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) bidding_->grid(page)->SetCells(0, 0, t.tricks);
+    leads_->leadGrid()->SetTexts(t.leads, t.setPct, t.tricks, t.resultsAfter);
+
+    // 6. and 7. Vulnerability and dealer.
+    runOptions_->setTexts(t.vulItems, seatNames);
+
+    // 8. The program types.
+    {
+        const QSignalBlocker block(tabControl_);
+        tabControl_->setTabText(OpeningLeads, QString::fromStdString(state_.WindowTexts.openingLeads));
+        tabControl_->setTabText(BiddingDecisions, QString::fromStdString(state_.WindowTexts.biddingDecisions));
+        tabControl_->setCurrentIndex(o.PgmType == BiddingDecisions ? BiddingDecisions : OpeningLeads);
+    }
+    programTitle_->setText(tabControl_->tabText(tabControl_->currentIndex()));
+
+    // 9. The slam page's queen choice: "No".
+    const QList<QRadioButton*> queen = choiceItems(bidding_, "QueenNeed");
+    setItemTexts(queen, {t.no, t.yes});
+    if (!queen.isEmpty()) queen.front()->setChecked(true);
+
+    // 10. The try-suit adjustment below must not rebuild InvTable.
+    state_.Run.SkipInvTable = true;
+
+    // 11. The game try, its kinds in their order, and the try suit.
+    const QList<QAbstractButton*> kinds = bidding_->gameTry()->buttons();
+    for (QAbstractButton* kind : kinds) {
+        const int id = bidding_->gameTry()->id(kind);
+        if (id >= 0 && id < t.gameTryItems.size()) kind->setText(t.gameTryItems[id]);
+    }
+    {
+        const QSignalBlocker block(bidding_->gameTry());
+        invite_->showGameTry(o.GameTry);
+    }
+    invite_->showTrySuit(o.TrySuit);
+
+    // 12. The Accept page's table data.
+    if (QButtonGroup* data = bidding_->dataChoice()) {
+        const QSignalBlocker block(data);
+        for (int i = 0; i < t.tableDataItems.size(); ++i)
+            if (QAbstractButton* b = data->button(i)) b->setText(t.tableDataItems[i]);
+        if (QAbstractButton* b = data->button(std::clamp(o.TableData, 0, 3))) b->setChecked(true);
+    }
+
+    // 4., 6., 7., 13. and the check mark of 16: the caption and the option
+    // values in the controls.
+    applyOptionsToControls();
+
+    // 14. The contract boxes show their contracts in the new words.
+    for (TBidBox* box : {bidding_->aBox(), bidding_->bBox()}) {
+        box->UpdateContract();
+        if (box->isVisible()) box->update();
+    }
+
+    // 15. The About box takes the menu's captions when it is opened.
+
+    // 16.
+    invite_->AdjustTrySuit();
+    // The result pages' own words: an empty invite grid is set up again, a
+    // filled page is filled again.
+    if (state_.Run.DealCount == 0)
+        invite_->SetupGrid();
+    else
+        TabChange();
+    bidding_->grid(BiddingPages::Invite)->FitColumns();
+    bidding_->setAcceptEnabled(false);
+    bidding_->grid(BiddingPages::SlamTry)->FitColumns();
+}
+
+}  // namespace vm

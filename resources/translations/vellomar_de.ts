@@ -1,0 +1,1330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>bridgeconst</name>
+    <message>
+        <source>Tricks</source>
+        <translation>Stiche</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Treff</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Coeur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>prjconst</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Pct. Made</source>
+        <translation>Proz. erfüllt</translation>
+    </message>
+    <message>
+        <source>N-S Ave. Score</source>
+        <translation>N-S Ø Score</translation>
+    </message>
+    <message>
+        <source>IMPs vs. XX</source>
+        <translation>IMPs gg. XX</translation>
+    </message>
+    <message>
+        <source>IMPs vs. Par</source>
+        <translation>IMPs gg. Par</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Ave. Score</source>
+        <translation>Ø Score</translation>
+    </message>
+    <message>
+        <source>IMPs Vs. Par</source>
+        <translation>IMPs gg. Par</translation>
+    </message>
+    <message>
+        <source>Append to the end of this file: </source>
+        <translation>An das Ende dieser Datei anhängen: </translation>
+    </message>
+    <message>
+        <source>Deal(s) appended to file</source>
+        <translation>Spiel(e) an die Datei angehängt</translation>
+    </message>
+    <message>
+        <source>Only .sql or .pbn file types are allowed</source>
+        <translation>Nur Dateien vom Typ .sql oder .pbn sind erlaubt</translation>
+    </message>
+    <message>
+        <source>PBN file written</source>
+        <translation>PBN-Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>Replace this existing file</source>
+        <translation>Diese vorhandene Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>Calculation terminated</source>
+        <translation>Berechnung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Deal error</source>
+        <translation>Fehler im Spiel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Must be &lt;= number of deals in PBN file.... </source>
+        <translation>Muss &lt;= Anzahl der Spiele in der PBN-Datei sein.... </translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Spiele geben</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Ausspiele</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Reizentscheidungen</translation>
+    </message>
+    <message>
+        <source>Totally Random</source>
+        <translation>Völlig zufällig</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>20er-Regel</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>22er-Regel</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <extracomment>Short for &quot;Excluded&quot; before a pattern the hand must not match.</extracomment>
+        <translation>Ausg.</translation>
+    </message>
+    <message>
+        <source>Must be at least 1 deal</source>
+        <translation>Mindestens 1 Spiel</translation>
+    </message>
+    <message>
+        <source>%s must have exactly 13 cards.</source>
+        <translation>%s muss genau 13 Karten haben.</translation>
+    </message>
+    <message>
+        <source>Make sure the contract is correct then click &quot;Create Deals&quot;</source>
+        <translation>Prüfen Sie den Kontrakt und klicken Sie dann auf &quot;Spiele geben&quot;</translation>
+    </message>
+    <message>
+        <source>South can not use patterns when testing opening leads.</source>
+        <translation>Süd kann beim Testen von Ausspielen keine Muster verwenden.</translation>
+    </message>
+    <message>
+        <source>After XXX million hands no deal was found to match your patterns. You can always terminate processing by hitting &lt;Esc&gt;. Continue searching? </source>
+        <translation>Nach XXX Millionen Händen wurde kein Spiel gefunden, das Ihren Mustern entspricht. Mit &lt;Esc&gt; können Sie jederzeit abbrechen. Weitersuchen? </translation>
+    </message>
+    <message>
+        <source>Processing terminated</source>
+        <translation>Verarbeitung abgebrochen</translation>
+    </message>
+    <message>
+        <source>From %.0n deals</source>
+        <translation>Aus %.0n Spielen</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Total time: %.2n seconds</source>
+        <translation>Gesamtzeit: %.2n Sekunden</translation>
+    </message>
+    <message>
+        <source>Results per minute: %.0n </source>
+        <translation>Ergebnisse je Minute: %.0n </translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a whole number</source>
+        <translation>&quot;%s&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>B Contract must be higher than A Contract</source>
+        <translation>Kontrakt B muss höher sein als Kontrakt A</translation>
+    </message>
+    <message>
+        <source>B Contract level must be higher than 1</source>
+        <translation>Die Stufe von Kontrakt B muss höher als 1 sein</translation>
+    </message>
+    <message>
+        <source>Storing data</source>
+        <translation>Daten werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Calculating DD Results</source>
+        <translation>DD-Ergebnisse werden berechnet</translation>
+    </message>
+    <message>
+        <source>DD calculations terminated</source>
+        <translation>DD-Berechnungen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Alert: North&apos;s total points based on %s as trump, not %s</source>
+        <translation>Achtung: Nords Gesamtpunkte beruhen auf %s als Trumpf, nicht %s</translation>
+    </message>
+    <message>
+        <source>IMPs vs.</source>
+        <translation>IMPs gg.</translation>
+    </message>
+    <message>
+        <source>if -2</source>
+        <translation>bei -2</translation>
+    </message>
+    <message>
+        <source>Trump</source>
+        <translation>Trumpf</translation>
+    </message>
+    <message>
+        <source>Blast to</source>
+        <translation>Direkt in</translation>
+    </message>
+    <message>
+        <source>Use RKC</source>
+        <translation>RKC verwenden</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Adjusted Total Points</source>
+        <translation>Angepasste Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Deckkarten</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Calculate Total Points</source>
+        <translation>Gesamtpunkte berechnen</translation>
+    </message>
+    <message>
+        <source>Calculating values</source>
+        <translation>Werte werden berechnet</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.0n to %.0n</source>
+        <translation>Nords %s reichen von %.0n bis %.0n</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.1n to %.1n</source>
+        <translation>Nords %s reichen von %.1n bis %.1n</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Einladung</translation>
+    </message>
+    <message>
+        <source>Down 2+</source>
+        <translation>2+ Faller</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Süds genaue Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>North&apos;s Optimum Accept Value = x.x</source>
+        <translation>Nords optimaler Annahmewert = x.x</translation>
+    </message>
+    <message>
+        <source>or &lt;</source>
+        <translation>oder &lt;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>After a point value: that value or more.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Illegal value</source>
+        <translation>Ungültiger Wert</translation>
+    </message>
+    <message>
+        <source>pattern set to totally random</source>
+        <translation>Muster auf völlig zufällig gesetzt</translation>
+    </message>
+    <message>
+        <source>Both these file created:</source>
+        <translation>Diese beiden Dateien wurden erstellt:</translation>
+    </message>
+    <message>
+        <source>Close CVS file</source>
+        <translation>CSV-Datei schließen</translation>
+    </message>
+    <message>
+        <source>The file can not be written. Is it open in another program?</source>
+        <translation>Die Datei kann nicht geschrieben werden. Ist sie in einem anderen Programm geöffnet?</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>All 4</source>
+        <translation>Alle 4</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <extracomment>Short for &quot;Sequence&quot; (suit sorting order).</extracomment>
+        <translation>Folge</translation>
+    </message>
+    <message>
+        <source>HCP</source>
+        <translation>FP</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <extracomment>Short for &quot;Total Points&quot;.</extracomment>
+        <translation>GP</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>Long Points - NT</source>
+        <translation>Längenpunkte - SA</translation>
+    </message>
+    <message>
+        <source>Long Points - Suit</source>
+        <translation>Längenpunkte - Farbe</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Kürzenpunkte</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - NT</source>
+        <translation>Honneurkorrekturen - SA</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Suit</source>
+        <translation>Honneurkorrekturen - Farbe</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Other</source>
+        <translation>Honneurkorrekturen - sonstige</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Ausspiele</translation>
+    </message>
+    <message>
+        <source>Set %</source>
+        <translation>Faller %</translation>
+    </message>
+    <message>
+        <source>Results after %.0n deals</source>
+        <translation>Ergebnisse nach %.0n Spielen</translation>
+    </message>
+    <message>
+        <source>Expected IMPS Won: Contract A  vs. Contract B</source>
+        <extracomment>&quot;Contract A&quot; and &quot;Contract B&quot; stay as they are: the two contracts replace them.</extracomment>
+        <translation>Erwarteter IMP-Gewinn: Contract A  gegen Contract B</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Lange Farbe</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Kurze Farbe</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>Durchschnitt IMPs</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>Durchschnitt Score</translation>
+    </message>
+    <message>
+        <source>Total Deals</source>
+        <translation>Spiele gesamt</translation>
+    </message>
+    <message>
+        <source>Too few cards dealt to %s, pattern %d</source>
+        <translation>Zu wenig Karten an %s gegeben, Muster %d</translation>
+    </message>
+    <message>
+        <source>Too many cards dealt to %s, pattern %d</source>
+        <translation>Zu viele Karten an %s gegeben, Muster %d</translation>
+    </message>
+    <message>
+        <source>Too few %s dealt</source>
+        <translation>Zu wenig %s gegeben</translation>
+    </message>
+    <message>
+        <source>Too many %s dealt</source>
+        <translation>Zu viel %s gegeben</translation>
+    </message>
+    <message>
+        <source>%s can not be dealt to both %s and %s.</source>
+        <translation>%s kann nicht zugleich an %s und %s gegeben werden.</translation>
+    </message>
+    <message>
+        <source>Same card dealt to two hands</source>
+        <translation>Dieselbe Karte an zwei Hände gegeben</translation>
+    </message>
+    <message>
+        <source>is an Illegal Card</source>
+        <translation>ist eine ungültige Karte</translation>
+    </message>
+    <message>
+        <source>Illegal range</source>
+        <translation>Ungültiger Bereich</translation>
+    </message>
+    <message>
+        <source>Values must be between nnn and mmm</source>
+        <translation>Werte müssen zwischen nnn und mmm liegen</translation>
+    </message>
+    <message>
+        <source>Invalid Honor requirement</source>
+        <translation>Ungültige Honneuranforderung</translation>
+    </message>
+    <message>
+        <source>Invalid combined HCP</source>
+        <translation>Ungültige kombinierte FP</translation>
+    </message>
+    <message>
+        <source>Only 13 cards allowed per suit!</source>
+        <translation>Höchstens 13 Karten je Farbe!</translation>
+    </message>
+    <message>
+        <source>If one pattern defines an invitational contract, all patterns for that hand must.</source>
+        <translation>Legt ein Muster einen Einladungskontrakt fest, müssen es alle Muster dieser Hand tun.</translation>
+    </message>
+    <message>
+        <source>Declarer must be North or South</source>
+        <translation>Alleinspieler muss Nord oder Süd sein</translation>
+    </message>
+    <message>
+        <source>Every definition must have at least one Included pattern</source>
+        <translation>Jede Definition braucht mindestens ein eingeschlossenes Muster</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Translated by</source>
+        <translation>Übersetzt von</translation>
+    </message>
+</context>
+<context>
+    <name>vm::BiddingPages</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Kontrakt A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Kontrakt B</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Made exactly</source>
+        <translation>Genau</translation>
+    </message>
+    <message>
+        <source>Made at least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>Compare Bids</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Einladung</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annahme</translation>
+    </message>
+    <message>
+        <source>RKC Slam Try</source>
+        <translation>RKC-Schlemmversuch</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Alleinspieler</translation>
+    </message>
+    <message>
+        <source>Keys needed for slam</source>
+        <translation>Für Schlemm nötige Schlüsselkarten</translation>
+    </message>
+    <message>
+        <source>Trump Q needed for slam</source>
+        <translation>Trumpfdame für Schlemm nötig</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Süds genaue Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Table data</source>
+        <translation>Tabellendaten</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>Durchschnitt IMPs</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Durchschnitt Score</translation>
+    </message>
+    <message>
+        <source>Pct. made</source>
+        <translation>Proz. erfüllt</translation>
+    </message>
+    <message>
+        <source>Total deals</source>
+        <translation>Spiele gesamt</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alle IMPs</translation>
+    </message>
+    <message>
+        <source>Game try</source>
+        <translation>Partieversuch</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Lange Farbe</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Kurze Farbe</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Deckkarten</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>X if -2</source>
+        <translation>X bei -2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadGrid</name>
+    <message>
+        <source>Lead</source>
+        <translation>Ausspiel</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>Proz.</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadsPage</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>vm::RunOptionsPanel</name>
+    <message>
+        <source>Vulnerability</source>
+        <translation>Gefahrenlage</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Teiler</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Number of deals</source>
+        <translation>Anzahl Spiele</translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Spiele geben</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Clear all hands</source>
+        <translation>Alle Hände löschen</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>Filtered from</source>
+        <translation>Gefiltert aus</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Spielzeit</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAbout</name>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Über Vellomar</translation>
+    </message>
+    <message>
+        <source>by the Vellomar team</source>
+        <translation>vom Vellomar-Team</translation>
+    </message>
+    <message>
+        <source>With thanks to Pellaro for help in the development of this program.</source>
+        <translation>Mit Dank an Pellaro für die Hilfe bei der Entwicklung dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAdjForm</name>
+    <message>
+        <source>Deduct 1 for an aceless hand</source>
+        <translation>1 ab für eine Hand ohne Ass</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 aces</source>
+        <translation>1 dazu für 4 Asse</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 10s</source>
+        <translation>1 dazu für 4 Zehnen</translation>
+    </message>
+    <message>
+        <source>Add 1 for (Aces + 10s) &gt;= 4</source>
+        <translation>1 dazu bei (Asse + Zehnen) &gt;= 4</translation>
+    </message>
+    <message>
+        <source>Subtract 1 for 4333 shape</source>
+        <translation>1 ab für 4333-Verteilung</translation>
+    </message>
+    <message>
+        <source>Add 1 for 3 of the 5 honors in each suit that is 4+ long</source>
+        <translation>1 dazu für 3 der 5 Honneurs in jeder Farbe ab 4 Karten</translation>
+    </message>
+    <message>
+        <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
+        <translation>±1, wenn Asse+Zehnen−Damen−Buben &gt;2 / &lt;−2  (Bergen)</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Korrekturen der Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Kürzenpunkte</translation>
+    </message>
+    <message>
+        <source>Short  Suit Points only apply to suit contracts.</source>
+        <translation>Kürzenpunkte gelten nur in Farbkontrakten.</translation>
+    </message>
+    <message>
+        <source>Whether Dummy or Declarer Points apply is defined in each pattern.</source>
+        <translation>Ob Dummy- oder Alleinspielerpunkte gelten, legt jedes Muster fest.</translation>
+    </message>
+    <message>
+        <source>Length Points (LP)</source>
+        <translation>Längenpunkte (LP)</translation>
+    </message>
+    <message>
+        <source>One length point for every card over 4 in every suit.</source>
+        <translation>Ein Längenpunkt für jede Karte über 4 in jeder Farbe.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 3 trump</source>
+        <translation>Dummypunkte mit 3 Trümpfen</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 4+ trump</source>
+        <translation>Dummypunkte mit 4+ Trümpfen</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Alleinspielerpunkte</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Chicane</translation>
+    </message>
+    <message>
+        <source>Singleton</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Doubleton</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Honor adjustments</source>
+        <translation>Honneurkorrekturen</translation>
+    </message>
+    <message>
+        <source>Singleton A</source>
+        <translation>Single A</translation>
+    </message>
+    <message>
+        <source>Singleton K</source>
+        <translation>Single K</translation>
+    </message>
+    <message>
+        <source>Singleton Q</source>
+        <translation>Single Q</translation>
+    </message>
+    <message>
+        <source>Singleton J</source>
+        <translation>Single J</translation>
+    </message>
+    <message>
+        <source>Doubleton AK</source>
+        <translation>Double AK</translation>
+    </message>
+    <message>
+        <source>Doubleton AQ</source>
+        <translation>Double AQ</translation>
+    </message>
+    <message>
+        <source>Doubleton AJ</source>
+        <translation>Double AJ</translation>
+    </message>
+    <message>
+        <source>Doubleton KQ</source>
+        <translation>Double KQ</translation>
+    </message>
+    <message>
+        <source>Doubleton KJ</source>
+        <translation>Double KJ</translation>
+    </message>
+    <message>
+        <source>Doubleton QJ</source>
+        <translation>Double QJ</translation>
+    </message>
+    <message>
+        <source>Doubleton Ax</source>
+        <translation>Double Ax</translation>
+    </message>
+    <message>
+        <source>Doubleton Kx</source>
+        <translation>Double Kx</translation>
+    </message>
+    <message>
+        <source>Doubleton Qx</source>
+        <translation>Double Qx</translation>
+    </message>
+    <message>
+        <source>Doubleton Jx</source>
+        <translation>Double Jx</translation>
+    </message>
+    <message>
+        <source>Other adjustments</source>
+        <translation>Sonstige Korrekturen</translation>
+    </message>
+    <message>
+        <source>Total Points include:</source>
+        <translation>Gesamtpunkte enthalten:</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TBidBox</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TDetailForm</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Kontrakt A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Kontrakt B</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternLibraryForm</name>
+    <message>
+        <source>Hand Pattern Library</source>
+        <translation>Bibliothek der Handmuster</translation>
+    </message>
+    <message>
+        <source>Select hand pattern from Pattern Library</source>
+        <translation>Handmuster aus der Bibliothek wählen</translation>
+    </message>
+    <message>
+        <source>Name this hand pattern</source>
+        <translation>Name dieses Handmusters</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Pattern not saved</source>
+        <translation>Muster nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Select pattern</source>
+        <translation>Muster wählen</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternPage</name>
+    <message>
+        <source>Tech mode bid</source>
+        <translation>Gebot im Technikmodus</translation>
+    </message>
+    <message>
+        <source>This Pattern should be</source>
+        <translation>Dieses Muster ist</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <translation>Eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>Must meet </source>
+        <translation>Muss erfüllen </translation>
+    </message>
+    <message>
+        <source>No set rule</source>
+        <translation>Keine Regel</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>20er-Regel</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>22er-Regel</translation>
+    </message>
+    <message>
+        <source>Key Cards</source>
+        <translation>Schlüsselkarten</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Kontrollen</translation>
+    </message>
+    <message>
+        <source>Trump for distribution points</source>
+        <translation>Trumpf für Verteilungspunkte</translation>
+    </message>
+    <message>
+        <source>Distribution Points</source>
+        <translation>Verteilungspunkte</translation>
+    </message>
+    <message>
+        <source>Dummy Points</source>
+        <translation>Dummypunkte</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Alleinspielerpunkte</translation>
+    </message>
+    <message>
+        <source>Suit Requirements</source>
+        <translation>Farbanforderungen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Top Honors</source>
+        <translation>Top-Honneurs</translation>
+    </message>
+    <message>
+        <source>Always Deal</source>
+        <translation>Immer geben</translation>
+    </message>
+    <message>
+        <source>Never Deal</source>
+        <translation>Nie geben</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Balanced Distribution</source>
+        <translation>Ausgeglichene Verteilung</translation>
+    </message>
+    <message>
+        <source>Balanced Allowances</source>
+        <translation>Ausnahmen ausgeglichen</translation>
+    </message>
+    <message>
+        <source>5422 Shape OK</source>
+        <translation>5422-Verteilung erlaubt</translation>
+    </message>
+    <message>
+        <source>Singleton A, K, or Q</source>
+        <translation>Single A, K oder Q</translation>
+    </message>
+    <message>
+        <source>Allow 6 card minor</source>
+        <translation>6er-Unterfarbe erlaubt</translation>
+    </message>
+    <message>
+        <source>Allow 5 card Major</source>
+        <translation>5er-Oberfarbe erlaubt</translation>
+    </message>
+    <message>
+        <source>Relative Lengths</source>
+        <translation>Relative Längen</translation>
+    </message>
+    <message>
+        <source>Combined HCP</source>
+        <translation>Kombinierte FP</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPreVueForm</name>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Spiele ansehen</translation>
+    </message>
+    <message>
+        <source>Sort suit on</source>
+        <translation>Farbe sortieren nach</translation>
+    </message>
+    <message>
+        <source>Show Hand</source>
+        <translation>Hand zeigen</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Click columm header to sort.</source>
+        <translation>Zum Sortieren auf einen Spaltenkopf klicken.</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TRestrictForm</name>
+    <message>
+        <source>Define Hand Patterns</source>
+        <translation>Handmuster festlegen</translation>
+    </message>
+    <message>
+        <source>Hand Definition Library</source>
+        <translation>Bibliothek der Handdefinitionen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>All 13 cards must be dealt</source>
+        <translation>Alle 13 Karten müssen gegeben werden</translation>
+    </message>
+    <message>
+        <source>Clear all cards</source>
+        <translation>Karten löschen</translation>
+    </message>
+    <message>
+        <source>Use Patterns</source>
+        <translation>Muster nutzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Use Cards</source>
+        <translation>Karten nutzen</translation>
+    </message>
+    <message>
+        <source>Erase All Patterns</source>
+        <translation>Muster löschen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Next 5</source>
+        <translation>Nächste 5</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Prior 5</source>
+        <translation>Vorige 5</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Pattern # %1 of %2</source>
+        <translation>Muster %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TVMMainUnit</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Read deals from bridge file</source>
+        <translation>Spiele aus Bridgedatei lesen</translation>
+    </message>
+    <message>
+        <source>Save deals to bridge file</source>
+        <translation>Spiele in Bridgedatei speichern</translation>
+    </message>
+    <message>
+        <source>Save deals to CSV</source>
+        <translation>Spiele als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Print output</source>
+        <translation>Ausgabe drucken</translation>
+    </message>
+    <message>
+        <source>Save output to CSV file</source>
+        <translation>Ausgabe als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Spiele ansehen</translation>
+    </message>
+    <message>
+        <source>View/Print Deals</source>
+        <translation>Spiele zeigen/drucken</translation>
+    </message>
+    <message>
+        <source>Brute Force</source>
+        <translation>Brute Force</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Korrekturen der Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Project files</source>
+        <translation>Projektdateien</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Über Vellomar</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Ausspiele</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Reizentscheidungen</translation>
+    </message>
+    <message>
+        <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
+        <translation>Double-Dummy-Ergebnisse von DDS, dem Löser von Bo Haglund und Soren Hein</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>bridgeconst</name>
+    <message>
+        <source>Tricks</source>
+        <translation>Prese</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Quadri</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cuori</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picche</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ness.</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>E-O</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Tutti</translation>
+    </message>
+</context>
+<context>
+    <name>prjconst</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contratto</translation>
+    </message>
+    <message>
+        <source>Pct. Made</source>
+        <translation>Perc. mantenuti</translation>
+    </message>
+    <message>
+        <source>N-S Ave. Score</source>
+        <translation>N-S punteggio medio</translation>
+    </message>
+    <message>
+        <source>IMPs vs. XX</source>
+        <translation>IMP contro XX</translation>
+    </message>
+    <message>
+        <source>IMPs vs. Par</source>
+        <translation>IMP contro il par</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Smazzate</translation>
+    </message>
+    <message>
+        <source>Ave. Score</source>
+        <translation>Punteggio medio</translation>
+    </message>
+    <message>
+        <source>IMPs Vs. Par</source>
+        <translation>IMP contro il par</translation>
+    </message>
+    <message>
+        <source>Append to the end of this file: </source>
+        <translation>Aggiungere in fondo a questo file: </translation>
+    </message>
+    <message>
+        <source>Deal(s) appended to file</source>
+        <translation>Smazzata/e aggiunta/e al file</translation>
+    </message>
+    <message>
+        <source>Only .sql or .pbn file types are allowed</source>
+        <translation>Sono ammessi solo file .sql o .pbn</translation>
+    </message>
+    <message>
+        <source>PBN file written</source>
+        <translation>File PBN scritto</translation>
+    </message>
+    <message>
+        <source>Replace this existing file</source>
+        <translation>Sostituire questo file esistente</translation>
+    </message>
+    <message>
+        <source>Calculation terminated</source>
+        <translation>Calcolo interrotto</translation>
+    </message>
+    <message>
+        <source>Deal error</source>
+        <translation>Errore nella smazzata</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Must be &lt;= number of deals in PBN file.... </source>
+        <translation>Deve essere &lt;= al numero di smazzate del file PBN.... </translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Crea smazzate</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Attacchi</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Decisioni licitative</translation>
+    </message>
+    <message>
+        <source>Totally Random</source>
+        <translation>Del tutto casuale</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Schemi</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>Regola del 20</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>Regola del 22</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <extracomment>Short for &quot;Excluded&quot; before a pattern the hand must not match.</extracomment>
+        <translation>Escl.</translation>
+    </message>
+    <message>
+        <source>Must be at least 1 deal</source>
+        <translation>Almeno 1 smazzata</translation>
+    </message>
+    <message>
+        <source>%s must have exactly 13 cards.</source>
+        <translation>%s deve avere esattamente 13 carte.</translation>
+    </message>
+    <message>
+        <source>Make sure the contract is correct then click &quot;Create Deals&quot;</source>
+        <translation>Verificate che il contratto sia corretto, poi fate clic su &quot;Crea smazzate&quot;</translation>
+    </message>
+    <message>
+        <source>South can not use patterns when testing opening leads.</source>
+        <translation>Sud non può usare schemi quando si provano gli attacchi.</translation>
+    </message>
+    <message>
+        <source>After XXX million hands no deal was found to match your patterns. You can always terminate processing by hitting &lt;Esc&gt;. Continue searching? </source>
+        <translation>Dopo XXX milioni di mani non è stata trovata nessuna smazzata conforme ai vostri schemi. Potete sempre interrompere premendo &lt;Esc&gt;. Continuare la ricerca? </translation>
+    </message>
+    <message>
+        <source>Processing terminated</source>
+        <translation>Elaborazione interrotta</translation>
+    </message>
+    <message>
+        <source>From %.0n deals</source>
+        <translation>Da %.0n smazzate</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Total time: %.2n seconds</source>
+        <translation>Tempo totale: %.2n secondi</translation>
+    </message>
+    <message>
+        <source>Results per minute: %.0n </source>
+        <translation>Risultati al minuto: %.0n </translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a whole number</source>
+        <translation>&quot;%s&quot; non è un numero intero</translation>
+    </message>
+    <message>
+        <source>B Contract must be higher than A Contract</source>
+        <translation>Il contratto B deve essere più alto del contratto A</translation>
+    </message>
+    <message>
+        <source>B Contract level must be higher than 1</source>
+        <translation>Il livello del contratto B deve essere superiore a 1</translation>
+    </message>
+    <message>
+        <source>Storing data</source>
+        <translation>Salvataggio dei dati</translation>
+    </message>
+    <message>
+        <source>Calculating DD Results</source>
+        <translation>Calcolo dei risultati DD</translation>
+    </message>
+    <message>
+        <source>DD calculations terminated</source>
+        <translation>Calcoli DD interrotti</translation>
+    </message>
+    <message>
+        <source>Alert: North&apos;s total points based on %s as trump, not %s</source>
+        <translation>Attenzione: i punti totali di Nord sono calcolati con %s come atout, non %s</translation>
+    </message>
+    <message>
+        <source>IMPs vs.</source>
+        <translation>IMP contro</translation>
+    </message>
+    <message>
+        <source>if -2</source>
+        <translation>se -2</translation>
+    </message>
+    <message>
+        <source>Trump</source>
+        <translation>Atout</translation>
+    </message>
+    <message>
+        <source>Blast to</source>
+        <translation>Direttamente a</translation>
+    </message>
+    <message>
+        <source>Use RKC</source>
+        <translation>Usa RKC</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Punti totali</translation>
+    </message>
+    <message>
+        <source>Adjusted Total Points</source>
+        <translation>Punti totali corretti</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Coperture</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Calculate Total Points</source>
+        <translation>Calcola punti totali</translation>
+    </message>
+    <message>
+        <source>Calculating values</source>
+        <translation>Calcolo dei valori</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.0n to %.0n</source>
+        <translation>%s di Nord vanno da %.0n a %.0n</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.1n to %.1n</source>
+        <translation>%s di Nord vanno da %.1n a %.1n</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invito</translation>
+    </message>
+    <message>
+        <source>Down 2+</source>
+        <translation>Sotto di 2+</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Punti totali esatti di Sud</translation>
+    </message>
+    <message>
+        <source>North&apos;s Optimum Accept Value = x.x</source>
+        <translation>Valore ottimo di accettazione di Nord = x.x</translation>
+    </message>
+    <message>
+        <source>or &lt;</source>
+        <translation>o &lt;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>After a point value: that value or more.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Illegal value</source>
+        <translation>Valore non valido</translation>
+    </message>
+    <message>
+        <source>pattern set to totally random</source>
+        <translation>schema impostato su del tutto casuale</translation>
+    </message>
+    <message>
+        <source>Both these file created:</source>
+        <translation>Sono stati creati entrambi questi file:</translation>
+    </message>
+    <message>
+        <source>Close CVS file</source>
+        <translation>Chiudere il file CSV</translation>
+    </message>
+    <message>
+        <source>The file can not be written. Is it open in another program?</source>
+        <translation>Il file non può essere scritto. È aperto in un altro programma?</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>All 4</source>
+        <translation>Tutte e 4</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <extracomment>Short for &quot;Sequence&quot; (suit sorting order).</extracomment>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>HCP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <extracomment>Short for &quot;Total Points&quot;.</extracomment>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Long Points - NT</source>
+        <translation>Punti lunghezza - SA</translation>
+    </message>
+    <message>
+        <source>Long Points - Suit</source>
+        <translation>Punti lunghezza - colore</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Punti di corta</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - NT</source>
+        <translation>Correzioni onori - SA</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Suit</source>
+        <translation>Correzioni onori - colore</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Other</source>
+        <translation>Correzioni onori - altre</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Attacchi</translation>
+    </message>
+    <message>
+        <source>Set %</source>
+        <translation>Battuti %</translation>
+    </message>
+    <message>
+        <source>Results after %.0n deals</source>
+        <translation>Risultati dopo %.0n smazzate</translation>
+    </message>
+    <message>
+        <source>Expected IMPS Won: Contract A  vs. Contract B</source>
+        <extracomment>&quot;Contract A&quot; and &quot;Contract B&quot; stay as they are: the two contracts replace them.</extracomment>
+        <translation>IMP attesi: Contract A  contro Contract B</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Colore lungo</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Colore corto</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>IMP medi</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>Punteggio medio</translation>
+    </message>
+    <message>
+        <source>Total Deals</source>
+        <translation>Smazzate totali</translation>
+    </message>
+    <message>
+        <source>Too few cards dealt to %s, pattern %d</source>
+        <translation>Troppe poche carte date a %s, schema %d</translation>
+    </message>
+    <message>
+        <source>Too many cards dealt to %s, pattern %d</source>
+        <translation>Troppe carte date a %s, schema %d</translation>
+    </message>
+    <message>
+        <source>Too few %s dealt</source>
+        <translation>Troppe poche carte di %s</translation>
+    </message>
+    <message>
+        <source>Too many %s dealt</source>
+        <translation>Troppe carte di %s</translation>
+    </message>
+    <message>
+        <source>%s can not be dealt to both %s and %s.</source>
+        <translation>%s non può essere dato sia a %s sia a %s.</translation>
+    </message>
+    <message>
+        <source>Same card dealt to two hands</source>
+        <translation>Stessa carta data a due mani</translation>
+    </message>
+    <message>
+        <source>is an Illegal Card</source>
+        <translation>non è una carta valida</translation>
+    </message>
+    <message>
+        <source>Illegal range</source>
+        <translation>Intervallo non valido</translation>
+    </message>
+    <message>
+        <source>Values must be between nnn and mmm</source>
+        <translation>I valori devono essere tra nnn e mmm</translation>
+    </message>
+    <message>
+        <source>Invalid Honor requirement</source>
+        <translation>Requisito di onori non valido</translation>
+    </message>
+    <message>
+        <source>Invalid combined HCP</source>
+        <translation>PO combinati non validi</translation>
+    </message>
+    <message>
+        <source>Only 13 cards allowed per suit!</source>
+        <translation>Al massimo 13 carte per colore!</translation>
+    </message>
+    <message>
+        <source>If one pattern defines an invitational contract, all patterns for that hand must.</source>
+        <translation>Se uno schema definisce un contratto di invito, devono farlo tutti gli schemi di quella mano.</translation>
+    </message>
+    <message>
+        <source>Declarer must be North or South</source>
+        <translation>Il giocante deve essere Nord o Sud</translation>
+    </message>
+    <message>
+        <source>Every definition must have at least one Included pattern</source>
+        <translation>Ogni definizione deve avere almeno uno schema incluso</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Translated by</source>
+        <translation>Tradotto da</translation>
+    </message>
+</context>
+<context>
+    <name>vm::BiddingPages</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Contratto A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Contratto B</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Made exactly</source>
+        <translation>Esattamente</translation>
+    </message>
+    <message>
+        <source>Made at least</source>
+        <translation>Almeno</translation>
+    </message>
+    <message>
+        <source>Compare Bids</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invito</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accettazione</translation>
+    </message>
+    <message>
+        <source>RKC Slam Try</source>
+        <translation>Tentativo di slam RKC</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Giocante</translation>
+    </message>
+    <message>
+        <source>Keys needed for slam</source>
+        <translation>Carte chiave per lo slam</translation>
+    </message>
+    <message>
+        <source>Trump Q needed for slam</source>
+        <translation>Donna d&apos;atout per lo slam</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Punti totali esatti di Sud</translation>
+    </message>
+    <message>
+        <source>Table data</source>
+        <translation>Dati della tabella</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>IMP medi</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Punteggio medio</translation>
+    </message>
+    <message>
+        <source>Pct. made</source>
+        <translation>Perc. mantenuti</translation>
+    </message>
+    <message>
+        <source>Total deals</source>
+        <translation>Smazzate totali</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Tutti gli IMP</translation>
+    </message>
+    <message>
+        <source>Game try</source>
+        <translation>Tentativo di manche</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Colore lungo</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Colore corto</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Coperture</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Punti totali</translation>
+    </message>
+    <message>
+        <source>X if -2</source>
+        <translation>X se -2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadGrid</name>
+    <message>
+        <source>Lead</source>
+        <translation>Attacco</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>Perc.</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadsPage</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contratto</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+</context>
+<context>
+    <name>vm::RunOptionsPanel</name>
+    <message>
+        <source>Vulnerability</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ness.</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>E-O</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Mazziere</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>Number of deals</source>
+        <translation>Numero di smazzate</translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Crea smazzate</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analizza</translation>
+    </message>
+    <message>
+        <source>Clear all hands</source>
+        <translation>Cancella tutte le mani</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Dona</translation>
+    </message>
+    <message>
+        <source>Filtered from</source>
+        <translation>Filtrate da</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tempo totale</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAbout</name>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Informazioni su Vellomar</translation>
+    </message>
+    <message>
+        <source>by the Vellomar team</source>
+        <translation>del team Vellomar</translation>
+    </message>
+    <message>
+        <source>With thanks to Pellaro for help in the development of this program.</source>
+        <translation>Grazie a Pellaro per l&apos;aiuto nello sviluppo di questo programma.</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAdjForm</name>
+    <message>
+        <source>Deduct 1 for an aceless hand</source>
+        <translation>Togli 1 per una mano senza assi</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 aces</source>
+        <translation>Aggiungi 1 per quattro assi</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 10s</source>
+        <translation>Aggiungi 1 per quattro 10</translation>
+    </message>
+    <message>
+        <source>Add 1 for (Aces + 10s) &gt;= 4</source>
+        <translation>Aggiungi 1 se (assi + 10) &gt;= 4</translation>
+    </message>
+    <message>
+        <source>Subtract 1 for 4333 shape</source>
+        <translation>Togli 1 per distribuzione 4333</translation>
+    </message>
+    <message>
+        <source>Add 1 for 3 of the 5 honors in each suit that is 4+ long</source>
+        <translation>Aggiungi 1 per 3 dei 5 onori in ogni colore di 4+ carte</translation>
+    </message>
+    <message>
+        <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
+        <translation>±1 se assi+dieci−donne−fanti &gt;2 / &lt;−2  (Bergen)</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Correzioni dei punti totali</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Punti di corta</translation>
+    </message>
+    <message>
+        <source>Short  Suit Points only apply to suit contracts.</source>
+        <translation>I punti di corta valgono solo nei contratti a colore.</translation>
+    </message>
+    <message>
+        <source>Whether Dummy or Declarer Points apply is defined in each pattern.</source>
+        <translation>Ogni schema stabilisce se valgono i punti del morto o del giocante.</translation>
+    </message>
+    <message>
+        <source>Length Points (LP)</source>
+        <translation>Punti lunghezza (PL)</translation>
+    </message>
+    <message>
+        <source>One length point for every card over 4 in every suit.</source>
+        <translation>Un punto lunghezza per ogni carta oltre la quarta in ogni colore.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 3 trump</source>
+        <translation>Punti del morto con 3 atout</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 4+ trump</source>
+        <translation>Punti del morto con 4+ atout</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Punti del giocante</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <source>Singleton</source>
+        <translation>Singolo</translation>
+    </message>
+    <message>
+        <source>Doubleton</source>
+        <translation>Doubleton</translation>
+    </message>
+    <message>
+        <source>Honor adjustments</source>
+        <translation>Correzioni per gli onori</translation>
+    </message>
+    <message>
+        <source>Singleton A</source>
+        <translation>Singolo A</translation>
+    </message>
+    <message>
+        <source>Singleton K</source>
+        <translation>Singolo K</translation>
+    </message>
+    <message>
+        <source>Singleton Q</source>
+        <translation>Singolo Q</translation>
+    </message>
+    <message>
+        <source>Singleton J</source>
+        <translation>Singolo J</translation>
+    </message>
+    <message>
+        <source>Doubleton AK</source>
+        <translation>Doubleton AK</translation>
+    </message>
+    <message>
+        <source>Doubleton AQ</source>
+        <translation>Doubleton AQ</translation>
+    </message>
+    <message>
+        <source>Doubleton AJ</source>
+        <translation>Doubleton AJ</translation>
+    </message>
+    <message>
+        <source>Doubleton KQ</source>
+        <translation>Doubleton KQ</translation>
+    </message>
+    <message>
+        <source>Doubleton KJ</source>
+        <translation>Doubleton KJ</translation>
+    </message>
+    <message>
+        <source>Doubleton QJ</source>
+        <translation>Doubleton QJ</translation>
+    </message>
+    <message>
+        <source>Doubleton Ax</source>
+        <translation>Doubleton Ax</translation>
+    </message>
+    <message>
+        <source>Doubleton Kx</source>
+        <translation>Doubleton Kx</translation>
+    </message>
+    <message>
+        <source>Doubleton Qx</source>
+        <translation>Doubleton Qx</translation>
+    </message>
+    <message>
+        <source>Doubleton Jx</source>
+        <translation>Doubleton Jx</translation>
+    </message>
+    <message>
+        <source>Other adjustments</source>
+        <translation>Altre correzioni</translation>
+    </message>
+    <message>
+        <source>Total Points include:</source>
+        <translation>I punti totali comprendono:</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TBidBox</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contratto</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TDetailForm</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Contratto A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Contratto B</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternLibraryForm</name>
+    <message>
+        <source>Hand Pattern Library</source>
+        <translation>Archivio schemi mano</translation>
+    </message>
+    <message>
+        <source>Select hand pattern from Pattern Library</source>
+        <translation>Scegli uno schema dall&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Name this hand pattern</source>
+        <translation>Nome di questo schema</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Pattern not saved</source>
+        <translation>Schema non salvato</translation>
+    </message>
+    <message>
+        <source>Select pattern</source>
+        <translation>Scegliere uno schema</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternPage</name>
+    <message>
+        <source>Tech mode bid</source>
+        <translation>Dichiarazione in modo tecnico</translation>
+    </message>
+    <message>
+        <source>This Pattern should be</source>
+        <translation>Questo schema è</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <translation>Incluso</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Escluso</translation>
+    </message>
+    <message>
+        <source>Must meet </source>
+        <translation>Deve rispettare </translation>
+    </message>
+    <message>
+        <source>No set rule</source>
+        <translation>Nessuna regola</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>Regola del 20</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>Regola del 22</translation>
+    </message>
+    <message>
+        <source>Key Cards</source>
+        <translation>Carte chiave</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Assi</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controlli</translation>
+    </message>
+    <message>
+        <source>Trump for distribution points</source>
+        <translation>Atout per i punti distribuzionali</translation>
+    </message>
+    <message>
+        <source>Distribution Points</source>
+        <translation>Punti distribuzionali</translation>
+    </message>
+    <message>
+        <source>Dummy Points</source>
+        <translation>Punti del morto</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Punti del giocante</translation>
+    </message>
+    <message>
+        <source>Suit Requirements</source>
+        <translation>Requisiti dei colori</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Top Honors</source>
+        <translation>Onori maggiori</translation>
+    </message>
+    <message>
+        <source>Always Deal</source>
+        <translation>Dare sempre</translation>
+    </message>
+    <message>
+        <source>Never Deal</source>
+        <translation>Non dare mai</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Balanced Distribution</source>
+        <translation>Distribuzione bilanciata</translation>
+    </message>
+    <message>
+        <source>Balanced Allowances</source>
+        <translation>Eccezioni bilanciata</translation>
+    </message>
+    <message>
+        <source>5422 Shape OK</source>
+        <translation>Distribuzione 5422 ammessa</translation>
+    </message>
+    <message>
+        <source>Singleton A, K, or Q</source>
+        <translation>Singolo A, K o Q</translation>
+    </message>
+    <message>
+        <source>Allow 6 card minor</source>
+        <translation>Minore sesto ammesso</translation>
+    </message>
+    <message>
+        <source>Allow 5 card Major</source>
+        <translation>Nobile quinto ammesso</translation>
+    </message>
+    <message>
+        <source>Relative Lengths</source>
+        <translation>Lunghezze relative</translation>
+    </message>
+    <message>
+        <source>Combined HCP</source>
+        <translation>PO combinati</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPreVueForm</name>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Anteprima smazzate</translation>
+    </message>
+    <message>
+        <source>Sort suit on</source>
+        <translation>Ordina i colori per</translation>
+    </message>
+    <message>
+        <source>Show Hand</source>
+        <translation>Mostra mano</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Click columm header to sort.</source>
+        <translation>Fare clic sull&apos;intestazione di colonna per ordinare.</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TRestrictForm</name>
+    <message>
+        <source>Define Hand Patterns</source>
+        <translation>Definisci gli schemi della mano</translation>
+    </message>
+    <message>
+        <source>Hand Definition Library</source>
+        <translation>Archivio definizioni mano</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>All 13 cards must be dealt</source>
+        <translation>Tutte le 13 carte devono essere date</translation>
+    </message>
+    <message>
+        <source>Clear all cards</source>
+        <translation>Cancella carte</translation>
+    </message>
+    <message>
+        <source>Use Patterns</source>
+        <translation>Usa schemi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Use Cards</source>
+        <translation>Usa carte</translation>
+    </message>
+    <message>
+        <source>Erase All Patterns</source>
+        <translation>Cancella schemi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Next 5</source>
+        <translation>Successivi 5</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Prior 5</source>
+        <translation>Precedenti 5</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Pattern # %1 of %2</source>
+        <translation>Schema %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TVMMainUnit</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Read deals from bridge file</source>
+        <translation>Leggi smazzate da file di bridge</translation>
+    </message>
+    <message>
+        <source>Save deals to bridge file</source>
+        <translation>Salva smazzate in file di bridge</translation>
+    </message>
+    <message>
+        <source>Save deals to CSV</source>
+        <translation>Salva smazzate in CSV</translation>
+    </message>
+    <message>
+        <source>Print output</source>
+        <translation>Stampa risultati</translation>
+    </message>
+    <message>
+        <source>Save output to CSV file</source>
+        <translation>Salva risultati in file CSV</translation>
+    </message>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Anteprima smazzate</translation>
+    </message>
+    <message>
+        <source>View/Print Deals</source>
+        <translation>Mostra/stampa smazzate</translation>
+    </message>
+    <message>
+        <source>Brute Force</source>
+        <translation>Forza bruta</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Correzioni dei punti totali</translation>
+    </message>
+    <message>
+        <source>Project files</source>
+        <translation>File di progetto</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guida per l&apos;utente</translation>
+    </message>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Informazioni su Vellomar</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Attacchi</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Decisioni licitative</translation>
+    </message>
+    <message>
+        <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
+        <translation>Risultati double dummy di DDS, il risolutore di Bo Haglund e Soren Hein</translation>
+    </message>
+</context>
+</TS>

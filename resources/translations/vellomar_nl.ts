@@ -1,0 +1,1330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>bridgeconst</name>
+    <message>
+        <source>Tricks</source>
+        <translation>Slagen</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Noord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Oost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Zuid</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Klaveren</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Ruiten</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Harten</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Schoppen</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-Z</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Allen</translation>
+    </message>
+</context>
+<context>
+    <name>prjconst</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Pct. Made</source>
+        <translation>Pct. gemaakt</translation>
+    </message>
+    <message>
+        <source>N-S Ave. Score</source>
+        <translation>N-Z gem. score</translation>
+    </message>
+    <message>
+        <source>IMPs vs. XX</source>
+        <translation>IMPs t.o.v. XX</translation>
+    </message>
+    <message>
+        <source>IMPs vs. Par</source>
+        <translation>IMPs t.o.v. par</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Ave. Score</source>
+        <translation>Gem. score</translation>
+    </message>
+    <message>
+        <source>IMPs Vs. Par</source>
+        <translation>IMPs t.o.v. par</translation>
+    </message>
+    <message>
+        <source>Append to the end of this file: </source>
+        <translation>Toevoegen aan het einde van dit bestand: </translation>
+    </message>
+    <message>
+        <source>Deal(s) appended to file</source>
+        <translation>Spel(len) aan bestand toegevoegd</translation>
+    </message>
+    <message>
+        <source>Only .sql or .pbn file types are allowed</source>
+        <translation>Alleen .sql- of .pbn-bestanden zijn toegestaan</translation>
+    </message>
+    <message>
+        <source>PBN file written</source>
+        <translation>PBN-bestand geschreven</translation>
+    </message>
+    <message>
+        <source>Replace this existing file</source>
+        <translation>Dit bestaande bestand vervangen</translation>
+    </message>
+    <message>
+        <source>Calculation terminated</source>
+        <translation>Berekening afgebroken</translation>
+    </message>
+    <message>
+        <source>Deal error</source>
+        <translation>Fout in spel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Must be &lt;= number of deals in PBN file.... </source>
+        <translation>Moet &lt;= het aantal spellen in het PBN-bestand zijn.... </translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Spellen delen</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Uitkomsten</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Biedbeslissingen</translation>
+    </message>
+    <message>
+        <source>Totally Random</source>
+        <translation>Volledig willekeurig</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Patronen</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>Regel van 20</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>Regel van 22</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <extracomment>Short for &quot;Excluded&quot; before a pattern the hand must not match.</extracomment>
+        <translation>Uitg.</translation>
+    </message>
+    <message>
+        <source>Must be at least 1 deal</source>
+        <translation>Minstens 1 spel</translation>
+    </message>
+    <message>
+        <source>%s must have exactly 13 cards.</source>
+        <translation>%s moet precies 13 kaarten hebben.</translation>
+    </message>
+    <message>
+        <source>Make sure the contract is correct then click &quot;Create Deals&quot;</source>
+        <translation>Controleer of het contract klopt en klik dan op &quot;Spellen delen&quot;</translation>
+    </message>
+    <message>
+        <source>South can not use patterns when testing opening leads.</source>
+        <translation>Zuid kan geen patronen gebruiken bij het testen van uitkomsten.</translation>
+    </message>
+    <message>
+        <source>After XXX million hands no deal was found to match your patterns. You can always terminate processing by hitting &lt;Esc&gt;. Continue searching? </source>
+        <translation>Na XXX miljoen handen is geen spel gevonden dat aan uw patronen voldoet. U kunt de verwerking altijd afbreken met &lt;Esc&gt;. Verder zoeken? </translation>
+    </message>
+    <message>
+        <source>Processing terminated</source>
+        <translation>Verwerking afgebroken</translation>
+    </message>
+    <message>
+        <source>From %.0n deals</source>
+        <translation>Uit %.0n spellen</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>Total time: %.2n seconds</source>
+        <translation>Totale tijd: %.2n seconden</translation>
+    </message>
+    <message>
+        <source>Results per minute: %.0n </source>
+        <translation>Resultaten per minuut: %.0n </translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a whole number</source>
+        <translation>&quot;%s&quot; is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>B Contract must be higher than A Contract</source>
+        <translation>Contract B moet hoger zijn dan contract A</translation>
+    </message>
+    <message>
+        <source>B Contract level must be higher than 1</source>
+        <translation>Het niveau van contract B moet hoger zijn dan 1</translation>
+    </message>
+    <message>
+        <source>Storing data</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Calculating DD Results</source>
+        <translation>DD-resultaten berekenen</translation>
+    </message>
+    <message>
+        <source>DD calculations terminated</source>
+        <translation>DD-berekeningen afgebroken</translation>
+    </message>
+    <message>
+        <source>Alert: North&apos;s total points based on %s as trump, not %s</source>
+        <translation>Let op: de totaalpunten van Noord gaan uit van %s als troef, niet %s</translation>
+    </message>
+    <message>
+        <source>IMPs vs.</source>
+        <translation>IMPs t.o.v.</translation>
+    </message>
+    <message>
+        <source>if -2</source>
+        <translation>bij -2</translation>
+    </message>
+    <message>
+        <source>Trump</source>
+        <translation>Troef</translation>
+    </message>
+    <message>
+        <source>Blast to</source>
+        <translation>Direct naar</translation>
+    </message>
+    <message>
+        <source>Use RKC</source>
+        <translation>RKC gebruiken</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Totaalpunten</translation>
+    </message>
+    <message>
+        <source>Adjusted Total Points</source>
+        <translation>Gecorrigeerde totaalpunten</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Dekkaarten</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Calculate Total Points</source>
+        <translation>Totaalpunten berekenen</translation>
+    </message>
+    <message>
+        <source>Calculating values</source>
+        <translation>Waarden berekenen</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.0n to %.0n</source>
+        <translation>%s van Noord loopt van %.0n tot %.0n</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.1n to %.1n</source>
+        <translation>%s van Noord loopt van %.1n tot %.1n</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invitatie</translation>
+    </message>
+    <message>
+        <source>Down 2+</source>
+        <translation>2+ down</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totalen</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Exacte totaalpunten van Zuid</translation>
+    </message>
+    <message>
+        <source>North&apos;s Optimum Accept Value = x.x</source>
+        <translation>Optimale acceptatiewaarde van Noord = x.x</translation>
+    </message>
+    <message>
+        <source>or &lt;</source>
+        <translation>of &lt;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>After a point value: that value or more.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Illegal value</source>
+        <translation>Ongeldige waarde</translation>
+    </message>
+    <message>
+        <source>pattern set to totally random</source>
+        <translation>patroon op volledig willekeurig gezet</translation>
+    </message>
+    <message>
+        <source>Both these file created:</source>
+        <translation>Deze beide bestanden zijn gemaakt:</translation>
+    </message>
+    <message>
+        <source>Close CVS file</source>
+        <translation>Sluit het CSV-bestand</translation>
+    </message>
+    <message>
+        <source>The file can not be written. Is it open in another program?</source>
+        <translation>Het bestand kan niet geschreven worden. Is het geopend in een ander programma?</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>All 4</source>
+        <translation>Alle 4</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <extracomment>Short for &quot;Sequence&quot; (suit sorting order).</extracomment>
+        <translation>Volg.</translation>
+    </message>
+    <message>
+        <source>HCP</source>
+        <translation>HCP</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <extracomment>Short for &quot;Total Points&quot;.</extracomment>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Verdeling</translation>
+    </message>
+    <message>
+        <source>Long Points - NT</source>
+        <translation>Lengtepunten - SA</translation>
+    </message>
+    <message>
+        <source>Long Points - Suit</source>
+        <translation>Lengtepunten - troefkleur</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Korte-kleurpunten</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - NT</source>
+        <translation>Honneurcorrecties - SA</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Suit</source>
+        <translation>Honneurcorrecties - troefkleur</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Other</source>
+        <translation>Honneurcorrecties - overige</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Uitkomsten</translation>
+    </message>
+    <message>
+        <source>Set %</source>
+        <translation>Down %</translation>
+    </message>
+    <message>
+        <source>Results after %.0n deals</source>
+        <translation>Resultaten na %.0n spellen</translation>
+    </message>
+    <message>
+        <source>Expected IMPS Won: Contract A  vs. Contract B</source>
+        <extracomment>&quot;Contract A&quot; and &quot;Contract B&quot; stay as they are: the two contracts replace them.</extracomment>
+        <translation>Verwachte IMPs winst: Contract A  tegen Contract B</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Kracht</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Lange kleur</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Korte kleur</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>Gemiddelde IMPs</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>Gemiddelde score</translation>
+    </message>
+    <message>
+        <source>Total Deals</source>
+        <translation>Totaal spellen</translation>
+    </message>
+    <message>
+        <source>Too few cards dealt to %s, pattern %d</source>
+        <translation>Te weinig kaarten aan %s gegeven, patroon %d</translation>
+    </message>
+    <message>
+        <source>Too many cards dealt to %s, pattern %d</source>
+        <translation>Te veel kaarten aan %s gegeven, patroon %d</translation>
+    </message>
+    <message>
+        <source>Too few %s dealt</source>
+        <translation>Te weinig %s gegeven</translation>
+    </message>
+    <message>
+        <source>Too many %s dealt</source>
+        <translation>Te veel %s gegeven</translation>
+    </message>
+    <message>
+        <source>%s can not be dealt to both %s and %s.</source>
+        <translation>%s kan niet aan zowel %s als %s gegeven worden.</translation>
+    </message>
+    <message>
+        <source>Same card dealt to two hands</source>
+        <translation>Dezelfde kaart aan twee handen gegeven</translation>
+    </message>
+    <message>
+        <source>is an Illegal Card</source>
+        <translation>is een ongeldige kaart</translation>
+    </message>
+    <message>
+        <source>Illegal range</source>
+        <translation>Ongeldig bereik</translation>
+    </message>
+    <message>
+        <source>Values must be between nnn and mmm</source>
+        <translation>Waarden moeten tussen nnn en mmm liggen</translation>
+    </message>
+    <message>
+        <source>Invalid Honor requirement</source>
+        <translation>Ongeldige honneureis</translation>
+    </message>
+    <message>
+        <source>Invalid combined HCP</source>
+        <translation>Ongeldige gecombineerde HCP</translation>
+    </message>
+    <message>
+        <source>Only 13 cards allowed per suit!</source>
+        <translation>Maximaal 13 kaarten per kleur!</translation>
+    </message>
+    <message>
+        <source>If one pattern defines an invitational contract, all patterns for that hand must.</source>
+        <translation>Als één patroon een invitatiecontract vastlegt, moeten alle patronen van die hand dat doen.</translation>
+    </message>
+    <message>
+        <source>Declarer must be North or South</source>
+        <translation>De leider moet Noord of Zuid zijn</translation>
+    </message>
+    <message>
+        <source>Every definition must have at least one Included pattern</source>
+        <translation>Elke definitie moet minstens één opgenomen patroon hebben</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Translated by</source>
+        <translation>Vertaald door</translation>
+    </message>
+</context>
+<context>
+    <name>vm::BiddingPages</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Contract A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Contract B</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>Made exactly</source>
+        <translation>Precies</translation>
+    </message>
+    <message>
+        <source>Made at least</source>
+        <translation>Minstens</translation>
+    </message>
+    <message>
+        <source>Compare Bids</source>
+        <translation>Vergelijken</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invitatie</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepteren</translation>
+    </message>
+    <message>
+        <source>RKC Slam Try</source>
+        <translation>RKC-slempoging</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Noord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Oost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Zuid</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Leider</translation>
+    </message>
+    <message>
+        <source>Keys needed for slam</source>
+        <translation>Sleutelkaarten nodig voor slem</translation>
+    </message>
+    <message>
+        <source>Trump Q needed for slam</source>
+        <translation>Troefvrouw nodig voor slem</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Exacte totaalpunten van Zuid</translation>
+    </message>
+    <message>
+        <source>Table data</source>
+        <translation>Tabelgegevens</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>Gemiddelde IMPs</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Gemiddelde score</translation>
+    </message>
+    <message>
+        <source>Pct. made</source>
+        <translation>Pct. gemaakt</translation>
+    </message>
+    <message>
+        <source>Total deals</source>
+        <translation>Totaal spellen</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alle IMPs</translation>
+    </message>
+    <message>
+        <source>Game try</source>
+        <translation>Manchepoging</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Kracht</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Lange kleur</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Korte kleur</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Dekkaarten</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Totaalpunten</translation>
+    </message>
+    <message>
+        <source>X if -2</source>
+        <translation>X bij -2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadGrid</name>
+    <message>
+        <source>Lead</source>
+        <translation>Uitkomst</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>Pct</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadsPage</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
+    </message>
+</context>
+<context>
+    <name>vm::RunOptionsPanel</name>
+    <message>
+        <source>Vulnerability</source>
+        <translation>Kwetsbaarheid</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-Z</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Allen</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Gever</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Noord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Oost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Zuid</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Number of deals</source>
+        <translation>Aantal spellen</translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Spellen delen</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyseren</translation>
+    </message>
+    <message>
+        <source>Clear all hands</source>
+        <translation>Alle handen wissen</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Doneren</translation>
+    </message>
+    <message>
+        <source>Filtered from</source>
+        <translation>Gefilterd uit</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Totale tijd</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Speeltijd</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAbout</name>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Over Vellomar</translation>
+    </message>
+    <message>
+        <source>by the Vellomar team</source>
+        <translation>door het Vellomar-team</translation>
+    </message>
+    <message>
+        <source>With thanks to Pellaro for help in the development of this program.</source>
+        <translation>Met dank aan Pellaro voor de hulp bij de ontwikkeling van dit programma.</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Terug</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAdjForm</name>
+    <message>
+        <source>Deduct 1 for an aceless hand</source>
+        <translation>1 eraf voor een hand zonder azen</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 aces</source>
+        <translation>1 erbij voor 4 azen</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 10s</source>
+        <translation>1 erbij voor 4 tienen</translation>
+    </message>
+    <message>
+        <source>Add 1 for (Aces + 10s) &gt;= 4</source>
+        <translation>1 erbij als (azen + tienen) &gt;= 4</translation>
+    </message>
+    <message>
+        <source>Subtract 1 for 4333 shape</source>
+        <translation>1 eraf voor 4333-verdeling</translation>
+    </message>
+    <message>
+        <source>Add 1 for 3 of the 5 honors in each suit that is 4+ long</source>
+        <translation>1 erbij voor 3 van de 5 honneurs in elke kleur van 4+ kaarten</translation>
+    </message>
+    <message>
+        <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
+        <translation>±1 als azen+tienen−vrouwen−boeren &gt;2 / &lt;−2  (Bergen)</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Correcties totaalpunten</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Korte-kleurpunten</translation>
+    </message>
+    <message>
+        <source>Short  Suit Points only apply to suit contracts.</source>
+        <translation>Korte-kleurpunten gelden alleen in troefcontracten.</translation>
+    </message>
+    <message>
+        <source>Whether Dummy or Declarer Points apply is defined in each pattern.</source>
+        <translation>Of dummy- of leiderpunten gelden, staat in elk patroon.</translation>
+    </message>
+    <message>
+        <source>Length Points (LP)</source>
+        <translation>Lengtepunten (LP)</translation>
+    </message>
+    <message>
+        <source>One length point for every card over 4 in every suit.</source>
+        <translation>Eén lengtepunt voor elke kaart boven de 4 in elke kleur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 3 trump</source>
+        <translation>Dummypunten met 3 troeven</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 4+ trump</source>
+        <translation>Dummypunten met 4+ troeven</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Leiderpunten</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Renonce</translation>
+    </message>
+    <message>
+        <source>Singleton</source>
+        <translation>Singleton</translation>
+    </message>
+    <message>
+        <source>Doubleton</source>
+        <translation>Doubleton</translation>
+    </message>
+    <message>
+        <source>Honor adjustments</source>
+        <translation>Honneurcorrecties</translation>
+    </message>
+    <message>
+        <source>Singleton A</source>
+        <translation>Singleton A</translation>
+    </message>
+    <message>
+        <source>Singleton K</source>
+        <translation>Singleton K</translation>
+    </message>
+    <message>
+        <source>Singleton Q</source>
+        <translation>Singleton Q</translation>
+    </message>
+    <message>
+        <source>Singleton J</source>
+        <translation>Singleton J</translation>
+    </message>
+    <message>
+        <source>Doubleton AK</source>
+        <translation>Doubleton AK</translation>
+    </message>
+    <message>
+        <source>Doubleton AQ</source>
+        <translation>Doubleton AQ</translation>
+    </message>
+    <message>
+        <source>Doubleton AJ</source>
+        <translation>Doubleton AJ</translation>
+    </message>
+    <message>
+        <source>Doubleton KQ</source>
+        <translation>Doubleton KQ</translation>
+    </message>
+    <message>
+        <source>Doubleton KJ</source>
+        <translation>Doubleton KJ</translation>
+    </message>
+    <message>
+        <source>Doubleton QJ</source>
+        <translation>Doubleton QJ</translation>
+    </message>
+    <message>
+        <source>Doubleton Ax</source>
+        <translation>Doubleton Ax</translation>
+    </message>
+    <message>
+        <source>Doubleton Kx</source>
+        <translation>Doubleton Kx</translation>
+    </message>
+    <message>
+        <source>Doubleton Qx</source>
+        <translation>Doubleton Qx</translation>
+    </message>
+    <message>
+        <source>Doubleton Jx</source>
+        <translation>Doubleton Jx</translation>
+    </message>
+    <message>
+        <source>Other adjustments</source>
+        <translation>Overige correcties</translation>
+    </message>
+    <message>
+        <source>Total Points include:</source>
+        <translation>Totaalpunten omvatten:</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TBidBox</name>
+    <message>
+        <source>Contract</source>
+        <translation>Contract</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TDetailForm</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Contract A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Contract B</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Terug</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternLibraryForm</name>
+    <message>
+        <source>Hand Pattern Library</source>
+        <translation>Bibliotheek handpatronen</translation>
+    </message>
+    <message>
+        <source>Select hand pattern from Pattern Library</source>
+        <translation>Kies een handpatroon uit de bibliotheek</translation>
+    </message>
+    <message>
+        <source>Name this hand pattern</source>
+        <translation>Geef dit handpatroon een naam</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Pattern not saved</source>
+        <translation>Patroon niet bewaard</translation>
+    </message>
+    <message>
+        <source>Select pattern</source>
+        <translation>Kies een patroon</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternPage</name>
+    <message>
+        <source>Tech mode bid</source>
+        <translation>Bod in techniekmodus</translation>
+    </message>
+    <message>
+        <source>This Pattern should be</source>
+        <translation>Dit patroon is</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <translation>Opgenomen</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Uitgesloten</translation>
+    </message>
+    <message>
+        <source>Must meet </source>
+        <translation>Moet voldoen aan </translation>
+    </message>
+    <message>
+        <source>No set rule</source>
+        <translation>Geen regel</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>Regel van 20</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>Regel van 22</translation>
+    </message>
+    <message>
+        <source>Key Cards</source>
+        <translation>Sleutelkaarten</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Azen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Heren</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Trump for distribution points</source>
+        <translation>Troef voor verdelingspunten</translation>
+    </message>
+    <message>
+        <source>Distribution Points</source>
+        <translation>Verdelingspunten</translation>
+    </message>
+    <message>
+        <source>Dummy Points</source>
+        <translation>Dummypunten</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Leiderpunten</translation>
+    </message>
+    <message>
+        <source>Suit Requirements</source>
+        <translation>Kleureisen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Top Honors</source>
+        <translation>Tophonneurs</translation>
+    </message>
+    <message>
+        <source>Always Deal</source>
+        <translation>Altijd geven</translation>
+    </message>
+    <message>
+        <source>Never Deal</source>
+        <translation>Nooit geven</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Balanced Distribution</source>
+        <translation>Regelmatige verdeling</translation>
+    </message>
+    <message>
+        <source>Balanced Allowances</source>
+        <translation>Uitzonderingen regelmatig</translation>
+    </message>
+    <message>
+        <source>5422 Shape OK</source>
+        <translation>5422-verdeling toegestaan</translation>
+    </message>
+    <message>
+        <source>Singleton A, K, or Q</source>
+        <translation>Singleton A, K of Q</translation>
+    </message>
+    <message>
+        <source>Allow 6 card minor</source>
+        <translation>6-kaart lage kleur toegestaan</translation>
+    </message>
+    <message>
+        <source>Allow 5 card Major</source>
+        <translation>5-kaart hoge kleur toegestaan</translation>
+    </message>
+    <message>
+        <source>Relative Lengths</source>
+        <translation>Relatieve lengtes</translation>
+    </message>
+    <message>
+        <source>Combined HCP</source>
+        <translation>Gecombineerde HCP</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPreVueForm</name>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Spellen bekijken</translation>
+    </message>
+    <message>
+        <source>Sort suit on</source>
+        <translation>Kleur sorteren op</translation>
+    </message>
+    <message>
+        <source>Show Hand</source>
+        <translation>Hand tonen</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Click columm header to sort.</source>
+        <translation>Klik op een kolomkop om te sorteren.</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TRestrictForm</name>
+    <message>
+        <source>Define Hand Patterns</source>
+        <translation>Handpatronen vastleggen</translation>
+    </message>
+    <message>
+        <source>Hand Definition Library</source>
+        <translation>Bibliotheek handdefinities</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>All 13 cards must be dealt</source>
+        <translation>Alle 13 kaarten moeten gegeven worden</translation>
+    </message>
+    <message>
+        <source>Clear all cards</source>
+        <translation>Kaarten wissen</translation>
+    </message>
+    <message>
+        <source>Use Patterns</source>
+        <translation>Met patronen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Use Cards</source>
+        <translation>Met kaarten</translation>
+    </message>
+    <message>
+        <source>Erase All Patterns</source>
+        <translation>Patronen wissen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Next 5</source>
+        <translation>Volgende 5</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Prior 5</source>
+        <translation>Vorige 5</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Pattern # %1 of %2</source>
+        <translation>Patroon %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TVMMainUnit</name>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Read deals from bridge file</source>
+        <translation>Spellen lezen uit bridgebestand</translation>
+    </message>
+    <message>
+        <source>Save deals to bridge file</source>
+        <translation>Spellen bewaren in bridgebestand</translation>
+    </message>
+    <message>
+        <source>Save deals to CSV</source>
+        <translation>Spellen bewaren als CSV</translation>
+    </message>
+    <message>
+        <source>Print output</source>
+        <translation>Uitvoer afdrukken</translation>
+    </message>
+    <message>
+        <source>Save output to CSV file</source>
+        <translation>Uitvoer bewaren als CSV-bestand</translation>
+    </message>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Spellen bekijken</translation>
+    </message>
+    <message>
+        <source>View/Print Deals</source>
+        <translation>Spellen tonen/afdrukken</translation>
+    </message>
+    <message>
+        <source>Brute Force</source>
+        <translation>Brute force</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinees</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Zweeds</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Correcties totaalpunten</translation>
+    </message>
+    <message>
+        <source>Project files</source>
+        <translation>Projectbestanden</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Over Vellomar</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Uitkomsten</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Biedbeslissingen</translation>
+    </message>
+    <message>
+        <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
+        <translation>Double-dummyresultaten door DDS, de solver van Bo Haglund en Soren Hein</translation>
+    </message>
+</context>
+</TS>

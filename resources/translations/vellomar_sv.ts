@@ -1,0 +1,1330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="en">
+<context>
+    <name>bridgeconst</name>
+    <message>
+        <source>Tricks</source>
+        <translation>Stick</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Ö</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Öst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Väst</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Klöver</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Ruter</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Hjärter</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Spader</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>Ö-V</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alla</translation>
+    </message>
+</context>
+<context>
+    <name>prjconst</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Pct. Made</source>
+        <translation>Proc. hemgånget</translation>
+    </message>
+    <message>
+        <source>N-S Ave. Score</source>
+        <translation>N-S snittpoäng</translation>
+    </message>
+    <message>
+        <source>IMPs vs. XX</source>
+        <translation>IMP mot XX</translation>
+    </message>
+    <message>
+        <source>IMPs vs. Par</source>
+        <translation>IMP mot par</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Givar</translation>
+    </message>
+    <message>
+        <source>Ave. Score</source>
+        <translation>Snittpoäng</translation>
+    </message>
+    <message>
+        <source>IMPs Vs. Par</source>
+        <translation>IMP mot par</translation>
+    </message>
+    <message>
+        <source>Append to the end of this file: </source>
+        <translation>Lägg till i slutet av denna fil: </translation>
+    </message>
+    <message>
+        <source>Deal(s) appended to file</source>
+        <translation>Giv(ar) tillagda i filen</translation>
+    </message>
+    <message>
+        <source>Only .sql or .pbn file types are allowed</source>
+        <translation>Endast filtyperna .sql och .pbn är tillåtna</translation>
+    </message>
+    <message>
+        <source>PBN file written</source>
+        <translation>PBN-filen skriven</translation>
+    </message>
+    <message>
+        <source>Replace this existing file</source>
+        <translation>Ersätt denna befintliga fil</translation>
+    </message>
+    <message>
+        <source>Calculation terminated</source>
+        <translation>Beräkningen avbröts</translation>
+    </message>
+    <message>
+        <source>Deal error</source>
+        <translation>Fel i given</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Must be &lt;= number of deals in PBN file.... </source>
+        <translation>Måste vara &lt;= antalet givar i PBN-filen.... </translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Skapa givar</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Utspel</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Budbeslut</translation>
+    </message>
+    <message>
+        <source>Totally Random</source>
+        <translation>Helt slumpvis</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>20-regeln</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>22-regeln</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <extracomment>Short for &quot;Excluded&quot; before a pattern the hand must not match.</extracomment>
+        <translation>Exkl.</translation>
+    </message>
+    <message>
+        <source>Must be at least 1 deal</source>
+        <translation>Minst 1 giv</translation>
+    </message>
+    <message>
+        <source>%s must have exactly 13 cards.</source>
+        <translation>%s måste ha exakt 13 kort.</translation>
+    </message>
+    <message>
+        <source>Make sure the contract is correct then click &quot;Create Deals&quot;</source>
+        <translation>Kontrollera att kontraktet stämmer och klicka sedan på &quot;Skapa givar&quot;</translation>
+    </message>
+    <message>
+        <source>South can not use patterns when testing opening leads.</source>
+        <translation>Syd kan inte använda mönster när utspel testas.</translation>
+    </message>
+    <message>
+        <source>After XXX million hands no deal was found to match your patterns. You can always terminate processing by hitting &lt;Esc&gt;. Continue searching? </source>
+        <translation>Efter XXX miljoner händer hittades ingen giv som passar dina mönster. Du kan alltid avbryta med &lt;Esc&gt;. Fortsätta söka? </translation>
+    </message>
+    <message>
+        <source>Processing terminated</source>
+        <translation>Bearbetningen avbröts</translation>
+    </message>
+    <message>
+        <source>From %.0n deals</source>
+        <translation>Av %.0n givar</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
+    </message>
+    <message>
+        <source>Total time: %.2n seconds</source>
+        <translation>Total tid: %.2n sekunder</translation>
+    </message>
+    <message>
+        <source>Results per minute: %.0n </source>
+        <translation>Resultat per minut: %.0n </translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a whole number</source>
+        <translation>&quot;%s&quot; är inte ett heltal</translation>
+    </message>
+    <message>
+        <source>B Contract must be higher than A Contract</source>
+        <translation>Kontrakt B måste vara högre än kontrakt A</translation>
+    </message>
+    <message>
+        <source>B Contract level must be higher than 1</source>
+        <translation>Nivån på kontrakt B måste vara högre än 1</translation>
+    </message>
+    <message>
+        <source>Storing data</source>
+        <translation>Sparar data</translation>
+    </message>
+    <message>
+        <source>Calculating DD Results</source>
+        <translation>Beräknar DD-resultat</translation>
+    </message>
+    <message>
+        <source>DD calculations terminated</source>
+        <translation>DD-beräkningarna avbröts</translation>
+    </message>
+    <message>
+        <source>Alert: North&apos;s total points based on %s as trump, not %s</source>
+        <translation>Obs: Nords totalpoäng bygger på %s som trumf, inte %s</translation>
+    </message>
+    <message>
+        <source>IMPs vs.</source>
+        <translation>IMP mot</translation>
+    </message>
+    <message>
+        <source>if -2</source>
+        <translation>vid -2</translation>
+    </message>
+    <message>
+        <source>Trump</source>
+        <translation>Trumf</translation>
+    </message>
+    <message>
+        <source>Blast to</source>
+        <translation>Direkt till</translation>
+    </message>
+    <message>
+        <source>Use RKC</source>
+        <translation>Använd RKC</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Totalpoäng</translation>
+    </message>
+    <message>
+        <source>Adjusted Total Points</source>
+        <translation>Justerade totalpoäng</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Täckkort</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Calculate Total Points</source>
+        <translation>Beräkna totalpoäng</translation>
+    </message>
+    <message>
+        <source>Calculating values</source>
+        <translation>Beräknar värden</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.0n to %.0n</source>
+        <translation>Nords %s sträcker sig från %.0n till %.0n</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.1n to %.1n</source>
+        <translation>Nords %s sträcker sig från %.1n till %.1n</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invit</translation>
+    </message>
+    <message>
+        <source>Down 2+</source>
+        <translation>2+ straff</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Syds exakta totalpoäng</translation>
+    </message>
+    <message>
+        <source>North&apos;s Optimum Accept Value = x.x</source>
+        <translation>Nords optimala accepteringsvärde = x.x</translation>
+    </message>
+    <message>
+        <source>or &lt;</source>
+        <translation>eller &lt;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>After a point value: that value or more.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Illegal value</source>
+        <translation>Ogiltigt värde</translation>
+    </message>
+    <message>
+        <source>pattern set to totally random</source>
+        <translation>mönstret satt till helt slumpvis</translation>
+    </message>
+    <message>
+        <source>Both these file created:</source>
+        <translation>Båda dessa filer skapades:</translation>
+    </message>
+    <message>
+        <source>Close CVS file</source>
+        <translation>Stäng CSV-filen</translation>
+    </message>
+    <message>
+        <source>The file can not be written. Is it open in another program?</source>
+        <translation>Filen kan inte skrivas. Är den öppen i ett annat program?</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Valör</translation>
+    </message>
+    <message>
+        <source>All 4</source>
+        <translation>Alla 4</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <extracomment>Short for &quot;Sequence&quot; (suit sorting order).</extracomment>
+        <translation>Följd</translation>
+    </message>
+    <message>
+        <source>HCP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <extracomment>Short for &quot;Total Points&quot;.</extracomment>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Fördelning</translation>
+    </message>
+    <message>
+        <source>Long Points - NT</source>
+        <translation>Längdpoäng - NT</translation>
+    </message>
+    <message>
+        <source>Long Points - Suit</source>
+        <translation>Längdpoäng - färg</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Kortfärgspoäng</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - NT</source>
+        <translation>Honnörsjusteringar - NT</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Suit</source>
+        <translation>Honnörsjusteringar - färg</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Other</source>
+        <translation>Honnörsjusteringar - övriga</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Utspel</translation>
+    </message>
+    <message>
+        <source>Set %</source>
+        <translation>Straff %</translation>
+    </message>
+    <message>
+        <source>Results after %.0n deals</source>
+        <translation>Resultat efter %.0n givar</translation>
+    </message>
+    <message>
+        <source>Expected IMPS Won: Contract A  vs. Contract B</source>
+        <extracomment>&quot;Contract A&quot; and &quot;Contract B&quot; stay as they are: the two contracts replace them.</extracomment>
+        <translation>Förväntad IMP-vinst: Contract A  mot Contract B</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Styrka</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Långfärg</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Kortfärg</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>Snitt IMP</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>Snittpoäng</translation>
+    </message>
+    <message>
+        <source>Total Deals</source>
+        <translation>Givar totalt</translation>
+    </message>
+    <message>
+        <source>Too few cards dealt to %s, pattern %d</source>
+        <translation>För få kort givna till %s, mönster %d</translation>
+    </message>
+    <message>
+        <source>Too many cards dealt to %s, pattern %d</source>
+        <translation>För många kort givna till %s, mönster %d</translation>
+    </message>
+    <message>
+        <source>Too few %s dealt</source>
+        <translation>För få %s givna</translation>
+    </message>
+    <message>
+        <source>Too many %s dealt</source>
+        <translation>För många %s givna</translation>
+    </message>
+    <message>
+        <source>%s can not be dealt to both %s and %s.</source>
+        <translation>%s kan inte ges till både %s och %s.</translation>
+    </message>
+    <message>
+        <source>Same card dealt to two hands</source>
+        <translation>Samma kort givet till två händer</translation>
+    </message>
+    <message>
+        <source>is an Illegal Card</source>
+        <translation>är ett ogiltigt kort</translation>
+    </message>
+    <message>
+        <source>Illegal range</source>
+        <translation>Ogiltigt intervall</translation>
+    </message>
+    <message>
+        <source>Values must be between nnn and mmm</source>
+        <translation>Värdena måste ligga mellan nnn och mmm</translation>
+    </message>
+    <message>
+        <source>Invalid Honor requirement</source>
+        <translation>Ogiltigt honnörskrav</translation>
+    </message>
+    <message>
+        <source>Invalid combined HCP</source>
+        <translation>Ogiltiga kombinerade HP</translation>
+    </message>
+    <message>
+        <source>Only 13 cards allowed per suit!</source>
+        <translation>Högst 13 kort per färg!</translation>
+    </message>
+    <message>
+        <source>If one pattern defines an invitational contract, all patterns for that hand must.</source>
+        <translation>Om ett mönster anger ett inviteringskontrakt måste alla mönster för den handen göra det.</translation>
+    </message>
+    <message>
+        <source>Declarer must be North or South</source>
+        <translation>Spelföraren måste vara Nord eller Syd</translation>
+    </message>
+    <message>
+        <source>Every definition must have at least one Included pattern</source>
+        <translation>Varje definition måste ha minst ett inkluderat mönster</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Translated by</source>
+        <translation>Översatt av</translation>
+    </message>
+</context>
+<context>
+    <name>vm::BiddingPages</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Kontrakt A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Kontrakt B</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Made exactly</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>Made at least</source>
+        <translation>Minst</translation>
+    </message>
+    <message>
+        <source>Compare Bids</source>
+        <translation>Jämför bud</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invit</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>RKC Slam Try</source>
+        <translation>RKC-slamförsök</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Öst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Väst</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Spelförare</translation>
+    </message>
+    <message>
+        <source>Keys needed for slam</source>
+        <translation>Nyckelkort som behövs för slam</translation>
+    </message>
+    <message>
+        <source>Trump Q needed for slam</source>
+        <translation>Trumfdam behövs för slam</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>Syds exakta totalpoäng</translation>
+    </message>
+    <message>
+        <source>Table data</source>
+        <translation>Tabelldata</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>Snitt IMP</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Snittpoäng</translation>
+    </message>
+    <message>
+        <source>Pct. made</source>
+        <translation>Proc. hemgånget</translation>
+    </message>
+    <message>
+        <source>Total deals</source>
+        <translation>Givar totalt</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alla IMP</translation>
+    </message>
+    <message>
+        <source>Game try</source>
+        <translation>Utgångsförsök</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Styrka</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>Långfärg</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>Kortfärg</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>Täckkort</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>LTC</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Totalpoäng</translation>
+    </message>
+    <message>
+        <source>X if -2</source>
+        <translation>X vid -2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadGrid</name>
+    <message>
+        <source>Lead</source>
+        <translation>Utspel</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>Proc.</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadsPage</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultat</translation>
+    </message>
+</context>
+<context>
+    <name>vm::RunOptionsPanel</name>
+    <message>
+        <source>Vulnerability</source>
+        <translation>Zon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>Ö-V</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Giv</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Öst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Väst</translation>
+    </message>
+    <message>
+        <source>Number of deals</source>
+        <translation>Antal givar</translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>Skapa givar</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analysera</translation>
+    </message>
+    <message>
+        <source>Clear all hands</source>
+        <translation>Rensa alla händer</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donera</translation>
+    </message>
+    <message>
+        <source>Filtered from</source>
+        <translation>Filtrerat ur</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Total tid</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Speltid</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAbout</name>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Om Vellomar</translation>
+    </message>
+    <message>
+        <source>by the Vellomar team</source>
+        <translation>av Vellomar-teamet</translation>
+    </message>
+    <message>
+        <source>With thanks to Pellaro for help in the development of this program.</source>
+        <translation>Tack till Pellaro för hjälpen med utvecklingen av detta program.</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAdjForm</name>
+    <message>
+        <source>Deduct 1 for an aceless hand</source>
+        <translation>Dra av 1 för en hand utan ess</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 aces</source>
+        <translation>Lägg till 1 för 4 ess</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 10s</source>
+        <translation>Lägg till 1 för 4 tior</translation>
+    </message>
+    <message>
+        <source>Add 1 for (Aces + 10s) &gt;= 4</source>
+        <translation>Lägg till 1 när (ess + tior) &gt;= 4</translation>
+    </message>
+    <message>
+        <source>Subtract 1 for 4333 shape</source>
+        <translation>Dra av 1 för 4333-fördelning</translation>
+    </message>
+    <message>
+        <source>Add 1 for 3 of the 5 honors in each suit that is 4+ long</source>
+        <translation>Lägg till 1 för 3 av de 5 honnörerna i varje färg med 4+ kort</translation>
+    </message>
+    <message>
+        <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
+        <translation>±1 när ess+tior−damer−knektar &gt;2 / &lt;−2  (Bergen)</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Justering av totalpoäng</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>Kortfärgspoäng</translation>
+    </message>
+    <message>
+        <source>Short  Suit Points only apply to suit contracts.</source>
+        <translation>Kortfärgspoäng gäller bara i trumfkontrakt.</translation>
+    </message>
+    <message>
+        <source>Whether Dummy or Declarer Points apply is defined in each pattern.</source>
+        <translation>Om träkarls- eller spelförarpoäng gäller anges i varje mönster.</translation>
+    </message>
+    <message>
+        <source>Length Points (LP)</source>
+        <translation>Längdpoäng (LP)</translation>
+    </message>
+    <message>
+        <source>One length point for every card over 4 in every suit.</source>
+        <translation>En längdpoäng för varje kort över 4 i varje färg.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 3 trump</source>
+        <translation>Träkarlspoäng med 3 trumf</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 4+ trump</source>
+        <translation>Träkarlspoäng med 4+ trumf</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Spelförarpoäng</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Renons</translation>
+    </message>
+    <message>
+        <source>Singleton</source>
+        <translation>Singelton</translation>
+    </message>
+    <message>
+        <source>Doubleton</source>
+        <translation>Dubbelton</translation>
+    </message>
+    <message>
+        <source>Honor adjustments</source>
+        <translation>Honnörsjusteringar</translation>
+    </message>
+    <message>
+        <source>Singleton A</source>
+        <translation>Singelton A</translation>
+    </message>
+    <message>
+        <source>Singleton K</source>
+        <translation>Singelton K</translation>
+    </message>
+    <message>
+        <source>Singleton Q</source>
+        <translation>Singelton Q</translation>
+    </message>
+    <message>
+        <source>Singleton J</source>
+        <translation>Singelton J</translation>
+    </message>
+    <message>
+        <source>Doubleton AK</source>
+        <translation>Dubbelton AK</translation>
+    </message>
+    <message>
+        <source>Doubleton AQ</source>
+        <translation>Dubbelton AQ</translation>
+    </message>
+    <message>
+        <source>Doubleton AJ</source>
+        <translation>Dubbelton AJ</translation>
+    </message>
+    <message>
+        <source>Doubleton KQ</source>
+        <translation>Dubbelton KQ</translation>
+    </message>
+    <message>
+        <source>Doubleton KJ</source>
+        <translation>Dubbelton KJ</translation>
+    </message>
+    <message>
+        <source>Doubleton QJ</source>
+        <translation>Dubbelton QJ</translation>
+    </message>
+    <message>
+        <source>Doubleton Ax</source>
+        <translation>Dubbelton Ax</translation>
+    </message>
+    <message>
+        <source>Doubleton Kx</source>
+        <translation>Dubbelton Kx</translation>
+    </message>
+    <message>
+        <source>Doubleton Qx</source>
+        <translation>Dubbelton Qx</translation>
+    </message>
+    <message>
+        <source>Doubleton Jx</source>
+        <translation>Dubbelton Jx</translation>
+    </message>
+    <message>
+        <source>Other adjustments</source>
+        <translation>Övriga justeringar</translation>
+    </message>
+    <message>
+        <source>Total Points include:</source>
+        <translation>Totalpoäng omfattar:</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TBidBox</name>
+    <message>
+        <source>Contract</source>
+        <translation>Kontrakt</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TDetailForm</name>
+    <message>
+        <source>A Contract</source>
+        <translation>Kontrakt A</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>Kontrakt B</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternLibraryForm</name>
+    <message>
+        <source>Hand Pattern Library</source>
+        <translation>Bibliotek för handmönster</translation>
+    </message>
+    <message>
+        <source>Select hand pattern from Pattern Library</source>
+        <translation>Välj handmönster ur biblioteket</translation>
+    </message>
+    <message>
+        <source>Name this hand pattern</source>
+        <translation>Namnge detta handmönster</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Pattern not saved</source>
+        <translation>Mönstret sparades inte</translation>
+    </message>
+    <message>
+        <source>Select pattern</source>
+        <translation>Välj mönster</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternPage</name>
+    <message>
+        <source>Tech mode bid</source>
+        <translation>Bud i teknikläge</translation>
+    </message>
+    <message>
+        <source>This Pattern should be</source>
+        <translation>Detta mönster är</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <translation>Inkluderat</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>Exkluderat</translation>
+    </message>
+    <message>
+        <source>Must meet </source>
+        <translation>Måste uppfylla </translation>
+    </message>
+    <message>
+        <source>No set rule</source>
+        <translation>Ingen regel</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>20-regeln</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>22-regeln</translation>
+    </message>
+    <message>
+        <source>Key Cards</source>
+        <translation>Nyckelkort</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Ess</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Kungar</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Kontroller</translation>
+    </message>
+    <message>
+        <source>Trump for distribution points</source>
+        <translation>Trumf för fördelningspoäng</translation>
+    </message>
+    <message>
+        <source>Distribution Points</source>
+        <translation>Fördelningspoäng</translation>
+    </message>
+    <message>
+        <source>Dummy Points</source>
+        <translation>Träkarlspoäng</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>Spelförarpoäng</translation>
+    </message>
+    <message>
+        <source>Suit Requirements</source>
+        <translation>Färgkrav</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Top Honors</source>
+        <translation>Topphonnörer</translation>
+    </message>
+    <message>
+        <source>Always Deal</source>
+        <translation>Ge alltid</translation>
+    </message>
+    <message>
+        <source>Never Deal</source>
+        <translation>Ge aldrig</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Värden</translation>
+    </message>
+    <message>
+        <source>Balanced Distribution</source>
+        <translation>Jämn fördelning</translation>
+    </message>
+    <message>
+        <source>Balanced Allowances</source>
+        <translation>Undantag jämn fördelning</translation>
+    </message>
+    <message>
+        <source>5422 Shape OK</source>
+        <translation>5422-fördelning tillåten</translation>
+    </message>
+    <message>
+        <source>Singleton A, K, or Q</source>
+        <translation>Singelton A, K eller Q</translation>
+    </message>
+    <message>
+        <source>Allow 6 card minor</source>
+        <translation>Tillåt 6-korts lågfärg</translation>
+    </message>
+    <message>
+        <source>Allow 5 card Major</source>
+        <translation>Tillåt 5-korts högfärg</translation>
+    </message>
+    <message>
+        <source>Relative Lengths</source>
+        <translation>Relativa längder</translation>
+    </message>
+    <message>
+        <source>Combined HCP</source>
+        <translation>Kombinerade HP</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPreVueForm</name>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Förhandsgranska givar</translation>
+    </message>
+    <message>
+        <source>Sort suit on</source>
+        <translation>Sortera färg på</translation>
+    </message>
+    <message>
+        <source>Show Hand</source>
+        <translation>Visa hand</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Click columm header to sort.</source>
+        <translation>Klicka på en kolumnrubrik för att sortera.</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TRestrictForm</name>
+    <message>
+        <source>Define Hand Patterns</source>
+        <translation>Bestäm handmönster</translation>
+    </message>
+    <message>
+        <source>Hand Definition Library</source>
+        <translation>Bibliotek för handdefinitioner</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Läs</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>All 13 cards must be dealt</source>
+        <translation>Alla 13 korten måste ges</translation>
+    </message>
+    <message>
+        <source>Clear all cards</source>
+        <translation>Rensa kort</translation>
+    </message>
+    <message>
+        <source>Use Patterns</source>
+        <translation>Använd mönster</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Use Cards</source>
+        <translation>Använd kort</translation>
+    </message>
+    <message>
+        <source>Erase All Patterns</source>
+        <translation>Radera mönster</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Next 5</source>
+        <translation>Nästa 5</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Prior 5</source>
+        <translation>Föregående 5</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Föregående</translation>
+    </message>
+    <message>
+        <source>Pattern # %1 of %2</source>
+        <translation>Mönster %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TVMMainUnit</name>
+    <message>
+        <source>File</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Read deals from bridge file</source>
+        <translation>Läs givar från bridgefil</translation>
+    </message>
+    <message>
+        <source>Save deals to bridge file</source>
+        <translation>Spara givar i bridgefil</translation>
+    </message>
+    <message>
+        <source>Save deals to CSV</source>
+        <translation>Spara givar som CSV</translation>
+    </message>
+    <message>
+        <source>Print output</source>
+        <translation>Skriv ut resultat</translation>
+    </message>
+    <message>
+        <source>Save output to CSV file</source>
+        <translation>Spara resultat som CSV-fil</translation>
+    </message>
+    <message>
+        <source>Preview Deals</source>
+        <translation>Förhandsgranska givar</translation>
+    </message>
+    <message>
+        <source>View/Print Deals</source>
+        <translation>Visa/skriv ut givar</translation>
+    </message>
+    <message>
+        <source>Brute Force</source>
+        <translation>Råstyrka</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Kinesiska</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederländska</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tyska</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>Justering av totalpoäng</translation>
+    </message>
+    <message>
+        <source>Project files</source>
+        <translation>Projektfiler</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Läs</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Användarhandbok</translation>
+    </message>
+    <message>
+        <source>About Vellomar</source>
+        <translation>Om Vellomar</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>Utspel</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>Budbeslut</translation>
+    </message>
+    <message>
+        <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
+        <translation>Double dummy-resultat av DDS, lösaren av Bo Haglund och Soren Hein</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>bridgeconst</name>
+    <message>
+        <source>Tricks</source>
+        <translation>墩数</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>梅花</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>红心</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>黑桃</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>不叫</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无局</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>南北</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>东西</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>双方</translation>
+    </message>
+</context>
+<context>
+    <name>prjconst</name>
+    <message>
+        <source>Contract</source>
+        <translation>定约</translation>
+    </message>
+    <message>
+        <source>Pct. Made</source>
+        <translation>完成率</translation>
+    </message>
+    <message>
+        <source>N-S Ave. Score</source>
+        <translation>南北平均得分</translation>
+    </message>
+    <message>
+        <source>IMPs vs. XX</source>
+        <translation>IMP对 XX</translation>
+    </message>
+    <message>
+        <source>IMPs vs. Par</source>
+        <translation>对Par的IMP</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>副数</translation>
+    </message>
+    <message>
+        <source>Ave. Score</source>
+        <translation>平均得分</translation>
+    </message>
+    <message>
+        <source>IMPs Vs. Par</source>
+        <translation>对Par的IMP</translation>
+    </message>
+    <message>
+        <source>Append to the end of this file: </source>
+        <translation>追加到此文件末尾：</translation>
+    </message>
+    <message>
+        <source>Deal(s) appended to file</source>
+        <translation>牌局已追加到文件</translation>
+    </message>
+    <message>
+        <source>Only .sql or .pbn file types are allowed</source>
+        <translation>只允许 .sql 或 .pbn 文件类型</translation>
+    </message>
+    <message>
+        <source>PBN file written</source>
+        <translation>PBN文件已写入</translation>
+    </message>
+    <message>
+        <source>Replace this existing file</source>
+        <translation>替换此已有文件</translation>
+    </message>
+    <message>
+        <source>Calculation terminated</source>
+        <translation>计算已终止</translation>
+    </message>
+    <message>
+        <source>Deal error</source>
+        <translation>牌局错误</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Must be &lt;= number of deals in PBN file.... </source>
+        <translation>必须不大于PBN文件中的牌局数…… </translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>生成牌局</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>首攻</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>叫牌决策</translation>
+    </message>
+    <message>
+        <source>Totally Random</source>
+        <translation>完全随机</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>20规则</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>22规则</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <extracomment>Short for &quot;Excluded&quot; before a pattern the hand must not match.</extracomment>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Must be at least 1 deal</source>
+        <translation>至少需要1副牌</translation>
+    </message>
+    <message>
+        <source>%s must have exactly 13 cards.</source>
+        <translation>%s必须正好有13张牌。</translation>
+    </message>
+    <message>
+        <source>Make sure the contract is correct then click &quot;Create Deals&quot;</source>
+        <translation>请确认定约无误，然后点击“生成牌局”</translation>
+    </message>
+    <message>
+        <source>South can not use patterns when testing opening leads.</source>
+        <translation>测试首攻时，南不能使用条件。</translation>
+    </message>
+    <message>
+        <source>After XXX million hands no deal was found to match your patterns. You can always terminate processing by hitting &lt;Esc&gt;. Continue searching? </source>
+        <translation>已试过 XXX 百万副牌，仍没有找到符合您牌型条件的牌。您随时可以按 &lt;Esc&gt; 终止处理。继续搜索吗？</translation>
+    </message>
+    <message>
+        <source>Processing terminated</source>
+        <translation>处理已终止</translation>
+    </message>
+    <message>
+        <source>From %.0n deals</source>
+        <translation>共 %.0n 副牌</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Total time: %.2n seconds</source>
+        <translation>总时间：%.2n 秒</translation>
+    </message>
+    <message>
+        <source>Results per minute: %.0n </source>
+        <translation>每分钟结果数：%.0n </translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a whole number</source>
+        <translation>“%s”不是整数</translation>
+    </message>
+    <message>
+        <source>B Contract must be higher than A Contract</source>
+        <translation>B定约必须高于A定约</translation>
+    </message>
+    <message>
+        <source>B Contract level must be higher than 1</source>
+        <translation>B定约的阶数必须高于1</translation>
+    </message>
+    <message>
+        <source>Storing data</source>
+        <translation>正在保存数据</translation>
+    </message>
+    <message>
+        <source>Calculating DD Results</source>
+        <translation>正在计算双明手结果</translation>
+    </message>
+    <message>
+        <source>DD calculations terminated</source>
+        <translation>双明手计算已终止</translation>
+    </message>
+    <message>
+        <source>Alert: North&apos;s total points based on %s as trump, not %s</source>
+        <translation>注意：北的总点力是按%s为将牌计算的，而不是%s</translation>
+    </message>
+    <message>
+        <source>IMPs vs.</source>
+        <translation>IMP对</translation>
+    </message>
+    <message>
+        <source>if -2</source>
+        <translation>宕2时</translation>
+    </message>
+    <message>
+        <source>Trump</source>
+        <translation>将牌</translation>
+    </message>
+    <message>
+        <source>Blast to</source>
+        <translation>直接叫到</translation>
+    </message>
+    <message>
+        <source>Use RKC</source>
+        <translation>使用RKC</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>总点力</translation>
+    </message>
+    <message>
+        <source>Adjusted Total Points</source>
+        <translation>调整后总点力</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>覆盖张</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>输墩数</translation>
+    </message>
+    <message>
+        <source>Calculate Total Points</source>
+        <translation>计算总点力</translation>
+    </message>
+    <message>
+        <source>Calculating values</source>
+        <translation>正在计算数值</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.0n to %.0n</source>
+        <translation>北的%s范围从 %.0n 到 %.0n</translation>
+    </message>
+    <message>
+        <source>North&apos;s %s range from %.1n to %.1n</source>
+        <translation>北的%s范围从 %.1n 到 %.1n</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>邀叫</translation>
+    </message>
+    <message>
+        <source>Down 2+</source>
+        <translation>宕2墩以上</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>南的确切总点力</translation>
+    </message>
+    <message>
+        <source>North&apos;s Optimum Accept Value = x.x</source>
+        <translation>北的最佳接受值 = x.x</translation>
+    </message>
+    <message>
+        <source>or &lt;</source>
+        <translation>或更少</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>After a point value: that value or more.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Illegal value</source>
+        <translation>无效的数值</translation>
+    </message>
+    <message>
+        <source>pattern set to totally random</source>
+        <translation>条件已设为完全随机</translation>
+    </message>
+    <message>
+        <source>Both these file created:</source>
+        <translation>已创建以下两个文件：</translation>
+    </message>
+    <message>
+        <source>Close CVS file</source>
+        <translation>请关闭CSV文件</translation>
+    </message>
+    <message>
+        <source>The file can not be written. Is it open in another program?</source>
+        <translation>无法写入该文件。它是否在另一个程序中打开？</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>All 4</source>
+        <translation>全部4家</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <extracomment>Short for &quot;Sequence&quot; (suit sorting order).</extracomment>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>HCP</source>
+        <translation>大牌点</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <extracomment>Short for &quot;Total Points&quot;.</extracomment>
+        <translation>总点</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>牌型</translation>
+    </message>
+    <message>
+        <source>Long Points - NT</source>
+        <translation>长度点 - 无将</translation>
+    </message>
+    <message>
+        <source>Long Points - Suit</source>
+        <translation>长度点 - 有将</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>短套点</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - NT</source>
+        <translation>大牌调整 - 无将</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Suit</source>
+        <translation>大牌调整 - 有将</translation>
+    </message>
+    <message>
+        <source>Honor adjustments - Other</source>
+        <translation>大牌调整 - 其他</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>首攻</translation>
+    </message>
+    <message>
+        <source>Set %</source>
+        <translation>宕率%</translation>
+    </message>
+    <message>
+        <source>Results after %.0n deals</source>
+        <translation>%.0n 副牌后的结果</translation>
+    </message>
+    <message>
+        <source>Expected IMPS Won: Contract A  vs. Contract B</source>
+        <extracomment>&quot;Contract A&quot; and &quot;Contract B&quot; stay as they are: the two contracts replace them.</extracomment>
+        <translation>预期赢得IMP：Contract A  对 Contract B</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>实力</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>长套</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>短套</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>平均IMP</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>平均得分</translation>
+    </message>
+    <message>
+        <source>Total Deals</source>
+        <translation>总副数</translation>
+    </message>
+    <message>
+        <source>Too few cards dealt to %s, pattern %d</source>
+        <translation>发给%s的牌太少，条件 %d</translation>
+    </message>
+    <message>
+        <source>Too many cards dealt to %s, pattern %d</source>
+        <translation>发给%s的牌太多，条件 %d</translation>
+    </message>
+    <message>
+        <source>Too few %s dealt</source>
+        <translation>%s发得太少</translation>
+    </message>
+    <message>
+        <source>Too many %s dealt</source>
+        <translation>%s发得太多</translation>
+    </message>
+    <message>
+        <source>%s can not be dealt to both %s and %s.</source>
+        <translation>%s 不能同时发给%s和%s。</translation>
+    </message>
+    <message>
+        <source>Same card dealt to two hands</source>
+        <translation>同一张牌发给了两家</translation>
+    </message>
+    <message>
+        <source>is an Illegal Card</source>
+        <translation>不是有效的牌</translation>
+    </message>
+    <message>
+        <source>Illegal range</source>
+        <translation>无效的范围</translation>
+    </message>
+    <message>
+        <source>Values must be between nnn and mmm</source>
+        <translation>数值必须在 nnn 与 mmm 之间</translation>
+    </message>
+    <message>
+        <source>Invalid Honor requirement</source>
+        <translation>无效的大牌要求</translation>
+    </message>
+    <message>
+        <source>Invalid combined HCP</source>
+        <translation>无效的组合大牌点</translation>
+    </message>
+    <message>
+        <source>Only 13 cards allowed per suit!</source>
+        <translation>每门花色最多13张牌！</translation>
+    </message>
+    <message>
+        <source>If one pattern defines an invitational contract, all patterns for that hand must.</source>
+        <translation>如果一个条件规定了邀叫定约，这家的所有条件都必须规定。</translation>
+    </message>
+    <message>
+        <source>Declarer must be North or South</source>
+        <translation>庄家必须是北或南</translation>
+    </message>
+    <message>
+        <source>Every definition must have at least one Included pattern</source>
+        <translation>每个定义至少要有一个“包含”条件</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Translated by</source>
+        <translation>翻译</translation>
+    </message>
+</context>
+<context>
+    <name>vm::BiddingPages</name>
+    <message>
+        <source>A Contract</source>
+        <translation>A定约</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>B定约</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Made exactly</source>
+        <translation>正好完成</translation>
+    </message>
+    <message>
+        <source>Made at least</source>
+        <translation>至少完成</translation>
+    </message>
+    <message>
+        <source>Compare Bids</source>
+        <translation>比较定约</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>邀叫</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message>
+        <source>RKC Slam Try</source>
+        <translation>RKC满贯试探</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>庄家</translation>
+    </message>
+    <message>
+        <source>Keys needed for slam</source>
+        <translation>满贯所需关键张</translation>
+    </message>
+    <message>
+        <source>Trump Q needed for slam</source>
+        <translation>满贯需要将牌Q</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>South&apos;s Exact Total Points</source>
+        <translation>南的确切总点力</translation>
+    </message>
+    <message>
+        <source>Table data</source>
+        <translation>表格数据</translation>
+    </message>
+    <message>
+        <source>Average IMPs</source>
+        <translation>平均IMP</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>平均得分</translation>
+    </message>
+    <message>
+        <source>Pct. made</source>
+        <translation>完成率</translation>
+    </message>
+    <message>
+        <source>Total deals</source>
+        <translation>总副数</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>全部IMP</translation>
+    </message>
+    <message>
+        <source>Game try</source>
+        <translation>成局试探</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>实力</translation>
+    </message>
+    <message>
+        <source>Long Suit</source>
+        <translation>长套</translation>
+    </message>
+    <message>
+        <source>Short Suit</source>
+        <translation>短套</translation>
+    </message>
+    <message>
+        <source>Cover Cards</source>
+        <translation>覆盖张</translation>
+    </message>
+    <message>
+        <source>LTC</source>
+        <translation>输墩数</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>总点力</translation>
+    </message>
+    <message>
+        <source>X if -2</source>
+        <translation>宕2加倍</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadGrid</name>
+    <message>
+        <source>Lead</source>
+        <translation>首攻</translation>
+    </message>
+    <message>
+        <source>Pct</source>
+        <translation>百分比</translation>
+    </message>
+</context>
+<context>
+    <name>vm::LeadsPage</name>
+    <message>
+        <source>Contract</source>
+        <translation>定约</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
+    <name>vm::RunOptionsPanel</name>
+    <message>
+        <source>Vulnerability</source>
+        <translation>局况</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无局</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>南北</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>东西</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>双方</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>发牌人</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>Number of deals</source>
+        <translation>牌局数</translation>
+    </message>
+    <message>
+        <source>Create Deals</source>
+        <translation>生成牌局</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Clear all hands</source>
+        <translation>清除四手牌</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>捐助</translation>
+    </message>
+    <message>
+        <source>Filtered from</source>
+        <translation>筛选自</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>总时间</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>求解时间</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAbout</name>
+    <message>
+        <source>About Vellomar</source>
+        <translation>关于 Vellomar</translation>
+    </message>
+    <message>
+        <source>by the Vellomar team</source>
+        <translation>Vellomar 团队</translation>
+    </message>
+    <message>
+        <source>With thanks to Pellaro for help in the development of this program.</source>
+        <translation>感谢 Pellaro 对本程序开发的帮助。</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TAdjForm</name>
+    <message>
+        <source>Deduct 1 for an aceless hand</source>
+        <translation>无A的牌减1</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 aces</source>
+        <translation>有4张A时加1</translation>
+    </message>
+    <message>
+        <source>Add 1 for 4 10s</source>
+        <translation>有4张10时加1</translation>
+    </message>
+    <message>
+        <source>Add 1 for (Aces + 10s) &gt;= 4</source>
+        <translation>(A + 10) ≥ 4 时加1</translation>
+    </message>
+    <message>
+        <source>Subtract 1 for 4333 shape</source>
+        <translation>4333牌型减1</translation>
+    </message>
+    <message>
+        <source>Add 1 for 3 of the 5 honors in each suit that is 4+ long</source>
+        <translation>每门4张以上花色中有5大牌中的3张时加1</translation>
+    </message>
+    <message>
+        <source>Add/Subtract 1 when As+Ts-Qs-Js is  &gt;2 / &lt;-2   (Bergen over/under rated honors)</source>
+        <translation>A+10−Q−J 的张数 &gt;2 / &lt;−2 时加/减1（Bergen 大牌高估/低估）</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>总点力调整</translation>
+    </message>
+    <message>
+        <source>Short Suit Points</source>
+        <translation>短套点</translation>
+    </message>
+    <message>
+        <source>Short  Suit Points only apply to suit contracts.</source>
+        <translation>短套点只用于有将定约。</translation>
+    </message>
+    <message>
+        <source>Whether Dummy or Declarer Points apply is defined in each pattern.</source>
+        <translation>使用明手点还是庄家点，在每个条件中规定。</translation>
+    </message>
+    <message>
+        <source>Length Points (LP)</source>
+        <translation>长度点 (LP)</translation>
+    </message>
+    <message>
+        <source>One length point for every card over 4 in every suit.</source>
+        <translation>每门花色超过4张的每张牌计1个长度点。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 3 trump</source>
+        <translation>明手点（3张将牌）</translation>
+    </message>
+    <message>
+        <source>Dummy Points with 4+ trump</source>
+        <translation>明手点（4张以上将牌）</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>庄家点</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>缺门</translation>
+    </message>
+    <message>
+        <source>Singleton</source>
+        <translation>单张</translation>
+    </message>
+    <message>
+        <source>Doubleton</source>
+        <translation>双张</translation>
+    </message>
+    <message>
+        <source>Honor adjustments</source>
+        <translation>大牌调整</translation>
+    </message>
+    <message>
+        <source>Singleton A</source>
+        <translation>单张A</translation>
+    </message>
+    <message>
+        <source>Singleton K</source>
+        <translation>单张K</translation>
+    </message>
+    <message>
+        <source>Singleton Q</source>
+        <translation>单张Q</translation>
+    </message>
+    <message>
+        <source>Singleton J</source>
+        <translation>单张J</translation>
+    </message>
+    <message>
+        <source>Doubleton AK</source>
+        <translation>双张AK</translation>
+    </message>
+    <message>
+        <source>Doubleton AQ</source>
+        <translation>双张AQ</translation>
+    </message>
+    <message>
+        <source>Doubleton AJ</source>
+        <translation>双张AJ</translation>
+    </message>
+    <message>
+        <source>Doubleton KQ</source>
+        <translation>双张KQ</translation>
+    </message>
+    <message>
+        <source>Doubleton KJ</source>
+        <translation>双张KJ</translation>
+    </message>
+    <message>
+        <source>Doubleton QJ</source>
+        <translation>双张QJ</translation>
+    </message>
+    <message>
+        <source>Doubleton Ax</source>
+        <translation>双张Ax</translation>
+    </message>
+    <message>
+        <source>Doubleton Kx</source>
+        <translation>双张Kx</translation>
+    </message>
+    <message>
+        <source>Doubleton Qx</source>
+        <translation>双张Qx</translation>
+    </message>
+    <message>
+        <source>Doubleton Jx</source>
+        <translation>双张Jx</translation>
+    </message>
+    <message>
+        <source>Other adjustments</source>
+        <translation>其他调整</translation>
+    </message>
+    <message>
+        <source>Total Points include:</source>
+        <translation>总点力包括：</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TBidBox</name>
+    <message>
+        <source>Contract</source>
+        <translation>定约</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TDetailForm</name>
+    <message>
+        <source>A Contract</source>
+        <translation>A定约</translation>
+    </message>
+    <message>
+        <source>B Contract</source>
+        <translation>B定约</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternLibraryForm</name>
+    <message>
+        <source>Hand Pattern Library</source>
+        <translation>手牌条件库</translation>
+    </message>
+    <message>
+        <source>Select hand pattern from Pattern Library</source>
+        <translation>从条件库中选择手牌条件</translation>
+    </message>
+    <message>
+        <source>Name this hand pattern</source>
+        <translation>为此手牌条件命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Pattern not saved</source>
+        <translation>条件未保存</translation>
+    </message>
+    <message>
+        <source>Select pattern</source>
+        <translation>请选择条件</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPatternPage</name>
+    <message>
+        <source>Tech mode bid</source>
+        <translation>技术模式叫品</translation>
+    </message>
+    <message>
+        <source>This Pattern should be</source>
+        <translation>此条件应为</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Excluded</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Must meet </source>
+        <translation>须满足 </translation>
+    </message>
+    <message>
+        <source>No set rule</source>
+        <translation>不限规则</translation>
+    </message>
+    <message>
+        <source>Rule of 20</source>
+        <translation>20规则</translation>
+    </message>
+    <message>
+        <source>Rule of 22</source>
+        <translation>22规则</translation>
+    </message>
+    <message>
+        <source>Key Cards</source>
+        <translation>关键张</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>A的张数</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>K的张数</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制数</translation>
+    </message>
+    <message>
+        <source>Trump for distribution points</source>
+        <translation>计算牌型点的将牌</translation>
+    </message>
+    <message>
+        <source>Distribution Points</source>
+        <translation>牌型点</translation>
+    </message>
+    <message>
+        <source>Dummy Points</source>
+        <translation>明手点</translation>
+    </message>
+    <message>
+        <source>Declarer Points</source>
+        <translation>庄家点</translation>
+    </message>
+    <message>
+        <source>Suit Requirements</source>
+        <translation>花色要求</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Top Honors</source>
+        <translation>顶张大牌</translation>
+    </message>
+    <message>
+        <source>Always Deal</source>
+        <translation>必须发到</translation>
+    </message>
+    <message>
+        <source>Never Deal</source>
+        <translation>不能发到</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>点值</translation>
+    </message>
+    <message>
+        <source>Balanced Distribution</source>
+        <translation>均型</translation>
+    </message>
+    <message>
+        <source>Balanced Allowances</source>
+        <translation>均型的例外</translation>
+    </message>
+    <message>
+        <source>5422 Shape OK</source>
+        <translation>允许5422牌型</translation>
+    </message>
+    <message>
+        <source>Singleton A, K, or Q</source>
+        <translation>单张A、K或Q</translation>
+    </message>
+    <message>
+        <source>Allow 6 card minor</source>
+        <translation>允许6张低花</translation>
+    </message>
+    <message>
+        <source>Allow 5 card Major</source>
+        <translation>允许5张高花</translation>
+    </message>
+    <message>
+        <source>Relative Lengths</source>
+        <translation>花色长度比较</translation>
+    </message>
+    <message>
+        <source>Combined HCP</source>
+        <translation>组合大牌点</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TPreVueForm</name>
+    <message>
+        <source>Preview Deals</source>
+        <translation>预览牌局</translation>
+    </message>
+    <message>
+        <source>Sort suit on</source>
+        <translation>花色排序依据</translation>
+    </message>
+    <message>
+        <source>Show Hand</source>
+        <translation>显示手牌</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Click columm header to sort.</source>
+        <translation>点击列标题排序。</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TRestrictForm</name>
+    <message>
+        <source>Define Hand Patterns</source>
+        <translation>定义手牌条件</translation>
+    </message>
+    <message>
+        <source>Hand Definition Library</source>
+        <translation>手牌定义库</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>All 13 cards must be dealt</source>
+        <translation>13张牌必须全部发出</translation>
+    </message>
+    <message>
+        <source>Clear all cards</source>
+        <translation>清除所有牌</translation>
+    </message>
+    <message>
+        <source>Use Patterns</source>
+        <translation>使用条件</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Use Cards</source>
+        <translation>使用具体牌</translation>
+    </message>
+    <message>
+        <source>Erase All Patterns</source>
+        <translation>清除所有条件</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Next 5</source>
+        <translation>后5个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Prior 5</source>
+        <translation>前5个</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Pattern # %1 of %2</source>
+        <translation>条件 %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>vm::TVMMainUnit</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Read deals from bridge file</source>
+        <translation>从桥牌文件读取牌局</translation>
+    </message>
+    <message>
+        <source>Save deals to bridge file</source>
+        <translation>将牌局保存到桥牌文件</translation>
+    </message>
+    <message>
+        <source>Save deals to CSV</source>
+        <translation>将牌局保存为CSV</translation>
+    </message>
+    <message>
+        <source>Print output</source>
+        <translation>打印结果</translation>
+    </message>
+    <message>
+        <source>Save output to CSV file</source>
+        <translation>将结果保存为CSV文件</translation>
+    </message>
+    <message>
+        <source>Preview Deals</source>
+        <translation>预览牌局</translation>
+    </message>
+    <message>
+        <source>View/Print Deals</source>
+        <translation>查看/打印牌局</translation>
+    </message>
+    <message>
+        <source>Brute Force</source>
+        <translation>穷举法</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>瑞典语</translation>
+    </message>
+    <message>
+        <source>Total Point Adjustments</source>
+        <translation>总点力调整</translation>
+    </message>
+    <message>
+        <source>Project files</source>
+        <translation>项目文件</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>About Vellomar</source>
+        <translation>关于 Vellomar</translation>
+    </message>
+    <message>
+        <source>Opening Leads</source>
+        <translation>首攻</translation>
+    </message>
+    <message>
+        <source>Bidding Decisions</source>
+        <translation>叫牌决策</translation>
+    </message>
+    <message>
+        <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
+        <translation>双明手结果由 Bo Haglund 和 Soren Hein 的 DDS 求解器计算</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,80 @@
+#include "ui/controls/DiagnosticText.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/Bridge.h"
+#include "ui/controls/StringTables.h"
+
+namespace vm {
+
+namespace {
+
+// How a message's values join its text.
+enum class Fill {
+    Places,       // into the "%s" and "%d" places, in order
+    FrontBlank,   // the value, a blank, then the text
+    FrontColon,   // the value, " : ", then the text
+    AfterColon,   // the text, ": ", then the value
+    Bounds,       // the two values into "nnn" and "mmm"
+};
+
+struct KeyedText {
+    std::string_view key;
+    const char* text;
+    Fill fill;
+};
+
+// Every keyed message of the engine and of the entry checks, with the
+// English text it carries.
+constexpr std::array<KeyedText, 20> kMessages{{
+    {"sb_need13", QT_TRANSLATE_NOOP("prjconst", "%s must have exactly 13 cards."), Fill::Places},
+    {"sb_toofewdealt", QT_TRANSLATE_NOOP("prjconst", "Too few cards dealt to %s, pattern %d"), Fill::Places},
+    {"sb_toomanydealt", QT_TRANSLATE_NOOP("prjconst", "Too many cards dealt to %s, pattern %d"), Fill::Places},
+    {"sb_toofewfixed", QT_TRANSLATE_NOOP("prjconst", "Too few %s dealt"), Fill::Places},
+    {"sb_toomanyfixed", QT_TRANSLATE_NOOP("prjconst", "Too many %s dealt"), Fill::Places},
+    {"sb_maybedups", QT_TRANSLATE_NOOP("prjconst", "%s can not be dealt to both %s and %s."), Fill::Places},
+    {"sb_duplicatefound", QT_TRANSLATE_NOOP("prjconst", "Same card dealt to two hands"), Fill::FrontColon},
+    {"sb_badcard", QT_TRANSLATE_NOOP("prjconst", "is an Illegal Card"), Fill::FrontBlank},
+    {"sb_illegalrange", QT_TRANSLATE_NOOP("prjconst", "Illegal range"), Fill::Places},
+    {"sb_between", QT_TRANSLATE_NOOP("prjconst", "Values must be between nnn and mmm"), Fill::Bounds},
+    {"sb_badsuitquality", QT_TRANSLATE_NOOP("prjconst", "Invalid Honor requirement"), Fill::AfterColon},
+    {"sb_badsuithcp", QT_TRANSLATE_NOOP("prjconst", "Invalid combined HCP"), Fill::AfterColon},
+    {"sb_only13", QT_TRANSLATE_NOOP("prjconst", "Only 13 cards allowed per suit!"), Fill::Places},
+    {"sb_patternerror",
+     QT_TRANSLATE_NOOP("prjconst", "If one pattern defines an invitational contract, all patterns for that hand must."),
+     Fill::Places},
+    {"sb_notnsdec", QT_TRANSLATE_NOOP("prjconst", "Declarer must be North or South"), Fill::Places},
+    {"sb_everydef", QT_TRANSLATE_NOOP("prjconst", "Every definition must have at least one Included pattern"),
+     Fill::Places},
+    {"sb_nopatterns", QT_TRANSLATE_NOOP("prjconst", "South can not use patterns when testing opening leads."),
+     Fill::Places},
+    {"sb_atleast1", QT_TRANSLATE_NOOP("prjconst", "Must be at least 1 deal"), Fill::Places},
+    {"sb_escaped", QT_TRANSLATE_NOOP("prjconst", "Processing terminated"), Fill::Places},
+    {"sb_randompat", QT_TRANSLATE_NOOP("prjconst", "pattern set to totally random"), Fill::Places},
+}};
+
+std::string arg(const Diagnostic& m, std::size_t i) { return i < m.args.size() ? m.args[i] : std::string(); }
+
+}  // namespace
+
+std::string DiagnosticText(const Diagnostic& message) {
+    if (message.key.empty()) return message.text;
+    for (const KeyedText& k : kMessages) {
+        if (k.key != message.key) continue;
+        const QString translated = prjconst::tr(k.text);
+        // English (or a text the catalogue lacks) is the message as made.
+        if (translated == QString::fromUtf8(k.text)) return message.text;
+        const std::string text = translated.toStdString();
+        switch (k.fill) {
+            case Fill::Places: return FillMessage(text, message.args);
+            case Fill::FrontBlank: return arg(message, 0) + " " + text;
+            case Fill::FrontColon: return arg(message, 0) + " : " + text;
+            case Fill::AfterColon: return text + ": " + arg(message, 0);
+            case Fill::Bounds: return ReplaceAll(ReplaceAll(text, "nnn", arg(message, 0)), "mmm", arg(message, 1));
+        }
+    }
+    return message.text;
+}
+
+}  // namespace vm
