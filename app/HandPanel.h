@@ -3,7 +3,7 @@
 // the summary of its conditions and the small grid of its fixed cards.
 #include <QWidget>
 
-#include "app/HandSummary.h"
+#include "app/logic/HandSummary.h"
 
 namespace vm {
 

@@ -2,7 +2,7 @@
 // window; the event loop runs until the main window closes.
 #include <QApplication>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/QtUserMessages.h"
 #include "app/VMMain.h"
 #include "ui/controls/ProgramPictures.h"

@@ -1,8 +1,8 @@
-#include "app/AcceptAnalysis.h"
+#include "app/logic/AcceptAnalysis.h"
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "engine/Scoring.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"

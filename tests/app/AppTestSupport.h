@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/RunWindow.h"
+#include "app/logic/RunWindow.h"
 #include "engine/Patterns.h"
 #include "engine/UserMessages.h"
 #include "storage/BridgeINIunit.h"

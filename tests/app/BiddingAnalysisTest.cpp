@@ -1,4 +1,4 @@
-#include "app/BiddingAnalysis.h"
+#include "app/logic/BiddingAnalysis.h"
 
 #include <dds/dll.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <map>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
-#include "app/RunWindow.h"
-#include "app/TrickTables.h"
+#include "app/logic/AppState.h"
+#include "app/logic/RunWindow.h"
+#include "app/logic/TrickTables.h"
 #include "engine/Scoring.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"

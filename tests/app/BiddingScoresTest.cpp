@@ -1,4 +1,4 @@
-#include "app/BiddingScores.h"
+#include "app/logic/BiddingScores.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/CSVExport.h"
+#include "app/logic/CSVExport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/LeadAnalysis.h"
+#include "app/logic/LeadAnalysis.h"
 #include "engine/Bridge.h"
 #include "engine/FileUtils.h"
 #include "engine/HandData.h"

@@ -1,4 +1,4 @@
-#include "app/EndSimFigures.h"
+#include "app/logic/EndSimFigures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/FileCommands.h"
+#include "app/logic/FileCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
-#include "app/RunWindow.h"
+#include "app/logic/AppState.h"
+#include "app/logic/RunWindow.h"
 #include "engine/Bridge.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"

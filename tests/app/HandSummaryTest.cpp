@@ -1,4 +1,4 @@
-#include "app/HandSummary.h"
+#include "app/logic/HandSummary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "app/InviteAnalysis.h"
+#include "app/logic/InviteAnalysis.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
-#include "app/RunWindow.h"
+#include "app/logic/AppState.h"
+#include "app/logic/RunWindow.h"
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
 #include "support/RecordingMessages.h"

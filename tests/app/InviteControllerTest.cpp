@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"

@@ -1,4 +1,4 @@
-#include "app/LeadAnalysis.h"
+#include "app/logic/LeadAnalysis.h"
 
 #include <gtest/gtest.h>
 

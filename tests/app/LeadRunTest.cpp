@@ -1,4 +1,4 @@
-#include "app/LeadRun.h"
+#include "app/logic/LeadRun.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <map>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/LeadGrid.h"
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
-#include "app/RunController.h"
-#include "app/RunWindow.h"
+#include "app/logic/RunController.h"
+#include "app/logic/RunWindow.h"
 #include "engine/PatternMatch.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/SqliteDb.h"

@@ -1,4 +1,4 @@
-#include "app/MainWindowRules.h"
+#include "app/logic/MainWindowRules.h"
 
 #include <gtest/gtest.h>
 

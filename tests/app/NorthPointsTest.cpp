@@ -1,9 +1,9 @@
-#include "app/NorthPoints.h"
+#include "app/logic/NorthPoints.h"
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 

@@ -1,4 +1,4 @@
-#include "app/OptionsUnit.h"
+#include "app/logic/OptionsUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/RunController.h"
+#include "app/logic/RunController.h"
 
 #include <gtest/gtest.h>
 

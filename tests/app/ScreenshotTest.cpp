@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/VMMain.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"

@@ -1,10 +1,10 @@
-#include "app/TrickTables.h"
+#include "app/logic/TrickTables.h"
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
-#include "app/RunWindow.h"
+#include "app/logic/AppState.h"
+#include "app/logic/RunWindow.h"
 #include "engine/Scoring.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"

@@ -18,10 +18,10 @@
 #include <regex>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
-#include "app/BiddingScores.h"
-#include "app/FileCommands.h"
+#include "app/logic/BiddingScores.h"
+#include "app/logic/FileCommands.h"
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"

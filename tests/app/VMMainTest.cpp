@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/LeadsPage.h"

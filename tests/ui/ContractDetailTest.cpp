@@ -1,4 +1,4 @@
-#include "ui/dialogs/ContractDetail.h"
+#include "ui/dialogs/logic/ContractDetail.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/HandDefinitionRules.h"
+#include "ui/dialogs/logic/HandDefinitionRules.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/HandViewer.h"
+#include "ui/dialogs/logic/HandViewer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/HandViewerTexts.h"
+#include "ui/dialogs/logic/HandViewerTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/PatternEntryChecks.h"
+#include "ui/dialogs/logic/PatternEntryChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/PatternLibrary.h"
+#include "ui/dialogs/logic/PatternLibrary.h"
 
 #include <gtest/gtest.h>
 

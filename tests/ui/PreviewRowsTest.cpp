@@ -1,4 +1,4 @@
-#include "ui/dialogs/PreviewRows.h"
+#include "ui/dialogs/logic/PreviewRows.h"
 
 #include <gtest/gtest.h>
 

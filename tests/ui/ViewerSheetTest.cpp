@@ -1,4 +1,4 @@
-#include "ui/dialogs/ViewerSheet.h"
+#include "ui/dialogs/logic/ViewerSheet.h"
 
 #include <gtest/gtest.h>
 
