@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
+#include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/logic/RunController.h"

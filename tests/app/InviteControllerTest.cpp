@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppTestSupport.h"
+#include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"

@@ -17,7 +17,7 @@
 #include <random>
 #include <regex>
 
-#include "AppTestSupport.h"
+#include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/logic/BiddingScores.h"

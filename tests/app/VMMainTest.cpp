@@ -14,7 +14,7 @@
 #include <fstream>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
