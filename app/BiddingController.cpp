@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
-#include "app/RunController.h"
-#include "app/RunWindow.h"
+#include "app/logic/RunController.h"
+#include "app/logic/RunWindow.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/SuitText.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/BiddingAnalysis.h"
-#include "app/TrickTables.h"
+#include "app/logic/BiddingAnalysis.h"
+#include "app/logic/TrickTables.h"
 
 namespace vm {
 

@@ -6,7 +6,7 @@
 
 class QLabel;
 
-#include "app/HandSummary.h"
+#include "app/logic/HandSummary.h"
 
 namespace vm {
 

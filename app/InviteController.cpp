@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
-#include "app/RunWindow.h"
+#include "app/logic/RunWindow.h"
 #include "engine/TextUtils.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"

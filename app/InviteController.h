@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/AcceptAnalysis.h"
-#include "app/InviteAnalysis.h"
+#include "app/logic/AcceptAnalysis.h"
+#include "app/logic/InviteAnalysis.h"
 
 namespace vm {
 

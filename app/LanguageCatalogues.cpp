@@ -5,7 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/LanguageTable.h"
+#include "app/logic/LanguageTable.h"
 
 namespace vm {
 

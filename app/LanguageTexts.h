@@ -7,17 +7,17 @@
 #include <array>
 #include <string>
 
-#include "app/BiddingAnalysis.h"
-#include "app/CSVExport.h"
-#include "app/FileCommands.h"
-#include "app/InviteAnalysis.h"
-#include "app/MainTexts.h"
-#include "app/RunTexts.h"
+#include "app/logic/BiddingAnalysis.h"
+#include "app/logic/CSVExport.h"
+#include "app/logic/FileCommands.h"
+#include "app/logic/InviteAnalysis.h"
+#include "app/logic/MainTexts.h"
+#include "app/logic/RunTexts.h"
 #include "engine/Bridge.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/ParResults.h"
 #include "ui/dialogs/AdjUnit.h"
-#include "ui/dialogs/PreviewRows.h"
+#include "ui/dialogs/logic/PreviewRows.h"
 
 namespace vm {
 

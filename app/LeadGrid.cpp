@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "app/LeadAnalysis.h"
+#include "app/logic/LeadAnalysis.h"
 #include "engine/TextUtils.h"
 #include "ui/controls/CellSort.h"
 #include "ui/controls/StringTables.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/FileCommands.h"
+#include "app/logic/FileCommands.h"
 
 namespace vm {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
-#include "app/FileCommands.h"
-#include "app/HandSummary.h"
-#include "app/RunWindow.h"
+#include "app/logic/AppState.h"
+#include "app/logic/FileCommands.h"
+#include "app/logic/HandSummary.h"
+#include "app/logic/RunWindow.h"
 
 class QAction;
 class QLabel;

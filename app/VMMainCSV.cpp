@@ -8,10 +8,10 @@
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
-#include "app/CSVExport.h"
+#include "app/logic/CSVExport.h"
 #include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
-#include "app/LeadRun.h"
+#include "app/logic/LeadRun.h"
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"

@@ -10,8 +10,8 @@
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
-#include "app/CSVExport.h"
-#include "app/InviteAnalysis.h"
+#include "app/logic/CSVExport.h"
+#include "app/logic/InviteAnalysis.h"
 #include "app/InviteController.h"
 #include "app/VMMain.h"
 

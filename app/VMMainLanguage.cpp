@@ -21,7 +21,7 @@
 #include "app/InviteController.h"
 #include "app/LanguageCatalogues.h"
 #include "app/LanguageFlags.h"
-#include "app/LanguageTable.h"
+#include "app/logic/LanguageTable.h"
 #include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
 #include "app/LeadsPage.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/DisplayCheck.h"
+#include "app/logic/AppState.h"
+#include "app/logic/DisplayCheck.h"
 #include "app/QtUserMessages.h"
 #include "app/VMMain.h"
 #include "ui/controls/ProgramPictures.h"

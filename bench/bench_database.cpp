@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AcceptAnalysis.h"
-#include "app/AppState.h"
-#include "app/BiddingAnalysis.h"
-#include "app/InviteAnalysis.h"
-#include "app/RunWindow.h"
-#include "app/TrickTables.h"
+#include "app/logic/AcceptAnalysis.h"
+#include "app/logic/AppState.h"
+#include "app/logic/BiddingAnalysis.h"
+#include "app/logic/InviteAnalysis.h"
+#include "app/logic/RunWindow.h"
+#include "app/logic/TrickTables.h"
 #include "engine/SolverLink.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/ParResults.h"

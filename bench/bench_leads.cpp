@@ -20,7 +20,7 @@
 
 #include <unistd.h>
 
-#include "app/LeadAnalysis.h"
+#include "app/logic/LeadAnalysis.h"
 #include "engine/DealGenerator.h"
 #include "engine/HandData.h"
 #include "engine/PatternChecks.h"

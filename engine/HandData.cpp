@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/TextUtils.h"
+
 namespace vm {
 
 namespace {
@@ -262,12 +264,6 @@ std::string_view NthEntry(std::string_view text, int index) {
         text.remove_prefix(bar + 1);
     }
     return text.substr(0, text.find('~'));
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace

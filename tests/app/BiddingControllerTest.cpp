@@ -4,11 +4,11 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "logic/AppTestSupport.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
-#include "app/RunController.h"
-#include "app/RunWindow.h"
+#include "app/logic/RunController.h"
+#include "app/logic/RunWindow.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"

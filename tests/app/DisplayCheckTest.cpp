@@ -1,4 +1,4 @@
-#include "app/DisplayCheck.h"
+#include "app/logic/DisplayCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "logic/AppTestSupport.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "app/LeadAnalysis.h"
+#include "app/logic/LeadAnalysis.h"
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
 #include "support/RecordingMessages.h"

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "logic/AppTestSupport.h"
 #include "LayoutCheck.h"
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/LeadGrid.h"

@@ -12,9 +12,9 @@
 #include <optional>
 #include <regex>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
-#include "app/CSVExport.h"
+#include "app/logic/CSVExport.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/VMMain.h"
 #include "support/RecordingMessages.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <regex>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
 #include "support/RecordingMessages.h"

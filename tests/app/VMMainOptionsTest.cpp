@@ -17,11 +17,11 @@
 #include <random>
 #include <regex>
 
-#include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "logic/AppTestSupport.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
-#include "app/BiddingScores.h"
-#include "app/FileCommands.h"
+#include "app/logic/BiddingScores.h"
+#include "app/logic/FileCommands.h"
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"

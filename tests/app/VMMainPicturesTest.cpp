@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/VMMain.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "support/RecordingMessages.h"

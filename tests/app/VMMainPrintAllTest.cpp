@@ -9,7 +9,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/AppState.h"
+#include "app/logic/AppState.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "support/RecordingMessages.h"

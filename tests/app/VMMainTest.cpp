@@ -14,13 +14,13 @@
 #include <fstream>
 #include <memory>
 
-#include "AppTestSupport.h"
-#include "app/AppState.h"
+#include "logic/AppTestSupport.h"
+#include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/LeadsPage.h"
-#include "app/LeadAnalysis.h"
-#include "app/LeadRun.h"
+#include "app/logic/LeadAnalysis.h"
+#include "app/logic/LeadRun.h"
 #include "app/RunOptionsPanel.h"
 #include "engine/MyIniFile.h"
 #include "support/RecordingMessages.h"

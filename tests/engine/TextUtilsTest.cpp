@@ -141,6 +141,18 @@ TEST(TextUtils, ParseInteger) {
     for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.expected) << c.text;
 }
 
+TEST(TextUtils, TrimBlanksDropsBlanksAndTabsAtBothEnds) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"12", "12"},       {"  12 ", "12"}, {"\t12\t", "12"}, {" \t1 2\t ", "1 2"},
+        {"", ""},           {"   ", ""},     {"\t \t", ""},     {"a\nb", "a\nb"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TrimBlanks(c.text), c.expected) << c.text;
+}
+
 TEST(TextUtils, Utf8Validation) {
     EXPECT_TRUE(IsValidUTF8("plain"));
     EXPECT_TRUE(IsValidUTF8("\u2663\u2660 caf\u00e9 \U0001F0A1"));

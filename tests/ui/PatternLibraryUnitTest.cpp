@@ -10,7 +10,7 @@
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/PanelButton.h"
-#include "ui/dialogs/PatternLibrary.h"
+#include "ui/dialogs/logic/PatternLibrary.h"
 
 namespace vm {
 namespace {

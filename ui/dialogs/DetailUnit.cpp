@@ -13,7 +13,7 @@
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/SuitText.h"
-#include "ui/dialogs/ContractDetail.h"
+#include "ui/dialogs/logic/ContractDetail.h"
 
 namespace vm {
 

@@ -9,7 +9,7 @@
 #include "engine/Bridge.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/PanelButton.h"
-#include "ui/dialogs/PatternLibrary.h"
+#include "ui/dialogs/logic/PatternLibrary.h"
 
 namespace vm {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/Bridge.h"
 #include "engine/UserMessages.h"
-#include "ui/dialogs/PatternEntryChecks.h"
+#include "ui/dialogs/logic/PatternEntryChecks.h"
 
 class QButtonGroup;
 class QCheckBox;

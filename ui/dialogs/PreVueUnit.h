@@ -11,7 +11,7 @@
 #include "engine/Patterns.h"
 #include "engine/TotalPoints.h"
 #include "ui/controls/FormatOptions.h"
-#include "ui/dialogs/PreviewRows.h"
+#include "ui/dialogs/logic/PreviewRows.h"
 
 class QButtonGroup;
 class QGroupBox;

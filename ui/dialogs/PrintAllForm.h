@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/dialogs/HandViewer.h"
+#include "ui/dialogs/logic/HandViewer.h"
 
 class QAction;
 class QMenuBar;

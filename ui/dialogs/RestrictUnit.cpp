@@ -17,9 +17,9 @@
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/DiagnosticText.h"
-#include "ui/dialogs/HandDefinitionRules.h"
-#include "ui/dialogs/PatternEntryChecks.h"
-#include "ui/dialogs/PatternLibrary.h"
+#include "ui/dialogs/logic/HandDefinitionRules.h"
+#include "ui/dialogs/logic/PatternEntryChecks.h"
+#include "ui/dialogs/logic/PatternLibrary.h"
 #include "ui/dialogs/PatternPage.h"
 
 namespace vm {

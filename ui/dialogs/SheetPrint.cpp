@@ -7,9 +7,9 @@
 
 #include "engine/FileUtils.h"
 #include "ui/controls/BgrColor.h"
-#include "ui/dialogs/HandViewer.h"
+#include "ui/dialogs/logic/HandViewer.h"
 #include "ui/dialogs/SuitShapes.h"
-#include "ui/dialogs/ViewerSheet.h"
+#include "ui/dialogs/logic/ViewerSheet.h"
 
 namespace vm {
 

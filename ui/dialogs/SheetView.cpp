@@ -7,7 +7,7 @@
 
 #include "ui/controls/BgrColor.h"
 #include "ui/dialogs/SuitShapes.h"
-#include "ui/dialogs/ViewerSheet.h"
+#include "ui/dialogs/logic/ViewerSheet.h"
 
 namespace vm {
 

@@ -1,0 +1,190 @@
+#include "app/logic/AcceptAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/logic/AppState.h"
+#include "app/logic/TrickTables.h"
+#include "engine/Scoring.h"
+#include "engine/TextUtils.h"
+
+namespace vm {
+
+namespace {
+
+// Both choices are measured against contract A, as the grid's cells are:
+// accepting gives B, declining W.
+std::int64_t impsAgainstA(const AcceptDeal& d, bool accepts) { return PointsToIMPs((accepts ? d.b : d.w) - d.a); }
+
+double bestThreshold(const std::vector<AcceptDeal>& deals, long lo, long hi, bool atMost) {
+    double bestValue = -99.0;
+    double best = (atMost ? hi : lo) / 10.0;
+    if (deals.empty()) return best;
+    const double n = static_cast<double>(deals.size());
+    const long step = atMost ? -1 : 1;
+    for (long i = atMost ? hi : lo; atMost ? i >= lo : i <= hi; i += step) {
+        const double t = static_cast<double>(i) / 10.0;
+        std::int64_t sum = 0;
+        for (const AcceptDeal& d : deals) sum += impsAgainstA(d, atMost ? d.pts <= t : d.pts >= t);
+        const double v = RoundHalfAway(static_cast<double>(sum) / n, 2);
+        if (v > bestValue) {
+            bestValue = v;
+            best = t;
+        }
+    }
+    return best;
+}
+
+std::string wholeText(double v) { return std::to_string(static_cast<long long>(v)); }
+
+}  // namespace
+
+double BestAcceptAtLeast(const std::vector<AcceptDeal>& deals, long lo, long hi) {
+    return bestThreshold(deals, lo, hi, false);
+}
+
+double BestAcceptAtMost(const std::vector<AcceptDeal>& deals, long lo, long hi) {
+    return bestThreshold(deals, lo, hi, true);
+}
+
+AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSettings& settings,
+                           const InviteTexts& texts) {
+    AcceptGridData g;
+    if (settings.dealCount <= 0) return g;
+    const bool ltc = settings.kind == gtLTC;
+    PointRange s, n;
+    if (!deals.empty()) {
+        s = n = PointRange{1e300, -1e300};
+        for (const AcceptDeal& d : deals) {
+            s = {std::min(s.min, d.tps), std::max(s.max, d.tps)};
+            n = {std::min(n.min, d.pts), std::max(n.max, d.pts)};
+        }
+    }
+    const long sLow = static_cast<long>(std::trunc(s.min));
+    const long cols = static_cast<long>(std::trunc(s.max)) - sLow + 3;  // the last column's index
+    g.columnTitles.resize(static_cast<std::size_t>(cols + 1));
+    g.columnTitles[0] = "Accept " + settings.bText + " \u2193";
+    g.columnTitles[1] = "#";
+    for (long c = 2; c < cols; ++c) g.columnTitles[static_cast<std::size_t>(c)] = std::to_string(c + sLow - 2);
+    g.columnTitles[static_cast<std::size_t>(cols)] = texts.totals;
+    g.titleLeft = settings.northName + "'s " + settings.caption;
+    g.titleRight = texts.sexact;
+
+    if (settings.kind == gtCoverCards)
+        g.resultText = RangeText(texts.northrange0, settings.caption, n.min, n.max, 0);
+    else if (ltc)
+        g.resultText = RangeText(texts.northrange1, settings.caption, n.max, n.min, 1);
+    else
+        g.resultText = RangeText(texts.northrange1, settings.caption, n.min, n.max, 1);
+
+    const auto lo = static_cast<long>(RoundHalfAway(n.min * 10, 0));
+    const auto hi = static_cast<long>(RoundHalfAway(n.max * 10, 0));
+    g.acceptValue = RoundHalfAway(ltc ? BestAcceptAtMost(deals, lo, hi) : BestAcceptAtLeast(deals, lo, hi), 1);
+    g.optText = texts.optval;
+    if (const std::size_t p = g.optText.find("x.x"); p != std::string::npos)
+        g.optText.replace(p, 3, FormatNumber(g.acceptValue, 1));
+
+    const double frac = std::fabs(g.acceptValue - RoundHalfAway(g.acceptValue, 0));
+    const long r = std::max(0L, static_cast<long>(RoundHalfAway(n.max, 0)) - static_cast<long>(RoundHalfAway(n.min, 0)));
+    // A row for every whole threshold at which some deal accepts: from the
+    // lowest value up to the highest (at most: from the highest down to the
+    // lowest), so the top values keep their rows however the ends round.
+    const long whole = ltc ? static_cast<long>(std::trunc(n.max)) - static_cast<long>(std::ceil(n.min)) + 1
+                           : static_cast<long>(std::trunc(n.max)) - static_cast<long>(std::trunc(n.min)) + 1;
+    const long wholeRows = std::max(1L, whole);
+    long rowCount = wholeRows;
+    if (r >= 3 && frac >= 0.09) {
+        const long opt = ltc ? static_cast<long>(std::trunc(n.max)) - static_cast<long>(std::trunc(g.acceptValue)) + 1
+                             : static_cast<long>(std::trunc(g.acceptValue)) - static_cast<long>(std::trunc(n.min)) + 2;
+        if (opt >= 1 && opt <= wholeRows + 1) {
+            rowCount = wholeRows + 1;
+            g.optimumRow = static_cast<int>(opt);
+        }
+    }
+    double next = std::trunc(ltc ? n.max : n.min);
+    for (long i = 1; i <= rowCount; ++i) {
+        if (i == g.optimumRow) {
+            g.thresholds.push_back(g.acceptValue);
+        } else {
+            g.thresholds.push_back(next);
+            next += ltc ? -1 : 1;
+        }
+    }
+    for (std::size_t i = 0; i < g.thresholds.size(); ++i)
+        if (g.markedRow < 0 && std::fabs(g.thresholds[i] - g.acceptValue) <= 0.01) g.markedRow = static_cast<int>(i) + 1;
+
+    const std::size_t rowsN = g.thresholds.size();
+    const auto colsN = static_cast<std::size_t>(cols + 1);
+    g.sums.assign(rowsN, std::vector<AcceptCellSums>(colsN));
+    g.acceptCounts.assign(rowsN, 0);
+    for (const AcceptDeal& d : deals) {
+        const auto col = static_cast<std::size_t>(static_cast<long>(std::trunc(d.tps)) - sLow + 2);
+        for (std::size_t i = 0; i < rowsN; ++i) {
+            const double t = g.thresholds[i];
+            const bool accepts = ltc ? d.pts <= t : d.pts >= t;
+            const int score = accepts ? d.b : d.w;
+            const int imp = PointsToIMPs(score - d.a);
+            if (accepts) ++g.acceptCounts[i];
+            for (const std::size_t c : {col, colsN - 1}) {
+                AcceptCellSums& cell = g.sums[i][c];
+                ++cell.deals;
+                if (score > 0) ++cell.made;
+                cell.imps += imp;
+                cell.scores += score;
+            }
+        }
+    }
+
+    const std::string sense = " " + (ltc ? texts.orless : texts.andup);
+    g.rows.assign(rowsN, std::vector<std::string>(colsN));
+    for (std::size_t i = 0; i < rowsN; ++i) {
+        std::vector<std::string>& row = g.rows[i];
+        row[0] = (static_cast<int>(i) + 1 == g.optimumRow ? FormatNumber(g.acceptValue, 1) : wholeText(g.thresholds[i])) +
+                 sense;
+        row[1] = std::to_string(g.acceptCounts[i]);
+        for (std::size_t c = 2; c < colsN; ++c) {
+            const AcceptCellSums& cell = g.sums[i][c];
+            if (cell.deals == 0) {
+                row[c] = "--";
+                continue;
+            }
+            const double k = static_cast<double>(cell.deals);
+            switch (settings.data) {
+                case adScore: row[c] = FormatFixed(static_cast<double>(cell.scores) / k, 0); break;
+                case adPctMade: row[c] = FormatFixed(static_cast<double>(cell.made) * 100.0 / k, 2) + "%"; break;
+                case adDeals: row[c] = std::to_string(cell.deals); break;
+                default: row[c] = FormatFixed(static_cast<double>(cell.imps) / k, 2); break;
+            }
+        }
+    }
+    g.filled = true;
+    return g;
+}
+
+AcceptAnalysis::AcceptAnalysis(AppState& state) : state_(state) {}
+
+bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
+    deals.clear();
+    if (!state_.BridgeINI || !state_.BridgeINI->IsOpen() || !state_.BridgeINI->TableExists("InvTable")) return false;
+    try {
+        SqlStatement st(state_.BridgeINI->Connection(),
+                        "SELECT Cast(PTs as Blob), Cast(TPS as Blob), Cast(AScore as Blob), Cast(WScore as Blob), "
+                        "Cast(BScore as Blob) FROM InvTable INNER JOIN Game ON ID = IDNo WHERE " +
+                            std::string(kHasDDTableSQL) + " ORDER BY IDNo");
+        auto real = [&st](int col) { return ParseFloat(st.columnText(col)).value_or(0); };
+        auto whole = [&](int col) { return static_cast<int>(std::llround(real(col))); };
+        while (st.step()) deals.push_back({real(0), real(1), whole(2), whole(3), whole(4)});
+    } catch (const SqlError& e) {
+        state_.Messages.show("Database error in " + state_.BridgeINI->FileName + ":\n" + e.what());
+        return false;
+    }
+    return true;
+}
+
+AcceptGridData AcceptAnalysis::ShowAccept(const AcceptSettings& settings) {
+    std::vector<AcceptDeal> deals;
+    if (settings.dealCount <= 0 || !ReadDeals(deals)) return {};
+    return AcceptTable(deals, settings, Texts);
+}
+
+}  // namespace vm

@@ -1,0 +1,148 @@
+#include "app/logic/AppState.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "engine/FileUtils.h"
+#include "engine/PatternMatch.h"
+
+namespace vm {
+
+AppState::AppState(UserMessages& messages)
+    : Gathering(messages),
+      Messages(Gathering),
+      Hands(MakeSeatHands()),
+      // Reseeded from the clock when the main window is first shown.
+      Random(static_cast<std::uint32_t>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count())) {
+    ApplyHandDefinitions();
+}
+
+bool AppState::SetDataFolder(const std::string& dataHome) {
+    if (dataHome.empty() && GetAppDataFolder().empty()) {
+        Messages.show("The user's data folder is not known (neither XDG_DATA_HOME nor HOME is set).");
+        return false;
+    }
+    AppFolder = dataHome.empty() ? TBridgeINI::DataFolder() : dataHome + "/Vellomar";
+    WorkDatabaseFile = AppFolder + "/" + std::string(kWorkDatabaseName);
+    std::error_code ec;
+    std::filesystem::create_directories(AppFolder, ec);
+    if (ec || !std::filesystem::is_directory(AppFolder)) {
+        Messages.show("Cannot create the folder " + AppFolder + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path AppState::OptionsFile() const {
+    return std::filesystem::path(AppFolder) / std::string(kOptionsFileName);
+}
+
+void AppState::CollectHandDefinitions() {
+    for (int seat = North; seat <= West; ++seat) {
+        const HandConditions& conditions = Conditions[static_cast<std::size_t>(seat)];
+        HandDefinition& def = Opts.Hands[static_cast<std::size_t>(seat)];
+        def.PatternStrings = conditions.PatternStrings;
+        def.DefinitionName = Hands[static_cast<std::size_t>(seat)].DefinitionName;
+        def.UsesPatterns = conditions.UsesPatterns;
+        def.UseCardsText = conditions.UseCardsText;
+    }
+}
+
+void AppState::ApplyHandDefinitions() {
+    for (int seat = North; seat <= West; ++seat) {
+        HandConditions& conditions = Conditions[static_cast<std::size_t>(seat)];
+        const HandDefinition& def = Opts.Hands[static_cast<std::size_t>(seat)];
+        conditions.PatternStrings = def.PatternStrings;
+        Hands[static_cast<std::size_t>(seat)].DefinitionName = def.DefinitionName;
+        conditions.UsesPatterns = def.UsesPatterns;
+        conditions.UseCardsText = def.UseCardsText;
+    }
+}
+
+bool AppState::LoadOptionsFile(const std::filesystem::path& fileName) {
+    if (!LoadOptions(fileName, Opts, GetDesktopFolder(), Messages)) return false;
+    Run.NumDeals = Opts.NumDeals;
+    CurrentVul = Opts.Vul;
+    ApplyHandDefinitions();
+    return true;
+}
+
+bool AppState::SaveOptionsFile(const std::filesystem::path& fileName) {
+    CollectHandDefinitions();
+    Opts.NumDeals = Run.NumDeals;
+    return SaveOptions(fileName, Opts, Messages);
+}
+
+bool AppState::ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls) {
+    const bool loaded = LoadOptionsFile(fileName);
+    // The controls are handed copies: a control that reports its change
+    // back into the options must not rewrite the very value being shown.
+    const Options read = Opts;
+    controls.showContract(LeadContractBox, read.Contracts[LeadContractBox]);
+    controls.showContract(AContractBox, read.Contracts[AContractBox]);
+    controls.showContract(BContractBox, read.Contracts[BContractBox]);
+    controls.showVul(read.Vul);
+    controls.showDealer(read.Dealer);
+    controls.showDealNumber(std::to_string(Run.NumDeals));
+    controls.showGameTrySuit(read.TrySuit);
+    controls.showGameTry(read.GameTry);
+    controls.showTableData(read.TableData);
+    return loaded;
+}
+
+bool AppState::RecreateWorkDatabase() {
+    BridgeINI.reset();
+    Run.FileDeals = false;
+    if (WorkDatabaseFile.empty()) {
+        Messages.show("The data folder is not set; no work database can be made.");
+        return false;
+    }
+    if (!DeleteExistingFile(WorkDatabaseFile, Messages)) return false;
+    auto database = std::make_unique<TBridgeINI>(WorkDatabaseFile, true, Messages, Hands);
+    if (!database->IsOpen()) return false;
+    // Dealt deals have no players to export.
+    database->WritePlayerValues = false;
+    database->Texts = FileMessages;
+    BridgeINI = std::move(database);
+    return true;
+}
+
+bool AppState::CommandEnabled(RunCommand command) const {
+    if (Run.PassDepth > 0) return false;
+    if (command == RunCommand::OutputMenu) return Run.OutputMenuEnabled && !Run.RunInProgress;
+    if (Run.RunInProgress) return false;
+    if (command == RunCommand::Analyze) return Run.DealsReady;
+    return true;
+}
+
+PatternCheckTexts AppState::CheckTexts() const {
+    PatternCheckTexts texts;
+    texts.seatNames = Texts.seatNames;
+    texts.suitNames = Texts.suitNames;
+    return texts;
+}
+
+void AppState::ShowDiagnostics(const Diagnostics& diagnostics) {
+    for (const Diagnostic& d : diagnostics) Messages.show(MessageText ? MessageText(d) : d.text);
+}
+
+int AppState::ContractStrain() const {
+    return Opts.Contracts[Opts.PgmType == 0 ? LeadContractBox : BContractBox].strain;
+}
+
+bool AppState::PrepareDealer() {
+    Diagnostics diagnostics;
+    const bool ok = vm::PrepareDealer(Dealer, Conditions, Hands, Opts.BruteForce, CheckTexts(), diagnostics);
+    ShowDiagnostics(diagnostics);
+    if (!ok) Messages.show("The fixed cards of the hands cannot be dealt; check each hand's cards.");
+    return ok;
+}
+
+bool AppState::MatchDealtCards(int contractStrain) {
+    CopyDealtCards(Dealer, Hands);
+    return DealMatchesPatterns(Hands, Conditions, contractStrain, Opts.Adjustments);
+}
+
+}  // namespace vm

@@ -1,0 +1,193 @@
+#pragma once
+// The one application-state object: everything the windows and the analyses
+// share while the program runs (the four hands and their conditions, the
+// options, the run's state, the open deal database, the translated texts and
+// the random generator). Plain C++ so that runs can be driven without a window.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/logic/GatheredMessages.h"
+#include "app/logic/MainTexts.h"
+#include "app/logic/OptionsUnit.h"
+#include "app/logic/RunTexts.h"
+#include "engine/Bridge.h"
+#include "engine/DealGenerator.h"
+#include "engine/Diagnostic.h"
+#include "engine/HandData.h"
+#include "engine/PatternChecks.h"
+#include "engine/SolverLink.h"
+#include "engine/Patterns.h"
+#include "engine/StopWatch.h"
+#include "engine/UserMessages.h"
+#include "storage/BridgeINIunit.h"
+#include "storage/DealReader.h"
+#include "storage/ParResults.h"
+
+namespace vm {
+
+inline constexpr std::string_view kWorkDatabaseName = "Vellomar-tempfile.sql";
+
+// The state of deal-creation runs, read and written by the run and by the
+// handlers of the main window.
+struct RunState {
+    int NumDeals = 10;           // deals asked for
+    int DealCount = 0;           // deals completed in the current run
+    std::int64_t TriesCount = 0;  // attempts since the last accepted deal
+    // The attempt limit in millions; doubles with every "Yes" and is never reset.
+    std::int64_t MaxTriesMillions = 1;
+    double TotalGenerated = 0;   // random deals the run's attempts stood for
+    bool EscPressed = false;     // the last key pressed in the main window was Esc
+    bool CancelRequested = false;  // a key was pressed in the main window
+    bool DealsReady = false;     // a bidding run's deals are stored and may be analysed
+    bool FromFile = false;       // the run works on deals read from a bridge file
+    // The open database holds the deals of a bridge file the user read: the
+    // contracts they were played in and their results are the user's data,
+    // which no analysis overwrites.
+    bool FileDeals = false;
+    bool ResultsStale = true;    // the bidding result pages are out of date
+    bool SkipInvTable = false;   // the try-suit adjustment must not rebuild InvTable
+    std::string AnalysedStamp = "xx";
+    int LeadDealID = 0;          // deals stored so far by an opening-lead run
+    // Strains of contracts A and B as the run started, for the bidding analysis.
+    int AStrain = club, BStrain = club;
+    // A run is dealing: commands that would change or free what it uses wait.
+    bool RunInProgress = false;
+    // The window was asked to close during a run; it closes when the run ends.
+    bool CloseRequested = false;
+    // Passes over every deal that let window events run (nested count):
+    // while one runs, no command may start another or change its deals.
+    int PassDepth = 0;
+    // A page switch or a change of choices came while a pass ran: the page
+    // is filled again once the pass has ended.
+    bool ChangeDuringPass = false;
+    // The Game columns Declarer, Contract, Result and Score hold what the
+    // last complete invite pass wrote (no other pass wrote them since).
+    bool GameColumnsHoldInvite = false;
+    // The output menu items (save, print, CSV, preview, view deals).
+    bool OutputMenuEnabled = false;
+};
+
+// Commands of the main window that a run in progress holds back.
+enum class RunCommand {
+    CreateDeals,
+    HandButtons,
+    ClearHands,
+    ReadBridgeFile,
+    ProjectFiles,
+    ProgramTabs,
+    Adjustments,
+    Language,
+    Analyze,
+    OutputMenu,
+};
+
+// The controls that show option values, as the main window provides them.
+class OptionsControls {
+public:
+    virtual ~OptionsControls() = default;
+    virtual void showVul(int index) = 0;
+    virtual void showDealer(int seat) = 0;
+    virtual void showDealNumber(const std::string& text) = 0;
+    virtual void showGameTrySuit(int suit) = 0;
+    virtual void showGameTry(int index) = 0;
+    virtual void showContract(ContractBoxIndex box, const ContractChoice& choice) = 0;
+    // The Accept page's "Table data" choice.
+    virtual void showTableData(int index) = 0;
+};
+
+class AppState {
+public:
+    explicit AppState(UserMessages& messages);
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    // Every message of the program passes here; a command whose problems
+    // come in a burst opens a gathering (GatheredMessages::Scope) so that
+    // they reach the user as one message.
+    GatheredMessages Gathering;
+    UserMessages& Messages;
+
+    SeatHands Hands;
+    // The card being played, written by the hands' card panels.
+    PlayState Play;
+    // What the user demands of each hand, beside it.
+    SeatConditions Conditions;
+    Options Opts;
+    RunState Run;
+    CellColourTable CellColours{};
+    BridgeTexts Texts;
+    RunTexts RunMessages;
+    std::mt19937 Random;
+    TDealer Dealer;
+    TStopWatch StopWatch;
+    // Loaded when the main window is first shown; stays loaded until the end.
+    SolverLink Solver;
+    int CurrentVul = VulNone;
+    MainTexts WindowTexts;
+    // The messages of the deal databases and of the double-dummy pass in the
+    // user's language; every database the program opens takes them.
+    BridgeINITexts FileMessages;
+    ParResultsTexts ParMessages;
+    // A message of the engine as the user reads it; its English text when
+    // the window has not set this.
+    std::function<std::string(const Diagnostic&)> MessageText;
+    // North's patterns name the contracts he bids (set with every summary of North).
+    bool NorthHasContracts = false;
+    // Field separator of CSV files: ";" where the locale writes decimals with ",".
+    std::string CSVSeparator = ",";
+
+    // The data folder (user's data folder + "/Vellomar") and the files in it.
+    std::string AppFolder;
+    std::string WorkDatabaseFile;
+
+    // The open deal database with the current deal: the work database of
+    // the last run or the database of a bridge file the user read.
+    std::unique_ptr<TBridgeINI> BridgeINI;
+    // How the passes over every deal read the deals; the per-deal way is
+    // kept for tests and benchmarks to compare against.
+    DealReader::Mode PassReading = DealReader::Mode::Streamed;
+
+    // Sets AppFolder and WorkDatabaseFile under dataHome (empty: the user's
+    // data folder) and creates the folder when it is missing. False, after a
+    // message, when it cannot be created: nothing could be saved there.
+    bool SetDataFolder(const std::string& dataHome = {});
+    std::filesystem::path OptionsFile() const;
+
+    // The options file or a project file: options and hands, both ways.
+    bool LoadOptionsFile(const std::filesystem::path& fileName);
+    bool SaveOptionsFile(const std::filesystem::path& fileName);
+    // LoadOptionsFile, then shows the values in the window's controls.
+    bool ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls);
+
+    // The hands' definitions into the options, and back (the parsed records
+    // are the hand summaries' business and are not touched here).
+    void CollectHandDefinitions();
+    void ApplyHandDefinitions();
+
+    // Closes the open database, deletes the work database file and creates it
+    // anew. False, after a message, when the old file cannot be deleted or the
+    // new one cannot be made; there is then no open database.
+    bool RecreateWorkDatabase();
+
+    // Whether the main window may run the command now.
+    bool CommandEnabled(RunCommand command) const;
+
+    // Seat and suit names for the checks' messages.
+    PatternCheckTexts CheckTexts() const;
+    // Shows each message of the engine in turn.
+    void ShowDiagnostics(const Diagnostics& diagnostics);
+    // The strain of the contract under analysis: the lead contract's or B's.
+    int ContractStrain() const;
+    // Gives the dealer the hands' fixed cards and bounds as the checks left
+    // them. False, after its message, when the fixed cards cannot be dealt.
+    bool PrepareDealer();
+    // The dealer's last deal into the four hands, tested against their
+    // conditions.
+    bool MatchDealtCards(int contractStrain);
+};
+
+}  // namespace vm

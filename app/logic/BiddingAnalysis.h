@@ -1,0 +1,86 @@
+#pragma once
+// "Analyze" of the bidding decisions, without any window: every deal of the
+// open database gets its double-dummy table and par, the trick counts of
+// every declarer and strain are gathered, and each deal keeps the results
+// of contracts A and B ("_Result" and the Game columns of B).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/logic/BiddingScores.h"
+
+namespace vm {
+
+class AppState;
+class RunWindow;
+
+// [declarer][strain][tricks]: deals on which the declarer takes exactly
+// that many tricks double dummy in the strain.
+using TrickHistogram = std::array<std::array<std::array<std::int32_t, 14>, 5>, 4>;
+
+// Program texts of the analysis; the language switch replaces them.
+struct BiddingTexts {
+    std::string lowcontract = "B Contract must be higher than A Contract";                      // sb_lowcontract
+    std::string lowlevel = "B Contract level must be higher than 1";                            // sb_lowlevel
+    std::string storedata = "Storing data";                                                     // sb_storedata
+    std::string ddresults = "Calculating DD Results";                                           // sb_ddresults
+    std::string inputstopped = "DD calculations terminated";                                    // sb_inputstopped
+    std::string trumpmismatch = "Alert: North's total points based on %s as trump, not %s";  // sb_trumpmismatch
+    std::string impsvs = "IMPs vs.";                                                            // sb_impsvs
+    std::string if2 = "if -2";                                                                  // sb_if2
+    std::string trump = "Trump";                                                                // sb_trump
+    std::string blast = "Blast to";                                                             // sb_blast
+    std::string rkcask = "Use RKC";                                                             // sb_rkcask
+    std::string leftout = "%d of %d deals have no double-dummy results and are left out";
+};
+
+struct AnalysisContracts {
+    BoxContract a, b;
+};
+
+class BiddingAnalysis {
+public:
+    enum class Outcome {
+        Refused,   // the contracts cannot be compared (reported)
+        Stopped,   // the double-dummy pass was stopped or failed
+        Skipped,   // the stored figures are current: nothing was recomputed
+        Done,
+    };
+
+    BiddingAnalysis(AppState& state, RunWindow& window);
+
+    // Steps up to the per-deal pass: the contract checks, the stopwatch, the
+    // double-dummy pass and the per-deal pass (skipped when the invite
+    // figures stored with the deals are current).
+    Outcome Analyze(const AnalysisContracts& contracts);
+
+    // False after "DD calculations terminated" when a key stopped the pass
+    // (or it failed); the deals solved so far keep their tables.
+    bool StoreDD();
+    // The per-deal pass: histogram, "_Result" and B's Game columns.
+    bool StoreResults(const AnalysisContracts& contracts);
+
+    // The Data value "Created" of deal 0 ("xxx" when there is none).
+    std::string ReadCreatedStamp();
+
+    const TrickHistogram& Histogram() const { return histogram_; }
+    // Rows the last per-deal pass read, and those of them without a
+    // double-dummy table (counted nowhere).
+    std::int64_t DealsRead() const { return dealsRead_; }
+    std::int64_t DealsWithoutTable() const { return dealsWithoutTable_; }
+    std::int64_t DealsWithTable() const { return dealsRead_ - dealsWithoutTable_; }
+
+    std::string CreatedStamp;
+    BiddingTexts Texts;
+
+private:
+    bool checkContracts(const AnalysisContracts& contracts);
+
+    AppState& state_;
+    RunWindow& window_;
+    TrickHistogram histogram_{};
+    std::int64_t dealsRead_ = 0;
+    std::int64_t dealsWithoutTable_ = 0;
+};
+
+}  // namespace vm

@@ -1,0 +1,414 @@
+#include "app/logic/FileCommands.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+
+#include "app/logic/RunWindow.h"
+#include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
+#include "storage/PBNWriter.h"
+
+namespace vm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kAdjustmentTagValues = 40;
+constexpr std::string_view kAdjustmentsPrefix = "{Adjustments";
+constexpr std::string_view kPatternPrefix = "Pattern:";
+constexpr std::string_view kFixedPrefix = "Fixed:";
+constexpr const char* kDefinitionDeal = "1";
+
+// A definition name inside its tag: blanks become "_" and every character
+// that would split the tag or end its comment is written %XX.
+std::string escapedName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            out += '_';
+        } else if (u < ' ' || std::string_view("%_,{}\"").find(c) != std::string_view::npos) {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string unescapedName(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+                   hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string folderOf(const std::string& fileName) { return fs::path(fileName).parent_path().string(); }
+std::string withoutFolder(const std::string& fileName) { return fs::path(fileName).filename().string(); }
+
+int commaFieldCount(std::string_view text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1;
+}
+
+// The busy cursor for as long as a command runs, however it ends.
+class BusyCursor {
+public:
+    explicit BusyCursor(RunWindow& window) : window_(window) { window_.setBusy(true); }
+    ~BusyCursor() { window_.setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    RunWindow& window_;
+};
+
+// The save dialog of the bridge-file object, answered by the command's dialogs.
+class SaveDialogAdapter : public SaveFileDialog {
+public:
+    explicit SaveDialogAdapter(FileDialogs& dialogs) : dialogs_(dialogs) {}
+    bool Execute(const std::string& proposedName, const std::string& initialFolder, const std::string& defaultExt,
+                 const std::string& filter, std::string& chosenName) override {
+        return dialogs_.SaveFile(proposedName, initialFolder, defaultExt, filter, chosenName);
+    }
+
+private:
+    FileDialogs& dialogs_;
+};
+
+}  // namespace
+
+FileCommands::FileCommands(AppState& state, FileCommandWindow& window, FileDialogs& dialogs)
+    : state_(state), window_(window), dialogs_(&dialogs) {}
+
+// ---- reading a bridge file ----
+
+bool FileCommands::ReadBridgeFileClick() {
+    if (!state_.CommandEnabled(RunCommand::ReadBridgeFile)) return false;
+    std::string chosen;
+    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".SQL", "Bridge File|*.PBN;*.LIN;*.SQL", chosen)) return false;
+    return ReadBridgeFile(chosen);
+}
+
+bool FileCommands::ReadBridgeFile(const std::string& fileName) {
+    if (!state_.CommandEnabled(RunCommand::ReadBridgeFile)) return false;
+    // A file with many problems says so in one message, not one box each.
+    const GatheredMessages::Scope gathering(state_.Gathering);
+    std::error_code ec;
+    if (!fs::is_regular_file(fileName, ec)) {
+        // An SQL name that does not exist would otherwise be created empty.
+        state_.Messages.show("File not found:  " + fileName);
+        return false;
+    }
+    if (!state_.StopWatch.IsRunning()) state_.StopWatch.Start();
+    {
+        BusyCursor busy(window_.runWindow());
+        // The file's database is made beside the file; the open database is
+        // given up only once it exists, so a file that cannot be read leaves
+        // everything as it was.
+        auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands);
+        if (!database->IsOpen()) return false;
+        database->Texts = state_.FileMessages;
+        database->GridSQL = "Select * from Game ORDER BY ID ASC";
+        database->ReadGameSummary();
+        state_.BridgeINI = std::move(database);
+        state_.Run.FileDeals = !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile);
+        // The last run's deals are now out of use; its file goes unless it
+        // is the very file that was read.
+        if (!state_.WorkDatabaseFile.empty() && !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile))
+            DeleteExistingFile(state_.WorkDatabaseFile, state_.Messages);
+    }
+    RunState& run = state_.Run;
+    run.FromFile = true;
+    state_.Opts.LastFolder = folderOf(fs::absolute(fileName, ec).string());
+
+    // The file's deals are analysed as bidding decisions; the hands are
+    // checked in that program type.
+    window_.showBiddingDecisions();
+    RestoreDefinitions();
+    const int count = RestoreAdjustments();
+    if (upperAscii(fs::path(fileName).extension().string()) == ".PBN" && count != kAdjustmentTagValues) {
+        // Tables that came with a file from elsewhere are not trusted.
+        if (!markTablesForRecompute()) return true;
+        if (!window_.storeDD()) return true;
+    }
+
+    TBridgeINI& db = *state_.BridgeINI;
+    run.DealCount = static_cast<int>(std::min<std::int64_t>(db.TableRowCount("Game"), INT32_MAX));
+    run.NumDeals = run.DealCount;
+    window_.optionsControls().showDealNumber(std::to_string(run.DealCount));
+    db.WritePlayerValues = false;
+
+    run.DealsReady = true;
+    // The readers leave the deal record empty: the vulnerability shown is
+    // that of the file's first deal.
+    if (!db.FirstID.empty()) db.LoadDeal(db.FirstID, db.CurrentDeal, true, state_.Hands);
+    window_.selectVul(db.CurrentDeal.DealVul & 3);
+    run.SkipInvTable = true;
+    run.ResultsStale = true;
+
+    window_.languageChange();
+    window_.createDeals();
+    run.FromFile = false;
+    window_.analyze();
+    return true;
+}
+
+bool FileCommands::markTablesForRecompute() {
+    TBridgeINI& db = *state_.BridgeINI;
+    try {
+        db.Connection().exec("UPDATE Game SET OptimumResultTable='x' WHERE ID <> 0");
+    } catch (const SqlError& e) {
+        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return false;
+    }
+    return db.Commit();
+}
+
+void FileCommands::RestoreDefinitions() {
+    for (int seat = North; seat <= West; ++seat) {
+        restoreHand(seat);
+        ConvertPatternList(state_.Conditions[static_cast<std::size_t>(seat)].PatternStrings);
+        window_.handSummary(seat);
+    }
+}
+
+void FileCommands::restoreHand(int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    HandConditions& hand = state_.Conditions[s];
+    const std::vector<std::string> defaultList{std::string(DefaultPattern)};
+    hand.PatternStrings.clear();
+    std::string value;
+    state_.BridgeINI->ReadDataValue(kDefinitionDeal, "_" + std::string(kSeatNames[s]), value, "xxx");
+    if (value == "xxx" || value.size() < 2) {
+        hand.PatternStrings = defaultList;
+        return;
+    }
+    value = ReplaceAll(value, " ", ",");
+    const std::vector<std::string> fields = SplitToList(',', std::string_view(value).substr(1, value.size() - 2));
+    if (!fields.empty() && fields[0] == kFixedPrefix) {
+        hand.UsesPatterns = false;
+        hand.PatternStrings = defaultList;
+        return;
+    }
+    hand.UsesPatterns = true;
+    if (fields.size() < 2 || fields[0].size() <= kPatternPrefix.size()) {
+        hand.PatternStrings = defaultList;
+        return;
+    }
+    state_.Hands[s].DefinitionName = unescapedName(std::string_view(fields[0]).substr(kPatternPrefix.size()));
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const std::string pattern = ReplaceAll(fields[i], "/", ",");
+        // A list saved before the Kaplan-Rubens field was added has 47
+        // fields; ConvertPatternList brings it up to date.
+        const int n = commaFieldCount(pattern);
+        if (n != kPatternFieldCount && n != kPatternFieldCount - 1) {
+            hand.PatternStrings = defaultList;
+            state_.Hands[s].DefinitionName = state_.WindowTexts.summary.totallyRandom;
+            state_.Messages.show(state_.Texts.seatNames[s] + " " + Texts.randompat);
+            return;
+        }
+        hand.PatternStrings.push_back(pattern);
+    }
+}
+
+int FileCommands::RestoreAdjustments() {
+    std::string value;
+    state_.BridgeINI->ReadDataValue(kDefinitionDeal, "_Event", value, "xxx");
+    if (value.rfind(kAdjustmentsPrefix, 0) != 0) return commaFieldCount(value);
+    std::string inner = value.substr(kAdjustmentsPrefix.size());
+    if (!inner.empty() && inner.front() == ' ') inner.erase(0, 1);
+    if (!inner.empty() && inner.back() == '}') inner.pop_back();
+    inner = ReplaceAll(inner, "/", ",");
+    const std::vector<std::string> fields = SplitToList(',', inner);
+    LoadAdjustments(fields, state_.Opts.Adjustments, state_.Opts.AdjustmentsText);
+    return static_cast<int>(fields.size());
+}
+
+// ---- saving to a bridge file ----
+
+std::string FileCommands::DefinitionTag(const HandConditions& hand, const std::string& definitionName) {
+    std::string tag = "{";
+    if (hand.UsesPatterns)
+        tag += std::string(kPatternPrefix) + escapedName(definitionName);
+    else
+        tag += std::string(kFixedPrefix);
+    for (const std::string& pattern : hand.PatternStrings) tag += " " + ReplaceAll(pattern, ",", "/");
+    return tag + "}";
+}
+
+std::string FileCommands::AdjustmentsTag(const AdjustmentValues& values) {
+    return std::string(kAdjustmentsPrefix) + " " + ReplaceAll(AdjustmentsToText(values), ",", "/") + "}";
+}
+
+bool FileCommands::StoreDefinitionTags() {
+    TBridgeINI& db = *state_.BridgeINI;
+    for (int seat = North; seat <= West; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        if (!db.StoreDataValue(kDefinitionDeal, "_" + std::string(kSeatNames[s]),
+                               DefinitionTag(state_.Conditions[s], state_.Hands[s].DefinitionName)))
+            return false;
+    }
+    return db.StoreDataValue(kDefinitionDeal, "_Event", AdjustmentsTag(state_.Opts.Adjustments));
+}
+
+void FileCommands::SaveBridgeFileClick() {
+    RunState& run = state_.Run;
+    if (run.DealCount == 0 || !state_.BridgeINI || !state_.BridgeINI->IsOpen()) return;
+    if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
+    TBridgeINI& db = *state_.BridgeINI;
+    db.GridSQL = "SELECT * From Game ORDER BY ID;";
+
+    RunWindow& window = window_.runWindow();
+    db.Progress = [&window](const ProgressInfo& info) {
+        if (!info.visible) return window.hideProgress();
+        if (info.position == 0) window.showProgress(static_cast<int>(std::min<std::int64_t>(info.maximum, INT32_MAX)));
+        window.setProgress(static_cast<int>(std::min<std::int64_t>(info.position, INT32_MAX)));
+    };
+    window.showLabel(RunLabel::Action, db.Texts.sb_pbn, 0);
+
+    std::atomic<bool> cancel{false};
+    run.CancelRequested = false;
+    PBNWriterHooks hooks;
+    // A key pressed while the writer lets events run stops it.
+    hooks.ProcessEvents = [&] {
+        window.processEvents();
+        if (run.CancelRequested || run.CloseRequested) cancel = true;
+    };
+    hooks.Progress = db.Progress;
+    hooks.Status = [&window](const std::string& caption) {
+        if (caption.empty())
+            window.hideLabel(RunLabel::Action);
+        else
+            window.showLabel(RunLabel::Action, caption, 0);
+    };
+    TPBNWriter writer(cancel, hooks);
+    db.PBNWriter = &writer;
+    // The writer lets events run: nothing may start or close under it.
+    run.RunInProgress = true;
+    window.runStateChanged(true);
+    SaveDialogAdapter dialog(*dialogs_);
+    // The definitions go into deal 1 only once the user has confirmed the
+    // save: a cancelled save leaves the open file as it was.
+    const int result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true,
+                                           [this, &db] { return StoreDefinitionTags() && db.Commit(); });
+    run.RunInProgress = false;
+    window.runStateChanged(false);
+    db.PBNWriter = nullptr;
+    db.Progress = nullptr;
+    window.hideProgress();
+    window.hideLabel(RunLabel::Action);
+
+    if (run.CancelRequested || cancel) {
+        state_.Messages.show(state_.RunMessages.escaped);
+        run.CancelRequested = false;
+        return;
+    }
+    if (result == 2) return;
+
+    const std::string chosen = db.SaveName;
+    // The database beside the file: the chosen name with ".sql" for its
+    // extension. (Only the extension changes: a folder whose name holds
+    // "pbn" is the same folder.)
+    fs::path sqlPath(chosen);
+    sqlPath.replace_extension(".sql");
+    const std::string sqlName = sqlPath.string();
+    state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName));
+
+    if (db.IsOpenDatabase(sqlName)) return;
+    // An SQL file chosen in the dialog holds the deals already (written, or
+    // appended to its own deals): it becomes the open database as it is.
+    // Copying the open database over it would throw away the deals an
+    // append kept.
+    if (!EqualsNoCase(fs::path(chosen).extension().string(), ".sql")) {
+        // The copy becomes the open database; the file open now stays as
+        // it is. The copy is made beside its target and renamed over it
+        // when complete.
+        try {
+            CopyFileStream(db.Path, sqlName);
+        } catch (const FileError& e) {
+            state_.Messages.show(e.what());
+            return;
+        }
+    }
+    auto copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands);
+    if (!copy->IsOpen()) return;
+    copy->GridSQL = db.GridSQL;
+    copy->Texts = db.Texts;
+    copy->WritePlayerValues = db.WritePlayerValues;
+    copy->SaveName = db.SaveName;
+    copy->ReadGameSummary();
+    state_.BridgeINI = std::move(copy);
+}
+
+// ---- project files ----
+
+bool FileCommands::Read4Click() {
+    if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
+    std::string chosen;
+    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".ini", "Initialization file|*.ini", chosen)) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(chosen, ec)) {
+        state_.Messages.show("File not found:  " + chosen);
+        return false;
+    }
+    // A project file that cannot be read changes no option (reported).
+    if (!state_.ReadOptions(chosen, window_.optionsControls())) return false;
+    state_.Opts.LastFolder = folderOf(fs::absolute(chosen, ec).string());
+    state_.Opts.Project = FileBaseName(chosen);
+    window_.setCaption();
+    state_.Run.SkipInvTable = true;
+    window_.projectRead();
+    return true;
+}
+
+bool FileCommands::Save4Click() {
+    if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
+    const std::string proposed = DatedFileName(state_.Opts.LastFolder, "VM ", ".ini");
+    std::string chosen;
+    if (!dialogs_->SaveFile(proposed, state_.Opts.LastFolder, "ini", "Initialization File|*.ini", chosen))
+        return false;
+    const BridgeINITexts texts = state_.BridgeINI ? state_.BridgeINI->Texts : BridgeINITexts{};
+    std::error_code ec;
+    if (fs::exists(chosen, ec) && !state_.Messages.ask(texts.sb_replacefile + ": " + withoutFolder(chosen) + "?"))
+        return false;
+    const std::string formerProject = state_.Opts.Project;
+    state_.Opts.Project = FileBaseName(chosen);
+    if (!state_.SaveOptionsFile(chosen)) {
+        state_.Opts.Project = formerProject;
+        return false;
+    }
+    window_.setCaption();
+    state_.Opts.LastFolder = folderOf(fs::absolute(chosen, ec).string());
+    state_.Messages.show(ReplaceAll(texts.sb_pbn, "PBN", "INI") + ": " + withoutFolder(chosen));
+    return true;
+}
+
+}  // namespace vm

@@ -1,0 +1,98 @@
+#pragma once
+// The main window's "File" and "Project files" commands without any widget:
+// reading deals from a bridge file (which becomes the open deal database and
+// brings back the hand definitions and adjustments saved with it), saving
+// the deals to a bridge file, and reading and saving project files. The file
+// dialogs and the window's own steps come through small interfaces, so that
+// tests give file names directly.
+#include <string>
+#include <vector>
+
+#include "app/logic/AppState.h"
+
+namespace vm {
+
+class RunWindow;
+
+// The open and save dialogs; false when the user cancels.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual bool OpenFile(const std::string& initialFolder, const std::string& defaultExt, const std::string& filter,
+                          std::string& chosenName) = 0;
+    // proposedName may hold a folder; initialFolder is where the dialog opens.
+    virtual bool SaveFile(const std::string& proposedName, const std::string& initialFolder,
+                          const std::string& defaultExt, const std::string& filter, std::string& chosenName) = 0;
+};
+
+// What the commands need of the main window beyond a run's needs.
+class FileCommandWindow {
+public:
+    virtual ~FileCommandWindow() = default;
+    virtual RunWindow& runWindow() = 0;
+    virtual OptionsControls& optionsControls() = 0;
+    // Parses the hand's conditions and shows its summary.
+    virtual void handSummary(int seat) = 0;
+    // Selects the vulnerability as a click on it would.
+    virtual void selectVul(int index) = 0;
+    // Double-dummy tables and par of every deal that lacks them; false when
+    // stopped (reported).
+    virtual bool storeDD() = 0;
+    // Makes "Bidding Decisions" the program type: the deals of a file are
+    // analysed there.
+    virtual void showBiddingDecisions() = 0;
+    // The language applied again: the option controls show the option values.
+    virtual void languageChange() = 0;
+    virtual void createDeals() = 0;
+    virtual void analyze() = 0;
+    virtual void setCaption() = 0;
+    // After a project file was read: the program type, the option controls
+    // and the result pages as the options now say.
+    virtual void projectRead() = 0;
+};
+
+// Program texts of the commands; the language switch replaces them.
+struct FileCommandTexts {
+    std::string randompat = "pattern set to totally random";  // sb_randompat
+    std::string bothfiles = "Both these file created:";       // sb_bothfiles
+};
+
+class FileCommands {
+public:
+    FileCommands(AppState& state, FileCommandWindow& window, FileDialogs& dialogs);
+    // Other dialogs from now on (tests answer them with names).
+    void SetDialogs(FileDialogs& dialogs) { dialogs_ = &dialogs; }
+
+    // "Read deals from bridge file". False when nothing was read (cancelled,
+    // or the file could not be read: the open database is then unchanged).
+    bool ReadBridgeFileClick();
+    // Reads the named file as the command does after its dialog.
+    bool ReadBridgeFile(const std::string& fileName);
+    // "Save deals to bridge file".
+    void SaveBridgeFileClick();
+    // "Project files": "Read" and "Save".
+    bool Read4Click();
+    bool Save4Click();
+
+    // The Data values of deal 1 that carry the hand definitions and the
+    // adjustments, and their reading back.
+    bool StoreDefinitionTags();
+    void RestoreDefinitions();
+    static std::string DefinitionTag(const HandConditions& hand, const std::string& definitionName);
+    static std::string AdjustmentsTag(const AdjustmentValues& values);
+    // Sets the adjustments from the "_Event" value of deal 1; gives the
+    // number of values the tag held (the value's item count without one).
+    int RestoreAdjustments();
+
+    FileCommandTexts Texts;
+
+private:
+    void restoreHand(int seat);
+    bool markTablesForRecompute();
+
+    AppState& state_;
+    FileCommandWindow& window_;
+    FileDialogs* dialogs_;
+};
+
+}  // namespace vm

@@ -1,0 +1,482 @@
+#include "app/logic/InviteAnalysis.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+
+#include "app/logic/AppState.h"
+#include "app/logic/NorthPoints.h"
+#include "app/logic/PassPacer.h"
+#include "app/logic/RunWindow.h"
+#include "app/logic/TrickTables.h"
+#include "engine/Scoring.h"
+#include "engine/TextUtils.h"
+#include "engine/TotalPoints.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0;
+
+std::string sqlReal(double value) { return FormatFixed(RoundHalfAway(value, 2), 2); }
+
+double columnReal(const SqlStatement& st, int col) {
+    if (st.columnType(col) == SQLITE_NULL) return 0;
+    return ParseFloat(st.columnText(col)).value_or(0);
+}
+
+std::string nowStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y %m %d %H:%M", &local);
+    return text;
+}
+
+// South's total points under the trump of the pattern he matched.
+double southTotal(AppState& state, std::string_view patternNumbers) {
+    THands& south = state.Hands[South];
+    try {
+        south.EvalTrump = south.PatternTrump(patternNumbers, PatternTrumps(state.Conditions[South]));
+    } catch (const std::invalid_argument&) {
+        south.MatchedIndex = -1;
+        south.EvalTrump = NT;
+    }
+    south.EvaluateHand();
+    return TotalPoints(south, state.Opts.Adjustments);
+}
+
+const char* trumpLetter(int strain) {
+    return kStrainLetters[static_cast<std::size_t>(strain >= club && strain <= NT ? strain : NT)];
+}
+
+bool isIncluded(const std::string& patternString) {
+    return std::string_view(patternString).substr(0, patternString.find(',')) != "1";
+}
+
+void addTo(InviteRowSums& row, const BoxScore& s, int scoreA) {
+    ++row.deals;
+    if (s.score > 0) ++row.made;
+    row.tricks += std::max(s.tricks, 0);
+    row.scores += s.score;
+    row.imps += PointsToIMPs(s.score - scoreA);
+}
+
+}  // namespace
+
+bool IsInvField(std::string_view name) {
+    for (const char* field : kInvFieldNames)
+        if (EqualsNoCase(name, field)) return true;
+    return false;
+}
+
+std::string AcceptCaption(int kind, const InviteTexts& texts) {
+    switch (kind) {
+        case gtShortSuit:
+        case gtLongSuit: return texts.adjtp;
+        case gtCoverCards: return texts.covercards;
+        case gtLTC: return texts.ltc;
+        default: return texts.totpts;
+    }
+}
+
+std::string GetInvFld(int kind, int trySuit) {
+    const std::string suit = kStrainLetters[static_cast<std::size_t>(trySuit >= club && trySuit <= spade ? trySuit : 0)];
+    switch (kind) {
+        case gtStrength: return "TPN";
+        // A short-suit try asks about wasted honours in the suit, a long-suit
+        // try about help in it.
+        case gtShortSuit: return "SS" + suit;
+        case gtLongSuit: return "LS" + suit;
+        case gtCoverCards: return "CC";
+        default: return "LTC";
+    }
+}
+
+ContractCode GetWimpBid(ContractCode a, ContractCode b) {
+    const ContractCode w = MakeContractCode(ContractLevel(b) - 1, ContractStrain(b), 0);
+    return a >= kUnreadableCode ? w + 36 : w;
+}
+
+double RoundHalfAway(double x, int decimals) {
+    const double p = std::pow(10.0, decimals);
+    const double q = x * p;
+    return std::trunc(q >= 0 ? q + 0.50001 : q - 0.50001) / p;
+}
+
+InvRow InvRowValues(const THands& north, double northTotal, double southTotal) {
+    InvRow row;
+    row.trump = trumpLetter(north.EvalTrump);
+    auto& v = row.values;
+    auto at = [&v](TInvFlds f) -> double& { return v[static_cast<std::size_t>(f - dbTPN)]; };
+    at(dbTPN) = northTotal;
+    for (int s = club; s <= spade; ++s) {
+        const TSuitData& suit = north.Suits[static_cast<std::size_t>(s)];
+        int length = 0;
+        if (suit.Length >= 5) {
+            length = 1;
+        } else if (suit.Length <= 3) {
+            const double losers = north.SuitLosers(s);
+            length = losers <= 1.5 ? 1 : losers <= 2.5 ? 0 : -1;
+        }
+        at(static_cast<TInvFlds>(dbLSC + s)) = northTotal + length;
+        at(static_cast<TInvFlds>(dbSSC + s)) = northTotal + 1 - suit.HonoursAboveTen() + (suit.HasRank(Ace) ? 1 : 0);
+    }
+    at(dbCC) = north.TopHonourCount;
+    at(dbLTC) = north.LTC;
+    at(dbTPS) = southTotal;
+    at(dbKR) = north.KnRValue;
+    for (double& x : v) x = RoundHalfAway(x, 2);
+    return row;
+}
+
+std::string RangeText(const std::string& pattern, const std::string& caption, double first, double second,
+                      int decimals) {
+    std::string text;
+    int numbers = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 2, "%s") == 0) {
+            text += caption;
+            ++i;
+        } else if (pattern.compare(i, 2, "%.") == 0 && i + 3 < pattern.size() && pattern[i + 3] == 'n') {
+            text += FormatNumber(numbers++ == 0 ? first : second, decimals);
+            i += 3;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+TPValue TPValueText(int kind, PointRange range, const std::string& caption, const InviteTexts& texts) {
+    TPValue value;
+    if (kind == gtCoverCards)
+        value.rangeText = RangeText(texts.northrange0, caption, range.min, range.max, 0);
+    else if (kind == gtLTC)
+        value.rangeText = RangeText(texts.northrange0, caption, range.max, range.min, 0);
+    else
+        value.rangeText = RangeText(texts.northrange1, caption, range.min, range.max, 1);
+    if (kind == gtLTC) {
+        auto n = static_cast<long long>(RoundHalfAway((range.max - range.min) * 2, 0));
+        if (n % 2 != 0) ++n;
+        value.acceptValue = range.min + static_cast<double>(n) * 0.25;
+    } else {
+        value.acceptValue = std::trunc((range.max + range.min) * 0.5);
+    }
+    value.acceptText = FormatFixed(value.acceptValue, 1);
+    return value;
+}
+
+double InviteFraction(int kind, double krPercentRank) {
+    double f = krPercentRank;
+    if (kind == gtLTC) {
+        f = -std::min(f * 0.5, 0.49);
+    } else {
+        f = std::min(f, 0.99);
+    }
+    return RoundHalfAway(f, 2);
+}
+
+InviteTable SetupInviteGrid(const InviteSettings& settings, const HandConditions& north, const InviteTexts& texts) {
+    InviteTable table;
+    const BoxContract& b = settings.contracts.b;
+    const std::string letter = SeatLetter(b.declarer);
+    const std::string bText = BidBoxText(b.code, true);
+    table.impsTitle = texts.impsvs + " " + settings.aText;
+    table.titles = {settings.aText, texts.invite};
+    if (!settings.northHasContracts) {
+        const ContractCode w = GetWimpBid(settings.contracts.a.code, b.code);
+        table.titles.push_back("     " + BidBoxText(w, true) + " " + letter);
+        table.titles.push_back("     " + bText + " " + letter);
+    } else {
+        const std::string defaultTP(DefaultPatternField(pf::TotalPoints));
+        for (std::size_t i = 0; i < north.PatternStrings.size(); ++i) {
+            const std::string& s = north.PatternStrings[i];
+            if (!isIncluded(s)) continue;
+            PatternFields f{};
+            int count = 0;
+            SplitPatternString(s, f, count);
+            const PatternContractResult c = PatternContract(north, static_cast<int>(i));
+            const std::string range = f[pf::TotalPoints] != defaultTP ? "{" + std::string(f[pf::TotalPoints]) + "}"
+                                                                      : std::string(f[pf::HCP]);
+            table.titles.push_back("     " + BidBoxText(c.code, true) + " " + SeatLetter(c.declarer) + " " + range);
+        }
+    }
+    table.titles.push_back(texts.blast + " " + bText + " " + letter);
+    table.titles.push_back(BidBoxText(UndoubledCode(b.code), true) + " " + texts.down2);
+    table.sums.assign(table.titles.size(), {});
+    table.cells.assign(table.titles.size(), {});
+    return table;
+}
+
+void FillInviteCells(InviteTable& table) {
+    for (std::size_t r = 0; r < table.sums.size(); ++r) {
+        const InviteRowSums& s = table.sums[r];
+        const double d = static_cast<double>(s.deals >= 2 ? s.deals : 1);
+        table.cells[r] = {std::to_string(s.deals), FixedWidth(static_cast<double>(s.made) * 100.0 / d, 6, 2) + "%",
+                          FormatFixed(static_cast<double>(s.tricks) / d, 1),
+                          std::to_string(std::llround(static_cast<double>(s.scores) / d)),
+                          FormatFixed(static_cast<double>(s.imps) / d, 2)};
+    }
+}
+
+InviteAnalysis::InviteAnalysis(AppState& state, RunWindow& window) : state_(state), window_(window) {}
+
+bool InviteAnalysis::reportError(const std::string& what) {
+    const std::string file = state_.BridgeINI ? state_.BridgeINI->FileName : std::string();
+    state_.Messages.show("Database error in " + file + ":\n" + what);
+    return false;
+}
+
+bool InviteAnalysis::InvTableExists() {
+    return state_.BridgeINI && state_.BridgeINI->IsOpen() && state_.BridgeINI->TableExists("InvTable");
+}
+
+bool InviteAnalysis::BuildInvTable() {
+    if (!state_.BridgeINI || !state_.BridgeINI->IsOpen()) return false;
+    TBridgeINI& db = *state_.BridgeINI;
+    window_.setBusy(true);
+    window_.showLabel(RunLabel::Action, Texts.calc_tp, kBlack);
+    struct Done {
+        RunWindow& w;
+        ~Done() {
+            w.hideProgress();
+            w.hideLabel(RunLabel::Action);
+            w.setBusy(false);
+        }
+    } done{window_};
+
+    std::int64_t dealCount = 0;
+    try {
+        dealCount = db.TableRowCount("Game");
+    } catch (const SqlError& e) {
+        return reportError(e.what());
+    }
+    window_.showProgress(static_cast<int>(std::min<std::int64_t>(dealCount, INT32_MAX)));
+    if (!db.Commit()) return false;
+    TFillRecord& deal = db.CurrentDeal;
+    try {
+        SqlTransaction transaction(db.Connection());
+        db.Connection().exec("DROP TABLE IF EXISTS InvTable");
+        std::string create = "CREATE TABLE InvTable (IDNo int NOT NULL,NTrump Text";
+        for (std::size_t i = 1; i < kInvFieldNames.size(); ++i) create += std::string(", ") + kInvFieldNames[i] + " Real";
+        create += ", PRIMARY KEY (IDNo))";
+        db.Connection().exec(create);
+        db.Connection().exec("CREATE INDEX TPF_Index on InvTable (TPF)");
+        db.Connection().exec("CREATE INDEX PTs_Index on InvTable (PTs)");
+        std::string insert = "INSERT OR REPLACE INTO InvTable VALUES(?1";
+        for (std::size_t i = 2; i <= kInvFieldNames.size() + 1; ++i) insert += ",?" + std::to_string(i);
+        insert += ")";
+        SqlStatement st(db.Connection(), insert);
+        DealReader reader(db, deal, state_.Hands, state_.PassReading);
+        PassPacer pacer(&window_, state_.Run);
+        pacer.Watch(db.Connection());
+        bool evaluated = false;  // North and South as the pass evaluated them for the last deal
+        while (reader.Next()) {
+            pacer.step(reader.Count());
+            evaluated = false;
+            // A row without a whole deal has no hands to evaluate.
+            if (!deal.DealValid) continue;
+            evaluated = true;
+            CalcAllNorthPts(state_, reader.PatternNumbers(), std::nullopt);
+            const double south = southTotal(state_, reader.PatternNumbers());
+            const THands& north = state_.Hands[North];
+            const InvRow row = InvRowValues(north, north.TotalPts, south);
+            st.bind(1, reader.ID()).bind(2, row.trump);
+            for (std::size_t i = 0; i < row.values.size(); ++i)
+                st.bind(static_cast<int>(i) + 3, FormatFixed(row.values[i], 2));
+            st.step();
+            st.reset();
+        }
+        reader.Finish(evaluated ? (1u << North) | (1u << South) : 0u);
+        transaction.commit();
+    } catch (const SqlError& e) {
+        return reportError(e.what());
+    }
+    return true;
+}
+
+bool InviteAnalysis::GetPtRange(std::string_view column, PointRange& range) {
+    range = PointRange{};
+    if (!IsInvField(column) || !InvTableExists()) return false;
+    std::string name;
+    for (const char* field : kInvFieldNames)
+        if (EqualsNoCase(column, field)) name = field;
+    try {
+        SqlStatement st(state_.BridgeINI->Connection(),
+                        "SELECT MIN(" + name + "),MAX(" + name + ") FROM InvTable");
+        if (st.step() && st.columnType(0) != SQLITE_NULL) range = {columnReal(st, 0), columnReal(st, 1)};
+    } catch (const SqlError& e) {
+        return reportError(e.what());
+    }
+    return true;
+}
+
+bool InviteAnalysis::TPValueFor(int kind, int trySuit, const std::string& caption, TPValue& value) {
+    if (!InvTableExists()) return false;
+    PointRange range;
+    if (!GetPtRange(GetInvFld(kind, trySuit), range)) return false;
+    value = TPValueText(kind, range, caption, Texts);
+    return true;
+}
+
+InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
+    InviteTable table = SetupInviteGrid(settings, state_.Conditions[North], Texts);
+    if (settings.dealCount <= 0 || !InvTableExists()) return table;
+    TBridgeINI& db = *state_.BridgeINI;
+    RunState& run = state_.Run;
+    window_.showProgress(static_cast<int>(std::min<std::int64_t>(settings.dealCount, INT32_MAX)));
+    window_.showLabel(RunLabel::Action, Texts.calc, kBlack);
+
+    const std::string field = GetInvFld(settings.kind, settings.trySuit);
+    const std::string suit =
+        kStrainLetters[static_cast<std::size_t>(settings.trySuit >= club && settings.trySuit <= spade ? settings.trySuit : 0)];
+    struct Row {
+        std::string id;
+        double value = 0, longSuit = 0, shortSuit = 0, kr = 0, krPct = 0;
+        bool hasTable = true;
+    };
+    std::vector<Row> rows;
+    PassPacer pacer(&window_, state_.Run);
+    pacer.Watch(db.Connection());
+    try {
+        SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
+                                             ", KR, PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
+                                             kHasDDTableSQL + " ORDER BY KR) KRPct, " + kHasDDTableSQL +
+                                             " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+        // Deals without a table rank among themselves: they take no part in
+        // the ranks of the others.
+        while (st.step())
+            rows.push_back({st.columnText(0), columnReal(st, 1), columnReal(st, 2), columnReal(st, 3),
+                            columnReal(st, 4), columnReal(st, 5), st.columnInt64(6) != 0});
+    } catch (const SqlError& e) {
+        reportError(e.what());
+        return table;
+    }
+
+    const BoxContract& a = settings.contracts.a;
+    const BoxContract& b = settings.contracts.b;
+    const ContractCode wCode = GetWimpBid(a.code, b.code);
+    const HandConditions& northConditions = state_.Conditions[North];
+    const std::size_t last = table.sums.size() - 1;  // "Down 2+"
+    const std::size_t blastRow = last - 1;
+    const bool addFigures = !settings.resultsStale;
+    TFillRecord& deal = db.CurrentDeal;
+    THands& north = state_.Hands[North];
+    if (!db.Commit()) return table;
+    try {
+        SqlTransaction transaction(db.Connection());
+        SqlStatement game(db.Connection(), "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
+        SqlStatement inv(db.Connection(),
+                         "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
+                         "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11");
+        DealReader reader(db, deal, state_.Hands, state_.PassReading);
+        int position = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            pacer.step(position);
+            if (run.EscPressed) {
+                table.stopped = true;
+                return table;
+            }
+            std::int64_t id = 0;
+            if (!ParseDealID(row.id, id)) continue;
+            if (!reader.SeekTo(id)) continue;
+            if (i + 1 == rows.size()) reader.LoadWhole();
+            // A deal without a table has no result to count.
+            const bool add = addFigures && row.hasTable;
+            if (!row.hasTable) ++table.leftOut;
+            InviteDeal result;
+            result.id = row.id;
+            result.wCode = wCode;
+            result.a = GetBoxScore(deal, a.code, a.declarer, false, settings.vul, settings.xif);
+            result.w = GetBoxScore(deal, wCode, b.declarer, false, settings.vul, settings.xif);
+            result.b = GetBoxScore(deal, b.code, b.declarer, false, settings.vul, settings.xif);
+            const int scoreA = result.a.score;
+            if (add) addTo(table.sums[0], result.a, scoreA);
+
+            CalcAllNorthPts(state_, reader.PatternNumbers(), row.value);
+            north.InviteLongSuit = row.longSuit;
+            north.InviteShortSuit = row.shortSuit;
+            north.KnRValue = row.kr;
+            north.InviteAdjustment = InviteFraction(settings.kind, row.krPct);
+            north.InvitePoints = RoundHalfAway(north.InvitePoints + north.InviteAdjustment, 2);
+
+            if (!settings.northHasContracts) {
+                const bool accepts = settings.kind == gtLTC ? north.InvitePoints <= settings.acceptValue
+                                                            : north.InvitePoints >= settings.acceptValue;
+                result.reached = accepts ? b.code : wCode;
+                result.declarer = b.declarer;
+                result.current = accepts ? result.b : result.w;
+                if (add) {
+                    addTo(table.sums[1], result.current, scoreA);
+                    addTo(table.sums[accepts ? 3 : 2], result.current, scoreA);
+                }
+            } else {
+                const PatternContractResult c = PatternContract(northConditions, north.MatchedIndex);
+                result.reached = c.code;
+                result.declarer = c.declarer;
+                result.current = GetBoxScore(deal, c.code, c.declarer, false, settings.vul, settings.xif);
+                if (add) {
+                    addTo(table.sums[1], result.current, scoreA);
+                    // The pattern's own row, among North's included patterns.
+                    std::size_t r = 2;
+                    bool found = north.MatchedIndex >= 0 &&
+                                 static_cast<std::size_t>(north.MatchedIndex) < northConditions.PatternStrings.size();
+                    for (int i = 0; found && i < north.MatchedIndex; ++i)
+                        if (isIncluded(northConditions.PatternStrings[static_cast<std::size_t>(i)])) ++r;
+                    if (found && r < blastRow) addTo(table.sums[r], result.current, scoreA);
+                }
+            }
+            if (add) addTo(table.sums[blastRow], result.b, scoreA);
+            const int decl = result.declarer & 3;
+            const std::string tricks = result.current.tricks < 0 ? std::string("?") : std::to_string(result.current.tricks);
+            // Score texts carry the side: an East-West text is read back negated.
+            const bool eastWest = decl == East || decl == West;
+            const std::string score = eastWest ? "EW " + std::to_string(-result.current.score)
+                                               : "NS " + std::to_string(result.current.score);
+            // The contracts a file's deals were played in stay as they are.
+            if (!run.FileDeals) {
+                game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
+                game.bind(4, score).bind(5, id);
+                game.step();
+                game.reset();
+            }
+            if (add && result.reached == b.code && result.current.tricks >= 0 &&
+                ContractLevel(b.code) + 6 - result.current.tricks >= 2)
+                addTo(table.sums[last], result.current, scoreA);
+
+            const int par = deal.ParScore;
+            inv.bind(1, std::to_string(result.a.score)).bind(2, trumpLetter(north.EvalTrump));
+            inv.bind(3, std::to_string(result.w.score)).bind(4, std::to_string(result.b.score));
+            inv.bind(5, std::to_string(PointsToIMPs(result.b.score - result.a.score)));
+            inv.bind(6, std::to_string(PointsToIMPs(result.a.score - par)));
+            inv.bind(7, std::to_string(PointsToIMPs(result.w.score - par)));
+            inv.bind(8, std::to_string(PointsToIMPs(result.b.score - par)));
+            inv.bind(9, sqlReal(north.InvitePoints)).bind(10, sqlReal(north.TotalPts)).bind(11, id);
+            inv.step();
+            inv.reset();
+            if (StoreCSV) StoreCSV(result, reader.PatternNumbers());
+            ++position;
+        }
+        transaction.commit();
+    } catch (const SqlError& e) {
+        reportError(e.what());
+        return table;
+    }
+    table.stamp = nowStamp();
+    run.AnalysedStamp = table.stamp;
+    run.GameColumnsHoldInvite = true;
+    if (!db.StoreDataValue("0", "Created", table.stamp) || !db.Commit()) return table;
+    if (!settings.resultsStale) FillInviteCells(table);
+    table.filled = true;
+    return table;
+}
+
+}  // namespace vm

@@ -1,0 +1,50 @@
+#include "app/logic/PassPacer.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/logic/AppState.h"
+#include "app/logic/RunWindow.h"
+#include "storage/SqliteDb.h"
+
+#include <sqlite3.h>
+
+namespace vm {
+
+PassPacer::PassPacer(RunWindow* window, RunState& run, std::chrono::milliseconds interval)
+    : window_(window), run_(run), interval_(interval), next_(Clock::now() + interval) {
+    ++run_.PassDepth;
+}
+
+PassPacer::~PassPacer() {
+    if (watched_ != nullptr && watched_->isOpen()) sqlite3_progress_handler(watched_->handle(), 0, nullptr, nullptr);
+    --run_.PassDepth;
+}
+
+void PassPacer::Watch(SqliteDb& db) {
+    if (window_ == nullptr || !db.isOpen()) return;
+    watched_ = &db;
+    // About a millisecond of work between two looks at the clock.
+    sqlite3_progress_handler(db.handle(), 20000, &PassPacer::onProgress, this);
+}
+
+int PassPacer::onProgress(void* pacer) {
+    auto* self = static_cast<PassPacer*>(pacer);
+    // Nothing the events run may use this connection: every command waits
+    // while a pass runs (RunState::PassDepth).
+    if (Clock::now() >= self->next_) self->pump(self->position_);
+    return 0;
+}
+
+void PassPacer::pump(std::int64_t position) {
+    if (window_ != nullptr) {
+        window_->setProgress(static_cast<int>(std::clamp<std::int64_t>(position, 0, INT_MAX)));
+        window_->processEvents();
+    }
+    ++pumps_;
+    // Counted from after the events: a slow repaint does not make the next
+    // step come at once.
+    next_ = Clock::now() + interval_;
+}
+
+}  // namespace vm

@@ -1,0 +1,222 @@
+#include "app/logic/TrickTables.h"
+
+#include <vector>
+
+#include "app/logic/AppState.h"
+#include "app/logic/NorthPoints.h"
+#include "app/logic/PassPacer.h"
+#include "engine/Scoring.h"
+#include "engine/TextUtils.h"
+
+namespace vm {
+
+std::string FixedWidth(double value, int width, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+namespace {
+
+using Counter = std::int64_t;
+
+TrickTable trickTable(const TrickHistogram& histogram, int declarer, std::int64_t dealCount, ContractCode a,
+                      ContractCode b, bool atLeast) {
+    TrickTable table;
+    const auto& counts = histogram[static_cast<std::size_t>(declarer & 3)];
+    const ContractCode ua = ContractOrder(a), ub = ContractOrder(b);
+    for (int s = 0; s < 5; ++s) {
+        const auto& bySeat = counts[static_cast<std::size_t>(s)];
+        for (int t = 0; t < 14; ++t) {
+            Counter n = bySeat[static_cast<std::size_t>(t)];
+            if (atLeast)
+                for (int u = t + 1; u < 14; ++u) n += bySeat[static_cast<std::size_t>(u)];
+            std::string& cell = table.cells[static_cast<std::size_t>(t)][static_cast<std::size_t>(s)];
+            cell = n != 0 && dealCount > 0
+                       ? FixedWidth(static_cast<double>(n) * 100.0 / static_cast<double>(dealCount), 6, 2) + "%"
+                       : " ";
+            const ContractCode code = MakeContractCode(t - 6, s, 0);
+            table.marked[static_cast<std::size_t>(t)][static_cast<std::size_t>(s)] =
+                code != kPassCode && (code == ua || code == ub);
+        }
+    }
+    return table;
+}
+
+void addScore(RowSums& row, int score, bool made, int scoreA, int par) {
+    ++row.deals;
+    if (made) ++row.made;
+    row.scores += score;
+    row.impsA += PointsToIMPs(score - scoreA);
+    row.impsPar += PointsToIMPs(score - par);
+}
+
+struct DealRow {
+    std::string id, table, parScore;
+};
+
+// The first `limit` deals in ID order (all of them for a negative limit).
+bool readDeals(AppState& state, std::int64_t limit, std::vector<DealRow>& rows) {
+    TBridgeINI& db = *state.BridgeINI;
+    try {
+        SqlStatement st(db.Connection(),
+                        "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), Cast(OptimumScore as Blob) "
+                        "FROM Game ORDER BY ID LIMIT ?1");
+        st.bind(1, limit);
+        while (st.step()) rows.push_back({st.columnText(0), st.columnText(1), st.columnText(2)});
+        return true;
+    } catch (const SqlError& e) {
+        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return false;
+    }
+}
+
+double per(std::int64_t sum, std::int64_t divisor) {
+    return static_cast<double>(sum) / static_cast<double>(divisor);
+}
+
+}  // namespace
+
+TrickTable ExactTable(const TrickHistogram& histogram, int declarer, std::int64_t dealCount, ContractCode a,
+                      ContractCode b) {
+    return trickTable(histogram, declarer, dealCount, a, b, false);
+}
+
+TrickTable AtLeastTable(const TrickHistogram& histogram, int declarer, std::int64_t dealCount, ContractCode a,
+                        ContractCode b) {
+    return trickTable(histogram, declarer, dealCount, a, b, true);
+}
+
+CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, std::int64_t dealCount,
+                         const XifContext& xif, const BiddingTexts& texts, RunWindow* window) {
+    CompareTable table;
+    const std::string a = BidBoxText(ContractOrder(contracts.a.code), true);
+    const std::string b = BidBoxText(ContractOrder(contracts.b.code), true);
+    table.impsTitle = texts.impsvs + " " + a;
+    table.titles = {a, a + " X", b, b + " X", b + " X  " + texts.if2};
+    if (dealCount <= 0 || !state.BridgeINI || !state.BridgeINI->IsOpen()) return table;
+
+    std::vector<DealRow> rows;
+    PassPacer pacer(window, state.Run);
+    pacer.Watch(state.BridgeINI->Connection());
+    if (!readDeals(state, dealCount, rows)) return table;
+    TBridgeINI& db = *state.BridgeINI;
+    TFillRecord& deal = db.CurrentDeal;
+    const int vul = state.CurrentVul;
+    const std::string declarerLetter = SeatLetter(contracts.a.declarer & 3);
+    // The contracts a file's deals were played in stay; "_Result" holds what
+    // the analysis found.
+    const bool keepPlayed = state.Run.FileDeals;
+    const std::string contractText = GameContractText(contracts.a.code, false);
+    std::int64_t id = 0;
+    try {
+        SqlStatement update(db.Connection(),
+                            "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
+        if (!db.Commit()) return table;
+        SqlTransaction transaction(db.Connection());
+        state.Run.GameColumnsHoldInvite = false;
+        for (const DealRow& row : rows) {
+            pacer.step(table.deals);
+            if (!ParseDealID(row.id, id)) continue;
+            deal.ID = row.id;
+            deal.OptimumResultTable = row.table;
+            const int par = TFillRecord::RoundedScore(row.parScore);
+            const bool hasTable = HasDDTable(deal);
+            const BoxScore sa = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, vul, xif);
+            const BoxScore sax = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, true, vul, xif);
+            const BoxScore sb = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, vul, xif);
+            const BoxScore sbx = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, true, vul, xif);
+            const bool twoDown = sb.tricks >= 0 && ContractLevel(contracts.b.code) + 6 - sb.tricks >= 2;
+            const std::array<int, 5> scores{sa.score, sax.score, sb.score, sbx.score, twoDown ? sbx.score : sb.score};
+            if (hasTable) {
+                for (std::size_t r = 0; r < 5; ++r)
+                    addScore(table.sums[r], scores[r], (r < 2 ? sa.score : sb.score) > 0, sa.score, par);
+                ++table.deals;
+            } else {
+                ++table.leftOut;
+            }
+
+            if (keepPlayed) continue;
+            const std::string result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
+            update.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, "NS " + std::to_string(sa.score));
+            update.bind(5, id);
+            update.step();
+            update.reset();
+        }
+        transaction.commit();
+    } catch (const SqlError& e) {
+        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return table;
+    }
+    // Every deal with a table counts once: a database with fewer rows than
+    // the run made divides by the rows it has.
+    const std::int64_t n = std::max<std::int64_t>(table.deals, 1);
+    for (std::size_t r = 0; r < 5; ++r) {
+        const RowSums& s = table.sums[r];
+        table.cells[r] = {FixedWidth(per(s.made * 100, n), 6, 2) + "%", FixedWidth(per(s.scores, n), 6, 0),
+                          FixedWidth(per(s.impsA, n), 6, 2), FixedWidth(per(s.impsPar, n), 6, 2)};
+    }
+    table.filled = true;
+    return table;
+}
+
+SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int64_t dealCount, const XifContext& xif,
+                  const SlamChoice& choice, const std::string& aText, const BiddingTexts& texts,
+                  RunWindow* window) {
+    SlamTable table;
+    const ContractCode bCode = contracts.b.code;
+    const int bStrain = ContractStrain(bCode);
+    const std::string b = BidBoxText(bCode, true);
+    const ContractCode x = MakeContractCode(ContractLevel(bCode) - 1, bStrain, 0);
+    table.impsTitle = texts.impsvs + " " + aText;
+    table.titles = {aText, texts.blast + " " + b, b + " X  " + texts.if2, texts.rkcask,
+                    "     " + BidBoxText(x, true), "     " + b};
+    if (dealCount <= 0 || !state.BridgeINI || !state.BridgeINI->IsOpen()) return table;
+
+    TBridgeINI& db = *state.BridgeINI;
+    TFillRecord& deal = db.CurrentDeal;
+    const int vul = state.CurrentVul;
+    try {
+        DealReader reader(db, deal, state.Hands, state.PassReading);
+        PassPacer pacer(window, state.Run);
+        pacer.Watch(db.Connection());
+        bool evaluated = false;  // North as the pass evaluated him for the last deal
+        while (reader.Next()) {
+            pacer.step(reader.Count());
+            evaluated = false;
+            if (!deal.DealValid || !HasDDTable(deal)) continue;
+            CalcAllNorthPts(state, reader.PatternNumbers(), std::nullopt);
+            evaluated = true;
+        const THands& north = state.Hands[North];
+        const int keys = north.KeyCardCount(bStrain);
+        const int par = deal.ParScore;
+        const BoxScore sa = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, vul, xif);
+        const BoxScore sb = GetBoxScore(deal, bCode, contracts.b.declarer, false, vul, xif);
+        const bool twoDown = sb.tricks >= 0 && ContractLevel(bCode) + 6 - sb.tricks >= 2;
+        const int sbx =
+            twoDown ? GetBoxScore(deal, bCode, contracts.b.declarer, true, vul, XifContext{}).score : sb.score;
+        bool reachesB = keys >= choice.keysNeeded;
+        if (reachesB && bStrain < NT && choice.queenNeeded)
+            reachesB = north.Suits[static_cast<std::size_t>(bStrain)].HasRank(Queen);
+        const int s = reachesB ? sb.score : GetBoxScore(deal, x, contracts.b.declarer, false, vul, xif).score;
+        const std::array<std::pair<std::size_t, int>, 5> adds{
+            {{0, sa.score}, {1, sb.score}, {2, sbx}, {3, s}, {reachesB ? std::size_t{5} : std::size_t{4}, s}}};
+        for (const auto& [r, v] : adds) addScore(table.sums[r], v, v > 0, sa.score, par);
+        }
+        reader.Finish(evaluated ? 1u << North : 0u);
+    } catch (const SqlError& e) {
+        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return table;
+    }
+    for (std::size_t r = 0; r < 6; ++r) {
+        const RowSums& s = table.sums[r];
+        const std::int64_t d = s.deals >= 2 ? s.deals : 1;
+        table.cells[r] = {std::to_string(s.deals), FixedWidth(per(s.made * 100, d), 1, 0) + "%",
+                          FixedWidth(per(s.scores, d), 1, 0), FixedWidth(per(s.impsA, d), 1, 2),
+                          FixedWidth(per(s.impsPar, d), 1, 2)};
+    }
+    table.filled = true;
+    return table;
+}
+
+}  // namespace vm

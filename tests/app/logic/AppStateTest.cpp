@@ -1,0 +1,145 @@
+#include "app/logic/AppState.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "storage/SqliteDb.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+
+namespace vm {
+namespace {
+
+using test::RecordingMessages;
+using test::TempDir;
+
+TEST(AppState, DataFolderIsCreatedUnderTheUsersDataHome) {
+    TempDir dir;
+    const std::string home = (dir / "share").string();
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    RecordingMessages messages;
+    AppState state(messages);
+    const bool ok = state.SetDataFolder();
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(state.AppFolder, home + "/Vellomar");
+    EXPECT_TRUE(std::filesystem::is_directory(state.AppFolder));
+    EXPECT_EQ(state.WorkDatabaseFile, home + "/Vellomar/Vellomar-tempfile.sql");
+    EXPECT_EQ(state.OptionsFile(), std::filesystem::path(home + "/Vellomar/Vellomar Options.INI"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(AppState, ADataFolderThatCannotBeMadeIsReported) {
+    TempDir dir;
+    std::ofstream(dir / "Vellomar") << "a file in the folder's place";
+    RecordingMessages messages;
+    AppState state(messages);
+    EXPECT_FALSE(state.SetDataFolder(dir.path().string()));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST(AppState, HandsTravelThroughTheOptionsFile) {
+    TempDir dir;
+    RecordingMessages messages;
+    AppState state(messages);
+    ASSERT_TRUE(state.SetDataFolder(dir.path().string()));
+    // A fresh state holds the default definitions.
+    EXPECT_TRUE(state.Conditions[North].UsesPatterns);
+    EXPECT_EQ(state.Conditions[North].PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
+
+    state.Conditions[South].UsesPatterns = false;
+    state.Conditions[South].UseCardsText = {"432", "8765", "JT9", "AKQ"};
+    state.Hands[South].DefinitionName = "Lead hand";
+    state.Run.NumDeals = 300;
+    ASSERT_TRUE(state.SaveOptionsFile(state.OptionsFile()));
+
+    AppState other(messages);
+    other.AppFolder = state.AppFolder;
+    ASSERT_TRUE(other.LoadOptionsFile(state.OptionsFile()));
+    EXPECT_FALSE(other.Conditions[South].UsesPatterns);
+    EXPECT_EQ(other.Conditions[South].UseCardsText, state.Conditions[South].UseCardsText);
+    EXPECT_EQ(other.Hands[South].DefinitionName, "Lead hand");
+    EXPECT_EQ(other.Run.NumDeals, 300);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+class RecordingControls : public OptionsControls {
+public:
+    std::vector<std::string> calls;
+    void showVul(int index) override { calls.push_back("vul " + std::to_string(index)); }
+    void showDealer(int seat) override { calls.push_back("dealer " + std::to_string(seat)); }
+    void showDealNumber(const std::string& text) override { calls.push_back("deals " + text); }
+    void showGameTrySuit(int suit) override { calls.push_back("suit " + std::to_string(suit)); }
+    void showGameTry(int index) override { calls.push_back("try " + std::to_string(index)); }
+    void showContract(ContractBoxIndex box, const ContractChoice& c) override {
+        if (echo) echo(box);
+        calls.push_back("box " + std::to_string(box) + " " + ContractChoiceText(c));
+    }
+    void showTableData(int index) override { calls.push_back("data " + std::to_string(index)); }
+    // What a control's change handler writes back while it is being filled.
+    std::function<void(ContractBoxIndex)> echo;
+};
+
+TEST(AppState, ReadOptionsShowsTheValues) {
+    TempDir dir;
+    std::ofstream(dir / "p.ini") << "[Options]\nVul=3\nDealer=2\nDeals=40\nGameTry=1\nTrySuit=2\nTableData=3\n"
+                                    "[Contracts]\nLead=3NEX\nABox=3HSX\nBBox=4HW\n";
+    RecordingMessages messages;
+    AppState state(messages);
+    RecordingControls controls;
+    // A box that is filled step by step reports its half-set contract back.
+    controls.echo = [&state](ContractBoxIndex box) {
+        ContractChoice& option = state.Opts.Contracts[static_cast<std::size_t>(box)];
+        option.strain = club;
+        option.declarer = North;
+        option.doubled = 0;
+    };
+    ASSERT_TRUE(state.ReadOptions(dir / "p.ini", controls));
+    EXPECT_EQ(controls.calls, (std::vector<std::string>{"box 0 3NEX", "box 1 3HSX", "box 2 4HW", "vul 3", "dealer 2",
+                                                         "deals 40", "suit 2", "try 1", "data 3"}));
+    EXPECT_EQ(state.CurrentVul, 3);
+}
+
+TEST(AppState, WorkDatabaseIsMadeAnew) {
+    TempDir dir;
+    RecordingMessages messages;
+    AppState state(messages);
+    ASSERT_TRUE(state.SetDataFolder(dir.path().string()));
+    std::ofstream(state.WorkDatabaseFile) << "not a database";
+    ASSERT_TRUE(state.RecreateWorkDatabase());
+    ASSERT_NE(state.BridgeINI, nullptr);
+    EXPECT_TRUE(state.BridgeINI->TableExists("Game"));
+    EXPECT_EQ(state.BridgeINI->TableRowCount("Game"), 0);
+    EXPECT_FALSE(state.BridgeINI->WritePlayerValues);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(AppState, CommandsDuringARun) {
+    RecordingMessages messages;
+    AppState state(messages);
+    const RunCommand held[] = {RunCommand::CreateDeals, RunCommand::HandButtons, RunCommand::ClearHands,
+                               RunCommand::ReadBridgeFile, RunCommand::ProjectFiles, RunCommand::ProgramTabs,
+                               RunCommand::Adjustments, RunCommand::Language};
+    for (RunCommand c : held) EXPECT_TRUE(state.CommandEnabled(c));
+    EXPECT_FALSE(state.CommandEnabled(RunCommand::Analyze));
+    EXPECT_FALSE(state.CommandEnabled(RunCommand::OutputMenu));
+    state.Run.DealsReady = true;
+    state.Run.OutputMenuEnabled = true;
+    EXPECT_TRUE(state.CommandEnabled(RunCommand::Analyze));
+    EXPECT_TRUE(state.CommandEnabled(RunCommand::OutputMenu));
+    state.Run.RunInProgress = true;
+    for (RunCommand c : held) EXPECT_FALSE(state.CommandEnabled(c));
+    EXPECT_FALSE(state.CommandEnabled(RunCommand::Analyze));
+    EXPECT_FALSE(state.CommandEnabled(RunCommand::OutputMenu));
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,71 @@
+#pragma once
+// Fixtures the app tests share: pattern texts, a run window that ignores
+// everything, and a small work database of given deals.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/logic/RunWindow.h"
+#include "engine/Patterns.h"
+#include "engine/UserMessages.h"
+#include "storage/BridgeINIunit.h"
+#include "storage/FillUnit.h"
+
+namespace vm::test {
+
+// The default pattern with some fields replaced; fieldCount one short drops
+// the Kaplan-Rubens field as lists saved before it existed do.
+inline std::string Pattern(std::initializer_list<std::pair<int, const char*>> changes,
+                           int fieldCount = kPatternFieldCount) {
+    std::vector<std::string> fields;
+    for (int i = 0; i < kPatternFieldCount; ++i) fields.emplace_back(DefaultPatternField(i));
+    for (const auto& [i, value] : changes) fields[static_cast<std::size_t>(i)] = value;
+    if (fieldCount == kPatternFieldCount - 1) fields.erase(fields.begin() + 6);
+    std::string text;
+    for (const auto& f : fields) text += (text.empty() ? "" : ",") + f;
+    return text;
+}
+
+// A run window that ignores every call; tests override what they watch.
+class QuietRunWindow : public RunWindow {
+public:
+    void processEvents() override {}
+    std::string dealNumberText() override { return {}; }
+    void focusDealNumber() override {}
+    void setBusy(bool) override {}
+    void disableAcceptPage() override {}
+    void setAnalyzeEnabled(bool) override {}
+    void enableOutputMenu(bool) override {}
+    void runStateChanged(bool) override {}
+    void showProgress(int) override {}
+    void setProgress(int) override {}
+    void hideProgress() override {}
+    void showLabel(RunLabel, const std::string&, std::uint32_t) override {}
+    void hideLabel(RunLabel) override {}
+    void clearAllGrids() override {}
+    void adjustTrySuit() override {}
+    void getBestLeads(RunController&) override {}
+    void closeResults() override {}
+};
+
+// Stores the deals as Game rows 1..n, dealt by North with nobody vulnerable,
+// and commits. Call through ASSERT_NO_FATAL_FAILURE.
+inline void WriteDeals(TBridgeINI& db, UserMessages& messages, std::span<const char* const> deals) {
+    int id = 0;
+    for (const char* deal : deals) {
+        TFillRecord record(messages);
+        record.GameRecord[tpDeal] = deal;
+        record.GameRecord[tpDealer] = "N";
+        record.GameRecord[tpVulnerable] = "None";
+        db.RowPending = true;
+        ASSERT_TRUE(db.WriteGameRow(std::to_string(++id), record, true));
+    }
+    ASSERT_TRUE(db.Commit());
+}
+
+}  // namespace vm::test

@@ -1,0 +1,575 @@
+#include "app/logic/FileCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/logic/AppState.h"
+#include "app/logic/RunWindow.h"
+#include "engine/Bridge.h"
+#include "engine/FileUtils.h"
+#include "engine/Patterns.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::Pattern;
+
+// The window's side of the commands, recording what they asked of it.
+class FakeWindow : public FileCommandWindow, public test::QuietRunWindow, public OptionsControls {
+public:
+    RunWindow& runWindow() override { return *this; }
+    OptionsControls& optionsControls() override { return *this; }
+    void handSummary(int seat) override { summaries.push_back(seat); }
+    void selectVul(int index) override { vul = index; }
+    bool storeDD() override {
+        ++storeDDCalls;
+        return storeDDResult;
+    }
+    void showBiddingDecisions() override { ++biddingShown; }
+    void languageChange() override {
+        ++languageChanges;
+        languageBeforeCreate = createCalls == 0;
+    }
+    void createDeals() override {
+        ++createCalls;
+        fromFileAtCreate = fromFile != nullptr && *fromFile;
+    }
+    void analyze() override { ++analyzeCalls; }
+    void setCaption() override { ++captions; }
+    void projectRead() override { ++projectReads; }
+
+    std::string dealNumberText() override { return dealNumber; }
+
+    void showVul(int) override {}
+    void showDealer(int) override {}
+    void showDealNumber(const std::string& text) override { dealNumber = text; }
+    void showGameTrySuit(int) override {}
+    void showGameTry(int) override {}
+    void showContract(ContractBoxIndex, const ContractChoice&) override {}
+    void showTableData(int) override {}
+
+    std::vector<int> summaries;
+    int vul = -1, storeDDCalls = 0, biddingShown = 0, createCalls = 0, analyzeCalls = 0, captions = 0,
+        projectReads = 0, languageChanges = 0;
+    bool storeDDResult = true, fromFileAtCreate = false, languageBeforeCreate = false;
+    const bool* fromFile = nullptr;
+    std::string dealNumber;
+};
+
+// Dialogs answered with names given in advance; an empty queue cancels.
+class NamedDialogs : public FileDialogs {
+public:
+    bool OpenFile(const std::string&, const std::string&, const std::string& filter, std::string& chosen) override {
+        filters.push_back(filter);
+        return next(chosen);
+    }
+    bool SaveFile(const std::string& proposed, const std::string&, const std::string&, const std::string& filter,
+                  std::string& chosen) override {
+        proposals.push_back(proposed);
+        filters.push_back(filter);
+        return next(chosen);
+    }
+    std::deque<std::string> names;
+    std::vector<std::string> proposals, filters;
+
+private:
+    bool next(std::string& chosen) {
+        if (names.empty()) return false;
+        chosen = names.front();
+        names.pop_front();
+        return true;
+    }
+};
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.SetDataFolder(data.path().string());
+        window.fromFile = &state.Run.FromFile;
+        state.Opts.LastFolder = files.path().string();
+    }
+    // A copy of a shared bridge file: reading writes its database beside it.
+    std::string copyIn(const fs::path& dir, const std::string& relative) {
+        const fs::path to = files / fs::path(relative).filename().string();
+        fs::copy_file(dir / relative, to, fs::copy_options::overwrite_existing);
+        return to.string();
+    }
+    std::string writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(files / name, std::ios::binary) << text;
+        return (files / name).string();
+    }
+    std::int64_t openDeals() { return state.BridgeINI->TableRowCount("Game"); }
+    void setNonDefaultHands() {
+        state.Conditions[North].UsesPatterns = true;
+        state.Conditions[North].PatternStrings = {Pattern({{2, "12-14"}}), Pattern({{0, "1"}, {3, "5+"}})};
+        state.Hands[North].DefinitionName = "My Opener";
+        state.Conditions[East].UsesPatterns = false;
+        state.Conditions[East].PatternStrings = {Pattern({{2, "6-9"}})};
+        state.Conditions[East].UseCardsText = {"AK", "", "Q2", ""};
+        state.Conditions[South].UsesPatterns = true;
+        state.Conditions[South].PatternStrings = {Pattern({{2, "0-7"}}, kPatternFieldCount - 1)};
+        state.Hands[South].DefinitionName = "Old list";
+        state.Conditions[West].UsesPatterns = true;
+        state.Conditions[West].PatternStrings = {std::string(DefaultPattern)};
+        state.Hands[West].DefinitionName = "Default";
+        state.Opts.Adjustments[0] = 3;
+        state.Opts.Adjustments[39] = -2;
+    }
+
+    test::TempDir data, files;
+    test::RecordingMessages messages;
+    AppState state{messages};
+    FakeWindow window;
+    NamedDialogs dialogs;
+    FileCommands commands{state, window, dialogs};
+};
+
+// ---- reading real bridge files ----
+
+struct RealFile {
+    const char* path;
+    std::int64_t deals;
+    bool recomputed;  // a PBN file from elsewhere has its tables recomputed
+};
+
+class ReadRealFileTest : public FileCommandsTest, public ::testing::WithParamInterface<RealFile> {};
+
+TEST_P(ReadRealFileTest, BecomesTheOpenDatabaseAndIsAnalysed) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    const RealFile& param = GetParam();
+    const std::string file = copyIn(dir, param.path);
+    WriteFileReplacing(state.WorkDatabaseFile, "last run");
+    setNonDefaultHands();
+    ASSERT_TRUE(commands.ReadBridgeFile(file)) << (messages.shown.empty() ? "" : messages.shown.front());
+
+    ASSERT_TRUE(state.BridgeINI && state.BridgeINI->IsOpen());
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase((files / (fs::path(file).stem().string() + ".sql")).string()));
+    EXPECT_EQ(openDeals(), param.deals);
+    EXPECT_EQ(state.Run.DealCount, param.deals);
+    EXPECT_EQ(window.dealNumber, std::to_string(param.deals));
+    EXPECT_FALSE(state.BridgeINI->WritePlayerValues);
+    EXPECT_EQ(window.storeDDCalls, param.recomputed ? 1 : 0);
+    if (param.recomputed) {
+        try {
+            SqlStatement st(state.BridgeINI->Connection(), "SELECT COUNT(*) FROM Game WHERE OptimumResultTable<>'x'");
+            ASSERT_TRUE(st.step());
+            EXPECT_EQ(st.columnInt64(0), 0) << "every table is marked for the double-dummy pass";
+        } catch (const SqlError& e) {
+            FAIL() << e.what();
+        }
+    }
+    // The file's deals are analysed as bidding decisions, then the file
+    // mode ends.
+    EXPECT_EQ(window.biddingShown, 1);
+    // The option controls show the option values again before the run.
+    EXPECT_EQ(window.languageChanges, 1);
+    EXPECT_TRUE(window.languageBeforeCreate);
+    EXPECT_EQ(window.createCalls, 1);
+    EXPECT_TRUE(window.fromFileAtCreate);
+    EXPECT_EQ(window.analyzeCalls, 1);
+    EXPECT_FALSE(state.Run.FromFile);
+    EXPECT_TRUE(state.Run.DealsReady);
+    EXPECT_TRUE(state.Run.SkipInvTable);
+    EXPECT_EQ(state.Opts.LastFolder, files.path().string());
+    // A file without definition tags gives every hand the default pattern.
+    for (const HandConditions& hand : state.Conditions)
+        EXPECT_EQ(hand.PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
+    EXPECT_EQ(window.summaries, (std::vector<int>{North, East, South, West}));
+    EXPECT_FALSE(fs::exists(state.WorkDatabaseFile)) << "the last run's deals are out of use";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadRealFileTest,
+                         ::testing::Values(RealFile{"endplay/example1.pbn", 40, true},
+                                           RealFile{"rs-pbn/ruter71.pbn", 21, true},
+                                           RealFile{"endplay/example1.lin", 8, false},
+                                           RealFile{"bridge-bots/usbf_sf_14502.lin", 30, false}),
+                         [](const auto& test) {
+                             std::string name = fs::path(test.param.path).filename().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST_F(FileCommandsTest, AnSQLFileIsOpenedAsItIsAndNeverRecomputed) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    const std::string sql = (files / "example1.sql").string();
+    state.BridgeINI.reset();
+    const std::string kept = (files / "kept.sql").string();
+    fs::copy_file(sql, kept);
+    window = FakeWindow{};
+    window.fromFile = &state.Run.FromFile;
+
+    ASSERT_TRUE(commands.ReadBridgeFile(kept));
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(kept));
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(window.storeDDCalls, 0);
+    EXPECT_EQ(window.analyzeCalls, 1);
+}
+
+// ---- a file that cannot be read ----
+
+TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheOpenDatabaseAsItWas) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    const TBridgeINI* before = state.BridgeINI.get();
+    const std::string beforeBytes = ReadFileBytes(before->Path);
+    const std::string damaged = writeFile("damaged.sql", std::string(3000, 'x'));
+    const std::string other = writeFile("deals.txt", "[Deal \"N:AKQJ.T98.765.432 - - -\"]\n");
+    const std::string missing = (files / "missing.pbn").string();
+    WriteFileReplacing(state.WorkDatabaseFile, "last run");
+    window = FakeWindow{};
+
+    for (const std::string& name : {damaged, other, missing}) {
+        messages.shown.clear();
+        EXPECT_FALSE(commands.ReadBridgeFile(name)) << name;
+        EXPECT_FALSE(messages.shown.empty()) << "a reason is given for " << name;
+        EXPECT_EQ(state.BridgeINI.get(), before);
+        EXPECT_TRUE(state.BridgeINI->IsOpen());
+        EXPECT_EQ(openDeals(), 8);
+    }
+    EXPECT_EQ(ReadFileBytes(damaged), std::string(3000, 'x'));
+    EXPECT_FALSE(fs::exists(files / "missing.sql"));
+    EXPECT_FALSE(fs::exists(files / "deals.sql"));
+    EXPECT_EQ(window.createCalls, 0);
+    EXPECT_FALSE(state.Run.FromFile);
+    EXPECT_EQ(ReadFileBytes(before->Path), beforeBytes);
+    EXPECT_EQ(ReadFileBytes(state.WorkDatabaseFile), "last run");
+}
+
+TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
+    EXPECT_FALSE(commands.ReadBridgeFileClick());
+    EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Bridge File|*.PBN;*.LIN;*.SQL"});
+    EXPECT_FALSE(state.BridgeINI);
+    EXPECT_FALSE(state.Run.FromFile);
+}
+
+// ---- definition tags ----
+
+TEST_F(FileCommandsTest, DefinitionTagsHaveTheirStoredForm) {
+    HandConditions hand;
+    hand.UsesPatterns = true;
+    hand.PatternStrings = {"0,1,2", "1,x-y"};
+    EXPECT_EQ(FileCommands::DefinitionTag(hand, "My Opener"), "{Pattern:My_Opener 0/1/2 1/x-y}");
+    // What would split the tag or end its comment is written %XX.
+    EXPECT_EQ(FileCommands::DefinitionTag(hand, "a,b_c{d}%"), "{Pattern:a%2Cb%5Fc%7Bd%7D%25 0/1/2 1/x-y}");
+    hand.UsesPatterns = false;
+    EXPECT_EQ(FileCommands::DefinitionTag(hand, "ignored"), "{Fixed: 0/1/2 1/x-y}");
+    AdjustmentValues values = kDefaultAdjustments;
+    const std::string tag = FileCommands::AdjustmentsTag(values);
+    EXPECT_EQ(tag.rfind("{Adjustments ", 0), 0u);
+    EXPECT_EQ(tag.back(), '}');
+    EXPECT_EQ(std::count(tag.begin(), tag.end(), '/'), 39);
+}
+
+TEST_F(FileCommandsTest, DefinitionsAndAdjustmentsComeBackFromTheirTags) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    setNonDefaultHands();
+    const SeatConditions saved = state.Conditions;
+    const AdjustmentValues savedAdjustments = state.Opts.Adjustments;
+    ASSERT_TRUE(commands.StoreDefinitionTags());
+
+    for (HandConditions& hand : state.Conditions) {
+        hand.PatternStrings = {std::string(DefaultPattern)};
+        hand.UsesPatterns = true;
+    }
+    for (THands& hand : state.Hands) hand.DefinitionName = "changed";
+    state.Opts.Adjustments = kDefaultAdjustments;
+    commands.RestoreDefinitions();
+    EXPECT_EQ(commands.RestoreAdjustments(), 40);
+
+    EXPECT_EQ(state.Conditions[North].PatternStrings, saved[North].PatternStrings);
+    EXPECT_TRUE(state.Conditions[North].UsesPatterns);
+    EXPECT_EQ(state.Hands[North].DefinitionName, "My Opener");
+    // Fixed cards come back as fixed cards with the default pattern.
+    EXPECT_FALSE(state.Conditions[East].UsesPatterns);
+    EXPECT_EQ(state.Conditions[East].PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
+    EXPECT_EQ(state.Conditions[East].UseCardsText, saved[East].UseCardsText);
+    // A 47-field list is brought up to 48 fields.
+    ASSERT_EQ(state.Conditions[South].PatternStrings.size(), 1u);
+    EXPECT_EQ(state.Conditions[South].PatternStrings[0], Pattern({{2, "0-7"}}));
+    EXPECT_EQ(state.Hands[South].DefinitionName, "Old list");
+    EXPECT_EQ(state.Opts.Adjustments, savedAdjustments);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileCommandsTest, ABrokenDefinitionTagMakesThatHandTotallyRandom) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    TBridgeINI& db = *state.BridgeINI;
+    ASSERT_TRUE(db.StoreDataValue("1", "_West", "{Pattern:Short 0/1/2/3}"));
+    ASSERT_TRUE(db.StoreDataValue("1", "_North", "{Pattern: " + ReplaceAll(Pattern({{2, "15-17"}}), ",", "/") + "}"));
+    ASSERT_TRUE(db.StoreDataValue("1", "_Event", "{Adjustments 1/2/3}"));
+    state.Hands[West].DefinitionName = "Before";
+    state.Opts.Adjustments[5] = 9;
+    commands.RestoreDefinitions();
+
+    EXPECT_EQ(state.Conditions[West].PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
+    EXPECT_EQ(state.Hands[West].DefinitionName, "Totally Random");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"West pattern set to totally random"});
+    // No name after "Pattern:": the default pattern.
+    EXPECT_EQ(state.Conditions[North].PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
+    // Not 40 values: the default adjustments.
+    EXPECT_EQ(commands.RestoreAdjustments(), 3);
+    EXPECT_EQ(state.Opts.Adjustments, kDefaultAdjustments);
+}
+
+TEST_F(FileCommandsTest, APBNFileSavedWithItsTagsKeepsItsTables) {
+    std::string tag = FileCommands::AdjustmentsTag(kDefaultAdjustments);
+    const std::string file = writeFile("ours.pbn", "% PBN 2.1\n[Event \"x\"]\n[Board \"1\"]\n[Dealer \"N\"]\n"
+                                                   "[Vulnerable \"NS\"]\n"
+                                                   "[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ "
+                                                   "765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n[_Event \"" +
+                                                       tag + "\"]\n\n");
+    ASSERT_TRUE(commands.ReadBridgeFile(file)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_EQ(openDeals(), 1);
+    EXPECT_EQ(window.storeDDCalls, 0);
+    EXPECT_EQ(window.vul, VulNS);
+}
+
+TEST_F(FileCommandsTest, AStoppedDoubleDummyPassEndsTheCommandInFileMode) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    window.storeDDResult = false;
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example4.pbn")));
+    EXPECT_EQ(window.storeDDCalls, 1);
+    EXPECT_EQ(window.createCalls, 0);
+    EXPECT_EQ(window.analyzeCalls, 0);
+    // The next "Create Deals" works on the file's deals.
+    EXPECT_TRUE(state.Run.FromFile);
+}
+
+// ---- saving to a bridge file ----
+
+class SaveBridgeFileTest : public FileCommandsTest {
+protected:
+    void SetUp() override {
+        FileCommandsTest::SetUp();
+        const fs::path dir = test::bridgeFilesDir();
+        if (dir.empty()) GTEST_SKIP() << "shared/testdata/bridge-files is not beside the checkout";
+        ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+        opened = state.BridgeINI->Path;
+        openedBytes = ReadFileBytes(opened);
+        state.Run.DealCount = 8;
+        state.Run.OutputMenuEnabled = true;
+        messages.shown.clear();
+    }
+    std::string opened, openedBytes;
+};
+
+TEST_F(SaveBridgeFileTest, SavingAsSQLMakesTheNewFileTheOpenDatabase) {
+    setNonDefaultHands();
+    const std::string target = (files / "saved.sql").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+
+    ASSERT_EQ(dialogs.proposals.size(), 1u);
+    EXPECT_EQ(dialogs.proposals[0].rfind("Vellomar ", 0), 0u);
+    EXPECT_EQ(dialogs.filters.back(), "PBN Bridge File|*.pbn|SQL Bridge File|*.sql");
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Both these file created:\n     saved.sql\n     saved.sql"});
+    ASSERT_TRUE(state.BridgeINI && state.BridgeINI->IsOpen());
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(target));
+    EXPECT_EQ(openDeals(), 8);
+    // The tags went with the deals, and the database that was open keeps
+    // its deals.
+    std::string north;
+    state.BridgeINI->ReadDataValue("1", "_North", north, "xxx");
+    EXPECT_EQ(north, FileCommands::DefinitionTag(state.Conditions[North], "My Opener"));
+    TBDB former(opened, false, messages);
+    EXPECT_EQ(former.TableRowCount("Game"), 8);
+
+    // A second save copies the first copy.
+    const std::string second = (files / "second.sql").string();
+    dialogs.names = {second};
+    commands.SaveBridgeFileClick();
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(second));
+    EXPECT_EQ(openDeals(), 8);
+}
+
+TEST_F(SaveBridgeFileTest, APBNSaveWritesBothFilesAndReadsBackWithItsDefinitions) {
+    setNonDefaultHands();
+    const SeatConditions saved = state.Conditions;
+    const AdjustmentValues savedAdjustments = state.Opts.Adjustments;
+    // A folder whose name holds "pbn" keeps its name for the SQL file.
+    fs::create_directories(files / "pbn files");
+    const std::string target = (files / "pbn files" / "club.pbn").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Both these file created:\n     club.pbn\n     club.sql"});
+    ASSERT_TRUE(fs::exists(target));
+    const std::string sql = (files / "pbn files" / "club.sql").string();
+    ASSERT_TRUE(state.BridgeINI && state.BridgeINI->IsOpenDatabase(sql));
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(TBDB(opened, false, messages).TableRowCount("Game"), 8) << "the database open before keeps its deals";
+
+    // Read back: the definitions and adjustments return and the tables are
+    // not recomputed.
+    for (HandConditions& hand : state.Conditions) hand.PatternStrings = {std::string(DefaultPattern)};
+    state.Opts.Adjustments = kDefaultAdjustments;
+    window = FakeWindow{};
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(target));
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(window.storeDDCalls, 0);
+    EXPECT_EQ(state.Conditions[North].PatternStrings, saved[North].PatternStrings);
+    EXPECT_FALSE(state.Conditions[East].UsesPatterns);
+    EXPECT_EQ(state.Hands[North].DefinitionName, "My Opener");
+    EXPECT_EQ(state.Opts.Adjustments, savedAdjustments);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SaveBridgeFileTest, AnAppendKeepsTheDealsOfTheFileAppendedTo) {
+    const std::string target = (files / "season.sql").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(target));
+    // From the first file's database again, appended to the saved file.
+    ASSERT_TRUE(commands.ReadBridgeFile((files / "example1.sql").string()));
+    state.Run.DealCount = 8;
+    state.Run.OutputMenuEnabled = true;
+    dialogs.names = {target};
+    messages.answers = {false, true};  // not replaced, appended
+    messages.shown.clear();
+    commands.SaveBridgeFileClick();
+
+    // Replace? No. Append? Yes. (Opening the file then offers to remove the
+    // duplicates it now holds; the default answer keeps them.)
+    ASSERT_GE(messages.asked.size(), 2u);
+    EXPECT_EQ(messages.asked[0], "Replace this existing file: season.sql?");
+    EXPECT_EQ(messages.asked[1].rfind("Append to the end of this file: ", 0), 0u);
+    EXPECT_EQ(messages.shown.front(), "Deal(s) appended to file");
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(target));
+    EXPECT_EQ(openDeals(), 16);
+}
+
+TEST_F(SaveBridgeFileTest, SavingOverTheOpenDatabaseIsRefused) {
+    const TBridgeINI* before = state.BridgeINI.get();
+    dialogs.names = {opened};
+    commands.SaveBridgeFileClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("cannot be saved over the database that is open"), std::string::npos);
+    EXPECT_EQ(state.BridgeINI.get(), before);
+    EXPECT_EQ(openDeals(), 8);
+}
+
+TEST_F(SaveBridgeFileTest, NoDealsNoDialog) {
+    state.Run.DealCount = 0;
+    commands.SaveBridgeFileClick();
+    EXPECT_TRUE(dialogs.proposals.empty());
+}
+
+TEST_F(SaveBridgeFileTest, CancellingTheDialogWritesNothing) {
+    const TBridgeINI* before = state.BridgeINI.get();
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(dialogs.proposals.size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(state.BridgeINI.get(), before);
+}
+
+TEST_F(SaveBridgeFileTest, NothingChangesUntilTheUserConfirms) {
+    setNonDefaultHands();
+    commands.SaveBridgeFileClick();  // the dialog is cancelled
+    const std::string existing = writeFile("kept.pbn", "old");
+    dialogs.names = {existing};
+    messages.answers = {false};  // not replaced
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.asked, std::vector<std::string>{"Replace this existing file: kept.pbn?"});
+    EXPECT_EQ(ReadFileBytes(existing), "old");
+    std::string north;
+    state.BridgeINI->ReadDataValue("1", "_North", north, "xxx");
+    EXPECT_EQ(north, "xxx");
+    state.BridgeINI.reset();
+    EXPECT_EQ(ReadFileBytes(opened), openedBytes) << "the open file is as it was";
+}
+
+TEST_F(SaveBridgeFileTest, DefinitionNamesOfAnyCharactersComeBack) {
+    setNonDefaultHands();
+    const std::string name = "Weak, 2_suits {50%} \"x\"";
+    state.Hands[North].DefinitionName = name;
+    const std::string target = (files / "names.pbn").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(fs::exists(target));
+    state.Hands[North].DefinitionName = "changed";
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(target));
+    EXPECT_EQ(state.Hands[North].DefinitionName, name);
+    EXPECT_EQ(state.Hands[South].DefinitionName, "Old list");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+// ---- project files ----
+
+TEST_F(FileCommandsTest, AProjectFileSavedIsReadBackWhole) {
+    setNonDefaultHands();
+    state.Opts.Vul = VulBoth;
+    state.Opts.Contracts[BContractBox] = ContractChoice{4, spade, South, 1};
+    const std::string project = (files / "club night.ini").string();
+    dialogs.names = {project};
+    ASSERT_TRUE(commands.Save4Click());
+    ASSERT_EQ(dialogs.proposals.size(), 1u);
+    const std::string proposed = fs::path(dialogs.proposals[0]).filename().string();
+    EXPECT_EQ(proposed.rfind("VM ", 0), 0u);
+    EXPECT_EQ(fs::path(proposed).extension(), ".ini");
+    EXPECT_EQ(state.Opts.Project, "club night");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"INI file written: club night.ini"});
+    Options saved = state.Opts;
+    SeatConditions conditions = state.Conditions;
+    // South's 47-field list comes back with 48 fields.
+    ConvertPatternList(saved.Hands[South].PatternStrings);
+    ConvertPatternList(conditions[South].PatternStrings);
+
+    state.Opts = Options{};
+    state.ApplyHandDefinitions();
+    dialogs.names = {project};
+    ASSERT_TRUE(commands.Read4Click());
+    EXPECT_EQ(state.Opts.Project, "club night");
+    EXPECT_EQ(state.Opts.LastFolder, files.path().string());
+    EXPECT_EQ(state.Opts.Vul, VulBoth);
+    EXPECT_EQ(state.Opts.Contracts, saved.Contracts);
+    EXPECT_EQ(state.Opts.Adjustments, saved.Adjustments);
+    EXPECT_EQ(state.Opts.Hands, saved.Hands);
+    for (int seat = North; seat <= West; ++seat)
+        EXPECT_EQ(state.Conditions[static_cast<std::size_t>(seat)].PatternStrings,
+                  conditions[static_cast<std::size_t>(seat)].PatternStrings);
+    EXPECT_EQ(window.projectReads, 1);
+    EXPECT_TRUE(state.Run.SkipInvTable);
+}
+
+TEST_F(FileCommandsTest, AnExistingProjectFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::string project = writeFile("keep.ini", "[Options]\nProject=old\n");
+    dialogs.names = {project};
+    messages.answers = {false};
+    EXPECT_FALSE(commands.Save4Click());
+    EXPECT_EQ(messages.asked, std::vector<std::string>{"Replace this existing file: keep.ini?"});
+    EXPECT_EQ(ReadFileBytes(project), "[Options]\nProject=old\n");
+
+    dialogs.names = {project};
+    messages.answers = {true};
+    EXPECT_TRUE(commands.Save4Click());
+    EXPECT_NE(ReadFileBytes(project).find("Project=keep"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, AProjectFileThatCannotBeReadChangesNothing) {
+    const std::string missing = (files / "none.ini").string();
+    state.Opts.Project = "current";
+    dialogs.names = {missing};
+    EXPECT_FALSE(commands.Read4Click());
+    EXPECT_EQ(state.Opts.Project, "current");
+    EXPECT_EQ(window.projectReads, 0);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,310 @@
+// The passes over every deal give the same figures, write the same rows and
+// leave the same current deal whether the deals are streamed or loaded one
+// by one: the same database is built twice and each is read one way.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/logic/AppState.h"
+#include "app/logic/BiddingAnalysis.h"
+#include "app/logic/InviteAnalysis.h"
+#include "app/logic/PassPacer.h"
+#include "app/logic/TrickTables.h"
+#include "engine/Patterns.h"
+#include "storage/DealReader.h"
+#include "storage/SqliteDb.h"
+#include "tests/app/logic/AppTestSupport.h"
+#include "tests/support/RandomDeal.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/TestData.h"
+
+namespace vm {
+namespace {
+
+constexpr int kDeals = 60;
+const ContractCode k3S = MakeContractCode(3, spade, 0);
+const ContractCode k4S = MakeContractCode(4, spade, 0);
+
+// Deals of every kind a pass meets: most with a table, par and pattern
+// numbers; some without a table, without par or pattern numbers, with a
+// pattern number that is no number, with Data keys in other cases, one
+// that is no whole deal and one whose ID is no number.
+void BuildDatabase(TBridgeINI& db, UserMessages& messages) {
+    std::mt19937 rng(20240611);
+    const char* tricks = "0123456789ABCD";
+    for (int id = 1; id <= kDeals; ++id) {
+        TFillRecord record(messages);
+        const DealHoldings h = test::RandomDeal(rng);
+        std::array<std::array<Holding, 4>, 4> holdings{};
+        for (std::size_t s = 0; s < 4; ++s) holdings[s] = h[s];
+        record.GameRecord[tpDeal] = id == 17 ? "N:AKQ.J.T.9 rest" : DealTextFromArray(North, holdings);
+        record.GameRecord[tpDealer] = std::string(1, "NESW"[id % 4]);
+        record.GameRecord[tpVulnerable] = "None";
+        record.GameRecord[tpContract] = id % 3 == 0 ? "4S" : "";
+        if (id % 11 != 5) {
+            std::string table;
+            for (int i = 0; i < 20; ++i) table += tricks[rng() % 14];
+            record.GameRecord[tpOptTable] = table;
+        }
+        if (id % 13 != 7) {
+            record.GameRecord[tpOptResult] = id % 2 ? "4S N" : "3NX-2 E";
+            record.GameRecord[tpOptScore] = id % 2 ? "NS 420" : "NS 300";
+        }
+        db.RowPending = true;
+        ASSERT_TRUE(db.WriteGameRow(std::to_string(id), record, true));
+        const std::string patNo = std::to_string(1 + rng() % 3) + "~1~" + std::to_string(1 + rng() % 2) + "~1";
+        if (id % 9 == 4) continue;
+        if (id % 10 == 3) ASSERT_TRUE(db.StoreDataValue(std::to_string(id), "PATNO", "x~1~1~1"));
+        else if (id % 10 == 6) ASSERT_TRUE(db.StoreDataValue(std::to_string(id), "patno", patNo));
+        else ASSERT_TRUE(db.StoreDataValue(std::to_string(id), "PatNo", patNo));
+    }
+    db.Connection().exec("INSERT INTO Game (ID, Deal) VALUES ('x7', 'N:AKQJ')");
+    ASSERT_TRUE(db.Commit());
+}
+
+void UsePatterns(AppState& state) {
+    for (int seat : {North, South}) {
+        HandConditions& c = state.Conditions[seat];
+        c.UsesPatterns = true;
+        c.PatternStrings = {test::Pattern({{pf::DistTrump, "3"}}), test::Pattern({{pf::DistTrump, "0"}}),
+                            test::Pattern({{pf::DistTrump, "2"}})};
+        Diagnostics diagnostics;
+        ASSERT_TRUE(LoadHandPatterns(c, state.Hands[static_cast<std::size_t>(seat)], diagnostics));
+    }
+}
+
+struct Side {
+    explicit Side(const std::filesystem::path& file, DealReader::Mode mode) {
+        state.BridgeINI = std::make_unique<TBridgeINI>(file.string(), false, messages, state.Hands);
+        state.PassReading = mode;
+        state.Run.DealCount = kDeals;
+        state.Run.NumDeals = kDeals;
+    }
+    std::vector<std::string> rows(const std::string& sql) {
+        std::vector<std::string> out;
+        SqlStatement st(state.BridgeINI->Connection(), sql);
+        while (st.step()) {
+            std::string line;
+            for (int c = 0; c < st.columnCount(); ++c) line += st.columnText(c) + "|";
+            out.push_back(line);
+        }
+        return out;
+    }
+    test::RecordingMessages messages;
+    AppState state{messages};
+    test::QuietRunWindow window;
+};
+
+class StreamedPassesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"perdeal.sql", "streamed.sql"}) {
+            test::RecordingMessages m;
+            SeatHands hands = MakeSeatHands();
+            TBridgeINI db((dir / name).string(), false, m, hands);
+            ASSERT_NO_FATAL_FAILURE(BuildDatabase(db, m));
+        }
+        perDeal = std::make_unique<Side>(dir / "perdeal.sql", DealReader::Mode::PerDeal);
+        streamed = std::make_unique<Side>(dir / "streamed.sql", DealReader::Mode::Streamed);
+        for (Side* s : sides()) ASSERT_NO_FATAL_FAILURE(UsePatterns(s->state));
+    }
+    std::array<Side*, 2> sides() { return {perDeal.get(), streamed.get()}; }
+
+    // What a pass leaves behind: the current deal and the evaluated hands.
+    static void ExpectSameEnd(Side& a, Side& b) {
+        const TFillRecord& x = a.state.BridgeINI->CurrentDeal;
+        const TFillRecord& y = b.state.BridgeINI->CurrentDeal;
+        EXPECT_EQ(x.ID, y.ID);
+        EXPECT_EQ(x.Deal, y.Deal);
+        EXPECT_EQ(x.Contract, y.Contract);
+        EXPECT_EQ(x.OptimumResultTable, y.OptimumResultTable);
+        EXPECT_EQ(x.ParScore, y.ParScore);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            const THands& p = a.state.Hands[seat];
+            const THands& q = b.state.Hands[seat];
+            EXPECT_EQ(p.EvalTrump, q.EvalTrump) << seat;
+            EXPECT_EQ(p.HCP, q.HCP) << seat;
+            EXPECT_EQ(p.TopHonourCount, q.TopHonourCount) << seat;
+            EXPECT_EQ(p.TotalPts, q.TotalPts) << seat;
+            EXPECT_EQ(p.MatchedIndex, q.MatchedIndex) << seat;
+            EXPECT_EQ(p.InvitePoints, q.InvitePoints) << seat;
+        }
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<Side> perDeal, streamed;
+};
+
+TEST_F(StreamedPassesTest, ReaderGivesEveryDealAsAWholeLoadDoes) {
+    TBridgeINI& a = *perDeal->state.BridgeINI;
+    TBridgeINI& b = *streamed->state.BridgeINI;
+    DealReader ra(a, a.CurrentDeal, perDeal->state.Hands, DealReader::Mode::PerDeal);
+    DealReader rb(b, b.CurrentDeal, streamed->state.Hands, DealReader::Mode::Streamed);
+    int n = 0;
+    while (ra.Next()) {
+        ASSERT_TRUE(rb.Next());
+        ++n;
+        const TFillRecord& x = a.CurrentDeal;
+        const TFillRecord& y = b.CurrentDeal;
+        EXPECT_EQ(ra.ID(), rb.ID());
+        EXPECT_EQ(ra.PatternNumbers(), rb.PatternNumbers()) << ra.ID();
+        EXPECT_EQ(x.DealValid, y.DealValid) << ra.ID();
+        EXPECT_EQ(x.ID, y.ID);
+        if (!x.DealValid) continue;
+        EXPECT_EQ(x.Deal, y.Deal);
+        EXPECT_EQ(x.Holdings, y.Holdings);
+        EXPECT_EQ(x.DealerSeat, y.DealerSeat);
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 5; ++s) EXPECT_EQ(x.DDTableEntry(d, s), y.DDTableEntry(d, s));
+        EXPECT_EQ(x.ParScore, y.ParScore) << ra.ID();
+        EXPECT_EQ(x.ParContractCode, y.ParContractCode);
+        for (std::size_t seat = 0; seat < 4; ++seat)
+            for (std::size_t suit = 0; suit < 4; ++suit)
+                EXPECT_EQ(perDeal->state.Hands[seat].Suits[suit].Holding,
+                          streamed->state.Hands[seat].Suits[suit].Holding);
+    }
+    EXPECT_FALSE(rb.Next());
+    EXPECT_EQ(n, kDeals);
+    ra.Finish(0);
+    rb.Finish(0);
+    ExpectSameEnd(*perDeal, *streamed);
+    EXPECT_TRUE(perDeal->messages.shown.empty());
+    EXPECT_TRUE(streamed->messages.shown.empty());
+}
+
+TEST_F(StreamedPassesTest, SeekingSkipsDealsAndStopsAtMissingOnes) {
+    TBridgeINI& b = *streamed->state.BridgeINI;
+    DealReader reader(b, b.CurrentDeal, streamed->state.Hands, DealReader::Mode::Streamed);
+    ASSERT_TRUE(reader.SeekTo(3));
+    EXPECT_EQ(b.CurrentDeal.ID, "3");
+    EXPECT_TRUE(reader.SeekTo(7));
+    EXPECT_EQ(b.CurrentDeal.ID, "7");
+    EXPECT_FALSE(reader.SeekTo(8'000));
+    EXPECT_EQ(b.CurrentDeal.ID, "7");
+}
+
+TEST_F(StreamedPassesTest, InvTableIsTheSame) {
+    for (Side* s : sides()) {
+        InviteAnalysis invite(s->state, s->window);
+        ASSERT_TRUE(invite.BuildInvTable());
+    }
+    const std::string sql = "SELECT * FROM InvTable ORDER BY IDNo";
+    EXPECT_EQ(perDeal->rows(sql), streamed->rows(sql));
+    EXPECT_EQ(streamed->rows(sql).size(), static_cast<std::size_t>(kDeals - 1));
+    ExpectSameEnd(*perDeal, *streamed);
+}
+
+TEST_F(StreamedPassesTest, InvitePassAndItsRowsAreTheSame) {
+    std::map<Side*, std::vector<std::string>> csv;
+    std::map<Side*, InviteTable> tables;
+    for (Side* s : sides()) {
+        InviteAnalysis invite(s->state, s->window);
+        ASSERT_TRUE(invite.BuildInvTable());
+        InviteSettings settings;
+        settings.contracts = {{k3S, North}, {k4S, North}};
+        settings.xif = {true, true, k4S};
+        settings.kind = gtLongSuit;
+        settings.trySuit = heart;
+        settings.acceptValue = 12;
+        settings.dealCount = kDeals;
+        settings.aText = "3!S N";
+        invite.StoreCSV = [&, s](const InviteDeal& d, const std::string& patternNumbers) {
+            csv[s].push_back(d.id + "|" + std::to_string(d.reached) + "|" + std::to_string(d.current.score) + "|" +
+                             std::to_string(d.b.tricks) + "|" + patternNumbers + "|" +
+                             std::to_string(s->state.Hands[North].InvitePoints));
+        };
+        tables[s] = invite.ShowInvite(settings);
+        ASSERT_TRUE(tables[s].filled);
+    }
+    EXPECT_EQ(tables[perDeal.get()].cells, tables[streamed.get()].cells);
+    EXPECT_EQ(csv[perDeal.get()], csv[streamed.get()]);
+    EXPECT_EQ(perDeal->rows("SELECT * FROM InvTable ORDER BY IDNo"), streamed->rows("SELECT * FROM InvTable ORDER BY IDNo"));
+    const std::string game = "SELECT ID, Declarer, Contract, Result, Score FROM Game ORDER BY ID";
+    EXPECT_EQ(perDeal->rows(game), streamed->rows(game));
+    ExpectSameEnd(*perDeal, *streamed);
+}
+
+TEST_F(StreamedPassesTest, SlamAndCompareBidsAreTheSame) {
+    const AnalysisContracts contracts{{k4S, North}, {MakeContractCode(6, spade, 0), North}};
+    const XifContext xif{false, true, contracts.b.code};
+    BiddingTexts texts;
+    std::map<Side*, SlamTable> slams;
+    std::map<Side*, CompareTable> compares;
+    for (Side* s : sides()) {
+        slams[s] = SlamTry(s->state, contracts, kDeals, xif, SlamChoice{3, true}, "4!S N", texts, &s->window);
+        compares[s] = CompareBids(s->state, contracts, kDeals, xif, texts, &s->window);
+    }
+    EXPECT_EQ(slams[perDeal.get()].cells, slams[streamed.get()].cells);
+    EXPECT_EQ(compares[perDeal.get()].cells, compares[streamed.get()].cells);
+    ExpectSameEnd(*perDeal, *streamed);
+}
+
+TEST_F(StreamedPassesTest, AnalyzeStoresTheSameResults) {
+    for (Side* s : sides()) {
+        BiddingAnalysis analysis(s->state, s->window);
+        ASSERT_TRUE(analysis.StoreResults({{k3S, North}, {k4S, North}}));
+    }
+    const std::string sql = "SELECT ID, Key, Value FROM Data WHERE Key = '_Result' ORDER BY ID";
+    EXPECT_EQ(perDeal->rows(sql), streamed->rows(sql));
+}
+
+// A window whose events are counted; each run of them takes a moment.
+class CountingWindow : public test::QuietRunWindow {
+public:
+    void processEvents() override { ++pumps; }
+    int pumps = 0;
+};
+
+TEST(PassPacer, LetsEventsRunOnlyAfterTheIntervalAndHoldsCommandsBack) {
+    test::RecordingMessages messages;
+    AppState state{messages};
+    state.Run.OutputMenuEnabled = true;
+    CountingWindow window;
+    {
+        PassPacer pacer(&window, state.Run, std::chrono::milliseconds(0));
+        EXPECT_FALSE(state.CommandEnabled(RunCommand::OutputMenu));
+        EXPECT_FALSE(state.CommandEnabled(RunCommand::CreateDeals));
+        pacer.step(1);
+        pacer.step(2);
+        EXPECT_EQ(window.pumps, 2);
+    }
+    EXPECT_TRUE(state.CommandEnabled(RunCommand::OutputMenu));
+    {
+        PassPacer pacer(&window, state.Run, std::chrono::hours(1));
+        for (int i = 0; i < 1000; ++i) pacer.step(i);
+    }
+    EXPECT_EQ(window.pumps, 2);
+}
+
+TEST(PassPacer, LetsEventsRunInsideOneLongStatement) {
+    test::TempDir dir;
+    SqliteDb db;
+    db.open((dir / "long.sql").string(), true);
+    test::RecordingMessages messages;
+    AppState state{messages};
+    CountingWindow window;
+    {
+        PassPacer pacer(&window, state.Run, std::chrono::milliseconds(0));
+        pacer.Watch(db);
+        // One step that sorts a million numbers before its first row.
+        SqlStatement st(db,
+                        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000000) "
+                        "SELECT x FROM n ORDER BY -x LIMIT 1");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.columnInt64(0), 1000000);
+        EXPECT_GT(window.pumps, 10);
+    }
+    // The watch ends with the pacer.
+    const int pumps = window.pumps;
+    SqlStatement st(db, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
+                        "SELECT count(*) FROM n");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(window.pumps, pumps);
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,116 @@
+#pragma once
+// What the hand viewer shows: the deals of a deal database as bridge
+// diagrams in a sheet of cells, either every deal's four hands around a
+// compass box (25 to a page) or one seat's hand of every deal, five to a
+// band. Pages go by the deals' places in ID order, so IDs with gaps page
+// right. The deals are loaded into a record and hands of the viewer's own:
+// the program's current deal and hands stay as they were. Plain C++.
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Bridge.h"
+#include "engine/HandData.h"
+#include "engine/MyIniFile.h"
+#include "engine/UserMessages.h"
+#include "storage/FillUnit.h"
+#include "ui/dialogs/logic/HandViewerTexts.h"
+#include "ui/dialogs/logic/ViewerSheet.h"
+
+namespace vm {
+
+class TBDB;
+
+inline constexpr int kViewerAllHands = 4;  // the "All" choice of What Hands
+inline constexpr int kViewerPageDeals = 25;
+// The deal count that means every deal to the end.
+inline constexpr int kViewerAllDeals = 999;
+// The cell text in column 0 that starts a printed page.
+inline constexpr char kPageMarker[] = "\r";
+
+// The What Deals choices.
+enum ViewerDeals : int { PriorDeals = 0, NextDeals = 1, AllDealsShown = 2 };
+
+// The options the viewer reads and changes (kept in the options file).
+struct HandViewerSettings {
+    bool Info = true;        // the block of board, dealer, vulnerability, result, score
+    bool FourColors = true;  // four-colour suit symbols
+    bool ShowHCP = true;     // high-card points after the names
+    bool DD = true;          // par lines in the information block
+    int Hands = kViewerAllHands;  // 0..3 one seat, 4 all hands
+    Rect PreviewDeals{557, 58, 1357, 636};
+};
+
+class HandViewer {
+public:
+    explicit HandViewer(UserMessages& messages);
+
+    // Takes the database's deal IDs in ID order and starts over: all hands,
+    // the first 25 deals, "All Deals" chosen. The caption's event, site and
+    // date come from currentDeal until the viewer loads a deal. A database
+    // that is absent, closed or empty shows nothing.
+    void Open(TBDB* database, const TFillRecord* currentDeal, const HandViewerSettings& settings,
+              const HandViewerTexts& texts);
+
+    // Fills the sheet with up to count deals from the deal at that place in
+    // ID order (kViewerAllDeals: all to the end).
+    void FillTheseHands(int first, int count);
+
+    // The menu's commands.
+    void Refill();  // after an option changed: 25 deals from the page start
+    void ChooseHands(int hands);
+    void PriorPage();
+    void NextPage();
+    void AllDeals();
+
+    HandViewerSettings& Settings() { return settings_; }
+    const HandViewerSettings& Settings() const { return settings_; }
+    const ViewerSheet& Sheet() const { return sheet_; }
+    int DealCount() const { return static_cast<int>(ids_.size()); }
+    int PageStart() const { return pageStart_; }
+    int WhatDeals() const { return whatDeals_; }
+    bool NextEnabled() const { return nextEnabled_; }
+    bool PriorEnabled() const { return priorEnabled_; }
+    // The window's caption as the last fill set it; empty before any fill.
+    const std::string& Caption() const { return caption_; }
+    // The IDs of the deals the last fill drew, in order.
+    const std::vector<std::string>& ShownIDs() const { return shown_; }
+
+private:
+    bool loadDeal(std::size_t index);
+    void setColumnWidths();
+    void fillCards();
+    int fillEntireHand();
+    int fillHand(int seat, int row, int col, bool header);
+    void fillSingleSeat(std::size_t index, int count);
+    void writeInfoBlock();
+    void writeCompassBox();
+    void writeSuitSymbol(int row, int col, int suit);
+    void write(int row, int col, const std::string& text, const SheetFormat& format);
+    void reportUnreadable();
+
+    UserMessages& messages_;
+    TBDB* database_ = nullptr;
+    HandViewerSettings settings_;
+    HandViewerTexts texts_;
+    ViewerSheet sheet_;
+    TFillRecord record_;
+    SeatHands hands_;
+    std::vector<std::string> ids_;
+    std::vector<std::string> shown_;
+    std::vector<std::string> unreadable_;
+    std::set<std::string> reported_;
+    std::string caption_;
+    int pageStart_ = 0;
+    int whatDeals_ = AllDealsShown;
+    bool nextEnabled_ = false;
+    bool priorEnabled_ = false;
+    int row_ = 0;
+    int bottomSeat_ = South;
+    int compassRow_ = 0;
+    int lastStrain_ = club;
+    std::array<std::array<std::string, 4>, 4> cards_{};
+};
+
+}  // namespace vm

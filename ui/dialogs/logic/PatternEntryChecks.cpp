@@ -1,0 +1,126 @@
+#include "ui/dialogs/logic/PatternEntryChecks.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/Bridge.h"
+#include "engine/Patterns.h"
+
+namespace vm {
+namespace {
+
+constexpr std::string_view kIllegalRange = "Illegal range";
+constexpr std::string_view kBetween = "Values must be between nnn and mmm";
+constexpr std::string_view kBadSuitQuality = "Invalid Honor requirement";
+constexpr std::string_view kBadSuitHCP = "Invalid combined HCP";
+constexpr std::string_view kOnly13 = "Only 13 cards allowed per suit!";
+
+Diagnostic Illegal() { return Diagnostic{"sb_illegalrange", {}, std::string(kIllegalRange)}; }
+
+EntryCheckResult Fail(std::string_view text, Diagnostic message) {
+    return EntryCheckResult{false, std::string(text), std::move(message)};
+}
+
+EntryCheckResult Pass(std::string_view text) { return EntryCheckResult{true, std::string(text), {}}; }
+
+// The ranges the editor reads for "a+" give 100 as the upper bound; a
+// decimal part that is no number reads -99.9.
+constexpr int kOpenTop = 100;
+constexpr double kRealOpenTop = 99.9;
+constexpr double kNoRealNumber = -99.0;
+
+}  // namespace
+
+Diagnostic BetweenMsg(int low, int high) {
+    if (low == kNoNumber) return Illegal();
+    std::string text(kBetween);
+    text = ReplaceAll(text, "nnn", std::to_string(low));
+    text = ReplaceAll(text, "mmm", std::to_string(high));
+    return Diagnostic{"sb_between", {std::to_string(low), std::to_string(high)}, text};
+}
+
+EntryCheckResult ErrMess(Diagnostic message, int field) {
+    std::string text;
+    if (field > 0) {
+        const IntRange range = ParseIntRange(DefaultPatternField(field));
+        text = std::to_string(range.min) + "-" + std::to_string(range.max);
+    }
+    return EntryCheckResult{false, text, std::move(message)};
+}
+
+EntryCheckResult RangeExit(std::string_view text, int field) {
+    IntRange value = ParseIntRange(text);
+    const IntRange limits = ParseIntRange(DefaultPatternField(field));
+    if (value.max == kOpenTop) value.max = limits.max;
+    if (value.min == kNoNumber || value.max == kNoNumber) return ErrMess(Illegal(), field);
+    if (value.max > limits.max || value.min < limits.min || value.max < value.min || value.min > limits.max)
+        return ErrMess(BetweenMsg(limits.min, limits.max), field);
+    return Pass(text);
+}
+
+EntryCheckResult RealExit(std::string_view text, int field) {
+    RealRange value = ParseRealRange(text);
+    const RealRange limits = ParseRealRange(DefaultPatternField(field));
+    if (value.max > kRealOpenTop) value.max = limits.max;
+    // A part that is no number reads -99.9; either end of that kind makes the
+    // range illegal, whichever end it is.
+    if (value.min <= kNoRealNumber || value.max <= kNoRealNumber) return ErrMess(Illegal(), field);
+    if (value.max > limits.max || value.min < limits.min || value.max < value.min || value.min > limits.max)
+        return ErrMess(BetweenMsg(static_cast<int>(std::lround(limits.min)), static_cast<int>(std::lround(limits.max))),
+                       field);
+    return Pass(text);
+}
+
+EntryCheckResult HonorExit(std::string_view text) {
+    if (text.empty()) return Pass(text);
+    const int v = ReadInt(text).value_or(99);
+    if (v >= 11 && v <= 55 && v % 10 >= v / 10) return Pass(text);
+    return Fail(text, Diagnostic{"sb_badsuitquality", {std::string(text)},
+                                 std::string(kBadSuitQuality) + ": " + std::string(text)});
+}
+
+EntryCheckResult TwoSuitExit(std::string_view text) {
+    if (text.empty()) return Pass(text);
+    const Diagnostic bad{"sb_badsuithcp", {std::string(text)}, std::string(kBadSuitHCP) + ": " + std::string(text)};
+    std::optional<int> low;
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        low = ReadInt(text);
+    } else {
+        if (dash == 0) return Fail(text, bad);
+        low = ReadInt(text.substr(0, dash));
+        const std::optional<int> high = ReadInt(text.substr(dash + 1));
+        if (!high || (low && *high < *low)) return Fail(text, bad);
+    }
+    if (!low || *low > 20) return Fail(text, bad);
+    return Pass(text);
+}
+
+SuitTextResult NormaliseSuitText(std::string_view text) {
+    SuitTextResult result;
+    if (text.empty() || text == "-") return result;
+    if (text.size() > 13) {
+        result.messages.push_back(Diagnostic{"sb_only13", {}, std::string(kOnly13)});
+        return result;
+    }
+    result.text = HoldingToText(SuitTextToMask(text, &result.messages));
+    return result;
+}
+
+CardCheckResult CardExit(std::string_view text, std::string_view partnerText) {
+    CardCheckResult result;
+    result.partnerText = std::string(partnerText);
+    if (text.empty()) return result;
+    SuitTextResult normal = NormaliseSuitText(text);
+    result.text = std::move(normal.text);
+    result.messages = std::move(normal.messages);
+    std::string kept;
+    for (char c : result.partnerText) {
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        if (result.text.find(upper) == std::string::npos) kept += c;
+    }
+    result.partnerText = std::move(kept);
+    return result;
+}
+
+}  // namespace vm

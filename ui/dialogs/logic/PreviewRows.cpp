@@ -1,0 +1,150 @@
+#include "ui/dialogs/logic/PreviewRows.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/TextUtils.h"
+#include "storage/DBUnit.h"
+#include "storage/FillUnit.h"
+#include "storage/SqliteDb.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::array<int, 4> kSuitsShown{spade, heart, diamond, club};
+
+// A message that names a few hundred deals helps nobody; the count says the rest.
+constexpr std::size_t kNamedDealsInMessage = 20;
+
+std::string SuitTitle(const std::string& seatLetter, int suit) {
+    return seatLetter + " !" + kStrainLetters[static_cast<std::size_t>(suit)];
+}
+
+void AppendSuitTexts(PreviewRow& row, const THands& hand) {
+    for (int suit : kSuitsShown) row.push_back(HoldingToText(hand.Suits[static_cast<std::size_t>(suit)].Holding));
+}
+
+void AppendList(std::string& text, const std::string& heading, const std::vector<std::string>& ids) {
+    if (ids.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += heading + "\n";
+    for (std::size_t i = 0; i < ids.size() && i < kNamedDealsInMessage; ++i) {
+        if (i > 0) text += ", ";
+        text += ids[i];
+    }
+    if (ids.size() > kNamedDealsInMessage)
+        text += " and " + std::to_string(ids.size() - kNamedDealsInMessage) + " more";
+}
+
+}  // namespace
+
+PreviewRow AllHandsTitles(const BridgeTexts& texts) {
+    PreviewRow row{"#", "Seq."};
+    for (int seat = North; seat <= West; ++seat)
+        for (int suit : kSuitsShown) row.push_back(SuitTitle(texts.seatLetters[static_cast<std::size_t>(seat)], suit));
+    return row;
+}
+
+PreviewRow OneHandTitles(int seat, const BridgeTexts& texts, const PreviewTexts& words) {
+    PreviewRow row{"#", words.seq};
+    for (int suit : kSuitsShown) row.push_back(SuitTitle(texts.seatLetters[static_cast<std::size_t>(seat & 3)], suit));
+    for (const std::string& title : {words.hcp, words.tp, std::string("K-R"), words.ltc, words.shape})
+        row.push_back(title);
+    return row;
+}
+
+std::string FixedText(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    if (text.empty()) return "?";
+    // Rounding a small negative value to nothing must not show "-0.0".
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
+    return text;
+}
+
+void EvaluateForPattern(THands& hand, const HandConditions& conditions, std::string_view patternNumbers) {
+    hand.MatchedIndex = -1;
+    hand.EvalTrump = NT;
+    hand.DummyPoints = true;
+    hand.EvaluateHand();
+    hand.EvalTrump = hand.PatternTrump(patternNumbers, PatternTrumps(conditions));
+    if (hand.MatchedIndex >= 0 && hand.MatchedIndex < conditions.PatternCount)
+        hand.DummyPoints = conditions.Patterns[static_cast<std::size_t>(hand.MatchedIndex)].DummyPts;
+}
+
+PreviewRow OneHandCells(THands& hand, const AdjustmentValues& adjustments) {
+    PreviewRow row;
+    AppendSuitTexts(row, hand);
+    row.push_back(std::to_string(hand.HCP));
+    row.push_back(FixedText(TotalPoints(hand, adjustments), 1));
+    row.push_back(FixedText(hand.KnRHandValue(), 2));
+    row.push_back(FixedText(hand.HandLosers(), 1));
+    row.push_back(std::to_string(hand.ShapeCode));
+    return row;
+}
+
+bool ReadPreviewRows(PreviewSource& source, int seat, std::vector<PreviewRow>& rows) {
+    TBDB& db = source.Database;
+    rows.clear();
+    const bool all = seat == kPreviewAllHands;
+    const std::size_t columns = all ? kAllHandsColumns : kOneHandColumns;
+    TFillRecord record(db.Messages());
+    SeatHands hands = MakeSeatHands();
+    std::vector<std::string> unreadableIDs, incomplete, badPatternNumbers;
+    bool ok = true;
+    try {
+        SqlStatement query(db.Connection(), "SELECT ID FROM Game ORDER BY ID");
+        while (query.step()) {
+            const bool isNull = query.columnType(0) == SQLITE_NULL;
+            const std::string id = isNull ? std::string() : query.columnText(0);
+            PreviewRow row{isNull ? "NULL" : id, std::to_string(rows.size() + 1)};
+            std::int64_t number = 0;
+            if (!ParseDealID(id, number)) {
+                unreadableIDs.push_back(row[0]);
+            } else {
+                record.LoadDealByID(db.Connection(), id, hands);
+                if (!record.DealValid) {
+                    incomplete.push_back(id);
+                } else if (all) {
+                    for (const THands& hand : hands) AppendSuitTexts(row, hand);
+                } else {
+                    THands& hand = hands[static_cast<std::size_t>(seat & 3)];
+                    std::string patternNumbers;
+                    if (!db.ReadDataValue(id, "PatNo", patternNumbers, "")) {
+                        ok = false;
+                        break;
+                    }
+                    try {
+                        EvaluateForPattern(hand, source.Conditions[static_cast<std::size_t>(seat & 3)], patternNumbers);
+                    } catch (const std::invalid_argument&) {
+                        // Shown as a hand that met no pattern, and named below.
+                        hand.MatchedIndex = -1;
+                        hand.EvalTrump = NT;
+                        hand.DummyPoints = true;
+                        badPatternNumbers.push_back(id);
+                    }
+                    for (std::string& cell : OneHandCells(hand, source.Adjustments)) row.push_back(std::move(cell));
+                }
+            }
+            row.resize(columns);
+            rows.push_back(std::move(row));
+        }
+    } catch (const SqlError& e) {
+        db.Messages().show("The deals of " + db.FileName + " cannot be read:\n" + e.what());
+        ok = false;
+    }
+    std::string problems;
+    AppendList(problems, "These deal IDs are not whole numbers; their deals are not shown:", unreadableIDs);
+    AppendList(problems, "The hands of these deals are incomplete and are not shown:", incomplete);
+    AppendList(problems,
+               "The matched pattern numbers of these deals cannot be read; their hands are evaluated "
+               "without a pattern:",
+               badPatternNumbers);
+    if (!problems.empty()) db.Messages().show(problems);
+    return ok;
+}
+
+}  // namespace vm
