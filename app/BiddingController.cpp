@@ -297,7 +297,8 @@ void BiddingController::ShowCompareBids() {
     compareKey_.clear();
     TBridgeGrid* grid = pages_.grid(BiddingPages::CompareBids);
     grid->ClearDataRows();
-    const CompareTable table = CompareBids(state_, Contracts(), state_.Run.DealCount, Xif(), analysis_->Texts, &window_);
+    const CompareTable table =
+        CompareBids(state_, Contracts(), state_.Run.DealCount, Xif(), analysis_->Texts, &window_);
     grid->SetCells(3, 0, Q(table.impsTitle));
     for (std::size_t r = 0; r < 5; ++r) grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
     grid->FitColumns();

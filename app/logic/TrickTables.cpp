@@ -187,21 +187,21 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
             if (!deal.DealValid || !HasDDTable(deal)) continue;
             CalcAllNorthPts(state, reader.PatternNumbers(), std::nullopt);
             evaluated = true;
-        const THands& north = state.Hands[North];
-        const int keys = north.KeyCardCount(bStrain);
-        const int par = deal.ParScore;
-        const BoxScore sa = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, vul, xif);
-        const BoxScore sb = GetBoxScore(deal, bCode, contracts.b.declarer, false, vul, xif);
-        const bool twoDown = sb.tricks >= 0 && ContractLevel(bCode) + 6 - sb.tricks >= 2;
-        const int sbx =
-            twoDown ? GetBoxScore(deal, bCode, contracts.b.declarer, true, vul, XifContext{}).score : sb.score;
-        bool reachesB = keys >= choice.keysNeeded;
-        if (reachesB && bStrain < NT && choice.queenNeeded)
-            reachesB = north.Suits[static_cast<std::size_t>(bStrain)].HasRank(Queen);
-        const int s = reachesB ? sb.score : GetBoxScore(deal, x, contracts.b.declarer, false, vul, xif).score;
-        const std::array<std::pair<std::size_t, int>, 5> adds{
-            {{0, sa.score}, {1, sb.score}, {2, sbx}, {3, s}, {reachesB ? std::size_t{5} : std::size_t{4}, s}}};
-        for (const auto& [r, v] : adds) addScore(table.sums[r], v, v > 0, sa.score, par);
+            const THands& north = state.Hands[North];
+            const int keys = north.KeyCardCount(bStrain);
+            const int par = deal.ParScore;
+            const BoxScore sa = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, vul, xif);
+            const BoxScore sb = GetBoxScore(deal, bCode, contracts.b.declarer, false, vul, xif);
+            const bool twoDown = sb.tricks >= 0 && ContractLevel(bCode) + 6 - sb.tricks >= 2;
+            const int sbx =
+                twoDown ? GetBoxScore(deal, bCode, contracts.b.declarer, true, vul, XifContext{}).score : sb.score;
+            bool reachesB = keys >= choice.keysNeeded;
+            if (reachesB && bStrain < NT && choice.queenNeeded)
+                reachesB = north.Suits[static_cast<std::size_t>(bStrain)].HasRank(Queen);
+            const int s = reachesB ? sb.score : GetBoxScore(deal, x, contracts.b.declarer, false, vul, xif).score;
+            const std::array<std::pair<std::size_t, int>, 5> adds{
+                {{0, sa.score}, {1, sb.score}, {2, sbx}, {3, s}, {reachesB ? std::size_t{5} : std::size_t{4}, s}}};
+            for (const auto& [r, v] : adds) addScore(table.sums[r], v, v > 0, sa.score, par);
         }
         reader.Finish(evaluated ? 1u << North : 0u);
     } catch (const SqlError& e) {

@@ -222,7 +222,8 @@ TEST_F(StreamedPassesTest, InvitePassAndItsRowsAreTheSame) {
     }
     EXPECT_EQ(tables[perDeal.get()].cells, tables[streamed.get()].cells);
     EXPECT_EQ(csv[perDeal.get()], csv[streamed.get()]);
-    EXPECT_EQ(perDeal->rows("SELECT * FROM InvTable ORDER BY IDNo"), streamed->rows("SELECT * FROM InvTable ORDER BY IDNo"));
+    const std::string inv = "SELECT * FROM InvTable ORDER BY IDNo";
+    EXPECT_EQ(perDeal->rows(inv), streamed->rows(inv));
     const std::string game = "SELECT ID, Declarer, Contract, Result, Score FROM Game ORDER BY ID";
     EXPECT_EQ(perDeal->rows(game), streamed->rows(game));
     ExpectSameEnd(*perDeal, *streamed);
