@@ -62,6 +62,10 @@ bool BiddingAnalysis::StoreDD() {
         window_.processEvents();
         if (run.CancelRequested || run.CloseRequested) cancel = true;
     };
+    // The counts of what is missing go over every deal before the first
+    // report: the window answers during them too.
+    PassPacer pacer(&window_, run);
+    pacer.Watch(state_.BridgeINI->Connection());
     ParResults pass(*state_.BridgeINI, state_.Solver, cancel, progress);
     pass.Texts = state_.ParMessages;
     // A batch of tables takes the solver a while: the window goes on meanwhile.
