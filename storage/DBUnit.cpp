@@ -133,7 +133,8 @@ bool TBDB::Commit() {
         if (db_.inTransaction()) db_.exec("COMMIT");
         return true;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        // Most often a full disk: the whole name says which one.
+        return report("Database error in " + Path, e.what());
     }
 }
 
