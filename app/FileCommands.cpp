@@ -90,6 +90,11 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         // everything as it was.
         auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands);
         if (!database->IsOpen()) return false;
+        if (database->ReadOnly) {
+            database.reset();
+            database = openCopyOfReadOnlyFile(fileName);
+            if (!database) return false;
+        }
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
         database->ReadGameSummary();
         state_.BridgeINI = std::move(database);
@@ -131,6 +136,44 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     run.FromFile = false;
     window_.analyze();
     return true;
+}
+
+std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName) {
+    // The analyses write their results into the open database, so a file
+    // that cannot be changed is worked on in a copy: the work database,
+    // whose deals are out of use once another file is read.
+    const std::string& work = state_.WorkDatabaseFile;
+    if (work.empty()) {
+        state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
+        return nullptr;
+    }
+    const TemporaryName copy = TemporaryNameBeside(work, ".sql");
+    try {
+        CopyFileStream(fileName, copy.path());
+    } catch (const FileError& e) {
+        state_.Messages.show(e.what());
+        return nullptr;
+    }
+    {
+        // The copy is brought up to date before it replaces the work file.
+        TBDB check(copy.string(), true, state_.Messages);
+        if (!check.IsOpen() || check.ReadOnly) {
+            DeleteExistingFile(copy.path(), state_.Messages);
+            return nullptr;
+        }
+    }
+    std::error_code ec;
+    fs::rename(copy.path(), WriteTargetOf(work), ec);
+    if (ec) {
+        fs::remove(copy.path(), ec);
+        state_.Messages.show("The deal database " + work + " cannot be replaced:\n" + ec.message());
+        return nullptr;
+    }
+    auto database = std::make_unique<TBridgeINI>(work, true, state_.Messages, state_.Hands);
+    if (!database->IsOpen()) return nullptr;
+    database->FileName = FileBaseName(fileName);
+    state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
+    return database;
 }
 
 bool FileCommands::markTablesForRecompute() {
