@@ -88,8 +88,15 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         // The file's database is made beside the file; the open database is
         // given up only once it exists, so a file that cannot be read leaves
         // everything as it was.
-        auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands);
+        // A bridge file on read-only media is read into the work database,
+        // whose deals are out of use once another file is read.
+        const bool sqlFile = EqualsNoCase(fs::path(fileName).extension().string(), ".sql");
+        const bool intoWork = !sqlFile && !state_.WorkDatabaseFile.empty() &&
+                              !CanCreateFilesIn(fs::path(TBridgeINI::BridgeDatabasePath(fileName)).parent_path());
+        auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
+                                                     intoWork ? state_.WorkDatabaseFile : std::string());
         if (!database->IsOpen()) return false;
+        if (intoWork) state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
         if (database->ReadOnly) {
             database.reset();
             database = openCopyOfReadOnlyFile(fileName);

@@ -57,6 +57,9 @@ struct FileCommandTexts {
     std::string readonlyfile =
         "This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; "
         "save them to another file to keep the results:";
+    std::string readonlyfolder =
+        "The folder of this file cannot be written (it is read-only). Its deals are read into the work database; "
+        "save them to another file to keep the results:";
 };
 
 class FileCommands {

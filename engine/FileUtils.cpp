@@ -349,13 +349,20 @@ void RemoveLeftoverFiles(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-bool CanChangeInPlace(const std::filesystem::path& fileName) {
-    const auto writable = [](const std::filesystem::path& name, int mode) {
-        struct stat info {};
-        return ::stat(name.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 && ::access(name.c_str(), mode) == 0;
-    };
-    return writable(fileName, W_OK) && writable(FolderOf(WriteTargetOf(fileName)), W_OK | X_OK);
+namespace {
+// Writable, and not marked read-only: a mark the administrator's rights
+// would otherwise pass over.
+bool IsWritable(const std::filesystem::path& name, int mode) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 && ::access(name.c_str(), mode) == 0;
 }
+}  // namespace
+
+bool CanChangeInPlace(const std::filesystem::path& fileName) {
+    return IsWritable(fileName, W_OK) && CanCreateFilesIn(FolderOf(WriteTargetOf(fileName)));
+}
+
+bool CanCreateFilesIn(const std::filesystem::path& folder) { return IsWritable(folder, W_OK | X_OK); }
 
 std::filesystem::path WriteTargetOf(const std::filesystem::path& fileName) {
     std::filesystem::path p = fileName;

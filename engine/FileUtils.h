@@ -96,6 +96,10 @@ void RemoveLeftoverFiles(const std::filesystem::path& folder);
 // administrator, who could write it anyway.
 bool CanChangeInPlace(const std::filesystem::path& fileName);
 
+// Whether new files can be made in the folder: it is writable and not
+// marked read-only (the same test as above).
+bool CanCreateFilesIn(const std::filesystem::path& folder);
+
 // The file that writing to this name changes: a symbolic link is followed
 // to the file it points to (which need not exist yet), so that a replacing
 // write renames its new file over that file and leaves the link a link.

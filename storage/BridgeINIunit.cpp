@@ -76,11 +76,12 @@ std::string fileDateText(const fs::path& file) {
 }  // namespace
 
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
-                       SeatHands& hands, BridgeFileReaders* readers)
+                       SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile)
     : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
     SetDatabasePath(fileName);
+    if (!IsSQLFile && !databaseFile.empty()) Path = databaseFile;
     FileName = FileBaseName(fileName);
     GridSQL = "SELECT ID,Date,Deal From Game INNER JOIN Player ON ID = IDNo WHERE FP>='0' ORDER BY ID ASC";
     if (IsSQLFile)

@@ -256,6 +256,26 @@ TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
     fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
+TEST_F(FileCommandsTest, ABridgeFileOnReadOnlyMediaIsReadIntoTheWorkDatabase) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    fs::create_directory(files / "media");
+    const fs::path pbn = files / "media" / "example4.pbn";
+    fs::copy_file(dir / "endplay" / "example4.pbn", pbn);
+    fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    WriteFileReplacing(state.WorkDatabaseFile, "last run");
+
+    ASSERT_TRUE(commands.ReadBridgeFile(pbn.string())) << (messages.shown.empty() ? "" : messages.shown.front());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.shown[0].find("cannot be written"), std::string::npos) << messages.shown[0];
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(state.BridgeINI->FileName, "example4");
+    EXPECT_GT(openDeals(), 0);
+    EXPECT_EQ(window.analyzeCalls, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
+    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
+}
+
 // ---- a file that cannot be read ----
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheOpenDatabaseAsItWas) {
