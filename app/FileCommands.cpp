@@ -151,10 +151,17 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
     // whose deals are out of use once another file is read.
     const std::string& work = state_.WorkDatabaseFile;
     if (work.empty()) {
-        state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
+        state_.Messages.show("The file " + fileName + " is read-only, and there is no data folder to copy it into.");
         return nullptr;
     }
-    const TemporaryName copy = TemporaryNameBeside(work, ".sql");
+    fs::path workTarget;
+    try {
+        workTarget = WriteTargetOf(work);
+    } catch (const FileError& e) {
+        state_.Messages.show(e.what());
+        return nullptr;
+    }
+    const TemporaryName copy = TemporaryNameBeside(workTarget, ".sql");
     try {
         CopyFileStream(fileName, copy.path());
     } catch (const FileError& e) {
@@ -170,13 +177,14 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         }
     }
     std::error_code ec;
-    fs::rename(copy.path(), WriteTargetOf(work), ec);
+    fs::rename(copy.path(), workTarget, ec);
     if (ec) {
         fs::remove(copy.path(), ec);
         state_.Messages.show("The deal database " + work + " cannot be replaced:\n" + ec.message());
         return nullptr;
     }
-    auto database = std::make_unique<TBridgeINI>(work, true, state_.Messages, state_.Hands);
+    // The copy's duplicates were offered for deleting above: not again.
+    auto database = std::make_unique<TBridgeINI>(work, false, state_.Messages, state_.Hands);
     if (!database->IsOpen()) return nullptr;
     database->FileName = FileBaseName(fileName);
     state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
