@@ -12,8 +12,12 @@ namespace fs = std::filesystem;
 const fs::path& ScratchFolder() {
     static const fs::path folder = [] {
         std::error_code ec;
+        // run.sh gives a folder it removes even after a crash.
+        const char* given = std::getenv("VELLOMAR_FUZZ_SCRATCH");
         const fs::path shm("/dev/shm");
-        const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
+        const fs::path base = given != nullptr && *given != '\0' ? fs::path(given)
+                              : fs::is_directory(shm, ec)         ? shm
+                                                                  : fs::temp_directory_path();
         fs::path p = base / ("vellomar-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(p, ec);
         std::atexit([] {

@@ -9,6 +9,11 @@ set -eu
 folder="$1"
 target="$2"
 shift 2
-found="$(mktemp -d)"
-trap 'rm -rf "$found"' EXIT
-"$folder/fuzz_$target" -max_len=65536 -timeout=30 "$@" "$found" "$folder/seeds/$target"
+# In memory where the system offers it: the targets write many small files.
+base=/dev/shm
+[ -d "$base" ] && [ -w "$base" ] || base="${TMPDIR:-/tmp}"
+work="$(mktemp -d -p "$base")"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/found" "$work/scratch"
+VELLOMAR_FUZZ_SCRATCH="$work/scratch" \
+  "$folder/fuzz_$target" -max_len=65536 -timeout=30 "$@" "$work/found" "$folder/seeds/$target"
