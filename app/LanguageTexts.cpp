@@ -28,6 +28,13 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
 
     t.par.sb_calcterm = S(prjconst::tr("Calculation terminated"));
     t.par.sb_dealerror = S(prjconst::tr("Deal error"));
+    //: Stands for the cards of a deal whose deal text is empty.
+    t.par.sb_nodeal = S(prjconst::tr("(the deal has no cards)"));
+    //: %1 is a count of deals.
+    t.par.sb_moreerrors = S(prjconst::tr("%1 more deals with errors were left without a table"));
+
+    //: Ends a message that shows the first few of many problems; %1 counts the rest.
+    t.gatheredMore = S(prjconst::tr("and %1 more"));
 
     MainTexts& w = t.window;
     w.version = S(prjconst::tr("Version"));

@@ -35,6 +35,7 @@
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/DetailUnit.h"
 #include "ui/dialogs/PatternLibraryUnit.h"
+#include "ui/dialogs/PrintAllForm.h"
 #include "ui/dialogs/PreVueUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
 
@@ -119,6 +120,7 @@ void TVMMainUnit::LanguageChange() {
     for (std::size_t seat = 0; seat < 4; ++seat) state_.Hands[seat].SeatName = t.bridge.seatNames[seat];
     state_.FileMessages = t.files;
     state_.ParMessages = t.par;
+    state_.Gathering.MoreText = t.gatheredMore;
     state_.WindowTexts = t.window;
     state_.RunMessages = t.run;
     if (state_.BridgeINI) state_.BridgeINI->Texts = t.files;
