@@ -141,8 +141,11 @@ void TVMMainUnit::LanguageChange() {
     bidding_->setDeclarer(BiddingPages::MadeAtLeast, North);
 
     // 4. The seat buttons and the "X if -2" labels.
-    for (int seat = North; seat <= West; ++seat)
+    for (int seat = North; seat <= West; ++seat) {
         hands_[static_cast<std::size_t>(seat)]->setSeatName(seatNames[seat]);
+        // A hand's line of what is wrong with it, in the new words.
+        CheckCardCount(seat, false);
+    }
 
     // 5. Grid titles.
     for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) bidding_->grid(page)->SetCells(0, 0, t.tricks);

@@ -349,7 +349,12 @@ TEST_F(LanguageWindowTest, GermanFromTheOptionsFile) {
     EXPECT_EQ(w.biddingPages()->grid(BiddingPages::MadeExactly)->Cells(0, 0), QStringLiteral("Stiche"));
     // The contract boxes write no trump as the Germans do.
     EXPECT_EQ(w.leadsPage()->leadBox()->title(), QStringLiteral("Kontrakt"));
-    // Seat names in the messages that follow.
+    // Seat names in the messages that follow: South's own line at the start,
+    // and the box when the user asks for deals.
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(w.handPanel(South)->problemLabel()->isVisible());
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), QStringLiteral("Süd muss genau 13 Karten haben."));
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Süd muss genau 13 Karten haben."});
     messages.shown.clear();
     state->Conditions[North].UseCardsText = {"AKQ", "", "", ""};
@@ -366,9 +371,12 @@ TEST_F(LanguageWindowTest, AChoiceIsSavedAndRestored) {
     EXPECT_TRUE(w.languageItem(kEnglishItem)->isChecked());
     for (int item = 0; item < 6; ++item) EXPECT_FALSE(w.languageItem(item)->icon().isNull()) << item;
 
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), QStringLiteral("South must have exactly 13 cards."));
     w.languageItem(kGermanItem)->trigger();
     EXPECT_EQ(state->Opts.Language, 5);
     EXPECT_EQ(menuTitle(0), QStringLiteral("Datei"));
+    // The hand's own line speaks the new language at once.
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), QStringLiteral("Süd muss genau 13 Karten haben."));
     EXPECT_EQ(w.languageItem(kGermanItem)->text(), QStringLiteral("Deutsch"));
     EXPECT_EQ(w.languageItem(0)->text(), QStringLiteral("Chinesisch"));
     closeWindow();
