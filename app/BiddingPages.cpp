@@ -262,8 +262,16 @@ QWidget* BiddingPages::makeXifPanel(QWidget* parent) {
     yes1_ = new QRadioButton(panel);
     yes1_->setObjectName(QStringLiteral("Yes1"));
     yes2_ = new QLabel(tr("Yes"), panel);
-    auto* layout = new QHBoxLayout(panel);
-    for (QWidget* w : std::initializer_list<QWidget*>{title, no1_, no2_, yes1_, yes2_}) layout->addWidget(w);
+    // The title above its choices: beside them it would leave the game try
+    // beside the panel too little room for its longer captions.
+    auto* layout = new QGridLayout(panel);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(title, 0, 0, 1, 4);
+    layout->addWidget(no1_, 1, 0);
+    layout->addWidget(no2_, 1, 1);
+    layout->addWidget(yes1_, 1, 2);
+    layout->addWidget(yes2_, 1, 3);
+    layout->setColumnStretch(4, 1);
     // The panel itself and the "No" controls switch the option off, the
     // "Yes" controls switch it on: a click anywhere on them decides.
     for (QWidget* w : std::initializer_list<QWidget*>{panel, title, no1_, no2_, yes1_, yes2_})
