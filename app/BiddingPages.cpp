@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/CaptionTranslator.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
@@ -50,6 +51,8 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
     setObjectName(QStringLiteral("BidPanel"));
     setAutoFillBackground(true);
     side_->setObjectName(QStringLiteral("BidSide"));
+    // The side column sits on the window, not on this page.
+    CaptionTranslator::SetContext(side_, this);
     aBox_ = ContractBox(tr("A Contract"), 1, 1, side_);
     aBox_->setObjectName(QStringLiteral("ABox"));
     bBox_ = ContractBox(tr("B Contract"), 3, 2, side_);

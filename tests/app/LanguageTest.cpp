@@ -349,6 +349,8 @@ TEST_F(LanguageWindowTest, GermanFromTheOptionsFile) {
     EXPECT_EQ(w.biddingPages()->grid(BiddingPages::MadeExactly)->Cells(0, 0), QStringLiteral("Stiche"));
     // The contract boxes write no trump as the Germans do.
     EXPECT_EQ(w.leadsPage()->leadBox()->title(), QStringLiteral("Kontrakt"));
+    // So do the captions of the side columns, which sit apart from their pages.
+    EXPECT_EQ(w.biddingPages()->aBox()->title(), QStringLiteral("Kontrakt A"));
     // Seat names in the messages that follow: South's own line at the start,
     // and the box when the user asks for deals.
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
