@@ -31,6 +31,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/CaptionTranslator.h"
+#include "app/GatheredMessages.h"
 #include "app/HandPanel.h"
 #include "app/InviteAnalysis.h"
 #include "app/LanguageCatalogues.h"
@@ -71,7 +72,7 @@ namespace fs = std::filesystem;
 constexpr int kGermanItem = 3;  // the menu's order: Chinese, Dutch, English, German, Italian, Swedish
 constexpr int kEnglishItem = 2;
 
-fs::path CatalogueFolder() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources/translations"; }
+fs::path CatalogueFolder() { return fs::path(VELLOMAR_SOURCE_DIR) / "resources/translations"; }
 
 // ---- the catalogues ----
 
@@ -180,6 +181,10 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     const ParResultsTexts par;
     EXPECT_EQ(t.par.sb_calcterm, par.sb_calcterm);
     EXPECT_EQ(t.par.sb_dealerror, par.sb_dealerror);
+    EXPECT_EQ(t.par.sb_nodeal, par.sb_nodeal);
+    EXPECT_EQ(t.par.sb_moreerrors, par.sb_moreerrors);
+    test::RecordingMessages sink;
+    EXPECT_EQ(t.gatheredMore, GatheredMessages(sink).MoreText);
     const MainTexts w;
     for (auto [a, b] : {std::pair{t.window.version, w.version}, {t.window.project, w.project}, {t.window.maxpbn, w.maxpbn},
                         {t.window.createdeals, w.createdeals}, {t.window.openingLeads, w.openingLeads},
@@ -193,14 +198,15 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
                         {t.run.nopatterns, r.nopatterns}, {t.run.maxed, r.maxed}, {t.run.escaped, r.escaped},
                         {t.run.createdeals, r.createdeals}, {t.run.filterfrom, r.filterfrom}, {t.run.freq, r.freq},
                         {t.run.totaltime, r.totaltime}, {t.run.resultspermin, r.resultspermin},
-                        {t.run.notanumber, r.notanumber}})
+                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}})
         EXPECT_EQ(a, b);
     const BiddingTexts bd;
     for (auto [a, b] : {std::pair{t.bidding.lowcontract, bd.lowcontract}, {t.bidding.lowlevel, bd.lowlevel},
                         {t.bidding.storedata, bd.storedata}, {t.bidding.ddresults, bd.ddresults},
                         {t.bidding.inputstopped, bd.inputstopped}, {t.bidding.trumpmismatch, bd.trumpmismatch},
                         {t.bidding.impsvs, bd.impsvs}, {t.bidding.if2, bd.if2}, {t.bidding.trump, bd.trump},
-                        {t.bidding.blast, bd.blast}, {t.bidding.rkcask, bd.rkcask}})
+                        {t.bidding.blast, bd.blast}, {t.bidding.rkcask, bd.rkcask},
+                        {t.bidding.leftout, bd.leftout}})
         EXPECT_EQ(a, b);
     const InviteTexts iv;
     for (auto [a, b] : {std::pair{t.invite.totpts, iv.totpts}, {t.invite.adjtp, iv.adjtp},
@@ -516,6 +522,26 @@ TEST_F(LanguageWindowTest, ReadingABridgeFileAppliesTheLanguage) {
     EXPECT_EQ(w.programTitle()->text(), QStringLiteral("Biedbeslissingen"));
     EXPECT_EQ(state->BridgeINI->Texts.sb_pbn, "PBN-bestand geschreven");
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
+}
+
+// The problems of a bridge file read come in the user's language too: the
+// deal error of a deal without cards, gathered in one message with its end.
+TEST_F(LanguageWindowTest, ABadBridgeFileIsReportedInGerman) {
+    writeOptions("[Options]\nLanguage=5\n");
+    TVMMainUnit& w = open();
+    messages.shown.clear();
+    const fs::path file = data.path() / "bad.pbn";
+    {
+        std::ofstream out(file);
+        for (int board = 1; board <= 7; ++board)
+            out << "[Event \"x\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"\"]\n\n";
+    }
+    w.fileCommands().ReadBridgeFile(file.string());
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    const std::string& text = messages.shown.front();
+    EXPECT_NE(text.find("# 1\nFehler im Spiel:\n(das Spiel hat keine Karten)"), std::string::npos) << text;
+    // Five deals by name, then the count of the rest in its own message.
+    EXPECT_NE(text.find("\n\nund 1 weitere"), std::string::npos) << text;
 }
 
 // German has the longest captions: at the default size none is cut, in
