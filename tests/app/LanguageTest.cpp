@@ -31,7 +31,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/CaptionTranslator.h"
-#include "app/GatheredMessages.h"
+#include "app/logic/GatheredMessages.h"
 #include "app/HandPanel.h"
 #include "app/logic/InviteAnalysis.h"
 #include "app/LanguageCatalogues.h"
