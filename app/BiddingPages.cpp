@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/CaptionTranslator.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
@@ -50,6 +51,8 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
     setObjectName(QStringLiteral("BidPanel"));
     setAutoFillBackground(true);
     side_->setObjectName(QStringLiteral("BidSide"));
+    // The side column sits on the window, not on this page.
+    CaptionTranslator::SetContext(side_, this);
     aBox_ = ContractBox(tr("A Contract"), 1, 1, side_);
     aBox_->setObjectName(QStringLiteral("ABox"));
     bBox_ = ContractBox(tr("B Contract"), 3, 2, side_);
@@ -262,8 +265,16 @@ QWidget* BiddingPages::makeXifPanel(QWidget* parent) {
     yes1_ = new QRadioButton(panel);
     yes1_->setObjectName(QStringLiteral("Yes1"));
     yes2_ = new QLabel(tr("Yes"), panel);
-    auto* layout = new QHBoxLayout(panel);
-    for (QWidget* w : std::initializer_list<QWidget*>{title, no1_, no2_, yes1_, yes2_}) layout->addWidget(w);
+    // The title above its choices: beside them it would leave the game try
+    // beside the panel too little room for its longer captions.
+    auto* layout = new QGridLayout(panel);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(title, 0, 0, 1, 4);
+    layout->addWidget(no1_, 1, 0);
+    layout->addWidget(no2_, 1, 1);
+    layout->addWidget(yes1_, 1, 2);
+    layout->addWidget(yes2_, 1, 3);
+    layout->setColumnStretch(4, 1);
     // The panel itself and the "No" controls switch the option off, the
     // "Yes" controls switch it on: a click anywhere on them decides.
     for (QWidget* w : std::initializer_list<QWidget*>{panel, title, no1_, no2_, yes1_, yes2_})

@@ -75,6 +75,11 @@ QString CaptionTranslator::Translate(const QObject* owner, const QString& source
     if (source.isEmpty()) return source;
     const QByteArray text = source.toUtf8();
     for (const QObject* o = owner; o; o = o->parent()) {
+        // Widgets made by an object that is not their parent name its class.
+        if (const QByteArray context = o->property(kContextProperty).toByteArray(); !context.isEmpty()) {
+            const QString t = QCoreApplication::translate(context.constData(), text.constData());
+            if (t != source) return t;
+        }
         for (const QMetaObject* m = o->metaObject(); m; m = m->superClass()) {
             const char* name = m->className();
             if (qstrncmp(name, "vm::", 4) != 0) break;
@@ -87,6 +92,10 @@ QString CaptionTranslator::Translate(const QObject* owner, const QString& source
         if (t != source) return t;
     }
     return source;
+}
+
+void CaptionTranslator::SetContext(QWidget* widget, const QObject* maker) {
+    widget->setProperty(kContextProperty, QByteArray(maker->metaObject()->className()));
 }
 
 void CaptionTranslator::Retranslate(QWidget* window, bool englishShown) {

@@ -15,6 +15,13 @@ namespace vm {
 
 class CaptionTranslator {
 public:
+    // A widget whose captions were made by an object that is not among its
+    // parents (a panel object that places widgets on the window) carries
+    // that object's class name in this property, so that those captions are
+    // looked up in the class's own context too.
+    static constexpr const char* kContextProperty = "vmCaptionContext";
+    static void SetContext(QWidget* widget, const QObject* maker);
+
     // englishShown: the captions now shown were made in English (the
     // language before this switch was English), so captions not seen before
     // can be taken as English sources.

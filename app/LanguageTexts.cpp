@@ -28,6 +28,13 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
 
     t.par.sb_calcterm = S(prjconst::tr("Calculation terminated"));
     t.par.sb_dealerror = S(prjconst::tr("Deal error"));
+    //: Stands for the cards of a deal whose deal text is empty.
+    t.par.sb_nodeal = S(prjconst::tr("(the deal has no cards)"));
+    //: %1 is a count of deals.
+    t.par.sb_moreerrors = S(prjconst::tr("%1 more deals with errors were left without a table"));
+
+    //: Ends a message that shows the first few of many problems; %1 counts the rest.
+    t.gatheredMore = S(prjconst::tr("and %1 more"));
 
     MainTexts& w = t.window;
     w.version = S(prjconst::tr("Version"));
@@ -57,6 +64,7 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     r.totaltime = S(prjconst::tr("Total time: %.2n seconds"));
     r.resultspermin = S(prjconst::tr("Results per minute: %.0n "));
     r.notanumber = S(prjconst::tr("\"%s\" is not a whole number"));
+    r.stopping = S(prjconst::tr("Stopping: the deals being solved are finished first"));
 
     BiddingTexts& bd = t.bidding;
     bd.lowcontract = S(prjconst::tr("B Contract must be higher than A Contract"));
@@ -70,6 +78,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     bd.trump = S(prjconst::tr("Trump"));
     bd.blast = S(prjconst::tr("Blast to"));
     bd.rkcask = S(prjconst::tr("Use RKC"));
+    //: The two %d: deals without results, deals read.
+    bd.leftout = S(prjconst::tr("%d of %d deals have no double-dummy results and are left out"));
 
     InviteTexts& iv = t.invite;
     iv.totpts = S(prjconst::tr("Total Points"));

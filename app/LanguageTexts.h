@@ -27,6 +27,8 @@ struct LanguageTexts {
     // The messages of the bridge-file object.
     BridgeINITexts files;
     ParResultsTexts par;
+    // Ends a message that gathers many: "and %1 more".
+    std::string gatheredMore = "and %1 more";
     MainTexts window;
     RunTexts run;
     BiddingTexts bidding;

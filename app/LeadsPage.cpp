@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/CaptionTranslator.h"
 #include "ui/controls/BidBox.h"
 #include "app/LeadGrid.h"
 
@@ -13,6 +14,8 @@ LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent), side_(new QWidget(parent
     setObjectName(QStringLiteral("LeadPanel"));
     setAutoFillBackground(true);
     side_->setObjectName(QStringLiteral("LeadSide"));
+    // The side column sits on the window, not on this page.
+    CaptionTranslator::SetContext(side_, this);
     leadBox_ = new TBidBox(side_);
     leadBox_->setObjectName(QStringLiteral("LeadBox"));
     leadBox_->setTitle(tr("Contract"));

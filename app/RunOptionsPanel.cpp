@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "app/CaptionTranslator.h"
 #include "ui/controls/PanelButton.h"
 
 namespace vm {
@@ -34,6 +35,9 @@ RunOptionsPanel::RunOptionsPanel(QWidget* parent)
     start_->setObjectName(QStringLiteral("RunStart"));
     report_->setObjectName(QStringLiteral("TimePanel"));
     progress_->setObjectName(QStringLiteral("RunProgress"));
+    // The panels sit on the window, not on this object: the language switch
+    // finds their captions' context through them.
+    for (QWidget* panel : {choices_, start_, report_, progress_}) CaptionTranslator::SetContext(panel, this);
 
     vulGroup_ =
         makeRadioGroup(choices_, tr("Vulnerability"), {tr("None"), tr("N-S"), tr("E-W"), tr("Both")}, vulButtons_);

@@ -669,7 +669,7 @@ void TVMMainUnit::CheckCardCount(int seat, bool tellUser) {
     const auto s = static_cast<std::size_t>(seat & 3);
     Diagnostics messages;
     CheckPatternCardCounts(state_.Conditions[s], state_.Hands[s].SeatName, messages);
-    hands_[s]->showProblem(messages.empty() ? QString() : QString::fromStdString(messages.front().text));
+    hands_[s]->showProblem(messages.empty() ? QString() : QString::fromStdString(state_.ShownText(messages.front())));
     if (tellUser) showMessages(messages);
 }
 

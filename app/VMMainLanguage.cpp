@@ -35,6 +35,7 @@
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/DetailUnit.h"
 #include "ui/dialogs/PatternLibraryUnit.h"
+#include "ui/dialogs/PrintAllForm.h"
 #include "ui/dialogs/PreVueUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
 
@@ -119,6 +120,7 @@ void TVMMainUnit::LanguageChange() {
     for (std::size_t seat = 0; seat < 4; ++seat) state_.Hands[seat].SeatName = t.bridge.seatNames[seat];
     state_.FileMessages = t.files;
     state_.ParMessages = t.par;
+    state_.Gathering.MoreText = t.gatheredMore;
     state_.WindowTexts = t.window;
     state_.RunMessages = t.run;
     if (state_.BridgeINI) state_.BridgeINI->Texts = t.files;
@@ -139,8 +141,11 @@ void TVMMainUnit::LanguageChange() {
     bidding_->setDeclarer(BiddingPages::MadeAtLeast, North);
 
     // 4. The seat buttons and the "X if -2" labels.
-    for (int seat = North; seat <= West; ++seat)
+    for (int seat = North; seat <= West; ++seat) {
         hands_[static_cast<std::size_t>(seat)]->setSeatName(seatNames[seat]);
+        // A hand's line of what is wrong with it, in the new words.
+        CheckCardCount(seat, false);
+    }
 
     // 5. Grid titles.
     for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) bidding_->grid(page)->SetCells(0, 0, t.tricks);

@@ -27,6 +27,11 @@ void TVMMainUnit::PrintAllDeals() {
     t.ns = tr("N-S").toStdString();
     t.ew = tr("E-W").toStdString();
     t.both = tr("Both").toStdString();
+    //: %1 is the file name of a deal database.
+    t.unreadableDatabase = tr("The deals of %1 cannot be read:").toStdString();
+    t.unreadableDeals = tr("These deals cannot be read and are not shown:").toStdString();
+    //: After a list of deal numbers; %1 counts the deals not listed.
+    t.andMore = tr("and %1 more").toStdString();
     t.n = state_.Texts.seatLetters[North];
     t.e = state_.Texts.seatLetters[East];
     t.s = state_.Texts.seatLetters[South];

@@ -1,9 +1,11 @@
 #include "engine/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -19,32 +21,60 @@ namespace {
 
 constexpr char kFolderSeparator = '/';
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// A shared lock on the folder for as long as this program may write a
+// temporary file in it; -1 when the folder cannot be opened (the write that
+// follows then fails with its own reason). A sweep for leftovers needs the
+// lock exclusively, so it never runs while any copy is at work there.
+int LockFolderForWriting(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_SH) != 0) {
+        if (errno == EINTR) continue;
+        // A file system without locks: write unmarked, and its sweeps never run.
+        break;
+    }
+    return fd;
+}
+
 // A file written beside its target under a temporary name and renamed over
 // the target only by commit(); abandoned (removed) otherwise. The target is
-// untouched until its complete replacement exists.
+// untouched until its complete replacement exists. A target that is a
+// symbolic link stays one: the file it points to is replaced.
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const std::filesystem::path& target) : target_(target) {
-        std::filesystem::path folder = target.parent_path();
-        if (folder.empty()) folder = ".";
+    explicit ReplacingFile(const std::filesystem::path& target) : shown_(target), target_(WriteTargetOf(target)) {
+        const std::filesystem::path folder = FolderOf(target_);
+        RemoveLeftoverFiles(folder);
+        folderLock_ = LockFolderForWriting(folder);
         std::random_device random;
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             char tag[32];
             std::snprintf(tag, sizeof tag, ".tmp-%08x", static_cast<unsigned>(random()));
-            temp_ = folder / ("." + target.filename().string() + tag);
+            temp_ = folder / ("." + target_.filename().string() + tag);
             fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
-        if (fd_ < 0) fail("Cannot create file");
+        if (fd_ < 0) {
+            const int error = errno;
+            if (folderLock_ >= 0) ::close(folderLock_);
+            errno = error;
+            fail("Cannot create file");
+        }
         // A replaced file keeps its permissions.
         struct stat info {};
-        if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd_, info.st_mode & 07777);
+        if (::stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd_, info.st_mode & 07777);
     }
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
     ~ReplacingFile() {
         if (fd_ >= 0) ::close(fd_);
         if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+        if (folderLock_ >= 0) ::close(folderLock_);
     }
 
     void write(std::string_view bytes) {
@@ -69,14 +99,23 @@ public:
 
 private:
     [[noreturn]] void fail(const char* what) const {
-        throw FileError(std::string(what) + " \"" + target_.string() + "\": " + std::strerror(errno) + ".");
+        throw FileError(std::string(what) + " \"" + shown_.string() + "\": " + std::strerror(errno) + ".");
     }
 
+    // The name the user gave, for messages; target_ is the file replaced.
+    std::filesystem::path shown_;
     std::filesystem::path target_;
     std::filesystem::path temp_;
     int fd_ = -1;
+    int folderLock_ = -1;
     bool committed_ = false;
 };
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsExtensionChar(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // "a".."z", then "aa", "ab", ...: never runs out, so the search always ends.
 std::string LetterSuffix(unsigned long index) {
@@ -254,10 +293,88 @@ bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& mes
     return false;
 }
 
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension) {
+TemporaryName::~TemporaryName() {
+    if (folderLock_ >= 0) ::close(folderLock_);
+}
+
+TemporaryName::TemporaryName(TemporaryName&& other) noexcept
+    : path_(std::move(other.path_)), folderLock_(std::exchange(other.folderLock_, -1)) {}
+
+TemporaryName TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension) {
+    const std::filesystem::path folder = FolderOf(target);
+    RemoveLeftoverFiles(folder);
+    const int lock = LockFolderForWriting(folder);
     std::random_device random;
     const std::string name = "." + target.stem().string() + "-" + std::to_string(random()) + ".part" + std::string(extension);
-    return target.parent_path() / name;
+    return TemporaryName(target.parent_path() / name, lock);
+}
+
+bool IsLeftoverName(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.') return false;
+    // ".<name>.tmp-xxxxxxxx" of the replacing writer.
+    if (name.size() > 13) {
+        const std::string_view tail = name.substr(name.size() - 13);
+        if (tail.substr(0, 5) == ".tmp-" && std::all_of(tail.begin() + 5, tail.end(), IsHexDigit)) return true;
+    }
+    // ".<name>-<digits>.part.<ext>" of a database or bridge file, and the
+    // journal SQLite keeps beside such a database.
+    if (name.ends_with("-journal")) name.remove_suffix(8);
+    const std::size_t part = name.rfind(".part.");
+    if (part == std::string_view::npos) return false;
+    const std::string_view ext = name.substr(part + 6);
+    if (ext.empty() || ext.size() > 10 || !std::all_of(ext.begin(), ext.end(), IsExtensionChar)) return false;
+    const std::string_view before = name.substr(0, part);
+    const std::size_t dash = before.rfind('-');
+    if (dash == std::string_view::npos || dash + 1 == before.size()) return false;
+    return std::all_of(before.begin() + static_cast<std::ptrdiff_t>(dash) + 1, before.end(), IsDigit);
+}
+
+void RemoveLeftoverFiles(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Held by another copy (or by another write of this one): its files may
+    // be in the middle of being written.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsLeftoverName(name)) continue;
+        std::error_code statError;
+        if (!std::filesystem::is_regular_file(it->symlink_status(statError)) || statError) continue;
+        ::unlinkat(fd, name.c_str(), 0);
+    }
+    ::close(fd);
+}
+
+namespace {
+// Writable, and not marked read-only: a mark the administrator's rights
+// would otherwise pass over.
+bool IsWritable(const std::filesystem::path& name, int mode) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 && ::access(name.c_str(), mode) == 0;
+}
+}  // namespace
+
+bool CanChangeInPlace(const std::filesystem::path& fileName) {
+    return IsWritable(fileName, W_OK) && CanCreateFilesIn(FolderOf(WriteTargetOf(fileName)));
+}
+
+bool CanCreateFilesIn(const std::filesystem::path& folder) { return IsWritable(folder, W_OK | X_OK); }
+
+std::filesystem::path WriteTargetOf(const std::filesystem::path& fileName) {
+    std::filesystem::path p = fileName;
+    // The system's own limit on links followed in one name.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec)) || ec) return p;
+        const std::filesystem::path link = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        p = link.is_absolute() ? link : p.parent_path() / link;
+    }
+    throw FileError("Cannot write file \"" + fileName.string() + "\": " + std::strerror(ELOOP) + ".");
 }
 
 std::string GetAppDataFolder() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/UserMessages.h"
 
@@ -51,9 +52,59 @@ std::string ReadFileBytes(const std::filesystem::path& fileName);
 // it, renamed over it when complete. Throws FileError on any failure.
 void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view bytes);
 
-// A fresh hidden name beside the target for a file that will replace it,
-// ending in the given extension (which some writers need to know the kind).
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension);
+// A fresh hidden name beside a target for a file that will replace it. While
+// the object lives, the folder is marked as one this program writes
+// temporary files in, so that no other copy of the program takes the file
+// for a leftover. The file itself is neither created nor removed here.
+class TemporaryName {
+public:
+    TemporaryName(std::filesystem::path path, int folderLock) : path_(std::move(path)), folderLock_(folderLock) {}
+    ~TemporaryName();
+    TemporaryName(TemporaryName&& other) noexcept;
+    TemporaryName& operator=(TemporaryName&&) = delete;
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string string() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+    int folderLock_ = -1;
+};
+
+// The name ends in ".part" + the given extension (which some writers need
+// to know the kind). Leftovers of earlier work in that folder are removed
+// first (RemoveLeftoverFiles).
+TemporaryName TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension);
+
+// Whether a file name (without folder) is one of the hidden temporary names
+// this program makes: ".<name>-<digits>.part.<ext>" with its SQLite journal,
+// and ".<name>.tmp-<8 hex digits>".
+bool IsLeftoverName(std::string_view name);
+
+// Removes the temporary files that a killed or crashed copy of the program
+// left in the folder: only names IsLeftoverName accepts, only plain files,
+// and only when no running copy is writing temporary files there (each holds
+// a shared lock on the folder while it does). Failures are ignored: the
+// files are then removed another time.
+void RemoveLeftoverFiles(const std::filesystem::path& folder);
+
+// Whether an existing file may be changed where it lies: the file and its
+// folder (where SQLite keeps its journal) are writable and neither is marked
+// read-only. A file the user marked read-only counts as such even for the
+// administrator, who could write it anyway.
+bool CanChangeInPlace(const std::filesystem::path& fileName);
+
+// Whether new files can be made in the folder: it is writable and not
+// marked read-only (the same test as above).
+bool CanCreateFilesIn(const std::filesystem::path& folder);
+
+// The file that writing to this name changes: a symbolic link is followed
+// to the file it points to (which need not exist yet), so that a replacing
+// write renames its new file over that file and leaves the link a link.
+// Throws FileError for links that point round in a circle.
+std::filesystem::path WriteTargetOf(const std::filesystem::path& fileName);
 
 // True when the file does not exist or was deleted. When it exists and cannot
 // be deleted, the user is told to close it and the result is false.

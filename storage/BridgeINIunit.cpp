@@ -30,6 +30,38 @@ void removeQuietly(const std::string& file) {
     fs::remove(file + "-journal", ec);
 }
 
+// Messages about a file being built under a temporary name name the file
+// the user chose instead: the temporary name means nothing to the user.
+class NamingMessages : public UserMessages {
+public:
+    NamingMessages(UserMessages& inner, std::string temporaryName, std::string userName)
+        : inner_(inner), temporary_(std::move(temporaryName)), user_(std::move(userName)) {}
+    void show(const std::string& text) override { inner_.show(named(text)); }
+    bool ask(const std::string& text) override { return inner_.ask(named(text)); }
+
+private:
+    std::string named(const std::string& text) const {
+        std::string out = ReplaceAll(text, temporary_, user_);
+        // Units that know a file by its name without folder.
+        return ReplaceAll(out, fs::path(temporary_).filename().string(), fs::path(user_).filename().string());
+    }
+    UserMessages& inner_;
+    std::string temporary_, user_;
+};
+
+// Redirects the messages of a database for the life of the object.
+class MessagesRedirect {
+public:
+    MessagesRedirect(TBDB& db, UserMessages& messages) : db_(db), former_(db.RedirectMessages(messages)) {}
+    ~MessagesRedirect() { db_.RedirectMessages(former_); }
+    MessagesRedirect(const MessagesRedirect&) = delete;
+    MessagesRedirect& operator=(const MessagesRedirect&) = delete;
+
+private:
+    TBDB& db_;
+    UserMessages& former_;
+};
+
 std::string fileDateText(const fs::path& file) {
     const auto when = FileDateOf(file);
     if (!when) return {};
@@ -44,12 +76,13 @@ std::string fileDateText(const fs::path& file) {
 }  // namespace
 
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
-                       SeatHands& hands, BridgeFileReaders* readers)
+                       SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile)
     : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
     CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
     SetDatabasePath(fileName);
+    if (!IsSQLFile && !databaseFile.empty()) Path = databaseFile;
     FileName = FileBaseName(fileName);
     GridSQL = "SELECT ID,Date,Deal From Game INNER JOIN Player ON ID = IDNo WHERE FP>='0' ORDER BY ID ASC";
     if (IsSQLFile)
@@ -111,7 +144,17 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     // The file is read into a new database beside the old one, which it
     // replaces only when the reading succeeded.
     const std::string target = Path;
-    const std::string temp = TemporaryNameBeside(target, ".sql").string();
+    fs::path writeTarget;
+    try {
+        writeTarget = WriteTargetOf(target);
+    } catch (const FileError& e) {
+        Messages().show(e.what());
+        return false;
+    }
+    const TemporaryName tempName = TemporaryNameBeside(writeTarget, ".sql");
+    const std::string temp = tempName.string();
+    NamingMessages naming(Messages(), temp, target);
+    MessagesRedirect redirect(*this, naming);
     CloseDatabase();
     Path = temp;
     bool ok = OpenDatabase();
@@ -134,14 +177,23 @@ bool TBridgeINI::finishImport(const std::string& tempPath, const std::string& ta
         return false;
     }
     std::error_code ec;
-    fs::rename(tempPath, targetPath, ec);
+    // A database name that is a symbolic link stays one.
+    fs::path writeTarget;
+    try {
+        writeTarget = WriteTargetOf(targetPath);
+    } catch (const FileError& e) {
+        removeQuietly(tempPath);
+        Messages().show(e.what());
+        return false;
+    }
+    fs::rename(tempPath, writeTarget, ec);
     if (ec) {
         removeQuietly(tempPath);
         Messages().show("The deal database " + targetPath + " cannot be replaced:\n" + ec.message());
         return false;
     }
     // A journal of the file just replaced must not be played into the new one.
-    fs::remove(targetPath + "-journal", ec);
+    fs::remove(writeTarget.string() + "-journal", ec);
     try {
         Connection().open(Path, false);
         return true;
@@ -224,19 +276,31 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
 
 bool TBridgeINI::writeTempAndRename(const std::string& fileName,
                                     const std::function<bool(const std::string&)>& write) {
-    const std::string temp = TemporaryNameBeside(fileName, extensionOf(fileName)).string();
+    // A name that is a symbolic link stays one: the file it points to is
+    // replaced, by a file built beside that file.
+    fs::path target;
+    try {
+        target = WriteTargetOf(fileName);
+    } catch (const FileError& e) {
+        Messages().show(e.what());
+        return false;
+    }
+    const TemporaryName tempName = TemporaryNameBeside(target, extensionOf(fileName));
+    const std::string temp = tempName.string();
+    NamingMessages naming(Messages(), temp, fileName);
+    MessagesRedirect redirect(*this, naming);
     if (!write(temp)) {
         removeQuietly(temp);
         return false;
     }
     std::error_code ec;
-    fs::rename(temp, fileName, ec);
+    fs::rename(temp, target, ec);
     if (ec) {
         removeQuietly(temp);
         Messages().show("The file " + fileName + " cannot be replaced:\n" + ec.message());
         return false;
     }
-    fs::remove(fileName + "-journal", ec);
+    fs::remove(target.string() + "-journal", ec);
     return true;
 }
 

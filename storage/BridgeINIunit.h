@@ -78,8 +78,10 @@ public:
     // When a bridge file cannot be read, no file is touched and IsOpen() is
     // false; the reason has been shown. Loading a deal into the current deal
     // also sets and evaluates the four hands.
+    // A PBN or LIN file can be read into another database file than the one
+    // beside it (databaseFile), when its folder cannot take one.
     TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
-               BridgeFileReaders* readers = nullptr);
+               BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {});
     ~TBridgeINI();
 
     // The program's data folder: the user's data folder + "/Vellomar".

@@ -69,7 +69,7 @@ std::string headerProblem(const std::string& path) {
 }  // namespace
 
 TBDB::TBDB(const std::string& fileName, bool checkDuplicates, UserMessages& messages)
-    : messages_(messages) {
+    : messages_(&messages) {
     CheckDuplicates = checkDuplicates;
     std::string ext = fs::path(fileName).extension().string();
     IsSQLFile = EqualsNoCase(ext, ".sql");
@@ -101,7 +101,14 @@ std::string TBDB::DatabasePathFor(const std::string& fileName) {
 }
 
 bool TBDB::report(const std::string& what, const std::string& detail) {
-    messages_.show(what + (detail.empty() ? "" : ":\n" + detail));
+    messages_->show(what + (detail.empty() ? "" : ":\n" + detail));
+    return false;
+}
+
+bool TBDB::fileHandlingError(const std::string& id, const SqlError& e) {
+    // The file and the cause: a full disk or a file gone read-only is
+    // something the user can mend.
+    messages_->show("File handling error of deal:\n" + id + "\n\n" + Path + ":\n" + e.what());
     return false;
 }
 
@@ -126,7 +133,8 @@ bool TBDB::Commit() {
         if (db_.inTransaction()) db_.exec("COMMIT");
         return true;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        // Most often a full disk: the whole name says which one.
+        return report("Database error in " + Path, e.what());
     }
 }
 
@@ -148,8 +156,9 @@ bool TBDB::OpenDatabase() {
     std::error_code ec;
     bool exists = fs::exists(Path, ec);
     bool ok;
+    ReadOnly = false;
     if (exists && IsSQLFile)
-        ok = openExisting() && UpgradeDatabase();
+        ok = openExisting() && (ReadOnly || UpgradeDatabase());
     else
         ok = createFreshFile();
     if (!ok) {
@@ -162,8 +171,16 @@ bool TBDB::OpenDatabase() {
 
 bool TBDB::createFreshFile() {
     // The new file is built beside the target and renamed over it, so that
-    // the old database stays whole until its replacement exists.
-    const fs::path tmp = TemporaryNameBeside(Path, ".sql");
+    // the old database stays whole until its replacement exists. A target
+    // that is a symbolic link stays one.
+    fs::path target;
+    try {
+        target = WriteTargetOf(Path);
+    } catch (const FileError& e) {
+        return report("The deal database " + Path + " cannot be created", e.what());
+    }
+    const TemporaryName tmpName = TemporaryNameBeside(target, ".sql");
+    const fs::path& tmp = tmpName.path();
     std::error_code ec;
     try {
         db_.open(tmp.string(), true);
@@ -178,13 +195,13 @@ bool TBDB::createFreshFile() {
         fs::remove(tmp, ec);
         return report("The deal database " + Path + " cannot be created", e.what());
     }
-    fs::rename(tmp, Path, ec);
+    fs::rename(tmp, target, ec);
     if (ec) {
         fs::remove(tmp, ec);
         return report("The deal database " + Path + " cannot be created", ec.message());
     }
     // A journal left by the file just replaced must not be played into the new one.
-    fs::remove(Path + "-journal", ec);
+    fs::remove(target.string() + "-journal", ec);
     try {
         db_.open(Path, false);
         return true;
@@ -196,8 +213,12 @@ bool TBDB::createFreshFile() {
 bool TBDB::openExisting() {
     std::string problem = headerProblem(Path);
     if (!problem.empty()) return report("The file " + Path + " is not a deal database", problem);
+    // A file that cannot be changed where it lies is opened for reading:
+    // its deals can still be shown and copied elsewhere.
+    ReadOnly = !CanChangeInPlace(Path);
+    if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
     try {
-        db_.open(Path, false);
+        db_.open(Path, false, ReadOnly);
         SqlStatement check(db_, "PRAGMA quick_check");
         std::string verdict = check.step() ? check.columnText(0) : std::string();
         if (verdict != "ok") {
@@ -226,14 +247,34 @@ bool TBDB::CreateTables() {
 }
 
 bool TBDB::UpgradeDatabase() {
+    if (!Commit()) return false;
+    // Every step runs in one transaction: an upgrade that fails anywhere
+    // leaves the file exactly as it was.
+    bool changed = false;
     try {
-        bool changed = false;
-        if (!upgradeSteps(changed)) return false;
-        return changed ? Commit() : true;
+        upgrading_ = true;
+        const std::int64_t before = db_.totalChanges();
+        begin();
+        const bool ok = upgradeSteps(changed);
+        upgrading_ = false;
+        if (!ok) {
+            if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        changed |= db_.totalChanges() != before;
+        db_.exec("COMMIT");
     } catch (const SqlError& e) {
+        upgrading_ = false;
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         return report("The deal database " + FileName + " cannot be brought up to date", e.what());
     }
+    if (changed) {
+        // Only compaction: a file it cannot compact (a full disk) is whole
+        // and up to date all the same.
+        finalizeCached();
+        sqlite3_exec(db_.handle(), "VACUUM", nullptr, nullptr, nullptr);
+    }
+    return true;
 }
 
 bool TBDB::upgradeSteps(bool& changed) {
@@ -255,64 +296,63 @@ bool TBDB::upgradeSteps(bool& changed) {
                 match = hasCodes && row.columnView(0).size() == 47;
         }
         if (!match) {
-            begin();
             // The par results are computed again with the table gone.
             if (hasGame) db_.exec("UPDATE Game SET OptimumScore='?', OptimumResult='?'");
-            if (!DropTable("Player")) return false;
+            db_.exec("DROP TABLE IF EXISTS Player");
             changed = true;
-            if (!Commit()) return false;
         }
     }
-    if (hasGame) {
-        begin();
-        db_.exec("UPDATE Game SET Date=substr(Date,1,4)||'.'||substr(Date,6,2)||'.'||substr(Date,9,2) "
-                 "WHERE Date LIKE '____-__-__'");
-        changed |= db_.changes() > 0;
-        // A first part above 12 cannot be a month: such dates are day-month.
-        db_.exec("UPDATE Game SET Date=CASE WHEN CAST(substr(Date,1,2) AS INTEGER)>12 "
-                 "THEN substr(Date,7,4)||'.'||substr(Date,4,2)||'.'||substr(Date,1,2) "
-                 "ELSE substr(Date,7,4)||'.'||substr(Date,1,5) END "
-                 "WHERE Date LIKE '__.__.____'");
-        changed |= db_.changes() > 0;
-        bool hasLead = false;
-        {
-            SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
-            while (cols.step()) hasLead |= cols.columnView(0) == "Lead";
-        }
-        if (!hasLead) {
-            db_.exec("ALTER TABLE Game ADD Lead");
-            // Only the rows the new column left empty; stored leads stay.
-            db_.exec("UPDATE Game SET Lead='X' WHERE Lead IS NULL");
-            changed = true;
-        }
-        // A failed search for duplicates has been reported; the file stays usable.
-        if (CheckDuplicates) RemoveDuplicateDeals();
-        if (!Commit()) return false;
-        finalizeCached();
-        db_.exec("VACUUM");
+    if (!hasGame) return true;
+    db_.exec("UPDATE Game SET Date=substr(Date,1,4)||'.'||substr(Date,6,2)||'.'||substr(Date,9,2) "
+             "WHERE Date LIKE '____-__-__'");
+    // A first part above 12 cannot be a month: such dates are day-month.
+    db_.exec("UPDATE Game SET Date=CASE WHEN CAST(substr(Date,1,2) AS INTEGER)>12 "
+             "THEN substr(Date,7,4)||'.'||substr(Date,4,2)||'.'||substr(Date,1,2) "
+             "ELSE substr(Date,7,4)||'.'||substr(Date,1,5) END "
+             "WHERE Date LIKE '__.__.____'");
+    bool hasLead = false;
+    {
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+        while (cols.step()) hasLead |= cols.columnView(0) == "Lead";
     }
-    if (hasGame) {
-        SqlStatement def(db_, "SELECT sql FROM sqlite_master WHERE type='table' AND tbl_name='Game'");
-        if (def.step() && def.columnView(0).find("NOCASE") == std::string_view::npos) {
-            def = SqlStatement();
-            if (!RebuildGameTable()) return false;
-            changed = true;
+    if (!hasLead) {
+        db_.exec("ALTER TABLE Game ADD Lead");
+        // Only the rows the new column left empty; stored leads stay.
+        db_.exec("UPDATE Game SET Lead='X' WHERE Lead IS NULL");
+        changed = true;
+    }
+    // A failed search for duplicates has been reported and the file stays
+    // usable; a failed deletion has undone the whole upgrade.
+    if (CheckDuplicates) RemoveDuplicateDeals();
+    if (!db_.inTransaction()) return false;
+    SqlStatement def(db_, "SELECT sql FROM sqlite_master WHERE type='table' AND tbl_name='Game'");
+    if (def.step() && def.columnView(0).find("NOCASE") == std::string_view::npos) {
+        def = SqlStatement();
+        try {
+            rebuildGameTableSteps();
+        } catch (const SqlError& e) {
+            return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
         }
+        changed = true;
     }
     return true;
+}
+
+void TBDB::rebuildGameTableSteps() {
+    // A TempGame left by an interrupted rebuild of an older version.
+    db_.exec("DROP TABLE IF EXISTS TempGame");
+    db_.exec(gameTableStatement("TempGame"));
+    db_.exec("INSERT INTO TempGame SELECT * FROM Game");
+    db_.exec("DROP TABLE Game");
+    db_.exec("ALTER TABLE TempGame RENAME TO Game");
+    db_.exec("CREATE INDEX IF NOT EXISTS aDeal ON Game(Deal)");
 }
 
 bool TBDB::RebuildGameTable() {
     if (!Commit()) return false;
     try {
         SqlTransaction t(db_);
-        // A TempGame left by an interrupted rebuild of an older version.
-        db_.exec("DROP TABLE IF EXISTS TempGame");
-        db_.exec(gameTableStatement("TempGame"));
-        db_.exec("INSERT INTO TempGame SELECT * FROM Game");
-        db_.exec("DROP TABLE Game");
-        db_.exec("ALTER TABLE TempGame RENAME TO Game");
-        db_.exec("CREATE INDEX IF NOT EXISTS aDeal ON Game(Deal)");
+        rebuildGameTableSteps();
         t.commit();
         return true;
     } catch (const SqlError& e) {
@@ -342,7 +382,7 @@ bool TBDB::RemoveDuplicateDeals() {
     if (IDList.empty()) return true;
     std::string q = std::to_string(IDList.size()) +
                     " duplicate deals in this SQL file.\n\nDo you want to delete those duplicates?";
-    if (!messages_.ask(q)) return true;
+    if (!messages_->ask(q)) return true;
     return DeleteDeals(IDList);
 }
 
@@ -366,7 +406,8 @@ bool TBDB::DeleteDeals(std::span<const std::int64_t> ids) {
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         return report("The deals of " + FileName + " cannot be deleted", e.what());
     }
-    return Commit();
+    // Inside an upgrade the deletion is committed with the other steps.
+    return upgrading_ || Commit();
 }
 
 bool TBDB::DropTable(std::string_view name) {
@@ -511,7 +552,7 @@ bool TBDB::WriteGameRow(const std::string& id, TFillRecord& record, bool reset) 
     } catch (const SqlError& e) {
         insertGame_.reset();
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return report("File handling error of deal:\n" + id + "\n", e.what());
+        return fileHandlingError(id, e);
     }
     if (reset) {
         for (int k = tpEvent; k <= tpPlay; ++k) record.GameRecord[k].clear();
@@ -543,7 +584,7 @@ bool TBDB::StoreDataValue(const std::string& id, std::string_view key, std::stri
         // deals whose values are partly missing.
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         RowPending = false;
-        return report("File handling error of deal:\n" + id + "\n", e.what());
+        return fileHandlingError(id, e);
     }
 }
 
@@ -591,7 +632,7 @@ bool TBDB::ReportMissingDeclarers() {
     } catch (const SqlError& e) {
         return report("Database error in " + FileName, e.what());
     }
-    if (!ids.empty()) messages_.show("A Contract exists but no Declarer for these ID numbers:\n" + ids);
+    if (!ids.empty()) messages_->show("A Contract exists but no Declarer for these ID numbers:\n" + ids);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/HandData.h"
@@ -31,7 +32,10 @@ public:
     bool IsOpen() const { return db_.isOpen(); }
     // The open connection, for the statements of other units.
     SqliteDb& Connection() { return db_; }
-    UserMessages& Messages() { return messages_; }
+    UserMessages& Messages() { return *messages_; }
+    // Sends every later message through another receiver (which must
+    // outlive its use); gives the former one.
+    UserMessages& RedirectMessages(UserMessages& messages) { return *std::exchange(messages_, &messages); }
 
     // The database file of a name: a ".sql" name (any case) itself, any
     // other name with its extension replaced by ".sql"; a name without a
@@ -78,15 +82,20 @@ public:
     bool RowPending = false;
     std::vector<std::int64_t> IDList;
     std::string Path, FileName, SaveName;
+    // The existing file could not be changed where it lies (read-only media
+    // or a file or folder without write permission): it was opened for
+    // reading only and not brought up to date.
+    bool ReadOnly = false;
 
 protected:
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.
-    explicit TBDB(UserMessages& messages) : messages_(messages) {}
+    explicit TBDB(UserMessages& messages) : messages_(&messages) {}
 
 private:
     bool report(const std::string& what, const std::string& detail);
     bool badID(std::string_view id);
+    bool fileHandlingError(const std::string& id, const SqlError& e);
     void begin();
     // The ID of a row as a whole number; reported when it is not one.
     bool rowID(const SqlStatement& st, int col, std::int64_t& id);
@@ -94,8 +103,10 @@ private:
     bool openExisting();
     void finalizeCached();
     bool upgradeSteps(bool& changed);
+    void rebuildGameTableSteps();
 
-    UserMessages& messages_;
+    UserMessages* messages_;
+    bool upgrading_ = false;
     SqliteDb db_;
     SqlStatement insertGame_;
     SqlStatement insertData_;

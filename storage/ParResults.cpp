@@ -41,12 +41,18 @@ static_assert(std::string_view(ParResults::kRefusedKey) == "_DDError");
 // Bad deals reported one by one; the rest are counted in one message.
 constexpr int kReportedBadDeals = 5;
 
-// Said in place of a deal text that holds nothing, so that the message
-// never ends at "Deal error:" as if something were missing from it.
-constexpr const char* kNoDealText = "(the deal has no cards)";
+// An empty deal and the unknown value "?" alike hold no cards.
+bool HoldsNoDeal(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return true;
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return first == last && text[first] == '?';
+}
 
-bool TrimmedEmpty(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+std::string ReplacedCount(std::string text, int count) {
+    const auto at = text.find("%1");
+    if (at == std::string::npos) return std::to_string(count) + " " + text;
+    return text.replace(at, 2, std::to_string(count));
 }
 
 // Keeps the solver's messages of a call whose failure is reported here.
@@ -151,7 +157,7 @@ bool ParResults::CalcMissingDDTables() {
         if (!ParseFullDeal(deal, hands)) {
             if (bad++ < kReportedBadDeals)
                 db_.Messages().show("# " + std::to_string(p.id) + "\n" + Texts.sb_dealerror + ":\n" +
-                                    (TrimmedEmpty(p.deal) ? std::string(kNoDealText) : p.deal));
+                                    (HoldsNoDeal(p.deal) ? Texts.sb_nodeal : p.deal));
             if (!markRefused({Row{p.id, North, 0}}, "Deal error")) return false;
             continue;
         }
@@ -161,8 +167,7 @@ bool ParResults::CalcMissingDDTables() {
         groups[it->second].rows.push_back(Row{p.id, dealerOf(p.dealer, deal), VulToSolver(p.vul)});
     }
     if (bad > kReportedBadDeals)
-        db_.Messages().show(std::to_string(bad - kReportedBadDeals) +
-                            " more deals with errors were left without a table");
+        db_.Messages().show(ReplacedCount(Texts.sb_moreerrors, bad - kReportedBadDeals));
     if (!db_.Commit()) return false;
     pending.clear();
     groupOf.clear();

@@ -21,6 +21,11 @@ namespace vm {
 struct ParResultsTexts {
     std::string sb_calcterm = "Calculation terminated";
     std::string sb_dealerror = "Deal error";
+    // Said in place of a deal text that holds nothing, so that the message
+    // never ends at "Deal error:" as if something were missing from it.
+    std::string sb_nodeal = "(the deal has no cards)";
+    // %1: how many more deals with errors, beyond those reported one by one.
+    std::string sb_moreerrors = "%1 more deals with errors were left without a table";
 };
 
 class ParResults {

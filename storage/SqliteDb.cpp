@@ -17,9 +17,9 @@ std::string messageOf(sqlite3* db, int rc) {
 
 SqliteDb::~SqliteDb() { close(); }
 
-void SqliteDb::open(const std::string& path, bool create) {
+void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     close();
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -47,6 +47,8 @@ void SqliteDb::exec(std::string_view sql) {
 }
 
 std::int64_t SqliteDb::changes() const { return db_ ? sqlite3_changes64(db_) : 0; }
+
+std::int64_t SqliteDb::totalChanges() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
 
 bool SqliteDb::inTransaction() const { return db_ != nullptr && !sqlite3_get_autocommit(db_); }
 

@@ -28,10 +28,11 @@ public:
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
 
-    // Opens the file read-write; with create set, a missing file is created.
-    // Double-quoted string literals are switched off so that a statement
-    // that relies on them fails instead of silently comparing identifiers.
-    void open(const std::string& path, bool create);
+    // Opens the file read-write, or for reading only; with create set, a
+    // missing file is created. Double-quoted string literals are switched off
+    // so that a statement that relies on them fails instead of silently
+    // comparing identifiers.
+    void open(const std::string& path, bool create, bool readOnly = false);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }
@@ -39,6 +40,8 @@ public:
     // Runs one statement that gives no rows of interest.
     void exec(std::string_view sql);
     std::int64_t changes() const;
+    // Rows changed since the connection was opened.
+    std::int64_t totalChanges() const;
     bool inTransaction() const;
     std::string errorMessage() const;
 

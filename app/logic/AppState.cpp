@@ -125,7 +125,7 @@ PatternCheckTexts AppState::CheckTexts() const {
 }
 
 void AppState::ShowDiagnostics(const Diagnostics& diagnostics) {
-    for (const Diagnostic& d : diagnostics) Messages.show(MessageText ? MessageText(d) : d.text);
+    for (const Diagnostic& d : diagnostics) Messages.show(ShownText(d));
 }
 
 int AppState::ContractStrain() const {

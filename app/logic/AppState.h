@@ -135,6 +135,7 @@ public:
     // A message of the engine as the user reads it; its English text when
     // the window has not set this.
     std::function<std::string(const Diagnostic&)> MessageText;
+    std::string ShownText(const Diagnostic& d) const { return MessageText ? MessageText(d) : d.text; }
     // North's patterns name the contracts he bids (set with every summary of North).
     bool NorthHasContracts = false;
     // Field separator of CSV files: ";" where the locale writes decimals with ",".

@@ -133,8 +133,20 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         // The file's database is made beside the file; the open database is
         // given up only once it exists, so a file that cannot be read leaves
         // everything as it was.
-        auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands);
+        // A bridge file on read-only media is read into the work database,
+        // whose deals are out of use once another file is read.
+        const bool sqlFile = EqualsNoCase(fs::path(fileName).extension().string(), ".sql");
+        const bool intoWork = !sqlFile && !state_.WorkDatabaseFile.empty() &&
+                              !CanCreateFilesIn(fs::path(TBridgeINI::BridgeDatabasePath(fileName)).parent_path());
+        auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
+                                                     intoWork ? state_.WorkDatabaseFile : std::string());
         if (!database->IsOpen()) return false;
+        if (intoWork) state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
+        if (database->ReadOnly) {
+            database.reset();
+            database = openCopyOfReadOnlyFile(fileName);
+            if (!database) return false;
+        }
         database->Texts = state_.FileMessages;
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
         database->ReadGameSummary();
@@ -179,6 +191,52 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     run.FromFile = false;
     window_.analyze();
     return true;
+}
+
+std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName) {
+    // The analyses write their results into the open database, so a file
+    // that cannot be changed is worked on in a copy: the work database,
+    // whose deals are out of use once another file is read.
+    const std::string& work = state_.WorkDatabaseFile;
+    if (work.empty()) {
+        state_.Messages.show("The file " + fileName + " is read-only, and there is no data folder to copy it into.");
+        return nullptr;
+    }
+    fs::path workTarget;
+    try {
+        workTarget = WriteTargetOf(work);
+    } catch (const FileError& e) {
+        state_.Messages.show(e.what());
+        return nullptr;
+    }
+    const TemporaryName copy = TemporaryNameBeside(workTarget, ".sql");
+    try {
+        CopyFileStream(fileName, copy.path());
+    } catch (const FileError& e) {
+        state_.Messages.show(e.what());
+        return nullptr;
+    }
+    {
+        // The copy is brought up to date before it replaces the work file.
+        TBDB check(copy.string(), true, state_.Messages);
+        if (!check.IsOpen() || check.ReadOnly) {
+            DeleteExistingFile(copy.path(), state_.Messages);
+            return nullptr;
+        }
+    }
+    std::error_code ec;
+    fs::rename(copy.path(), workTarget, ec);
+    if (ec) {
+        fs::remove(copy.path(), ec);
+        state_.Messages.show("The deal database " + work + " cannot be replaced:\n" + ec.message());
+        return nullptr;
+    }
+    // The copy's duplicates were offered for deleting above: not again.
+    auto database = std::make_unique<TBridgeINI>(work, false, state_.Messages, state_.Hands);
+    if (!database->IsOpen()) return nullptr;
+    database->FileName = FileBaseName(fileName);
+    state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
+    return database;
 }
 
 bool FileCommands::markTablesForRecompute() {

@@ -5,6 +5,7 @@
 // the deals to a bridge file, and reading and saving project files. The file
 // dialogs and the window's own steps come through small interfaces, so that
 // tests give file names directly.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ public:
 struct FileCommandTexts {
     std::string randompat = "pattern set to totally random";  // sb_randompat
     std::string bothfiles = "Both these file created:";       // sb_bothfiles
+    std::string readonlyfile =
+        "This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; "
+        "save them to another file to keep the results:";
+    std::string readonlyfolder =
+        "The folder of this file cannot be written (it is read-only). Its deals are read into the work database; "
+        "save them to another file to keep the results:";
 };
 
 class FileCommands {
@@ -88,6 +95,9 @@ public:
 
 private:
     void restoreHand(int seat);
+    // The deals of a file that cannot be changed, copied into the work
+    // database and opened there; null when that failed (reported).
+    std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName);
     bool markTablesForRecompute();
 
     AppState& state_;

@@ -22,16 +22,22 @@ void GatheredMessages::flush() {
     if (gathered_.empty()) return;
     std::vector<std::string> messages;
     messages.swap(gathered_);
-    shownBy_.show(Combined(messages));
+    shownBy_.show(Combined(messages, MoreText));
 }
 
-std::string GatheredMessages::Combined(const std::vector<std::string>& messages) {
+std::string GatheredMessages::Combined(const std::vector<std::string>& messages, const std::string& moreText) {
     std::string text;
     for (std::size_t i = 0; i < messages.size() && i < kShown; ++i) {
         if (i > 0) text += "\n\n";
         text += messages[i];
     }
-    if (messages.size() > kShown) text += "\n\nand " + std::to_string(messages.size() - kShown) + " more";
+    if (messages.size() > kShown) {
+        std::string more = moreText;
+        const std::string count = std::to_string(messages.size() - kShown);
+        const auto at = more.find("%1");
+        more = at == std::string::npos ? more + " " + count : more.replace(at, 2, count);
+        text += "\n\n" + more;
+    }
     return text;
 }
 

@@ -25,8 +25,13 @@ public:
     void close();
 
     // The text of one message standing for `messages`: the first kShown,
-    // separated by blank lines, then "and n more".
-    static std::string Combined(const std::vector<std::string>& messages);
+    // separated by blank lines, then MoreText with %1 the count of the rest.
+    static std::string Combined(const std::vector<std::string>& messages,
+                                const std::string& moreText = "and %1 more");
+
+    // Closes a gathered message that holds only the first few; set in the
+    // user's language.
+    std::string MoreText = "and %1 more";
 
     // Opens a gathering for the lifetime of the object.
     class Scope {

@@ -523,6 +523,30 @@
         <source>Translated by</source>
         <translation>Übersetzt von</translation>
     </message>
+    <message>
+        <source>(the deal has no cards)</source>
+        <extracomment>Stands for the cards of a deal whose deal text is empty.</extracomment>
+        <translation>(das Spiel hat keine Karten)</translation>
+    </message>
+    <message>
+        <source>%1 more deals with errors were left without a table</source>
+        <extracomment>%1 is a count of deals.</extracomment>
+        <translation>%1 weitere fehlerhafte Spiele blieben ohne DD-Tabelle</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Ends a message that shows the first few of many problems; %1 counts the rest.</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Stopping: the deals being solved are finished first</source>
+        <translation>Stopp: laufende Spiele werden erst fertig gelöst</translation>
+    </message>
+    <message>
+        <source>%d of %d deals have no double-dummy results and are left out</source>
+        <extracomment>The two %d: deals without results, deals read.</extracomment>
+        <translation>%d von %d Spielen haben keine DD-Ergebnisse und bleiben außen vor</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -754,6 +778,21 @@
     <message>
         <source>Play time</source>
         <translation>Spielzeit</translation>
+    </message>
+</context>
+<context>
+    <name>vm::SheetPrint</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used.</source>
+        <translation>Der Drucker kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Die Seiten konnten nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1177,81 @@
     </message>
 </context>
 <context>
+    <name>vm::TPrintAllForm</name>
+    <message>
+        <source>Print Display Options</source>
+        <translation>Anzeigeoptionen</translation>
+    </message>
+    <message>
+        <source>Info and results</source>
+        <translation>Info und Ergebnisse</translation>
+    </message>
+    <message>
+        <source>4 Color suit symbols</source>
+        <translation>Farbsymbole in 4 Farben</translation>
+    </message>
+    <message>
+        <source>Show HCP</source>
+        <translation>FP zeigen</translation>
+    </message>
+    <message>
+        <source>Show DD results</source>
+        <translation>DD-Ergebnisse zeigen</translation>
+    </message>
+    <message>
+        <source>What Hands</source>
+        <translation>Welche Hände</translation>
+    </message>
+    <message>
+        <source>What Deals</source>
+        <translation>Welche Spiele</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>View Hands</source>
+        <translation>Hände anzeigen</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Prior 25</source>
+        <translation>Vorige 25</translation>
+    </message>
+    <message>
+        <source>Next 25</source>
+        <translation>Nächste 25</translation>
+    </message>
+    <message>
+        <source>All Deals</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Copying is not implemented</source>
+        <translation>Kopieren ist nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>vm::TRestrictForm</name>
     <message>
         <source>Define Hand Patterns</source>
@@ -1325,6 +1439,64 @@
     <message>
         <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
         <translation>Double-Dummy-Ergebnisse von DDS, dem Löser von Bo Haglund und Soren Hein</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Teiler</translation>
+    </message>
+    <message>
+        <source>Vul</source>
+        <translation>Gef.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Par Score</source>
+        <translation>Par-Score</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>The deals of %1 cannot be read:</source>
+        <extracomment>%1 is the file name of a deal database.</extracomment>
+        <translation>Die Spiele von %1 können nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>These deals cannot be read and are not shown:</source>
+        <translation>Diese Spiele können nicht gelesen werden und werden nicht gezeigt:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 </TS>

@@ -523,6 +523,30 @@
         <source>Translated by</source>
         <translation>Tradotto da</translation>
     </message>
+    <message>
+        <source>(the deal has no cards)</source>
+        <extracomment>Stands for the cards of a deal whose deal text is empty.</extracomment>
+        <translation>(la smazzata non ha carte)</translation>
+    </message>
+    <message>
+        <source>%1 more deals with errors were left without a table</source>
+        <extracomment>%1 is a count of deals.</extracomment>
+        <translation>Altre %1 smazzate con errori sono rimaste senza tabella DD</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Ends a message that shows the first few of many problems; %1 counts the rest.</extracomment>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>Stopping: the deals being solved are finished first</source>
+        <translation>Arresto: prima si finiscono le smazzate in corso</translation>
+    </message>
+    <message>
+        <source>%d of %d deals have no double-dummy results and are left out</source>
+        <extracomment>The two %d: deals without results, deals read.</extracomment>
+        <translation>%d di %d smazzate non hanno risultati DD e sono escluse</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -754,6 +778,21 @@
     <message>
         <source>Play time</source>
         <translation>Tempo di gioco</translation>
+    </message>
+</context>
+<context>
+    <name>vm::SheetPrint</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used.</source>
+        <translation>Impossibile usare la stampante.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Impossibile stampare le pagine.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1177,81 @@
     </message>
 </context>
 <context>
+    <name>vm::TPrintAllForm</name>
+    <message>
+        <source>Print Display Options</source>
+        <translation>Opzioni di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Info and results</source>
+        <translation>Info e risultati</translation>
+    </message>
+    <message>
+        <source>4 Color suit symbols</source>
+        <translation>Simboli dei semi in 4 colori</translation>
+    </message>
+    <message>
+        <source>Show HCP</source>
+        <translation>Mostra PO</translation>
+    </message>
+    <message>
+        <source>Show DD results</source>
+        <translation>Mostra risultati DD</translation>
+    </message>
+    <message>
+        <source>What Hands</source>
+        <translation>Quali mani</translation>
+    </message>
+    <message>
+        <source>What Deals</source>
+        <translation>Quali smazzate</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>View Hands</source>
+        <translation>Visualizza mani</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Prior 25</source>
+        <translation>25 precedenti</translation>
+    </message>
+    <message>
+        <source>Next 25</source>
+        <translation>25 successive</translation>
+    </message>
+    <message>
+        <source>All Deals</source>
+        <translation>Tutte le smazzate</translation>
+    </message>
+    <message>
+        <source>Copying is not implemented</source>
+        <translation>La copia non è disponibile</translation>
+    </message>
+</context>
+<context>
     <name>vm::TRestrictForm</name>
     <message>
         <source>Define Hand Patterns</source>
@@ -1325,6 +1439,64 @@
     <message>
         <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
         <translation>Risultati double dummy di DDS, il risolutore di Bo Haglund e Soren Hein</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Mazziere</translation>
+    </message>
+    <message>
+        <source>Vul</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Par Score</source>
+        <translation>Punti par</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ness.</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>E-O</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>The deals of %1 cannot be read:</source>
+        <extracomment>%1 is the file name of a deal database.</extracomment>
+        <translation>Impossibile leggere le smazzate di %1:</translation>
+    </message>
+    <message>
+        <source>These deals cannot be read and are not shown:</source>
+        <translation>Queste smazzate non si possono leggere e non sono mostrate:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
+        <translation>e altre %1</translation>
     </message>
 </context>
 </TS>

@@ -523,6 +523,30 @@
         <source>Translated by</source>
         <translation>Vertaald door</translation>
     </message>
+    <message>
+        <source>(the deal has no cards)</source>
+        <extracomment>Stands for the cards of a deal whose deal text is empty.</extracomment>
+        <translation>(het spel heeft geen kaarten)</translation>
+    </message>
+    <message>
+        <source>%1 more deals with errors were left without a table</source>
+        <extracomment>%1 is a count of deals.</extracomment>
+        <translation>%1 andere spellen met fouten bleven zonder DD-tabel</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Ends a message that shows the first few of many problems; %1 counts the rest.</extracomment>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>Stopping: the deals being solved are finished first</source>
+        <translation>Stoppen: lopende spellen worden eerst afgemaakt</translation>
+    </message>
+    <message>
+        <source>%d of %d deals have no double-dummy results and are left out</source>
+        <extracomment>The two %d: deals without results, deals read.</extracomment>
+        <translation>%d van %d spellen hebben geen DD-resultaten en worden weggelaten</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -754,6 +778,21 @@
     <message>
         <source>Play time</source>
         <translation>Speeltijd</translation>
+    </message>
+</context>
+<context>
+    <name>vm::SheetPrint</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used.</source>
+        <translation>De printer kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>De pagina&apos;s konden niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1177,81 @@
     </message>
 </context>
 <context>
+    <name>vm::TPrintAllForm</name>
+    <message>
+        <source>Print Display Options</source>
+        <translation>Weergaveopties</translation>
+    </message>
+    <message>
+        <source>Info and results</source>
+        <translation>Info en resultaten</translation>
+    </message>
+    <message>
+        <source>4 Color suit symbols</source>
+        <translation>Kleursymbolen in 4 kleuren</translation>
+    </message>
+    <message>
+        <source>Show HCP</source>
+        <translation>HCP tonen</translation>
+    </message>
+    <message>
+        <source>Show DD results</source>
+        <translation>DD-resultaten tonen</translation>
+    </message>
+    <message>
+        <source>What Hands</source>
+        <translation>Welke handen</translation>
+    </message>
+    <message>
+        <source>What Deals</source>
+        <translation>Welke spellen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>View Hands</source>
+        <translation>Handen bekijken</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Noord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Oost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Zuid</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Prior 25</source>
+        <translation>Vorige 25</translation>
+    </message>
+    <message>
+        <source>Next 25</source>
+        <translation>Volgende 25</translation>
+    </message>
+    <message>
+        <source>All Deals</source>
+        <translation>Alle spellen</translation>
+    </message>
+    <message>
+        <source>Copying is not implemented</source>
+        <translation>Kopiëren is niet beschikbaar</translation>
+    </message>
+</context>
+<context>
     <name>vm::TRestrictForm</name>
     <message>
         <source>Define Hand Patterns</source>
@@ -1325,6 +1439,64 @@
     <message>
         <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
         <translation>Double-dummyresultaten door DDS, de solver van Bo Haglund en Soren Hein</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Gever</translation>
+    </message>
+    <message>
+        <source>Vul</source>
+        <translation>Kwb.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Par Score</source>
+        <translation>Par-score</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-Z</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>O-W</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Allen</translation>
+    </message>
+    <message>
+        <source>The deals of %1 cannot be read:</source>
+        <extracomment>%1 is the file name of a deal database.</extracomment>
+        <translation>De spellen van %1 kunnen niet worden gelezen:</translation>
+    </message>
+    <message>
+        <source>These deals cannot be read and are not shown:</source>
+        <translation>Deze spellen kunnen niet worden gelezen en worden niet getoond:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
+        <translation>en nog %1</translation>
     </message>
 </context>
 </TS>

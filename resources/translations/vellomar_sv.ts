@@ -523,6 +523,30 @@
         <source>Translated by</source>
         <translation>Översatt av</translation>
     </message>
+    <message>
+        <source>(the deal has no cards)</source>
+        <extracomment>Stands for the cards of a deal whose deal text is empty.</extracomment>
+        <translation>(given har inga kort)</translation>
+    </message>
+    <message>
+        <source>%1 more deals with errors were left without a table</source>
+        <extracomment>%1 is a count of deals.</extracomment>
+        <translation>%1 givar till med fel lämnades utan DD-tabell</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Ends a message that shows the first few of many problems; %1 counts the rest.</extracomment>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>Stopping: the deals being solved are finished first</source>
+        <translation>Avbryter: pågående givar löses klart först</translation>
+    </message>
+    <message>
+        <source>%d of %d deals have no double-dummy results and are left out</source>
+        <extracomment>The two %d: deals without results, deals read.</extracomment>
+        <translation>%d av %d givar saknar DD-resultat och utelämnas</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -754,6 +778,21 @@
     <message>
         <source>Play time</source>
         <translation>Speltid</translation>
+    </message>
+</context>
+<context>
+    <name>vm::SheetPrint</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Sida %1</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used.</source>
+        <translation>Skrivaren kan inte användas.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Sidorna kunde inte skrivas ut.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1177,81 @@
     </message>
 </context>
 <context>
+    <name>vm::TPrintAllForm</name>
+    <message>
+        <source>Print Display Options</source>
+        <translation>Visningsalternativ</translation>
+    </message>
+    <message>
+        <source>Info and results</source>
+        <translation>Info och resultat</translation>
+    </message>
+    <message>
+        <source>4 Color suit symbols</source>
+        <translation>Färgsymboler i 4 färger</translation>
+    </message>
+    <message>
+        <source>Show HCP</source>
+        <translation>Visa HP</translation>
+    </message>
+    <message>
+        <source>Show DD results</source>
+        <translation>Visa DD-resultat</translation>
+    </message>
+    <message>
+        <source>What Hands</source>
+        <translation>Vilka händer</translation>
+    </message>
+    <message>
+        <source>What Deals</source>
+        <translation>Vilka givar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>View Hands</source>
+        <translation>Visa händer</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Öst</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Syd</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Väst</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Prior 25</source>
+        <translation>Föregående 25</translation>
+    </message>
+    <message>
+        <source>Next 25</source>
+        <translation>Nästa 25</translation>
+    </message>
+    <message>
+        <source>All Deals</source>
+        <translation>Alla givar</translation>
+    </message>
+    <message>
+        <source>Copying is not implemented</source>
+        <translation>Kopiering är inte tillgänglig</translation>
+    </message>
+</context>
+<context>
     <name>vm::TRestrictForm</name>
     <message>
         <source>Define Hand Patterns</source>
@@ -1325,6 +1439,64 @@
     <message>
         <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
         <translation>Double dummy-resultat av DDS, lösaren av Bo Haglund och Soren Hein</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bricka</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Giv</translation>
+    </message>
+    <message>
+        <source>Vul</source>
+        <translation>Zon</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Par Score</source>
+        <translation>Par-poäng</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>Ö-V</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>The deals of %1 cannot be read:</source>
+        <extracomment>%1 is the file name of a deal database.</extracomment>
+        <translation>Givarna i %1 kan inte läsas:</translation>
+    </message>
+    <message>
+        <source>These deals cannot be read and are not shown:</source>
+        <translation>Dessa givar kan inte läsas och visas inte:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
+        <translation>och %1 till</translation>
     </message>
 </context>
 </TS>

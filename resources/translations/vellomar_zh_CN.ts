@@ -523,6 +523,30 @@
         <source>Translated by</source>
         <translation>翻译</translation>
     </message>
+    <message>
+        <source>(the deal has no cards)</source>
+        <extracomment>Stands for the cards of a deal whose deal text is empty.</extracomment>
+        <translation>（该牌局没有牌）</translation>
+    </message>
+    <message>
+        <source>%1 more deals with errors were left without a table</source>
+        <extracomment>%1 is a count of deals.</extracomment>
+        <translation>另有 %1 副错误牌局没有双明手表</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Ends a message that shows the first few of many problems; %1 counts the rest.</extracomment>
+        <translation>另有 %1 条</translation>
+    </message>
+    <message>
+        <source>Stopping: the deals being solved are finished first</source>
+        <translation>正在停止：先完成正在求解的牌局</translation>
+    </message>
+    <message>
+        <source>%d of %d deals have no double-dummy results and are left out</source>
+        <extracomment>The two %d: deals without results, deals read.</extracomment>
+        <translation>%d 副（共 %d 副）牌局没有双明手结果，未计入</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -754,6 +778,21 @@
     <message>
         <source>Play time</source>
         <translation>求解时间</translation>
+    </message>
+</context>
+<context>
+    <name>vm::SheetPrint</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used.</source>
+        <translation>无法使用打印机。</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>无法打印这些页面。</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1177,81 @@
     </message>
 </context>
 <context>
+    <name>vm::TPrintAllForm</name>
+    <message>
+        <source>Print Display Options</source>
+        <translation>显示选项</translation>
+    </message>
+    <message>
+        <source>Info and results</source>
+        <translation>信息和结果</translation>
+    </message>
+    <message>
+        <source>4 Color suit symbols</source>
+        <translation>四色花色符号</translation>
+    </message>
+    <message>
+        <source>Show HCP</source>
+        <translation>显示大牌点</translation>
+    </message>
+    <message>
+        <source>Show DD results</source>
+        <translation>显示双明手结果</translation>
+    </message>
+    <message>
+        <source>What Hands</source>
+        <translation>哪些手牌</translation>
+    </message>
+    <message>
+        <source>What Deals</source>
+        <translation>哪些牌局</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>View Hands</source>
+        <translation>查看手牌</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Prior 25</source>
+        <translation>前 25 副</translation>
+    </message>
+    <message>
+        <source>Next 25</source>
+        <translation>后 25 副</translation>
+    </message>
+    <message>
+        <source>All Deals</source>
+        <translation>全部牌局</translation>
+    </message>
+    <message>
+        <source>Copying is not implemented</source>
+        <translation>尚不支持复制</translation>
+    </message>
+</context>
+<context>
     <name>vm::TRestrictForm</name>
     <message>
         <source>Define Hand Patterns</source>
@@ -1325,6 +1439,64 @@
     <message>
         <source>Double-dummy results by DDS, the solver of Bo Haglund and Soren Hein</source>
         <translation>双明手结果由 Bo Haglund 和 Soren Hein 的 DDS 求解器计算</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>牌号</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>发牌人</translation>
+    </message>
+    <message>
+        <source>Vul</source>
+        <translation>局况</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Par Score</source>
+        <translation>Par 得分</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无局</translation>
+    </message>
+    <message>
+        <source>N-S</source>
+        <translation>南北</translation>
+    </message>
+    <message>
+        <source>E-W</source>
+        <translation>东西</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>双方</translation>
+    </message>
+    <message>
+        <source>The deals of %1 cannot be read:</source>
+        <extracomment>%1 is the file name of a deal database.</extracomment>
+        <translation>无法读取 %1 中的牌局：</translation>
+    </message>
+    <message>
+        <source>These deals cannot be read and are not shown:</source>
+        <translation>以下牌局无法读取，未显示：</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
+        <translation>等另外 %1 副</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/CaptionTranslator.h"
+#include "app/logic/GatheredMessages.h"
 #include "app/HandPanel.h"
 #include "app/logic/InviteAnalysis.h"
 #include "app/LanguageCatalogues.h"
@@ -71,7 +72,7 @@ namespace fs = std::filesystem;
 constexpr int kGermanItem = 3;  // the menu's order: Chinese, Dutch, English, German, Italian, Swedish
 constexpr int kEnglishItem = 2;
 
-fs::path CatalogueFolder() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources/translations"; }
+fs::path CatalogueFolder() { return fs::path(VELLOMAR_SOURCE_DIR) / "resources/translations"; }
 
 // ---- the catalogues ----
 
@@ -180,6 +181,10 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     const ParResultsTexts par;
     EXPECT_EQ(t.par.sb_calcterm, par.sb_calcterm);
     EXPECT_EQ(t.par.sb_dealerror, par.sb_dealerror);
+    EXPECT_EQ(t.par.sb_nodeal, par.sb_nodeal);
+    EXPECT_EQ(t.par.sb_moreerrors, par.sb_moreerrors);
+    test::RecordingMessages sink;
+    EXPECT_EQ(t.gatheredMore, GatheredMessages(sink).MoreText);
     const MainTexts w;
     for (auto [a, b] : {std::pair{t.window.version, w.version}, {t.window.project, w.project}, {t.window.maxpbn, w.maxpbn},
                         {t.window.createdeals, w.createdeals}, {t.window.openingLeads, w.openingLeads},
@@ -193,14 +198,15 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
                         {t.run.nopatterns, r.nopatterns}, {t.run.maxed, r.maxed}, {t.run.escaped, r.escaped},
                         {t.run.createdeals, r.createdeals}, {t.run.filterfrom, r.filterfrom}, {t.run.freq, r.freq},
                         {t.run.totaltime, r.totaltime}, {t.run.resultspermin, r.resultspermin},
-                        {t.run.notanumber, r.notanumber}})
+                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}})
         EXPECT_EQ(a, b);
     const BiddingTexts bd;
     for (auto [a, b] : {std::pair{t.bidding.lowcontract, bd.lowcontract}, {t.bidding.lowlevel, bd.lowlevel},
                         {t.bidding.storedata, bd.storedata}, {t.bidding.ddresults, bd.ddresults},
                         {t.bidding.inputstopped, bd.inputstopped}, {t.bidding.trumpmismatch, bd.trumpmismatch},
                         {t.bidding.impsvs, bd.impsvs}, {t.bidding.if2, bd.if2}, {t.bidding.trump, bd.trump},
-                        {t.bidding.blast, bd.blast}, {t.bidding.rkcask, bd.rkcask}})
+                        {t.bidding.blast, bd.blast}, {t.bidding.rkcask, bd.rkcask},
+                        {t.bidding.leftout, bd.leftout}})
         EXPECT_EQ(a, b);
     const InviteTexts iv;
     for (auto [a, b] : {std::pair{t.invite.totpts, iv.totpts}, {t.invite.adjtp, iv.adjtp},
@@ -349,7 +355,14 @@ TEST_F(LanguageWindowTest, GermanFromTheOptionsFile) {
     EXPECT_EQ(w.biddingPages()->grid(BiddingPages::MadeExactly)->Cells(0, 0), QStringLiteral("Stiche"));
     // The contract boxes write no trump as the Germans do.
     EXPECT_EQ(w.leadsPage()->leadBox()->title(), QStringLiteral("Kontrakt"));
-    // Seat names in the messages that follow.
+    // So do the captions of the side columns, which sit apart from their pages.
+    EXPECT_EQ(w.biddingPages()->aBox()->title(), QStringLiteral("Kontrakt A"));
+    // Seat names in the messages that follow: South's own line at the start,
+    // and the box when the user asks for deals.
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(w.handPanel(South)->problemLabel()->isVisible());
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), QStringLiteral("Süd muss genau 13 Karten haben."));
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Süd muss genau 13 Karten haben."});
     messages.shown.clear();
     state->Conditions[North].UseCardsText = {"AKQ", "", "", ""};
@@ -366,9 +379,12 @@ TEST_F(LanguageWindowTest, AChoiceIsSavedAndRestored) {
     EXPECT_TRUE(w.languageItem(kEnglishItem)->isChecked());
     for (int item = 0; item < 6; ++item) EXPECT_FALSE(w.languageItem(item)->icon().isNull()) << item;
 
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), QStringLiteral("South must have exactly 13 cards."));
     w.languageItem(kGermanItem)->trigger();
     EXPECT_EQ(state->Opts.Language, 5);
     EXPECT_EQ(menuTitle(0), QStringLiteral("Datei"));
+    // The hand's own line speaks the new language at once.
+    EXPECT_EQ(w.handPanel(South)->problemLabel()->text(), QStringLiteral("Süd muss genau 13 Karten haben."));
     EXPECT_EQ(w.languageItem(kGermanItem)->text(), QStringLiteral("Deutsch"));
     EXPECT_EQ(w.languageItem(0)->text(), QStringLiteral("Chinesisch"));
     closeWindow();
@@ -506,6 +522,26 @@ TEST_F(LanguageWindowTest, ReadingABridgeFileAppliesTheLanguage) {
     EXPECT_EQ(w.programTitle()->text(), QStringLiteral("Biedbeslissingen"));
     EXPECT_EQ(state->BridgeINI->Texts.sb_pbn, "PBN-bestand geschreven");
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
+}
+
+// The problems of a bridge file read come in the user's language too: the
+// deal error of a deal without cards, gathered in one message with its end.
+TEST_F(LanguageWindowTest, ABadBridgeFileIsReportedInGerman) {
+    writeOptions("[Options]\nLanguage=5\n");
+    TVMMainUnit& w = open();
+    messages.shown.clear();
+    const fs::path file = data.path() / "bad.pbn";
+    {
+        std::ofstream out(file);
+        for (int board = 1; board <= 7; ++board)
+            out << "[Event \"x\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"\"]\n\n";
+    }
+    w.fileCommands().ReadBridgeFile(file.string());
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    const std::string& text = messages.shown.front();
+    EXPECT_NE(text.find("# 1\nFehler im Spiel:\n(das Spiel hat keine Karten)"), std::string::npos) << text;
+    // Five deals by name, then the count of the rest in its own message.
+    EXPECT_NE(text.find("\n\nund 1 weitere"), std::string::npos) << text;
 }
 
 // German has the longest captions: at the default size none is cut, in

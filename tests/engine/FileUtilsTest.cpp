@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -185,6 +189,146 @@ TEST(FileUtils, WriteFileReplacing) {
     EXPECT_EQ(ReadBytes(dir / "Library.INI"), "");
     EXPECT_THROW(WriteFileReplacing(dir / "none" / "Library.INI", "x"), FileError);
     EXPECT_EQ(CountEntries(dir.path()), 1u);
+}
+
+TEST(FileUtils, LeftoverNamesAreOnlyTheProgramsOwn) {
+    struct Case {
+        const char* name;
+        bool leftover;
+    };
+    const Case cases[] = {
+        {".out-1414503225.part.pbn", true},
+        {".out-1414503225.part.sql", true},
+        {".out-1414503225.part.sql-journal", true},
+        {".Vellomar-tempfile-7.part.sql", true},
+        {".my deals 3-3-42.part.lin", true},
+        {".Vellomar Options.INI.tmp-0a1b2c3d", true},
+        {".b.sql.tmp-ffffffff", true},
+        {"out-1414503225.part.pbn", false},   // not hidden: the user's own
+        {".out-.part.pbn", false},            // no number
+        {".out-12x.part.pbn", false},         // not a number
+        {".out-12.part.", false},             // no extension
+        {".out-12.part.p/b", false},          // not an extension
+        {".out-12.part.sql-wal", false},      // SQLite's, never made here
+        {".b.sql.tmp-0A1B2C3D", false},       // the writer uses small letters
+        {".b.sql.tmp-0a1b2c3", false},        // too short
+        {"deals.sql-journal", false},         // the journal of a user's database
+        {".hidden", false},
+        {".", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsLeftoverName(c.name), c.leftover) << c.name;
+}
+
+TEST(FileUtils, LeftoversGoWhenTheProgramNextWritesInTheirFolder) {
+    test::TempDir dir;
+    // While a copy of the program writes in the folder, nothing goes.
+    std::optional<TemporaryName> busy = TemporaryNameBeside(dir / "other.sql", ".sql");
+    const std::vector<std::string> leftovers = {".out-1414503225.part.pbn", ".out-1414503225.part.sql",
+                                                ".out-1414503225.part.sql-journal",
+                                                ".Vellomar Options.INI.tmp-0a1b2c3d"};
+    for (const std::string& name : leftovers) WriteBytes(dir / name, std::string(1000, 'x'));
+    WriteBytes(dir / "deals.sql", "mine");
+    WriteBytes(dir / "deals.sql-journal", "mine");
+    WriteBytes(dir / ".hidden", "mine");
+    // Names that look like leftovers but are no plain files stay too.
+    std::filesystem::create_directory(dir / ".x-1.part.sql");
+    std::filesystem::create_symlink(dir / "deals.sql", dir / ".y-2.part.pbn");
+    const std::size_t others = 5;
+
+    RemoveLeftoverFiles(dir.path());
+    WriteFileReplacing(dir / "busy.ini", "[Options]\n");
+    EXPECT_EQ(CountEntries(dir.path()), leftovers.size() + others + 1);
+    busy.reset();
+    WriteFileReplacing(dir / "options.ini", "[Options]\n");
+    EXPECT_EQ(CountEntries(dir.path()), others + 2);
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_EQ(ReadBytes(dir / "deals.sql"), "mine");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / ".y-2.part.pbn"));
+}
+
+TEST(FileUtils, AKilledWritersFileIsALeftoverTheWorkingOnesIsNot) {
+    test::TempDir dir;
+    std::string killedName;
+    // A copy of the program killed in the middle of a write.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TemporaryName name = TemporaryNameBeside(dir / "out.pbn", ".pbn");
+        std::ofstream(name.path()) << "half a file";
+        const std::string text = name.string();
+        (void)!::write(pipeEnds[1], text.data(), text.size());
+        ::close(pipeEnds[1]);
+        std::raise(SIGKILL);
+    }
+    ::close(pipeEnds[1]);
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) killedName.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(std::filesystem::exists(killedName));
+
+    TemporaryName working = TemporaryNameBeside(dir / "out.pbn", ".pbn");
+    WriteBytes(working.path(), "being written");
+    EXPECT_FALSE(std::filesystem::exists(killedName));
+    // Another write in the folder while this one is at work keeps its file.
+    WriteFileReplacing(dir / "other.ini", "x");
+    EXPECT_EQ(ReadBytes(working.path()), "being written");
+}
+
+TEST(FileUtils, ReplacingThroughASymbolicLinkKeepsTheLink) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    WriteBytes(dir / "real" / "options.ini", "old");
+    std::filesystem::create_symlink("real/options.ini", dir / "link.ini");  // relative to the link's folder
+    std::filesystem::create_symlink(dir / "link.ini", dir / "link2.ini");   // a link to a link
+
+    WriteFileReplacing(dir / "link2.ini", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link2.ini"));
+    EXPECT_EQ(ReadBytes(dir / "real" / "options.ini"), "new");
+    EXPECT_EQ(CountEntries(dir.path()), 3u);
+    EXPECT_EQ(CountEntries(dir / "real"), 1u) << "the new file is built beside the file it replaces";
+
+    WriteBytes(dir / "src", "copied");
+    CopyFileStream(dir / "src", dir / "link.ini");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(ReadBytes(dir / "real" / "options.ini"), "copied");
+
+    // A link to a file not yet there makes that file.
+    std::filesystem::create_symlink("real/new.ini", dir / "dangling.ini");
+    WriteFileReplacing(dir / "dangling.ini", "made");
+    EXPECT_EQ(ReadBytes(dir / "real" / "new.ini"), "made");
+
+    // Links in a circle: reported, nothing changes.
+    std::filesystem::create_symlink(dir / "b.ini", dir / "a.ini");
+    std::filesystem::create_symlink(dir / "a.ini", dir / "b.ini");
+    EXPECT_THROW(WriteFileReplacing(dir / "a.ini", "x"), FileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "a.ini"));
+    EXPECT_EQ(WriteTargetOf(dir / "src"), dir / "src");
+}
+
+TEST(FileUtils, FilesMarkedReadOnlyAreNotChangedInPlace) {
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    WriteBytes(dir / "deals.sql", "x");
+    EXPECT_TRUE(CanChangeInPlace(dir / "deals.sql"));
+    EXPECT_FALSE(CanChangeInPlace(dir / "absent.sql"));
+    fs::permissions(dir / "deals.sql", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(CanChangeInPlace(dir / "deals.sql"));
+    fs::permissions(dir / "deals.sql", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(CanChangeInPlace(dir / "deals.sql"));
+    // SQLite keeps its journal beside the file: the folder must take it.
+    fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(CanChangeInPlace(dir / "deals.sql"));
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST(FileUtils, DeleteExistingFile) {

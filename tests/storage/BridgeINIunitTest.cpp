@@ -1,12 +1,15 @@
 #include "storage/BridgeINIunit.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 
+#include "storage/PBNWriter.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -438,6 +441,97 @@ TEST_F(SaveAsTest, APBNFileIsWrittenBesideItsTargetAndRenamed) {
     EXPECT_EQ(save("new.pbn"), 1);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"PBN file written: new.pbn"});
     EXPECT_EQ(folderFiles(dir.path()).size(), 3u);
+}
+
+// Files of this process may grow to a given size only, as on a full disk;
+// a write beyond it fails with "File too large".
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        former_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, former_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*former_)(int) = nullptr;
+};
+
+TEST_F(SaveAsTest, AFailedWriteNamesTheChosenFileAndTheCause) {
+    {
+        // Enough deals that neither file fits.
+        TBDB db(file("open.sql").string(), false, messages);
+        TFillRecord record(messages);
+        for (int id = 3; id <= 1500; ++id) {
+            record.GameRecord[tpEvent] = "event " + std::to_string(id);
+            record.GameRecord[tpDeal] = kDeal;
+            db.RowPending = true;
+            ASSERT_TRUE(db.WriteGameRow(std::to_string(id), record, true));
+            ASSERT_TRUE(db.StoreDataValue(std::to_string(id), "Note", std::string(100, 'n')));
+        }
+        ASSERT_TRUE(db.Commit());
+    }
+    std::atomic<bool> writerCancel{false};
+    TPBNWriter writer(writerCancel);
+    source->PBNWriter = &writer;
+    const auto before = folderFiles(dir.path());
+    for (const std::string name : {"out.pbn", "out.sql"}) {
+        messages.shown.clear();
+        {
+            FileSizeLimit full(64 * 1024);
+            EXPECT_EQ(save(name), 2) << name;
+        }
+        ASSERT_FALSE(messages.shown.empty()) << name;
+        const std::string& m = messages.shown.back();
+        EXPECT_NE(m.find(file(name).string()), std::string::npos) << m;
+        EXPECT_EQ(m.find(".part"), std::string::npos) << m;
+        EXPECT_TRUE(m.find("File too large") != std::string::npos || m.find("disk") != std::string::npos) << m;
+        EXPECT_EQ(folderFiles(dir.path()), before) << name;
+    }
+}
+
+TEST_F(SaveAsTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    fs::create_directory(file("real"));
+    makeDatabase(file("real") / "kept.sql", {7});
+    writeBytes(file("real") / "kept.pbn", "old pbn");
+    fs::create_symlink("real/kept.sql", file("link.sql"));
+    fs::create_symlink(file("real") / "kept.pbn", file("link.pbn"));
+    FakeWriter writer;
+    source->PBNWriter = &writer;
+
+    messages.answers = {true, true};
+    EXPECT_EQ(save("link.sql"), 1);
+    EXPECT_EQ(save("link.pbn"), 1);
+    EXPECT_TRUE(fs::is_symlink(file("link.sql")));
+    EXPECT_TRUE(fs::is_symlink(file("link.pbn")));
+    EXPECT_EQ(gameRows(file("real") / "kept.sql").size(), 2u);
+    EXPECT_EQ(fileBytes(file("real") / "kept.pbn"), "% PBN 2.1\n");
+    EXPECT_EQ(fs::path(writer.writtenTo).parent_path(), file("real")) << "built beside the file it replaces";
+    EXPECT_EQ(folderFiles(file("real")).size(), 2u);
+}
+
+TEST_F(BridgeINITest, LeftoversOfAKilledImportGoWithTheNextImport) {
+    // What a copy killed while reading deals.pbn left behind.
+    writeBytes(file(".deals-1414503225.part.sql"), std::string(5000, 'x'));
+    writeBytes(file(".deals-1414503225.part.sql-journal"), std::string(5000, 'j'));
+    writeBytes(file(".deals-77.part.pbn"), "half");
+    writeBytes(file("deals.pbn"), "one\ntwo\n");
+    FakeReaders readers;
+    TBridgeINI db(file("deals.pbn").string(), false, messages, hands, &readers);
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(gameRows(db).size(), 2u);
+    const auto files = folderFiles(dir.path());
+    EXPECT_EQ(files.size(), 2u);
+    EXPECT_TRUE(files.count("deals.pbn") && files.count("deals.sql"));
 }
 
 TEST_F(BridgeINITest, DDResultsAreStoredUnderEveryEqualDeal) {

@@ -182,6 +182,91 @@ TEST_F(DBUnitTest, UpgradeBringsAnOldFileUpToDate) {
     EXPECT_TRUE(msgs.shown.empty());
 }
 
+TEST_F(DBUnitTest, OpeningAnUpToDateFileWritesNothing) {
+    {
+        TBDB db(sqlPath(), true, msgs);
+        TFillRecord rec(msgs);
+        for (int i = 1; i <= 50; ++i) storeDeal(db, rec, std::to_string(i), i % 2 ? kDeal : kOtherDeal, "2024.01.02",
+                                                "S" + std::to_string(i));
+        ASSERT_TRUE(db.WriteGameRow("50", rec, true));
+        // Space freed inside the file: a compaction would shrink it.
+        db.Connection().exec("DELETE FROM Data WHERE ID > 10");
+    }
+    const auto before = snapshot(dir.path());
+    for (bool checkDuplicates : {false, true}) {
+        TBDB db(sqlPath(), checkDuplicates, msgs);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_FALSE(db.ReadOnly);
+        EXPECT_EQ(db.TableRowCount("Game"), 50);
+    }
+    EXPECT_TRUE(snapshot(dir.path()) == before);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
+    // A Game table from elsewhere: four columns, old dates, duplicates and
+    // no Lead, so that dates, duplicates and the new column are done before
+    // the rebuild fails.
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), true);
+        raw.exec("CREATE TABLE Game (ID int, Deal text, Date text, South text)");
+        raw.exec("BEGIN");
+        for (int i = 1; i <= 300; ++i)
+            raw.exec("INSERT INTO Game VALUES (" + std::to_string(i) + ", '" + kDeal + "', '2019-03-17', 'S" +
+                     std::to_string(i % 150) + "')");
+        raw.exec("COMMIT");
+    }
+    const auto before = snapshot(dir.path());
+    msgs.answers = {true};
+    {
+        TBDB db(sqlPath(), true, msgs);
+        EXPECT_FALSE(db.IsOpen());
+    }
+    EXPECT_EQ(msgs.asked.size(), 1u) << "the duplicates were offered for deleting";
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos) << msgs.shown[0];
+    EXPECT_TRUE(snapshot(dir.path()) == before);
+}
+
+// A file that cannot be changed where it lies: marked read-only itself, or
+// in a folder marked read-only (where SQLite could not keep its journal).
+class ReadOnlyFile : public DBUnitTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(sqlPath(), fs::perms::owner_write, fs::perm_options::add);
+    }
+    void makeReadOnly() {
+        const fs::path target = GetParam() ? dir.path() : fs::path(sqlPath());
+        fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+};
+
+TEST_P(ReadOnlyFile, OpensForReadingAndChangesNothing) {
+    // A file that needs an upgrade, and one up to date.
+    makeOldFile(sqlPath(), false);
+    makeReadOnly();
+    const auto before = snapshot(dir.path());
+    {
+        TBDB db(sqlPath(), true, msgs);
+        ASSERT_TRUE(db.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+        EXPECT_TRUE(db.ReadOnly);
+        EXPECT_EQ(db.TableRowCount("Game"), 4);
+        std::string id;
+        EXPECT_TRUE(db.LastDealID(id));
+        EXPECT_EQ(id, "4");
+        // A write is refused with the database's reason, not carried out.
+        EXPECT_FALSE(db.UpdateGameColumn("1", "Event", "x"));
+    }
+    EXPECT_TRUE(snapshot(dir.path()) == before);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("readonly"), std::string::npos) << msgs.shown[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(FileOrFolder, ReadOnlyFile, ::testing::Bool());
+
 TEST_F(DBUnitTest, UpgradeNeverOverwritesStoredLeads) {
     makeOldFile(sqlPath(), true);
     TBDB db(sqlPath(), false, msgs);

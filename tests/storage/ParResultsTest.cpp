@@ -269,8 +269,10 @@ TEST_F(ParResultsTest, BadDealsSortedFirstAreReportedOnceAndBlockNothing) {
     ParResults pass(db, Solver(), cancel);
     EXPECT_TRUE(pass.FillOptimumResults());
     ASSERT_EQ(messages.shown.size(), 6u);
-    // A deal without cards says so rather than ending at "Deal error:".
+    // A deal without cards, empty or the unknown "?", says so rather than
+    // ending at "Deal error:".
     EXPECT_EQ(messages.shown[0], "# 1\nDeal error:\n(the deal has no cards)");
+    EXPECT_EQ(messages.shown[1], "# 2\nDeal error:\n(the deal has no cards)");
     EXPECT_EQ(messages.shown[5], "2 more deals with errors were left without a table");
     EXPECT_EQ(pass.TablesSolved(), 10);
     const auto stored = ReadResults(db);

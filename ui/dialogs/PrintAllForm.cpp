@@ -20,7 +20,7 @@ namespace vm {
 
 namespace {
 
-const char* const kCaption = "View Hands";
+const char* const kCaption = QT_TRANSLATE_NOOP("vm::TPrintAllForm", "View Hands");
 
 // Shows the busy cursor for as long as it lives.
 class BusyCursor {
@@ -58,7 +58,10 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
 
     QMenu* hands = menu_->addMenu(tr("What Hands"));
     auto* handsGroup = new QActionGroup(this);
-    const std::array<const char*, 5> handNames{"North", "East", "South", "West", "All"};
+    const std::array<const char*, 5> handNames{
+        QT_TRANSLATE_NOOP("vm::TPrintAllForm", "North"), QT_TRANSLATE_NOOP("vm::TPrintAllForm", "East"),
+        QT_TRANSLATE_NOOP("vm::TPrintAllForm", "South"), QT_TRANSLATE_NOOP("vm::TPrintAllForm", "West"),
+        QT_TRANSLATE_NOOP("vm::TPrintAllForm", "All")};
     for (std::size_t i = 0; i < handNames.size(); ++i) {
         whatHands_[i] = Checkable(hands, tr(handNames[i]));
         whatHands_[i]->setObjectName(QStringLiteral("MenuItem%1").arg(i + 3));
@@ -70,7 +73,9 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
     QMenu* deals = menu_->addMenu(tr("What Deals"));
     auto* dealsGroup = new QActionGroup(this);
     const std::array<std::pair<const char*, int>, 3> dealItems{
-        {{"Prior 25", Qt::Key_F3}, {"Next 25", Qt::Key_F4}, {"All Deals", Qt::Key_F6}}};
+        {{QT_TRANSLATE_NOOP("vm::TPrintAllForm", "Prior 25"), Qt::Key_F3},
+         {QT_TRANSLATE_NOOP("vm::TPrintAllForm", "Next 25"), Qt::Key_F4},
+         {QT_TRANSLATE_NOOP("vm::TPrintAllForm", "All Deals"), Qt::Key_F6}}};
     for (std::size_t i = 0; i < dealItems.size(); ++i) {
         whatDeals_[i] = Checkable(deals, tr(dealItems[i].first));
         whatDeals_[i]->setObjectName(QStringLiteral("MD%1").arg(i));
@@ -88,7 +93,7 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
     grid_ = new SheetView(this);
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->setSheet(&viewer_.Sheet());
-    grid_->OnCopyKey = [this] { messages_.show("Copying is not implemented"); };
+    grid_->OnCopyKey = [this] { messages_.show(tr("Copying is not implemented").toStdString()); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

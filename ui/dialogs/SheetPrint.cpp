@@ -1,5 +1,6 @@
 #include "ui/dialogs/SheetPrint.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -46,7 +47,7 @@ int SheetPrint::PrintGrid(const ViewerSheet& sheet, QPainter& painter, const std
         const QFontMetricsF fm(painter.font(), painter.device());
         painter.drawText(QPointF(margin, gap + fm.ascent()), title);
         painter.drawText(QPointF(ScreenToPrinterX(sheet.TotalWidth()), gap + fm.ascent()),
-                         QStringLiteral("Page ") + QString::number(page));
+                         QCoreApplication::translate("vm::SheetPrint", "Page %1").arg(page));
         painter.restore();
     };
 
@@ -95,7 +96,7 @@ bool SheetPrint::Print(const ViewerSheet& sheet, QPrinter& printer, const QStrin
     printer.setDocName(title);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        problem = QStringLiteral("The printer cannot be used.");
+        problem = QCoreApplication::translate("vm::SheetPrint", "The printer cannot be used.");
         return false;
     }
     // A printer may not print at the resolution asked for.
@@ -103,7 +104,7 @@ bool SheetPrint::Print(const ViewerSheet& sheet, QPrinter& printer, const QStrin
     if (scale > 0 && scale != 1) painter.scale(scale, scale);
     PrintGrid(sheet, painter, [&] { return printer.newPage(); }, title, gridFont);
     if (!painter.end()) {
-        problem = QStringLiteral("The pages could not be printed.");
+        problem = QCoreApplication::translate("vm::SheetPrint", "The pages could not be printed.");
         return false;
     }
     return true;

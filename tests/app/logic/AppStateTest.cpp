@@ -71,6 +71,25 @@ TEST(AppState, HandsTravelThroughTheOptionsFile) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST(AppState, AnOptionsFileThatIsALinkStaysALink) {
+    // Options kept with the user's other settings, linked into the data folder.
+    TempDir dir;
+    RecordingMessages messages;
+    AppState state(messages);
+    ASSERT_TRUE(state.SetDataFolder(dir.path().string()));
+    std::filesystem::create_directory(dir / "dotfiles");
+    std::ofstream(dir / "dotfiles" / "vellomar.ini") << "[Options]\nDeals=5\n";
+    std::filesystem::create_symlink(dir / "dotfiles" / "vellomar.ini", state.OptionsFile());
+
+    state.Run.NumDeals = 300;
+    ASSERT_TRUE(state.SaveOptionsFile(state.OptionsFile()));
+    EXPECT_TRUE(std::filesystem::is_symlink(state.OptionsFile()));
+    AppState other(messages);
+    ASSERT_TRUE(other.LoadOptionsFile(dir / "dotfiles" / "vellomar.ini"));
+    EXPECT_EQ(other.Run.NumDeals, 300);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 class RecordingControls : public OptionsControls {
 public:
     std::vector<std::string> calls;

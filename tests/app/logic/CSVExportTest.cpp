@@ -160,9 +160,9 @@ TEST(CSVBiddingRows, FieldsInHeaderOrderWithTheFilesNumberFormat) {
         ASSERT_EQ(fields.size(), 57u);
         file.StoreCSV(fields);
         const std::string s = separator;
-        const auto n = [point](std::string text) {
+        const auto n = [p = point](std::string text) {
             for (char& c : text)
-                if (c == '.') c = point;
+                if (c == '.') c = p;
             return text;
         };
         std::string expected = "7" + s + "\"N:AK.2.3.4 x\"" + s + "1~2~1~1" + s + "N-S" + s + "13" + s + n("13.45") +
@@ -254,7 +254,7 @@ protected:
         rows.push_back(row);
     }
 
-    LeadDealsSetup Setup() const { return {"E-W", LeadContractField(4, spade, East), spade}; }
+    LeadDealsSetup DealsSetup() const { return {"E-W", LeadContractField(4, spade, East), spade}; }
 
     test::RecordingMessages messages;
     test::TempDir dir;
@@ -277,19 +277,20 @@ TEST_F(CSVLeadFileTest, OneRowPerStoredDealInBothFormats) {
     const std::string north1Comma = "17,16.75,0.00,,,,,,,,17.0000,7.00,5,3";
     for (const auto& [separator, point] : {std::pair{std::string(","), '.'}, std::pair{std::string(";"), ','}}) {
         CSVExport file(CSVFormat{separator, point});
-        ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
+        ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, DealsSetup(), messages));
         const std::vector<std::string> lines = LinesOf(file.Text());
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0], LeadDealsHeader(separator));
         const std::string& s = separator;
         std::vector<std::string> f1 = {"1", std::string("\"") + kDeal1 + "\"", "1~3~1~2", "E-W"};
         std::vector<std::string> f2 = {"2", std::string("\"") + kDeal2 + "\"", "2~1~1~1", "E-W"};
-        const auto row = [&](const std::vector<std::string>& start, const std::string& north, const std::string& tail) {
+        const auto row = [&, p = point](const std::vector<std::string>& start, const std::string& north,
+                                        const std::string& tail) {
             std::string line;
             for (const std::string& f : start) line += f + s;
             std::string figures = north;
             // Written with "," and "." above: one pass so a new "," is not taken again.
-            for (char& c : figures) c = c == ',' ? s[0] : c == '.' ? point : c;
+            for (char& c : figures) c = c == ',' ? s[0] : c == '.' ? p : c;
             return line + figures + s + tail;
         };
         EXPECT_EQ(lines[1], row(f1, north1Comma, "4S_E" + s + "9" + s + "NS_100"));
@@ -302,7 +303,7 @@ TEST_F(CSVLeadFileTest, HostileTextsFromTheDatabaseStayInTheirFields) {
     Store(1, kDeal1, "1,\"2\";3\r\n=HYPERLINK(\"x\")", "9;", "NS 100");
     for (const std::string& s : {std::string(","), std::string(";")}) {
         CSVExport file(CSVFormat{s, s == ";" ? ',' : '.'});
-        ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
+        ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, DealsSetup(), messages));
         const std::string text = file.Text();
         EXPECT_NE(text.find(s + "\"1,\"\"2\"\";3\r\n=HYPERLINK(\"\"x\"\")\"" + s), std::string::npos) << text;
         EXPECT_NE(text.find(s == ";" ? ";\"9;\";" : ",9;,"), std::string::npos) << text;
@@ -311,7 +312,7 @@ TEST_F(CSVLeadFileTest, HostileTextsFromTheDatabaseStayInTheirFields) {
 
 TEST_F(CSVLeadFileTest, NoStoredRowsGivesTheHeaderOnly) {
     CSVExport file(CSVFormat{});
-    ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
+    ASSERT_TRUE(AddLeadDeals(file, db.get(), rows, DealsSetup(), messages));
     ExpectLines(LinesOf(file.Text()), {LeadDealsHeader(",")});
 }
 
@@ -319,14 +320,14 @@ TEST_F(CSVLeadFileTest, ADatabaseThatIsNotTheRunsIsReported) {
     Store(1, kDeal1, "1~1~1~1", "9", "NS 100");
     rows[0].deal = kDeal2;  // the run stored another deal under this ID
     CSVExport file(CSVFormat{});
-    EXPECT_FALSE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
+    EXPECT_FALSE(AddLeadDeals(file, db.get(), rows, DealsSetup(), messages));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].find("Deal 1 "), std::string::npos);
 
     messages.shown.clear();
     rows[0].id = 5;  // no such deal at all
     rows[0].deal = kDeal1;
-    EXPECT_FALSE(AddLeadDeals(file, db.get(), rows, Setup(), messages));
+    EXPECT_FALSE(AddLeadDeals(file, db.get(), rows, DealsSetup(), messages));
     EXPECT_FALSE(messages.shown.empty());
 }
 

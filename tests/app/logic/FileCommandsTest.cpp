@@ -216,6 +216,74 @@ TEST_F(FileCommandsTest, AnSQLFileIsOpenedAsItIsAndNeverRecomputed) {
     EXPECT_EQ(window.analyzeCalls, 1);
 }
 
+TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    state.BridgeINI.reset();
+    fs::create_directory(files / "media");
+    const std::string kept = (files / "media" / "kept.sql").string();
+    fs::copy_file(files / "example1.sql", kept);
+    // Dates in the old form: the file would need an upgrade.
+    {
+        SqliteDb raw;
+        raw.open(kept, false);
+        raw.exec("UPDATE Game SET Date='2019-03-17'");
+    }
+    fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string keptBytes = ReadFileBytes(kept);
+    window = FakeWindow{};
+    window.fromFile = &state.Run.FromFile;
+    messages.shown.clear();
+
+    ASSERT_TRUE(commands.ReadBridgeFile(kept)) << (messages.shown.empty() ? "" : messages.shown.front());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("cannot be changed"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[0].find(kept), std::string::npos) << messages.shown[0];
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(state.BridgeINI->FileName, "kept");
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(window.analyzeCalls, 1);
+    // The analyses write into the copy.
+    EXPECT_TRUE(state.BridgeINI->UpdateGameColumn(state.BridgeINI->FirstID, "Contract", "3N"));
+    EXPECT_TRUE(state.BridgeINI->Commit());
+
+    // The analysis (here a stand-in) enables the output menu.
+    state.Run.OutputMenuEnabled = true;
+    dialogs.names = {(files / "saved.sql").string()};
+    commands.SaveBridgeFileClick();
+    SqliteDb saved;
+    saved.open((files / "saved.sql").string(), false);
+    SqlStatement st(saved, "SELECT count(*), min(Date) FROM Game");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnInt64(0), 8);
+    EXPECT_EQ(st.columnText(1), "2019.03.17");
+
+    EXPECT_EQ(ReadFileBytes(kept), keptBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
+    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
+}
+
+TEST_F(FileCommandsTest, ABridgeFileOnReadOnlyMediaIsReadIntoTheWorkDatabase) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    fs::create_directory(files / "media");
+    const fs::path pbn = files / "media" / "example4.pbn";
+    fs::copy_file(dir / "endplay" / "example4.pbn", pbn);
+    fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    WriteFileReplacing(state.WorkDatabaseFile, "last run");
+
+    ASSERT_TRUE(commands.ReadBridgeFile(pbn.string())) << (messages.shown.empty() ? "" : messages.shown.front());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.shown[0].find("cannot be written"), std::string::npos) << messages.shown[0];
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(state.BridgeINI->FileName, "example4");
+    EXPECT_GT(openDeals(), 0);
+    EXPECT_EQ(window.analyzeCalls, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
+    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
+}
+
 // ---- a file that cannot be read ----
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheOpenDatabaseAsItWas) {

@@ -177,7 +177,7 @@ protected:
         ASSERT_TRUE(db->IsOpen());
     }
 
-    LeadRunSetup Setup(const std::string& south, int level, int strain, int deals) {
+    LeadRunSetup RunSetup(const std::string& south, int level, int strain, int deals) {
         LeadRunSetup s;
         s.level = level;
         s.strain = strain;
@@ -247,7 +247,7 @@ TEST_F(LeadAnalysisTest, FixedDealMatchesDirectSolve) {
     const std::string deal = "N:T9.KQ8.AKJ97.T98 KJ76.J97.6432.AJ AQ85.T632.T5.K74 432.A54.Q8.Q6532";
     const int level = 3, strain = NT, deals = 45;
     LeadAnalysis analysis(solver, messages);
-    analysis.Prepare(Setup("AQ85.T632.T5.K74", level, strain, deals));
+    analysis.Prepare(RunSetup("AQ85.T632.T5.K74", level, strain, deals));
     TestDeals hooks;
     hooks.fixed.assign(deals, Holdings(deal));
 
@@ -273,7 +273,7 @@ TEST_F(LeadAnalysisTest, FixedDealMatchesDirectSolve) {
 TEST_F(LeadAnalysisTest, RandomDealsReSolveAndReAggregate) {
     const int deals = 300, level = 4, strain = spade;
     LeadAnalysis analysis(solver, messages);
-    LeadRunSetup setup = Setup("K83.QJT92.A74.65", level, strain, deals);
+    LeadRunSetup setup = RunSetup("K83.QJT92.A74.65", level, strain, deals);
     setup.vul = VulEW;
     analysis.Prepare(setup);
     TestDeals hooks;
@@ -325,7 +325,7 @@ TEST_F(LeadAnalysisTest, RandomDealsReSolveAndReAggregate) {
 // Esc during the third batch: exactly the two solved batches count and stay stored.
 TEST_F(LeadAnalysisTest, EscInThirdBatchKeepsTwoBatches) {
     LeadAnalysis analysis(solver, messages);
-    LeadRunSetup setup = Setup("AKQ.JT9.8765.432", 3, NT, 100);
+    LeadRunSetup setup = RunSetup("AKQ.JT9.8765.432", 3, NT, 100);
     analysis.Prepare(setup);
     TestDeals hooks;
     hooks.south = setup.south;
@@ -353,7 +353,7 @@ TEST_F(LeadAnalysisTest, EscInThirdBatchKeepsTwoBatches) {
 // lists cards that are no lead; the batch is reported and neither counted nor stored.
 TEST_F(LeadAnalysisTest, ListedCardThatIsNoLeadIsAnInternalError) {
     LeadAnalysis analysis(solver, messages);
-    LeadRunSetup setup = Setup("AKQ.JT9.8765.432", 3, NT, 40);
+    LeadRunSetup setup = RunSetup("AKQ.JT9.8765.432", 3, NT, 40);
     analysis.Prepare(setup);
     TestDeals hooks;
     hooks.south = setup.south;
@@ -377,7 +377,7 @@ TEST_F(LeadAnalysisTest, ListedCardThatIsNoLeadIsAnInternalError) {
 // not counted and not stored; the batch before it stays.
 TEST_F(LeadAnalysisTest, RefusedBatchIsNeitherCountedNorStored) {
     LeadAnalysis analysis(solver, messages);
-    LeadRunSetup setup = Setup("AKQ.JT9.8765.432", 3, NT, 60);
+    LeadRunSetup setup = RunSetup("AKQ.JT9.8765.432", 3, NT, 60);
     analysis.Prepare(setup);
     TestDeals hooks;
     hooks.south = setup.south;
@@ -414,7 +414,7 @@ TEST_F(LeadAnalysisTest, BatchesSolvedAsideCountTheSameAndSpeakOnTheRunsThread) 
     for (bool aside : {false, true}) {
         db = std::make_unique<TBDB>((dir / (aside ? "aside.sql" : "inline.sql")).string(), false, messages);
         LeadAnalysis analysis(solver, messages);
-        LeadRunSetup setup = Setup("AKQ.JT9.8765.432", 3, NT, 50);
+        LeadRunSetup setup = RunSetup("AKQ.JT9.8765.432", 3, NT, 50);
         analysis.Prepare(setup);
         TestDeals hooks;
         hooks.south = setup.south;
@@ -431,7 +431,7 @@ TEST_F(LeadAnalysisTest, BatchesSolvedAsideCountTheSameAndSpeakOnTheRunsThread) 
     ThreadMessages told;
     db = std::make_unique<TBDB>((dir / "refused.sql").string(), false, messages);
     LeadAnalysis analysis(solver, told);
-    LeadRunSetup setup = Setup("AKQ.JT9.8765.432", 3, NT, 20);
+    LeadRunSetup setup = RunSetup("AKQ.JT9.8765.432", 3, NT, 20);
     analysis.Prepare(setup);
     TestDeals hooks;
     hooks.south = setup.south;
@@ -446,7 +446,7 @@ TEST_F(LeadAnalysisTest, BatchesSolvedAsideCountTheSameAndSpeakOnTheRunsThread) 
 TEST_F(LeadAnalysisTest, SolverNotLoadedStopsBeforeStoring) {
     SolverLink unloaded;
     LeadAnalysis analysis(unloaded, messages);
-    analysis.Prepare(Setup("AKQ.JT9.8765.432", 3, NT, 20));
+    analysis.Prepare(RunSetup("AKQ.JT9.8765.432", 3, NT, 20));
     TestDeals hooks;
     hooks.south = Hand("AKQ.JT9.8765.432");
     EXPECT_EQ(analysis.Run(hooks, *db, record), LeadRunEnd::SolverFailed);
@@ -459,7 +459,7 @@ TEST_F(LeadAnalysisTest, SolverNotLoadedStopsBeforeStoring) {
 TEST_F(LeadAnalysisTest, StoreFailureLeavesBatchUncounted) {
     db->Connection().exec("DROP TABLE Data");
     LeadAnalysis analysis(solver, messages);
-    analysis.Prepare(Setup("AKQ.JT9.8765.432", 3, NT, 20));
+    analysis.Prepare(RunSetup("AKQ.JT9.8765.432", 3, NT, 20));
     TestDeals hooks;
     hooks.south = Hand("AKQ.JT9.8765.432");
     EXPECT_EQ(analysis.Run(hooks, *db, record), LeadRunEnd::StoreFailed);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 
 #include "storage/DBUnit.h"
 #include "storage/SqliteDb.h"
@@ -31,6 +32,13 @@ SheetFormat Bold() {
     SheetFormat f;
     f.Bold = true;
     return f;
+}
+
+// The text with its "%1" replaced by the value.
+std::string Filled(std::string text, const std::string& value) {
+    const auto at = text.find("%1");
+    if (at == std::string::npos) return text + " " + value;
+    return text.replace(at, 2, value);
 }
 
 SheetFormat Sized(double size, bool bold = false, SheetHAlign align = SheetHAlign::Default) {
@@ -68,7 +76,7 @@ void HandViewer::Open(TBDB* database, const TFillRecord* currentDeal, const Hand
             SqlStatement query(database_->Connection(), "SELECT ID FROM Game ORDER BY ID");
             while (query.step()) ids_.push_back(query.columnType(0) == SQLITE_NULL ? "NULL" : query.columnText(0));
         } catch (const SqlError& e) {
-            messages_.show("The deals of " + database_->FileName + " cannot be read:\n" + e.what());
+            messages_.show(Filled(texts_.unreadableDatabase, database_->FileName) + "\n" + e.what());
             ids_.clear();
         }
     }
@@ -89,13 +97,13 @@ bool HandViewer::loadDeal(std::size_t index) {
 
 void HandViewer::reportUnreadable() {
     if (unreadable_.empty()) return;
-    std::string text = "These deals cannot be read and are not shown:\n";
+    std::string text = texts_.unreadableDeals + "\n";
     for (std::size_t i = 0; i < unreadable_.size() && i < kNamedDealsInMessage; ++i) {
         if (i > 0) text += ", ";
         text += unreadable_[i];
     }
     if (unreadable_.size() > kNamedDealsInMessage)
-        text += " and " + std::to_string(unreadable_.size() - kNamedDealsInMessage) + " more";
+        text += " " + Filled(texts_.andMore, std::to_string(unreadable_.size() - kNamedDealsInMessage));
     unreadable_.clear();
     messages_.show(text);
 }
@@ -198,7 +206,8 @@ int HandViewer::fillHand(int seat, int row, int col, bool header) {
         write(row, col, record_.ID + ":", id);
         SheetFormat dealer = Bold();
         dealer.Colour = kHeaderDealerColour;
-        write(row, col + 1, std::string(SeatLetter(record_.DealerSeat)) + " / " + VulText(record_.DealVul, texts_),
+        const std::array<const std::string*, 4> letters{&texts_.n, &texts_.e, &texts_.s, &texts_.w};
+        write(row, col + 1, *letters[static_cast<std::size_t>(record_.DealerSeat & 3)] + " / " + VulText(record_.DealVul, texts_),
               dealer);
         ++row;
     }

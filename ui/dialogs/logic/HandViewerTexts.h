@@ -26,6 +26,11 @@ struct HandViewerTexts {
     std::string e = "E";                 // sb_e
     std::string s = "S";                 // sb_s
     std::string w = "W";                 // sb_w
+    // The viewer's messages; %1 is the database's file name, the count of
+    // deals not named.
+    std::string unreadableDatabase = "The deals of %1 cannot be read:";
+    std::string unreadableDeals = "These deals cannot be read and are not shown:";
+    std::string andMore = "and %1 more";
     BridgeTexts bridge;
     // No trump as the user's language writes it (NoTrumpForLanguage).
     std::string noTrump = "NT";
