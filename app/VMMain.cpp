@@ -758,7 +758,13 @@ void TVMMainUnit::setAnalyzeEnabled(bool enabled) { runOptions_->analyzeButton()
 
 void TVMMainUnit::enableOutputMenu(bool enabled) { MenuEnable(enabled); }
 
-void TVMMainUnit::runStateChanged(bool) { updateCommands(); }
+void TVMMainUnit::runStateChanged(bool inProgress) {
+    updateCommands();
+    // A close asked for during a pass waits for its end; a close that comes
+    // while another pass has begun is put off again by closeEvent.
+    if (!inProgress && state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
 
 void TVMMainUnit::showProgress(int maximum) {
     QProgressBar* bar = runOptions_->progressBar();

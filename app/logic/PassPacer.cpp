@@ -19,6 +19,7 @@ PassPacer::PassPacer(RunWindow* window, RunState& run, std::chrono::milliseconds
 PassPacer::~PassPacer() {
     if (watched_ != nullptr && watched_->isOpen()) sqlite3_progress_handler(watched_->handle(), 0, nullptr, nullptr);
     --run_.PassDepth;
+    if (announced_) window_->runStateChanged(false);
 }
 
 void PassPacer::Watch(SqliteDb& db) {
@@ -38,6 +39,12 @@ int PassPacer::onProgress(void* pacer) {
 
 void PassPacer::pump(std::int64_t position) {
     if (window_ != nullptr) {
+        // A pass long enough to let events run holds the window's commands
+        // back as a run does, so that no click reaches the deals under it.
+        if (!announced_) {
+            announced_ = true;
+            window_->runStateChanged(true);
+        }
         window_->setProgress(static_cast<int>(std::clamp<std::int64_t>(position, 0, INT_MAX)));
         window_->processEvents();
     }

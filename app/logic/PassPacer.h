@@ -48,6 +48,7 @@ private:
     std::int64_t pumps_ = 0;
     std::int64_t position_ = 0;
     SqliteDb* watched_ = nullptr;
+    bool announced_ = false;  // the window was told that commands wait
 };
 
 }  // namespace vm

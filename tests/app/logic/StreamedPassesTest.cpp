@@ -257,7 +257,9 @@ TEST_F(StreamedPassesTest, AnalyzeStoresTheSameResults) {
 class CountingWindow : public test::QuietRunWindow {
 public:
     void processEvents() override { ++pumps; }
+    void runStateChanged(bool inProgress) override { stateChanges.push_back(inProgress); }
     int pumps = 0;
+    std::vector<bool> stateChanges;
 };
 
 TEST(PassPacer, LetsEventsRunOnlyAfterTheIntervalAndHoldsCommandsBack) {
@@ -272,13 +274,18 @@ TEST(PassPacer, LetsEventsRunOnlyAfterTheIntervalAndHoldsCommandsBack) {
         pacer.step(1);
         pacer.step(2);
         EXPECT_EQ(window.pumps, 2);
+        // The window greys its commands once, when events first run.
+        EXPECT_EQ(window.stateChanges, std::vector<bool>{true});
     }
+    EXPECT_EQ(window.stateChanges, (std::vector<bool>{true, false}));
     EXPECT_TRUE(state.CommandEnabled(RunCommand::OutputMenu));
     {
         PassPacer pacer(&window, state.Run, std::chrono::hours(1));
         for (int i = 0; i < 1000; ++i) pacer.step(i);
     }
     EXPECT_EQ(window.pumps, 2);
+    // A pass too short to let events run leaves the commands alone.
+    EXPECT_EQ(window.stateChanges.size(), 2u);
 }
 
 TEST(PassPacer, LetsEventsRunInsideOneLongStatement) {
