@@ -118,7 +118,9 @@ void ExpectBox(const TBidBox* box, int level, int strain, int declarer, int doub
     EXPECT_EQ(box->Trp(), strain);
     EXPECT_EQ(box->Dcl(), declarer);
     EXPECT_EQ(box->Code(), MakeContractCode(level, strain, doubled));
-    if (box->AllowX()) EXPECT_EQ(box->DoublingList()->currentIndex(), doubled);
+    if (box->AllowX()) {
+        EXPECT_EQ(box->DoublingList()->currentIndex(), doubled);
+    }
 }
 
 TEST_F(MainWindowOptionsTest, TheOptionsFileComesBackInTheControlsTheRunAndTheFile) {

@@ -88,10 +88,10 @@ TEST_F(HTMLGridTest, Unquote) {
 }
 
 TEST_F(HTMLGridTest, SpansThatAreNoDigitCountOne) {
-    for (const std::string& span : {"COLSPAN=x", "COLSPAN=\"", "colspan", "COLSPAN=0", "COLSPAN=-2",
-                                    "COLSPAN =       2", "COLSPAN=\"\"", "COLSPAN=\"3"}) {
+    for (const char* span : {"COLSPAN=x", "COLSPAN=\"", "colspan", "COLSPAN=0", "COLSPAN=-2",
+                            "COLSPAN =       2", "COLSPAN=\"\"", "COLSPAN=\"3"}) {
         SCOPED_TRACE(span);
-        ASSERT_EQ(grid.ParseHTMLTable("<tr><th " + span + ">A</th><th>B</th></tr><tr><td>1</td></tr>", messages), 1);
+        ASSERT_EQ(grid.ParseHTMLTable(std::string("<tr><th ") + span + ">A</th><th>B</th></tr><tr><td>1</td></tr>", messages), 1);
         EXPECT_EQ(grid.HtmlHeaders[0], "A");
         EXPECT_EQ(grid.HtmlHeaders[1], "B");
     }

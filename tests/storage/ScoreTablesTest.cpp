@@ -377,8 +377,12 @@ TEST_F(ScoreTablesTest, HTMLRowsGiveTheirOwnResultByTheirColumns) {
         ASSERT_TRUE(deal.DealValid);
         EXPECT_EQ(deal.PlayerNames, (tPlayerNames{"", "C", "Solo", "D"}));
         EXPECT_EQ(deal.Contract, c.contract);
-        if (!c.result.empty()) EXPECT_EQ(deal.Result, c.result);
-        if (!c.score.empty()) EXPECT_EQ(deal.Score, c.score);
+        if (!c.result.empty()) {
+            EXPECT_EQ(deal.Result, c.result);
+        }
+        if (!c.score.empty()) {
+            EXPECT_EQ(deal.Score, c.score);
+        }
         EXPECT_EQ(deal.ScorePercentage, c.percent);
     }
     EXPECT_TRUE(messages.shown.empty());
