@@ -34,6 +34,9 @@
 #include "app/logic/TrickTables.h"
 #include "engine/SolverLink.h"
 #include "storage/BridgeINIunit.h"
+#include "storage/LinImport.h"
+#include "storage/PBNReader.h"
+#include "storage/PBNWriter.h"
 #include "storage/ParResults.h"
 #include "tests/support/RandomDeal.h"
 
@@ -84,6 +87,18 @@ public:
     Clock::time_point last = Clock::now();
     double longest = 0;
     long pumps = 0;
+};
+
+// The former way of reading a PBN file: the whole file held as its lines.
+class WholeFileReaders : public vm::BridgeFileReaders {
+public:
+    bool ReadPBN(std::vector<std::string>& lines, vm::TFillRecord& deal, vm::TBridgeINI& target) override {
+        return vm::ReadPBN(lines, deal, target, "bench.pbn");
+    }
+    bool ImportLinLines(std::vector<std::string>& lines, vm::TBridgeINI& target, const std::string& date,
+                        vm::TFillRecord& deal, const std::string& fileName) override {
+        return vm::ImportLinLines(lines, target, date, deal, fileName);
+    }
 };
 
 struct Solved {
@@ -256,6 +271,30 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
     });
     if (!state.BridgeINI->IsOpen()) std::abort();
     Print("open the up-to-date .sql", n, nullptr, open);
+    {
+        // The database written as PBN by the program's writer, then read
+        // back: the whole file held as lines beside the file read line by
+        // line.
+        const fs::path pbn = folder / ("read-" + std::to_string(n) + ".pbn");
+        std::atomic<bool> cancel{false};
+        vm::TPBNWriter writer(cancel);
+        const Figure written = Measure(window, [&] {
+            if (!writer.WritePBN(*state.BridgeINI, pbn.string())) std::abort();
+        });
+        Print("write the deals as PBN", n, nullptr, written);
+        WholeFileReaders whole;
+        Figure read[2];
+        for (int m = 0; m < 2; ++m) {
+            vm::SeatHands hands = vm::MakeSeatHands();
+            read[m] = Measure(window, [&] {
+                vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr);
+                if (!db.IsOpen()) std::abort();
+            });
+            fs::remove(folder / ("read-" + std::to_string(n) + ".sql"));
+        }
+        Print("read the PBN file", n, &read[0], read[1]);
+        fs::remove(pbn);
+    }
     state.Run.DealCount = static_cast<int>(n);
     state.Run.NumDeals = static_cast<int>(n);
     state.Run.DealsReady = true;

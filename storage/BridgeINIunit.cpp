@@ -4,8 +4,10 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "engine/FileUtils.h"
+#include "engine/TextFileLines.h"
 #include "engine/TextUtils.h"
 #include "storage/LinImport.h"
 #include "storage/PBNReader.h"
@@ -134,9 +136,16 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
         Messages().show("Only .PBN, .LIN and .SQL files can be read.");
         return false;
     }
+    // A PBN file is read a line at a time; LIN files and the readers given
+    // from outside take the whole file's lines.
+    const bool streamed = pbn && readers_ == nullptr;
     std::vector<std::string> lines;
+    std::optional<TextFileLines> file;
     try {
-        lines = LoadTextAsUTF8(fileName);
+        if (streamed)
+            file.emplace(fileName);
+        else
+            lines = LoadTextAsUTF8(fileName);
     } catch (const FileError& e) {
         Messages().show(e.what());
         return false;
@@ -158,12 +167,18 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     CloseDatabase();
     Path = temp;
     bool ok = OpenDatabase();
-    if (ok && !lines.empty()) {
-        if (!pbn)
-            ok = ImportLinFile(fileName, lines, deal);
-        else
-            ok = readers_ != nullptr ? readers_->ReadPBN(lines, deal, *this) : ReadPBN(lines, deal, *this, fileName);
+    if (ok && streamed) {
+        try {
+            // An empty file gives an empty database.
+            if (!file->atEnd()) ok = ReadPBN(*file, deal, *this, fileName);
+        } catch (const FileError& e) {
+            Messages().show(e.what());
+            ok = false;
+        }
+    } else if (ok && !lines.empty()) {
+        ok = pbn ? readers_->ReadPBN(lines, deal, *this) : ImportLinFile(fileName, lines, deal);
     }
+    file.reset();
     lines.clear();
     if (ok) ok = Commit();
     return finishImport(temp, target, ok);

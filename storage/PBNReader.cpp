@@ -5,9 +5,11 @@
 #include <charconv>
 
 #include "engine/Bridge.h"
+#include "engine/TextFileLines.h"
 #include "engine/TextUtils.h"
 #include "storage/CommaText.h"
 #include "storage/PBNFormat.h"
+#include "storage/PBNLines.h"
 
 namespace vm {
 
@@ -16,11 +18,6 @@ namespace {
 // Bytes a line may start with that are not text: controls, blanks and the
 // stray continuation bytes a broken encoding leaves.
 bool isLeadingJunk(unsigned char c) { return c <= 32 || (c >= 128 && c <= 191); }
-
-bool preAt(const std::string& line, std::string_view tag) {
-    const std::size_t p = line.find(tag);
-    return p != std::string::npos && p < 3;
-}
 
 bool allCapitals(std::string_view name) {
     bool letter = false;
@@ -64,8 +61,20 @@ bool isScoreTag(std::string_view name) {
 }  // namespace
 
 bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName) {
+    std::size_t i = 0;
+    PBNLines text([&](std::string& line) {
+        if (i >= lines.size()) return false;
+        line = lines[i++];
+        return true;
+    });
     PBNReader reader(deal, target, reportName);
-    return reader.Read(lines);
+    return reader.Read(text);
+}
+
+bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName) {
+    PBNLines text([&](std::string& line) { return file.next(line); });
+    PBNReader reader(deal, target, reportName);
+    return reader.Read(text);
 }
 
 PBNReader::PBNReader(TFillRecord& deal, TBDB& target, std::string reportName)
@@ -84,16 +93,14 @@ void PBNReader::reportError(std::string_view message) {
                       "\r\nLook near line " + std::to_string(lineIndex_ + 1));
 }
 
-bool PBNReader::Read(std::vector<std::string>& lines) {
-    while (!lines.empty() && (TrimBlanks(lines.front()).empty() || preAt(lines.front(), "<pre>")))
-        lines.erase(lines.begin());
-    while (!lines.empty() && (TrimBlanks(lines.back()).empty() || preAt(lines.back(), "</pre>")))
-        lines.pop_back();
-    lines_ = &lines;
+bool PBNReader::Read(PBNLines& lines) {
     // Even a text of one line is a deal.
     startDeal();
-    for (lineIndex_ = 0; lineIndex_ < lines.size() && !failed_; ++lineIndex_) {
-        std::string line = lines[lineIndex_];
+    std::string line;
+    for (lineIndex_ = 0; !failed_ && lines.next(line); ++lineIndex_) {
+        const std::string* following = lines.peek();
+        const bool lastLine = following == nullptr;
+        nextBlankOrEnd_ = lastLine || isBlankLine(*following);
         currentLine_ = line;
         lineAborted_ = false;
         const bool blank = isBlankLine(line);
@@ -107,7 +114,7 @@ bool PBNReader::Read(std::vector<std::string>& lines) {
         if (state_ != psCommentBlock && blank) {
             // A blank line ends a game whatever stands before it; blank lines
             // between comments that precede any tag end nothing.
-            if (dealHasContent_ || dealHasTag_) endDeal(lineIndex_ + 1 == lines.size());
+            if (dealHasContent_ || dealHasTag_) endDeal(lastLine);
             continue;
         }
         if (!line.empty() && line[0] != '%') dealHasContent_ = true;

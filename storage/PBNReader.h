@@ -15,17 +15,23 @@
 
 namespace vm {
 
+class PBNLines;
+class TextFileLines;
+
 // Reads every line into target, deals numbered 1, 2, 3, ... in file order,
 // and leaves the last Game row written and the transaction committed.
 // reportName is the file named in error reports. False, after a message,
 // when the database failed or the text holds no PBN tag at all: what was
 // read is then not to be kept.
 bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName);
+// The same, reading the file a line at a time. Throws FileError when reading
+// the file fails.
+bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName);
 
 class PBNReader : private PBNSections {
 public:
     PBNReader(TFillRecord& deal, TBDB& target, std::string reportName);
-    bool Read(std::vector<std::string>& lines);
+    bool Read(PBNLines& lines);
 
     // At most this many error reports are shown.
     static constexpr std::size_t kShownErrors = 5;

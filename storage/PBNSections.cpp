@@ -248,8 +248,7 @@ bool PBNSections::playComplete() const {
     const std::size_t entries = sectionLines_.size() - 1;
     if (entries >= 52 || entries == 0) return true;
     if (sectionLines_.back()[0] == '*') return true;
-    if (lines_ == nullptr || lineIndex_ + 1 >= lines_->size()) return true;
-    return isBlankLine((*lines_)[lineIndex_ + 1]);
+    return nextBlankOrEnd_;
 }
 
 void PBNSections::endPlay() {

@@ -72,8 +72,10 @@ protected:
     std::vector<std::string> dealNags_;
     int cardsPlayed_ = 0;
     int expectedTableLines_ = 0;
-    const std::vector<std::string>* lines_ = nullptr;
+    // Of the line being read: its index in the text, and whether the text
+    // ends after it or goes on with a blank line.
     std::size_t lineIndex_ = 0;
+    bool nextBlankOrEnd_ = true;
 
 private:
     void addCall(const std::string& token);

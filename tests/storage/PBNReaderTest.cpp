@@ -231,6 +231,44 @@ TEST_F(PBNReaderTest, DamagedTextNeverBreaksTheReader) {
     }
 }
 
+TEST_F(PBNReaderTest, BlankLinesAroundTheTextAreSkippedHoweverMany) {
+    const std::string body = "[Board \"3\"]\n[Contract \"P\"]\n\n[Board \"4\"]\n[Play \"W\"]\nSK H3\n";
+    ASSERT_TRUE(import(body));
+    const Strings plain = messages.shown;
+    const std::string plainPlay = game(2, "Play");
+    messages.shown.clear();
+    std::string padded;
+    for (int i = 0; i < 200000; ++i) padded += i % 2 == 0 ? "\r\n" : " \r\n";
+    padded += "<pre>\r\n" + body + "</pre>\n";
+    for (int i = 0; i < 200000; ++i) padded += "\n";
+    ASSERT_TRUE(import(padded));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(2, "Board"), "4");
+    EXPECT_EQ(game(2, "Play"), plainPlay) << "the play ends with the text";
+    // Lines are counted from the first line of text.
+    EXPECT_EQ(messages.shown, plain);
+}
+
+TEST_F(PBNReaderTest, EveryDealOfALargeFileIsRead) {
+    const int count = 20000;
+    std::string text = "% PBN 2.1\r\n% EXPORT\r\n\r\n";
+    for (int i = 1; i <= count; ++i) {
+        text += "[Board \"" + std::to_string(i) + "\"]\r\n[Dealer \"N\"]\r\n[Deal \"" + kDeal +
+                "\"]\r\n[Declarer \"S\"]\r\n[Contract \"3NT\"]\r\n[Auction \"N\"]\r\n1NT Pass 3NT Pass\r\n"
+                "Pass Pass\r\n[Play \"W\"]\r\nSK H3 S4 S3\r\n";
+        if (i < count) text += "\r\n";
+    }
+    ASSERT_TRUE(import(text));
+    EXPECT_EQ(ids().size(), static_cast<std::size_t>(count));
+    for (int id : {1, count / 2, count}) {
+        EXPECT_EQ(game(id, "Board"), std::to_string(id));
+        EXPECT_EQ(game(id, "Deal"), kDeal);
+        for (const char* column : {"Contract", "Auction", "Play"}) EXPECT_EQ(game(id, column), game(1, column)) << id;
+    }
+    EXPECT_NE(game(count, "Play"), "?");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // ---- real files, read in place ----
 
 class RealPBNFiles : public test::PBNImportTest {

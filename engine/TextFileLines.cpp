@@ -1,0 +1,138 @@
+#include "engine/TextFileLines.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+TextFileLines::TextFileLines(const std::filesystem::path& fileName) : fileName_(fileName) {
+    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw FileError("Cannot open file \"" + fileName.string() + "\": " + std::strerror(errno) + ".");
+    // Whether the whole file is UTF-8 decides how every line is read. A
+    // sequence cut by a chunk's end is checked with the next chunk: the tail
+    // from the last byte that starts a sequence is carried over.
+    std::string carry;
+    std::array<char, kChunk> chunk;
+    bool first = true;
+    bool valid = true;
+    bool bom = false;
+    for (;;) {
+        const ssize_t got = ::read(fd_, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail("read", errno);
+        if (got == 0) break;
+        carry.append(chunk.data(), static_cast<std::size_t>(got));
+        if (first) {
+            if (carry.size() < 3) continue;
+            first = false;
+            if (carry.starts_with("\xEF\xBB\xBF")) {
+                bom = true;
+                break;
+            }
+        }
+        if (!valid) continue;
+        std::size_t cut = carry.size();
+        for (std::size_t back = 1; back <= 4 && back <= carry.size(); ++back) {
+            if (!isContinuation(carry[carry.size() - back])) {
+                cut = carry.size() - back;
+                break;
+            }
+        }
+        if (!IsValidUTF8(std::string_view(carry).substr(0, cut))) {
+            valid = false;
+            break;
+        }
+        carry.erase(0, cut);
+    }
+    if (!bom && valid) valid = IsValidUTF8(carry);
+    windows1252_ = !bom && !valid;
+    if (::lseek(fd_, bom ? 3 : 0, SEEK_SET) < 0) fail("read", errno);
+}
+
+TextFileLines::~TextFileLines() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void TextFileLines::fail(const char* what, int error) {
+    // The constructor may throw from here: no destructor closes the file then.
+    ::close(fd_);
+    fd_ = -1;
+    throw FileError(std::string("Cannot ") + what + " file \"" + fileName_.string() + "\": " + std::strerror(error) +
+                    ".");
+}
+
+void TextFileLines::compact() {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+}
+
+bool TextFileLines::fill() {
+    if (eof_) return false;
+    std::array<char, kChunk> chunk;
+    for (;;) {
+        const ssize_t got = ::read(fd_, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail("read", errno);
+        if (got == 0) {
+            eof_ = true;
+            return false;
+        }
+        buffer_.append(chunk.data(), static_cast<std::size_t>(got));
+        return true;
+    }
+}
+
+bool TextFileLines::atEnd() {
+    if (pos_ < buffer_.size()) return false;
+    compact();
+    return !fill();
+}
+
+bool TextFileLines::next(std::string& line) {
+    if (atEnd()) return false;
+    std::size_t end = buffer_.find_first_of("\r\n", pos_);
+    if (end == std::string::npos) {
+        compact();
+        while (end == std::string::npos) {
+            const std::size_t from = buffer_.size();
+            if (!fill()) break;
+            end = buffer_.find_first_of("\r\n", from);
+        }
+    }
+    // A CR at the buffer's end may be the first half of CR LF.
+    if (end != std::string::npos && buffer_[end] == '\r' && end + 1 == buffer_.size()) {
+        end -= pos_;
+        compact();
+        fill();
+    }
+    const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+    const std::string_view text = std::string_view(buffer_).substr(pos_, stop - pos_);
+    if (windows1252_)
+        line = Windows1252ToUTF8(text);
+    else
+        line.assign(text);
+    if (end == std::string::npos) {
+        pos_ = buffer_.size();
+    } else {
+        pos_ = end + 1;
+        if (buffer_[end] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+    }
+    return true;
+}
+
+}  // namespace vm

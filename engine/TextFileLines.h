@@ -1,0 +1,41 @@
+#pragma once
+// The lines of a text file one at a time, as LoadTextAsUTF8 gives them all at
+// once: UTF-8 (with or without byte-order mark) as it is, anything else read
+// as Windows-1252; lines end at CR LF, LF or CR, and a last line break adds no
+// empty line. Only a small buffer is held, whatever the file's size; the
+// encoding is settled by a first pass over the file when it is opened.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace vm {
+
+class TextFileLines {
+public:
+    // Throws FileError (engine/FileUtils.h) when the file cannot be read.
+    explicit TextFileLines(const std::filesystem::path& fileName);
+    ~TextFileLines();
+    TextFileLines(const TextFileLines&) = delete;
+    TextFileLines& operator=(const TextFileLines&) = delete;
+
+    // The next line into line; false at the end of the file. Throws FileError
+    // when reading fails.
+    bool next(std::string& line);
+    // Whether no line is left.
+    bool atEnd();
+
+private:
+    // fill appends to the buffer; compact drops the lines already given.
+    bool fill();
+    void compact();
+    [[noreturn]] void fail(const char* what, int error);
+
+    std::filesystem::path fileName_;
+    int fd_ = -1;
+    bool windows1252_ = false;
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    bool eof_ = false;
+};
+
+}  // namespace vm
