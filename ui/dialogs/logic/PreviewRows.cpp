@@ -198,7 +198,9 @@ bool ReadPreviewDeals(PreviewSource& source, int seat, std::vector<PreviewDeal>&
                 continue;
             }
             record.Deal.assign(query.columnView(1));
-            if (!record.IsCompleteDeal()) {
+            // An ID stored as text that reads as a number finds no deal when
+            // looked up by that number: it is no whole deal to show.
+            if (query.columnType(0) != SQLITE_INTEGER || !record.IsCompleteDeal()) {
                 incomplete.push_back(deal.ID);
                 continue;
             }
