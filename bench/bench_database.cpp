@@ -40,6 +40,14 @@
 #include "storage/ParResults.h"
 #include "tests/support/RandomDeal.h"
 
+#ifdef VM_BENCH_PREVIEW
+#include <QApplication>
+
+#include "ui/controls/BridgeGrid.h"
+#include "ui/dialogs/PreVueUnit.h"
+#include "ui/dialogs/logic/PreviewRows.h"
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -253,6 +261,54 @@ void BuildDatabase(const fs::path& file, std::size_t n, const std::vector<Solved
     if (!db.Commit()) std::abort();
 }
 
+#ifdef VM_BENCH_PREVIEW
+// Opening the deal preview on all four hands: the former way, an item per
+// cell filled from rows of texts read deal by deal, beside the window as it
+// is (compact rows read in one query). "left" is the resident memory the closed preview still holds.
+void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
+    vm::PreviewContext context;
+    context.Database = state.BridgeINI.get();
+    context.Conditions = &state.Conditions;
+    context.Adjustments = &state.Opts.Adjustments;
+    context.Texts = state.Texts;
+    double left[2] = {0, 0};
+    Figure f[2];
+    // The window first: the former way leaves memory behind that would
+    // hide the window's own.
+    {
+        const double start = RssMB();
+        vm::TPreVueForm form;
+        vm::PreviewSettings settings;
+        f[1] = Measure(window, [&] { form.Begin(context, settings); });
+        if (form.DealRowCount() != static_cast<int>(n) + 1) std::abort();
+        form.reject();
+        left[1] = RssMB() - start;
+    }
+    {
+        const double start = RssMB();
+        auto grid = std::make_unique<vm::TBridgeGrid>();
+        grid->SetColCount(vm::kAllHandsColumns);
+        grid->SetFixedRows(1);
+        f[0] = Measure(window, [&] {
+            std::vector<vm::PreviewRow> rows;
+            vm::PreviewSource source{*state.BridgeINI, state.Conditions, state.Opts.Adjustments};
+            if (!vm::ReadPreviewRows(source, vm::kPreviewAllHands, rows)) std::abort();
+            grid->SetRowCount(static_cast<int>(rows.size()) + 1);
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+                for (int c = 0; c < vm::kAllHandsColumns; ++c)
+                    grid->SetCells(c, r + 1, QString::fromStdString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            grid->SortByColumn(0, -1, 0);
+            grid->FitColumns();
+        });
+        grid.reset();
+        left[0] = RssMB() - start;
+    }
+    Print("Preview Deals, all hands", n, &f[0], f[1]);
+    std::printf("%-34s %7zu  old %7.1f MB left after closing   new %7.1f MB\n", "  held after the preview closes", n,
+                left[0], left[1]);
+}
+#endif
+
 void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& folder) {
     const fs::path file = folder / ("bidding-" + std::to_string(n) + ".sql");
     {
@@ -356,6 +412,9 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
               std::vector<vm::AcceptDeal> deals;
               if (!accept.ReadDeals(deals)) std::abort();
           }));
+#ifdef VM_BENCH_PREVIEW
+    PreviewFigures(state, window, n);
+#endif
     state.BridgeINI.reset();
     fs::remove(file);
 }
@@ -363,6 +422,11 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef VM_BENCH_PREVIEW
+    // The preview's window is built, never shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#endif
     std::vector<std::size_t> sizes{1000, 10000, 100000};
     if (argc > 1) {
         sizes.clear();

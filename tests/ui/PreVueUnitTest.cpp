@@ -12,6 +12,7 @@
 #include "support/TestData.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/PreviewModel.h"
 
 namespace vm {
 namespace {
@@ -261,6 +262,11 @@ TEST_F(PreVueFormTest, ReturnClosesAndHandsBackTheSettings) {
     });
     form.Preview(context, settings);
     EXPECT_EQ(form.result(), QDialog::Accepted);
+    // Closed, the window holds no deals.
+    EXPECT_EQ(form.GridAll()->RowCount(), 1);
+    EXPECT_EQ(form.GridOne()->RowCount(), 1);
+    EXPECT_EQ(form.ModelAll()->rowCount(), 0);
+    EXPECT_EQ(form.ModelOne()->rowCount(), 0);
     EXPECT_EQ(settings.PreviewHand, East);
     EXPECT_EQ(settings.PreviewSort, 1);
     EXPECT_EQ(settings.PreviewCol, 0);

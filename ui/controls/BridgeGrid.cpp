@@ -134,7 +134,21 @@ QTableWidgetItem* TBridgeGrid::cellItem(int col, int row, bool create) const {
     return it;
 }
 
+void TBridgeGrid::SetSource(TGridSource* source) {
+    if (source_ == nullptr) {
+        // Items of the rows the source takes over would only hide behind it.
+        clearContents();
+    }
+    source_ = source;
+    SetRowCount(fixedRows_ + (source_ ? source_->DataRows() : 0));
+    viewport()->update();
+}
+
 QString TBridgeGrid::Cells(int col, int row) const {
+    if (source_ && row >= fixedRows_) {
+        if (col < 0 || col >= columnCount() || row >= RowCount()) return QString();
+        return source_->Text(col, row - fixedRows_);
+    }
     const QTableWidgetItem* it = cellItem(col, row, false);
     return it ? it->text() : QString();
 }
@@ -200,18 +214,28 @@ void TBridgeGrid::SortByColumn(int col, int fromRow, int toRow) {
     }
     if (last > first) {
         std::vector<QString> texts;
+        texts.reserve(static_cast<std::size_t>(last - first + 1));
         for (int r = first; r <= last; ++r) {
+            if (source_) {
+                texts.push_back(source_->Text(col, r));
+                continue;
+            }
             const QTableWidgetItem* it = item(r, col);
             texts.push_back(it ? it->text() : QString());
         }
         const std::vector<int> order = SortOrder(SortKind, SortDescending == 1, texts);
-        const int cols = columnCount();
-        std::vector<std::vector<QTableWidgetItem*>> rows(order.size());
-        for (std::size_t k = 0; k < order.size(); ++k)
-            for (int c = 0; c < cols; ++c) rows[k].push_back(takeItem(first + static_cast<int>(k), c));
-        for (std::size_t k = 0; k < order.size(); ++k)
-            for (int c = 0; c < cols; ++c)
-                setItem(first + static_cast<int>(k), c, rows[static_cast<std::size_t>(order[k])][static_cast<std::size_t>(c)]);
+        if (source_) {
+            source_->Reorder(first, order);
+        } else {
+            const int cols = columnCount();
+            std::vector<std::vector<QTableWidgetItem*>> rows(order.size());
+            for (std::size_t k = 0; k < order.size(); ++k)
+                for (int c = 0; c < cols; ++c) rows[k].push_back(takeItem(first + static_cast<int>(k), c));
+            for (std::size_t k = 0; k < order.size(); ++k)
+                for (int c = 0; c < cols; ++c)
+                    setItem(first + static_cast<int>(k), c,
+                            rows[static_cast<std::size_t>(order[k])][static_cast<std::size_t>(c)]);
+        }
     }
     if (OnEndSort) OnEndSort(*this, col);
     SortDescending = 1 - SortDescending;

@@ -19,6 +19,19 @@ namespace vm {
 
 class BridgeGridHeader;
 
+// Data rows an owner keeps itself, for grids too long for an item per cell.
+// The grid reads each cell's text when it draws, measures or sorts it, and
+// hands a sort's order back to be applied.
+class TGridSource {
+public:
+    virtual ~TGridSource() = default;
+    virtual int DataRows() const = 0;
+    // `row` counts data rows from 0.
+    virtual QString Text(int col, int row) const = 0;
+    // Data rows first.. take the rows order[0], order[1], ... (relative to first).
+    virtual void Reorder(int first, const std::vector<int>& order) = 0;
+};
+
 // An optional column definition: title look and the column's own font.
 struct TGridColumn {
     QFont TitleFont;
@@ -48,6 +61,11 @@ public:
     void SetFixedRows(int rows);
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);
+    // Shows the source's rows below the title row instead of items (none:
+    // back to items). The source outlives its use; call again when its row
+    // count changes.
+    void SetSource(TGridSource* source);
+    TGridSource* Source() const { return source_; }
 
     // Events of the owner.
     TFormatDrawCellEvent OnGetCellFormat;
@@ -91,6 +109,7 @@ public:
 private:
     QTableWidgetItem* cellItem(int col, int row, bool create) const;
     int fixedRows_ = 1;
+    TGridSource* source_ = nullptr;
     BridgeGridHeader* header_;
 };
 

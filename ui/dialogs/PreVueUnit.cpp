@@ -14,6 +14,7 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/CellSort.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/PreviewModel.h"
 
 namespace vm {
 
@@ -45,6 +46,8 @@ TPreVueForm::TPreVueForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PreVueForm"));
     setWindowTitle(tr("Preview Deals"));
     resize(926, 618);
+    modelAll_ = new TPreviewModel(this);
+    modelOne_ = new TPreviewModel(this);
 
     gridAll_ = makeGrid("GridAll", kAllHandsColumns, 12);
     gridOne_ = makeGrid("GridOne", kOneHandColumns, 13);
@@ -172,21 +175,19 @@ void TPreVueForm::fillGrid(TBridgeGrid& grid, const PreviewRow& titles, int seat
     TBridgeGrid& other = &grid == gridAll_ ? *gridOne_ : *gridAll_;
     other.hide();
     grid.show();
-    std::vector<PreviewRow> rows;
+    TPreviewModel* model = &grid == gridAll_ ? modelAll_ : modelOne_;
     if (context_.Database != nullptr && context_.Database->IsOpen() && context_.Conditions != nullptr &&
         context_.Adjustments != nullptr) {
         PreviewSource source{*context_.Database, *context_.Conditions, *context_.Adjustments};
-        ReadPreviewRows(source, seat, rows);
+        model->Read(&source, seat);
+    } else {
+        model->Read(nullptr, seat);
     }
-    rowCount_ = static_cast<int>(rows.size()) + 1;
+    rowCount_ = model->DataRows() + 1;
     grid.setUpdatesEnabled(false);
-    grid.SetRowCount(rowCount_);
     for (int c = 0; c < static_cast<int>(titles.size()); ++c)
         grid.SetCells(c, 0, Q(titles[static_cast<std::size_t>(c)]));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const PreviewRow& row = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < static_cast<int>(row.size()); ++c) grid.SetCells(c, r + 1, Q(row[static_cast<std::size_t>(c)]));
-    }
+    grid.SetSource(model);
     grid.setUpdatesEnabled(true);
     grid.FitColumns();
 }
@@ -209,7 +210,7 @@ void TPreVueForm::GridHeaderClick(TBridgeGrid& sender, int index) {
         grid.SortKind = checkedItem(sortButtons_, 0) == 0 ? SortCardsByLength : SortCards;
     grid.SortDescending = settings_.PreviewUp ? 0 : 1;
     grid.SortByColumn(index, -1, 0);
-    for (int i = 1; i < grid.RowCount(); ++i) grid.SetCells(1, i, QString::number(i));
+    // The sequence column numbers the rows by their place, sorted or not.
     grid.FitColumns();
     settings_.PreviewUp = !settings_.PreviewUp;
 }
@@ -269,6 +270,12 @@ void TPreVueForm::resizeEvent(QResizeEvent* event) {
 
 void TPreVueForm::done(int result) {
     if (!closed_) FormClose();
+    // A closed preview keeps nothing of the deals.
+    gridAll_->SetSource(nullptr);
+    gridOne_->SetSource(nullptr);
+    modelAll_->Release();
+    modelOne_->Release();
+    rowCount_ = 1;
     QDialog::done(result);
 }
 

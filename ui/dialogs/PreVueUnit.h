@@ -22,6 +22,7 @@ namespace vm {
 class TBDB;
 class TBridgeGrid;
 class TPanelButton;
+class TPreviewModel;
 
 // The options the preview reads and writes (kept in the options file).
 struct PreviewSettings {
@@ -74,6 +75,8 @@ public:
     QGroupBox* ShowBox() const { return showBox_; }
     TPanelButton* ReturnBtn() const { return returnBtn_; }
     int DealRowCount() const { return rowCount_; }
+    TPreviewModel* ModelAll() const { return modelAll_; }
+    TPreviewModel* ModelOne() const { return modelOne_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,6 +96,9 @@ private:
     bool ready_ = false;
     bool closed_ = true;
 
+    // The deals of each grid, held while the window is open.
+    TPreviewModel* modelAll_ = nullptr;
+    TPreviewModel* modelOne_ = nullptr;
     TBridgeGrid* gridAll_ = nullptr;
     TBridgeGrid* gridOne_ = nullptr;
     QWidget* panel_ = nullptr;

@@ -3,6 +3,8 @@
 // either all four hands suit by suit or one seat's hand with its
 // evaluations. Plain C++ so that the rows can be built and checked without
 // a window.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,5 +78,28 @@ struct PreviewSource {
 // after the reading. False, after a message, when the database cannot be
 // read; the rows read so far are kept.
 bool ReadPreviewRows(PreviewSource& source, int seat, std::vector<PreviewRow>& rows);
+
+// One deal of the preview held compactly: its texts are made when a cell is
+// drawn or sorted, so that a database of 100,000 deals costs a few megabytes
+// rather than an object per cell.
+struct PreviewDeal {
+    std::string ID;  // as stored; "NULL" for none
+    bool Shown = false;  // false: the row shows its ID and number only
+    std::array<Holding, 16> Holdings{};  // seat * 4 + suit
+    // The evaluations of the seat shown alone.
+    int HCP = 0;
+    int ShapeCode = 0;
+    double TotalPoints = 0;
+    double KnR = 0;
+    double Losers = 0;
+};
+
+// The text of one cell of a compact row as ReadPreviewRows makes it; column
+// 1, the sequence number, is the row's place: `position` counts from 0.
+std::string PreviewCellText(const PreviewDeal& deal, int seat, int col, int position);
+
+// As ReadPreviewRows, into compact rows, with one query streamed over the
+// deals (each deal's "PatNo" value read with it).
+bool ReadPreviewDeals(PreviewSource& source, int seat, std::vector<PreviewDeal>& deals);
 
 }  // namespace vm

@@ -213,5 +213,38 @@ TEST_F(PreviewRowsTest, LongListsOfBadDealsAreShortened) {
     EXPECT_NE(msgs.shown[0].find("19, 20 and 5 more"), std::string::npos) << msgs.shown[0];
 }
 
+// The compact rows, streamed, must show what the row-by-row reading shows:
+// every cell and every message, for all hands and each seat, with patterns,
+// an unreadable pattern value, an incomplete deal and IDs that are no number.
+TEST_F(PreviewRowsTest, CompactRowsShowTheSameCellsAndMessages) {
+    conditions[North].PatternCount = 2;
+    conditions[North].Patterns[0].DistTrump = heart;
+    conditions[North].Patterns[1].DummyPts = false;
+    conditions[East].PatternCount = 1;
+    conditions[East].Patterns[0].DistTrump = spade;
+    for (int k = 0; k < 4; ++k) store(std::to_string(k + 1), RotatedDeal(k), k == 0 ? "" : std::to_string(k % 2) + "~0~1~2");
+    store("5", RotatedDeal(3), "x~1~1~1");
+    std::string broken = RotatedDeal(1);
+    broken.replace(2, kHands[1].size(), "...");
+    store("6", broken);
+    db.Connection().exec("INSERT INTO Game(ID, Deal) VALUES('abc', 'N:')");
+    db.Connection().exec("INSERT INTO Game(ID, Deal) VALUES(NULL, 'N:')");
+    for (int seat : {kPreviewAllHands, int{North}, int{East}, int{South}, int{West}}) {
+        msgs.shown.clear();
+        const std::vector<PreviewRow> rows = read(seat);
+        const std::vector<std::string> rowMessages = msgs.shown;
+        msgs.shown.clear();
+        PreviewSource source{db, conditions, adjustments};
+        std::vector<PreviewDeal> deals;
+        EXPECT_TRUE(ReadPreviewDeals(source, seat, deals));
+        EXPECT_EQ(msgs.shown, rowMessages) << seat;
+        ASSERT_EQ(deals.size(), rows.size()) << seat;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                EXPECT_EQ(PreviewCellText(deals[r], seat, static_cast<int>(c), static_cast<int>(r)), rows[r][c])
+                    << seat << " " << r << " " << c;
+    }
+}
+
 }  // namespace
 }  // namespace vm
