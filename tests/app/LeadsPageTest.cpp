@@ -1,3 +1,4 @@
+#include "logic/AppTestSupport.h"
 #include "app/LeadsPage.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +24,8 @@
 namespace vm {
 namespace {
 
-struct GameRow {
-    std::string deal, lead, event, north, patNo;
-};
-
-std::vector<GameRow> Rows(const std::string& file) {
-    SqliteDb db;
-    db.open(file, false);
-    SqlStatement st(db,
-                    "SELECT Deal, Lead, Event, North, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Key = 'PatNo') "
-                    "FROM Game ORDER BY ID");
-    std::vector<GameRow> rows;
-    while (st.step())
-        rows.push_back({st.columnText(0), st.columnText(1), st.columnText(2), st.columnText(3), st.columnText(4)});
-    return rows;
-}
+using test::GameRow;
+using test::Rows;
 
 // From the window: "Create Deals" on the "Opening Leads" page fills the lead
 // grid and the work database.

@@ -1,4 +1,5 @@
 #include "ui/dialogs/PreVueUnit.h"
+#include "ui/controls/BusyCursor.h"
 
 #include <algorithm>
 
@@ -28,15 +29,6 @@ constexpr int kPanelHeight = 60;
 constexpr int kPanelMargin = 8;
 
 const char* const kSortHint = QT_TRANSLATE_NOOP("vm::TPreVueForm", "Click columm header to sort.");
-
-// Shows the busy cursor for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

@@ -1,4 +1,5 @@
 #include "ui/dialogs/PrintAllForm.h"
+#include "ui/controls/BusyCursor.h"
 
 #include <algorithm>
 
@@ -21,15 +22,6 @@ namespace vm {
 namespace {
 
 const char* const kCaption = QT_TRANSLATE_NOOP("vm::TPrintAllForm", "View Hands");
-
-// Shows the busy cursor for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QAction* Checkable(QMenu* menu, const QString& caption) {
     QAction* a = menu->addAction(caption);

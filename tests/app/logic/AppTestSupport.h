@@ -15,6 +15,7 @@
 #include "engine/UserMessages.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/FillUnit.h"
+#include "storage/SqliteDb.h"
 
 namespace vm::test {
 
@@ -66,6 +67,23 @@ inline void WriteDeals(TBridgeINI& db, UserMessages& messages, std::span<const c
         ASSERT_TRUE(db.WriteGameRow(std::to_string(++id), record, true));
     }
     ASSERT_TRUE(db.Commit());
+}
+
+// The columns a run writes for each deal of a database file, in ID order.
+struct GameRow {
+    std::string deal, lead, event, north, patNo;
+};
+
+inline std::vector<GameRow> Rows(const std::string& file) {
+    SqliteDb db;
+    db.open(file, false);
+    SqlStatement st(db,
+                    "SELECT Deal, Lead, Event, North, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Key = 'PatNo') "
+                    "FROM Game ORDER BY ID");
+    std::vector<GameRow> rows;
+    while (st.step())
+        rows.push_back({st.columnText(0), st.columnText(1), st.columnText(2), st.columnText(3), st.columnText(4)});
+    return rows;
 }
 
 }  // namespace vm::test

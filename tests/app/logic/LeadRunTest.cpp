@@ -18,6 +18,9 @@
 namespace vm {
 namespace {
 
+using test::GameRow;
+using test::Rows;
+
 // A window without widgets whose lead page is the lead run: the run
 // controller reaches the analysis through getBestLeads as in the program.
 class LeadWindow : public test::QuietRunWindow {
@@ -46,22 +49,6 @@ private:
     AppState& state_;
     LeadRun& leads_;
 };
-
-struct GameRow {
-    std::string deal, lead, event, north, patNo;
-};
-
-std::vector<GameRow> Rows(const std::string& file) {
-    SqliteDb db;
-    db.open(file, false);
-    SqlStatement st(db,
-                    "SELECT Deal, Lead, Event, North, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Key = 'PatNo') "
-                    "FROM Game ORDER BY ID");
-    std::vector<GameRow> rows;
-    while (st.step())
-        rows.push_back({st.columnText(0), st.columnText(1), st.columnText(2), st.columnText(3), st.columnText(4)});
-    return rows;
-}
 
 class LeadRunTest : public ::testing::Test {
 protected:
