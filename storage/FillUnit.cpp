@@ -131,6 +131,10 @@ void TFillRecord::ReadOptimumFields() {
         OptimumScore.clear();
         ParDeclarer = DealerSeat;
         ParContractCode = kPassCode;
+        // No par known: the figures measured against par must not take the
+        // par of the deal loaded before.
+        ParScore = 0;
+        ParTricks = 6;
         return;
     }
     ParScore = RoundedScore(OptimumScore);

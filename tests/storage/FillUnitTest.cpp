@@ -139,7 +139,8 @@ TEST_F(FillUnitTest, OptimumFields) {
     };
     for (const Case& c : cases) {
         rec.DealerSeat = East;
-        rec.ParTricks = 6;
+        rec.ParTricks = 11;
+        rec.ParScore = 650;
         rec.OptimumResult = c.result;
         rec.OptimumScore = "NS 420";
         rec.OptimumResultTable = c.table;
@@ -147,10 +148,9 @@ TEST_F(FillUnitTest, OptimumFields) {
         rec.ReadOptimumFields();
         EXPECT_EQ(rec.ParText, c.parText) << c.result;
         EXPECT_EQ(rec.ParContractCode, c.code) << c.result;
-        if (std::string(c.result).size() >= 4) {
-            EXPECT_EQ(rec.ParTricks, c.tricks) << c.result;
-            EXPECT_EQ(rec.ParScore, 420) << c.result;
-        }
+        EXPECT_EQ(rec.ParTricks, c.tricks) << c.result;
+        // Without a par, nothing of the deal read before stays.
+        EXPECT_EQ(rec.ParScore, std::string(c.result).size() >= 4 ? 420 : 0) << c.result;
         EXPECT_EQ(rec.ParDeclarer, c.declarer) << c.result;
     }
     EXPECT_TRUE(msgs.shown.empty());
