@@ -81,6 +81,27 @@ TEST_F(MainWindowPreviewTest, PreviewsTheDealsOfTheLastRun) {
     ASSERT_NE(window->previewForm(), nullptr);
     EXPECT_FALSE(window->previewForm()->isVisible());
     EXPECT_TRUE(messages.shown.empty());
+
+    // Closed, the window holds no rows; opened again it shows them all, in
+    // the hand it was left on, and sorts on a header click.
+    EXPECT_EQ(window->previewForm()->GridAll()->RowCount(), 1);
+    EXPECT_EQ(window->previewForm()->GridOne()->RowCount(), 1);
+    std::vector<QString> again;
+    QString firstID, lastID;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TPreVueForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->GridAll()->isHidden());
+        for (int r = 1; r < form->GridOne()->RowCount(); ++r) again.push_back(form->GridOne()->Cells(6, r));
+        form->GridOne()->OnHeaderClick(*form->GridOne(), 0);
+        firstID = form->GridOne()->Cells(0, 1);
+        lastID = form->GridOne()->Cells(0, form->GridOne()->RowCount() - 1);
+        QTest::mouseClick(form->ReturnBtn(), Qt::LeftButton);
+    });
+    item->trigger();
+    EXPECT_EQ(again, southHCP);
+    EXPECT_NE(firstID, lastID);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

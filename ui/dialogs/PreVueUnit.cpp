@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -16,6 +17,10 @@
 #include "ui/controls/CellSort.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/dialogs/PreviewModel.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vm {
 
@@ -130,6 +135,28 @@ void TPreVueForm::Preview(const PreviewContext& context, PreviewSettings& settin
     Begin(context, settings);
     exec();
     settings = settings_;
+    FreeRows();
+}
+
+void TPreVueForm::FreeRows() {
+    // A table widget keeps room for the most rows it ever had: grids made
+    // anew give the room of a large database back.
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    const auto renew = [&](TBridgeGrid*& grid, const char* name, int columns, int fontPixels) {
+        TBridgeGrid* fresh = makeGrid(name, columns, fontPixels);
+        fresh->setVisible(!grid->isHidden());
+        delete box->replaceWidget(grid, fresh);
+        delete grid;
+        grid = fresh;
+    };
+    renew(gridAll_, "GridAll", kAllHandsColumns, 12);
+    renew(gridOne_, "GridOne", kOneHandColumns, 13);
+#ifdef __GLIBC__
+    // The rows were many small blocks: without a trim the allocator keeps
+    // their pages, and the program stays tens of MB larger for the rest of
+    // the session.
+    malloc_trim(0);
+#endif
 }
 
 void TPreVueForm::Begin(const PreviewContext& context, const PreviewSettings& settings) {
@@ -171,6 +198,15 @@ void TPreVueForm::fillGrid(TBridgeGrid& grid, const PreviewRow& titles, int seat
     if (context_.Database != nullptr && context_.Database->IsOpen() && context_.Conditions != nullptr &&
         context_.Adjustments != nullptr) {
         PreviewSource source{*context_.Database, *context_.Conditions, *context_.Adjustments};
+        // Repaints only: a click or key reaching this dialog in the middle of
+        // the reading would act on rows not yet read.
+        QElapsedTimer sincePaint;
+        sincePaint.start();
+        source.Pump = [&sincePaint] {
+            if (sincePaint.elapsed() < 15) return;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sincePaint.restart();
+        };
         model->Read(&source, seat);
     } else {
         model->Read(nullptr, seat);

@@ -54,6 +54,9 @@ public:
     void Preview(const PreviewContext& context, PreviewSettings& settings);
     // Takes context and settings and fills the window, without showing it.
     void Begin(const PreviewContext& context, const PreviewSettings& settings);
+    // Gives back what the rows of a closed window still hold; called when
+    // none of the window's handlers runs (Preview does it after closing).
+    void FreeRows();
     const PreviewSettings& Settings() const { return settings_; }
 
     // Handlers of the window.

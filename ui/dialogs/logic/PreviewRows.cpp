@@ -189,6 +189,7 @@ bool ReadPreviewDeals(PreviewSource& source, int seat, std::vector<PreviewDeal>&
                                : "SELECT ID, Cast(Deal as Blob), (SELECT Cast(Value as Blob) FROM Data WHERE "
                                  "Data.ID = g.ID AND lower(Data.Key) = 'patno' LIMIT 1) FROM Game g ORDER BY ID");
         while (query.step()) {
+            if (source.Pump) source.Pump();
             PreviewDeal& deal = deals.emplace_back();
             const bool isNull = query.columnType(0) == SQLITE_NULL;
             deal.ID = isNull ? std::string("NULL") : query.columnText(0);

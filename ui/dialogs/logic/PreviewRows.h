@@ -5,6 +5,7 @@
 // a window.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ struct PreviewSource {
     TBDB& Database;
     const SeatConditions& Conditions;
     const AdjustmentValues& Adjustments;
+    // Called after each deal read, so a window can keep painting while a
+    // large database is read; empty for none.
+    std::function<void()> Pump = {};
 };
 
 // Reads every deal of the database in ID order into rows: column 0 the ID,
