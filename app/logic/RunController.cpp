@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 #include "engine/FileUtils.h"
 #include "engine/PatternChecks.h"
 #include "engine/PatternMatch.h"
 #include "engine/TextUtils.h"
+#include "storage/SqliteDb.h"
+
+#include <sqlite3.h>
 
 namespace vm {
 
@@ -62,6 +66,29 @@ public:
 
 private:
     RunWindow& window_;
+};
+
+// Lets the window's events run while one long statement of the connection
+// works (the closing update of every row): a callback of SQLite about every
+// millisecond of work looks at the clock.
+class StatementPumps {
+public:
+    StatementPumps(SqliteDb& db, const std::function<void()>& pump) : db_(db), pump_(pump) {
+        if (db_.isOpen()) sqlite3_progress_handler(db_.handle(), 20000, &StatementPumps::onProgress, this);
+    }
+    ~StatementPumps() {
+        if (db_.isOpen()) sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
+    }
+    StatementPumps(const StatementPumps&) = delete;
+    StatementPumps& operator=(const StatementPumps&) = delete;
+
+private:
+    static int onProgress(void* self) {
+        static_cast<StatementPumps*>(self)->pump_();
+        return 0;
+    }
+    SqliteDb& db_;
+    const std::function<void()>& pump_;
 };
 
 }  // namespace
@@ -317,7 +344,14 @@ bool RunController::CreateBidDeals() {
         if (!StoreDeal(i)) return false;
     }
     if (!db.WriteGameRow(std::to_string(run.NumDeals), deal, true)) return false;
-    window_.closeResults();
+    {
+        // Every row is updated once more: the window keeps answering meanwhile.
+        const std::function<void()> pump = [this] { PumpEventsWhenDue(); };
+        StatementPumps pumps(db.Connection(), pump);
+        window_.closeResults();
+    }
+    // Its commit takes a while of its own, and InvTable comes next.
+    PumpEventsWhenDue();
     run.DealCount = run.NumDeals;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -755,6 +756,42 @@ TEST_F(RunControllerTest, ASeededRunStoresTheSameRowsAsEver) {
         state.BridgeINI.reset();
         EXPECT_EQ(storedRowsDigest(state.WorkDatabaseFile), c.digest);
     }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, TheWindowAnswersWhileTheRowsAreClosed) {
+    // The closing update of every row is one long statement: the window's
+    // events run while it works, and once more after its commit.
+    RunController controller(state, window);
+    int pumpsInClose = 0;
+    int pumpsBefore = 0;
+    window.onClose = [&] {
+        pumpsBefore = window.pumps;
+        const auto start = std::chrono::steady_clock::now();
+        SqlStatement st(state.BridgeINI->Connection(),
+                        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 4000000) "
+                        "SELECT count(*) FROM c");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.columnInt64(0), 4000000);
+        // A statement quicker than two pump intervals proves nothing.
+        ASSERT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+        pumpsInClose = window.pumps - pumpsBefore;
+    };
+    run(controller, "5");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_GE(pumpsInClose, 2);
+    // After the statement the handler is gone: a statement now pumps nothing.
+    const int pumps = window.pumps;
+    SqlStatement st(state.BridgeINI->Connection(),
+                    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 4000000) "
+                    "SELECT count(*) FROM c");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(window.pumps, pumps);
 }
 
 }  // namespace
