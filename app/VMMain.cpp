@@ -773,7 +773,16 @@ void TVMMainUnit::showProgress(int maximum) {
     bar->show();
 }
 
-void TVMMainUnit::setProgress(int position) { runOptions_->progressBar()->setValue(position); }
+void TVMMainUnit::setProgress(int position) {
+    QProgressBar* bar = runOptions_->progressBar();
+    // A run moves the bar after every deal, and the bar repaints at once for
+    // each change it can show: a step under a thousandth of the range waits
+    // for a later one (no bar is a thousand steps wide); the ends always show.
+    const qint64 range = qint64{bar->maximum()} - bar->minimum();
+    const qint64 step = qAbs(qint64{position} - bar->value());
+    if (position != bar->minimum() && position != bar->maximum() && step * 1000 < range) return;
+    bar->setValue(position);
+}
 
 void TVMMainUnit::hideProgress() { runOptions_->progressBar()->hide(); }
 

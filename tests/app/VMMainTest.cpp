@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -501,6 +502,35 @@ TEST_F(MainWindowTest, AnalyzeFillsTheMadeExactlyPage) {
     }
     EXPECT_NEAR(total, 100.0, 0.01);
     EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+}
+
+// A run of 100,000 deals moves the bar after every deal: the bar takes a
+// step only when it can show, so it repaints about a thousand times, not a
+// hundred thousand; its ends always show, and a short run shows every deal.
+TEST_F(MainWindowTest, TheProgressBarTakesOnlyTheStepsItCanShow) {
+    TVMMainUnit& w = open();
+    QProgressBar* bar = w.runOptions()->progressBar();
+    int changes = 0;
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { ++changes; });
+    w.showProgress(100000);
+    EXPECT_EQ(bar->value(), 0);
+    changes = 0;
+    for (int i = 1; i < 100000; ++i) {
+        w.setProgress(i);
+        ASSERT_LE(i - bar->value(), 100) << i;
+    }
+    EXPECT_LE(changes, 1000);
+    w.setProgress(100000);
+    EXPECT_EQ(bar->value(), 100000);
+    w.setProgress(0);
+    EXPECT_EQ(bar->value(), 0);
+
+    w.showProgress(10);
+    for (int i = 1; i <= 10; ++i) {
+        w.setProgress(i);
+        EXPECT_EQ(bar->value(), i);
+    }
+    w.hideProgress();
 }
 
 }  // namespace
