@@ -302,7 +302,7 @@ bool RunController::StoreDeal(int number) {
     // The dealer and vulnerability the run started with, even when the
     // window's choices change while it deals.
     const int dealer = deal.DealerSeat;
-    const std::string dealText = DealText(state_.Hands, dealer);
+    DealTextInto(state_.Hands, dealer, dealText_);
 
     THands& north = state_.Hands[North];
     north.ComputeShape();
@@ -312,11 +312,11 @@ bool RunController::StoreDeal(int number) {
     // rows of a stopped run are complete too (a complete run's closing update
     // sets the same values in every row).
     const std::string vulnerable = kVulTexts[static_cast<std::size_t>(deal.DealVul & 3)];
-    return db.StoreTag(id, "Contract", deal, deal.Contract) && db.StoreTag(id, "Site", deal, deal.Site) &&
-           db.StoreTag(id, "Date", deal, deal.Date) && db.StoreTag(id, "Dealer", deal, SeatLetter(dealer)) &&
-           db.StoreTag(id, "Deal", deal, dealText) &&
-           db.StoreTag(id, "Board", deal, id) && db.StoreTag(id, "Vulnerable", deal, vulnerable) &&
-           db.StoreTag(id, "Lead", deal, FormatFixed(north.KnRValue, 2)) &&
+    return db.StoreGameTag(id, tpContract, deal, deal.Contract) && db.StoreGameTag(id, tpSite, deal, deal.Site) &&
+           db.StoreGameTag(id, tpDate, deal, deal.Date) && db.StoreGameTag(id, tpDealer, deal, SeatLetter(dealer)) &&
+           db.StoreGameTag(id, tpDeal, deal, dealText_) && db.StoreGameTag(id, tpBoard, deal, id) &&
+           db.StoreGameTag(id, tpVulnerable, deal, vulnerable) &&
+           db.StoreGameTag(id, tpDDLead, deal, FormatFixed(north.KnRValue, 2)) &&
            db.StoreDataValue(id, "PatNo", PatternNumbersText());
 }
 
