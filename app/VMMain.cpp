@@ -831,7 +831,15 @@ void TVMMainUnit::getBestLeads(RunController& run) {
 }
 
 void TVMMainUnit::closeResults() {
-    if (state_.BridgeINI) CloseResults(*state_.BridgeINI, RunWideColumnsFrom(state_));
+    if (!state_.BridgeINI) return;
+    RunWideColumns values = RunWideColumnsFrom(state_);
+    if (state_.Run.RunInProgress) {
+        // The dealer and vulnerability the run started with, as each of its
+        // rows holds them: the window's choices may have changed while it dealt.
+        values.dealer = state_.BridgeINI->CurrentDeal.DealerSeat;
+        values.vul = state_.BridgeINI->CurrentDeal.DealVul;
+    }
+    CloseResults(*state_.BridgeINI, values);
 }
 
 }  // namespace vm
