@@ -773,7 +773,16 @@ void TVMMainUnit::showProgress(int maximum) {
     bar->show();
 }
 
-void TVMMainUnit::setProgress(int position) { runOptions_->progressBar()->setValue(position); }
+void TVMMainUnit::setProgress(int position) {
+    QProgressBar* bar = runOptions_->progressBar();
+    // A run moves the bar after every deal, and the bar repaints at once for
+    // each change it can show: a step under a thousandth of the range waits
+    // for a later one (no bar is a thousand steps wide); the ends always show.
+    const qint64 range = qint64{bar->maximum()} - bar->minimum();
+    const qint64 step = qAbs(qint64{position} - bar->value());
+    if (position != bar->minimum() && position != bar->maximum() && step * 1000 < range) return;
+    bar->setValue(position);
+}
 
 void TVMMainUnit::hideProgress() { runOptions_->progressBar()->hide(); }
 
@@ -822,7 +831,15 @@ void TVMMainUnit::getBestLeads(RunController& run) {
 }
 
 void TVMMainUnit::closeResults() {
-    if (state_.BridgeINI) CloseResults(*state_.BridgeINI, RunWideColumnsFrom(state_));
+    if (!state_.BridgeINI) return;
+    RunWideColumns values = RunWideColumnsFrom(state_);
+    if (state_.Run.RunInProgress) {
+        // The dealer and vulnerability the run started with, as each of its
+        // rows holds them: the window's choices may have changed while it dealt.
+        values.dealer = state_.BridgeINI->CurrentDeal.DealerSeat;
+        values.vul = state_.BridgeINI->CurrentDeal.DealVul;
+    }
+    CloseResults(*state_.BridgeINI, values);
 }
 
 }  // namespace vm

@@ -9,7 +9,7 @@
 // dates, so that no two rows are the same deal of the same day and the
 // double-dummy pass finds nothing to solve.
 //
-//   bench_database [sizes=1000,10000,100000] [solved deals=300] [folder]
+//   bench_database [sizes=1000,10000,100000] [solved deals=300] [folder] [create]
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -30,8 +30,12 @@
 #include "app/logic/AppState.h"
 #include "app/logic/BiddingAnalysis.h"
 #include "app/logic/InviteAnalysis.h"
+#include "app/logic/LeadAnalysis.h"
+#include "app/logic/LeadRun.h"
+#include "app/logic/RunController.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
+#include "engine/PatternMatch.h"
 #include "engine/SolverLink.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/LinImport.h"
@@ -320,6 +324,76 @@ void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
 }
 #endif
 
+// "Create Deals" end to end, driven as the window drives it: the checks, a
+// fresh work database, the dealing with each deal's rows stored, the
+// run-wide columns and InvTable at the end. Once with the default pattern
+// on every hand, once with a few patterns on North and South.
+class CreateDealsWindow : public BenchWindow {
+public:
+    CreateDealsWindow(vm::AppState& state, std::size_t n) : state_(state), invite_(state, *this), n_(n) {}
+    std::string dealNumberText() override { return std::to_string(n_); }
+    void adjustTrySuit() override {
+        if (state_.BridgeINI && state_.BridgeINI->IsOpen() && !state_.Run.SkipInvTable) invite_.BuildInvTable();
+    }
+    void closeResults() override {
+        if (state_.BridgeINI) vm::CloseResults(*state_.BridgeINI, vm::RunWideColumnsFrom(state_));
+    }
+
+private:
+    vm::AppState& state_;
+    vm::InviteAnalysis invite_;
+    std::size_t n_;
+};
+
+void CreateDealsFigures(std::size_t n, const fs::path& folder) {
+    const std::string defaultPattern(vm::DefaultPattern);
+    auto withFields = [&](std::initializer_list<std::pair<int, const char*>> fields) {
+        std::vector<std::string> f;
+        std::stringstream list(defaultPattern);
+        for (std::string item; std::getline(list, item, ',');) f.push_back(item);
+        for (const auto& [i, v] : fields) f[static_cast<std::size_t>(i)] = v;
+        std::string text;
+        for (const std::string& item : f) text += (text.empty() ? "" : ",") + item;
+        return text;
+    };
+    struct Setup {
+        const char* name;
+        std::array<std::vector<std::string>, 4> patterns;
+    };
+    const Setup setups[] = {
+        {"Create Deals, default patterns", {{{defaultPattern}, {defaultPattern}, {defaultPattern}, {defaultPattern}}}},
+        {"Create Deals, patterns on N and S",
+         {{{withFields({{2, "15-17"}, {33, "1"}}), withFields({{2, "12-14"}, {33, "1"}})},
+           {defaultPattern},
+           {withFields({{2, "8-11"}}), withFields({{2, "6-7"}, {13, "3-5"}})},
+           {defaultPattern}}}},
+    };
+    for (const Setup& setup : setups) {
+        SilentMessages messages;
+        vm::AppState state{messages};
+        if (!state.SetDataFolder((folder / "create").string())) std::abort();
+        state.Random.seed(2025);
+        state.Opts.PgmType = 1;
+        state.Opts.Dealer = vm::North;
+        state.Opts.Contracts[vm::AContractBox] = {3, vm::spade, vm::North, 0};
+        state.Opts.Contracts[vm::BContractBox] = {4, vm::spade, vm::North, 0};
+        for (int seat = vm::North; seat <= vm::West; ++seat) {
+            const std::size_t s = static_cast<std::size_t>(seat);
+            state.Conditions[s].UsesPatterns = true;
+            state.Conditions[s].PatternStrings = setup.patterns[s];
+            vm::Diagnostics diagnostics;
+            if (!vm::LoadHandPatterns(state.Conditions[s], state.Hands[s], diagnostics)) std::abort();
+        }
+        CreateDealsWindow window(state, n);
+        vm::RunController run(state, window);
+        const Figure f = Measure(window, [&] { run.CreateDealsBtnClick(); });
+        if (state.Run.DealCount != static_cast<int>(n) || !state.Run.DealsReady) std::abort();
+        Print(setup.name, n, nullptr, f);
+        state.BridgeINI.reset();
+    }
+    fs::remove_all(folder / "create");
+}
+
 void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& folder) {
     const fs::path file = folder / ("bidding-" + std::to_string(n) + ".sql");
     {
@@ -428,6 +502,7 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
 #endif
     state.BridgeINI.reset();
     fs::remove(file);
+    CreateDealsFigures(n, folder);
 }
 
 }  // namespace
@@ -450,6 +525,11 @@ int main(int argc, char** argv) {
     const fs::path folder =
         argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / ("vellomar-dbbench-" + std::to_string(rd()));
     fs::create_directories(folder);
+    // "create": only the Create Deals figures, which need no solved deals.
+    if (argc > 4 && std::string(argv[4]) == "create") {
+        for (std::size_t n : sizes) CreateDealsFigures(n, folder);
+        return 0;
+    }
     const std::vector<Solved> solved = SolveDeals(solvedCount, folder);
     std::printf("operation                            deals  seconds and peak memory above the start of the step\n");
     for (std::size_t n : sizes) RunSize(n, solved, folder);

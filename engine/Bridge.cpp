@@ -85,19 +85,26 @@ std::string HoldingToText(Holding holding) {
 }
 
 std::string DealTextFromArray(int firstSeat, const std::array<std::array<Holding, 4>, 4>& holdings) {
-    std::string s = SeatLetter(firstSeat);
+    std::string s;
+    DealTextInto(firstSeat, holdings, s);
+    return s;
+}
+
+void DealTextInto(int firstSeat, const std::array<std::array<Holding, 4>, 4>& holdings, std::string& s) {
+    s = SeatLetter(firstSeat);
     s += ':';
     int seat = firstSeat & 3;
     for (int i = 0; i < 4; ++i) {
         for (int suit = spade; suit >= club; --suit) {
-            s += HoldingToText(holdings[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)]);
+            const Holding holding = holdings[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
+            for (int r = Ace; r >= 2; --r)
+                if (holding & (Holding{1} << r)) s += kRankLetters[static_cast<std::size_t>(r)];
             if (suit != club) s += '.';
         }
         s += ' ';
         seat = NextSeat(seat);
     }
     if (s.size() > 69) s.resize(69);
-    return s;
 }
 
 std::string ZeroPadInt(long long value, int digits) {

@@ -73,6 +73,8 @@ std::optional<Holding> RankBitFromText(std::string_view text);
 std::string HoldingToText(Holding holding);
 // PBN Deal value; holdings indexed [seat][suit].
 std::string DealTextFromArray(int firstSeat, const std::array<std::array<Holding, 4>, 4>& holdings);
+// The same text written over `text`, whose room is kept for the next deal.
+void DealTextInto(int firstSeat, const std::array<std::array<Holding, 4>, 4>& holdings, std::string& text);
 
 // Deck letters: one character per card, 'A' the club two, 't' the spade ace.
 constexpr char DeckLetter(int suit, int rank) { return static_cast<char>(65 + 13 * suit + rank - 2); }

@@ -287,10 +287,16 @@ int THands::PatternTrump(std::string_view patternNumbers, std::span<const int> p
 }
 
 std::string DealText(const SeatHands& hands, int seat) {
+    std::string text;
+    DealTextInto(hands, seat, text);
+    return text;
+}
+
+void DealTextInto(const SeatHands& hands, int seat, std::string& text) {
     std::array<std::array<Holding, 4>, 4> holdings{};
     for (std::size_t h = 0; h < 4; ++h)
         for (std::size_t s = 0; s < 4; ++s) holdings[h][s] = hands[h].Suits[s].Holding;
-    return DealTextFromArray(seat, holdings);
+    DealTextInto(seat, holdings, text);
 }
 
 }  // namespace vm

@@ -135,5 +135,7 @@ SeatHands MakeSeatHands();
 
 // The PBN deal text of the four hands, starting at seat and going clockwise.
 std::string DealText(const SeatHands& hands, int seat);
+// The same text written over `text`, whose room is kept for the next deal.
+void DealTextInto(const SeatHands& hands, int seat, std::string& text);
 
 }  // namespace vm

@@ -523,6 +523,10 @@ bool TBDB::LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRow
 bool TBDB::StoreTag(const std::string& id, std::string_view tag, TFillRecord& record, std::string_view value) {
     int k = PBNKeyFromTag(tag);
     if (k < 0 || k == tpData) return StoreDataValue(id, tag, value);
+    return StoreGameTag(id, static_cast<tPBNKey>(k), record, value);
+}
+
+bool TBDB::StoreGameTag(const std::string& id, tPBNKey k, TFillRecord& record, std::string_view value) {
     if (id != PendingID && !PendingID.empty())
         if (!WriteGameRow(PendingID, record, true)) return false;
     PendingID = id;

@@ -57,6 +57,8 @@ public:
     bool StoreDataList(const std::string& id, const std::vector<std::string>& lines);
     bool LoadDeal(const std::string& id, TFillRecord& record, bool skipDataRows, SeatHands& hands);
     bool StoreTag(const std::string& id, std::string_view tag, TFillRecord& record, std::string_view value);
+    // StoreTag for a Game record key (any but tpData), its name not looked up.
+    bool StoreGameTag(const std::string& id, tPBNKey key, TFillRecord& record, std::string_view value);
     bool WriteGameRow(const std::string& id, TFillRecord& record, bool reset);
     bool StoreDataValue(const std::string& id, std::string_view key, std::string_view value);
     bool UpdateGameColumn(const std::string& id, std::string_view column, std::string_view value);

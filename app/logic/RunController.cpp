@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 #include "engine/FileUtils.h"
 #include "engine/PatternChecks.h"
 #include "engine/PatternMatch.h"
 #include "engine/TextUtils.h"
+#include "storage/SqliteDb.h"
+
+#include <sqlite3.h>
 
 namespace vm {
 
@@ -62,6 +66,29 @@ public:
 
 private:
     RunWindow& window_;
+};
+
+// Lets the window's events run while one long statement of the connection
+// works (the closing update of every row): a callback of SQLite about every
+// millisecond of work looks at the clock.
+class StatementPumps {
+public:
+    StatementPumps(SqliteDb& db, const std::function<void()>& pump) : db_(db), pump_(pump) {
+        if (db_.isOpen()) sqlite3_progress_handler(db_.handle(), 20000, &StatementPumps::onProgress, this);
+    }
+    ~StatementPumps() {
+        if (db_.isOpen()) sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
+    }
+    StatementPumps(const StatementPumps&) = delete;
+    StatementPumps& operator=(const StatementPumps&) = delete;
+
+private:
+    static int onProgress(void* self) {
+        static_cast<StatementPumps*>(self)->pump_();
+        return 0;
+    }
+    SqliteDb& db_;
+    const std::function<void()>& pump_;
 };
 
 }  // namespace
@@ -275,7 +302,7 @@ bool RunController::StoreDeal(int number) {
     // The dealer and vulnerability the run started with, even when the
     // window's choices change while it deals.
     const int dealer = deal.DealerSeat;
-    const std::string dealText = DealText(state_.Hands, dealer);
+    DealTextInto(state_.Hands, dealer, dealText_);
 
     THands& north = state_.Hands[North];
     north.ComputeShape();
@@ -285,11 +312,11 @@ bool RunController::StoreDeal(int number) {
     // rows of a stopped run are complete too (a complete run's closing update
     // sets the same values in every row).
     const std::string vulnerable = kVulTexts[static_cast<std::size_t>(deal.DealVul & 3)];
-    return db.StoreTag(id, "Contract", deal, deal.Contract) && db.StoreTag(id, "Site", deal, deal.Site) &&
-           db.StoreTag(id, "Date", deal, deal.Date) && db.StoreTag(id, "Dealer", deal, SeatLetter(dealer)) &&
-           db.StoreTag(id, "Deal", deal, dealText) &&
-           db.StoreTag(id, "Board", deal, id) && db.StoreTag(id, "Vulnerable", deal, vulnerable) &&
-           db.StoreTag(id, "Lead", deal, FormatFixed(north.KnRValue, 2)) &&
+    return db.StoreGameTag(id, tpContract, deal, deal.Contract) && db.StoreGameTag(id, tpSite, deal, deal.Site) &&
+           db.StoreGameTag(id, tpDate, deal, deal.Date) && db.StoreGameTag(id, tpDealer, deal, SeatLetter(dealer)) &&
+           db.StoreGameTag(id, tpDeal, deal, dealText_) && db.StoreGameTag(id, tpBoard, deal, id) &&
+           db.StoreGameTag(id, tpVulnerable, deal, vulnerable) &&
+           db.StoreGameTag(id, tpDDLead, deal, FormatFixed(north.KnRValue, 2)) &&
            db.StoreDataValue(id, "PatNo", PatternNumbersText());
 }
 
@@ -317,7 +344,14 @@ bool RunController::CreateBidDeals() {
         if (!StoreDeal(i)) return false;
     }
     if (!db.WriteGameRow(std::to_string(run.NumDeals), deal, true)) return false;
-    window_.closeResults();
+    {
+        // Every row is updated once more: the window keeps answering meanwhile.
+        const std::function<void()> pump = [this] { PumpEventsWhenDue(); };
+        StatementPumps pumps(db.Connection(), pump);
+        window_.closeResults();
+    }
+    // Its commit takes a while of its own, and InvTable comes next.
+    PumpEventsWhenDue();
     run.DealCount = run.NumDeals;
     return true;
 }

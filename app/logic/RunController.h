@@ -67,6 +67,7 @@ private:
     std::int64_t limitUnit_;
     int requestedDeals_ = 0;
     std::chrono::steady_clock::time_point lastPump_{};
+    std::string dealText_;  // of the deal being stored; its room serves every deal
 };
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "app/logic/LeadRun.h"
 #include "app/RunOptionsPanel.h"
 #include "engine/MyIniFile.h"
+#include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BridgeGrid.h"
@@ -501,6 +503,69 @@ TEST_F(MainWindowTest, AnalyzeFillsTheMadeExactlyPage) {
     }
     EXPECT_NEAR(total, 100.0, 0.01);
     EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+}
+
+// A run of 100,000 deals moves the bar after every deal: the bar takes a
+// step only when it can show, so it repaints about a thousand times, not a
+// hundred thousand; its ends always show, and a short run shows every deal.
+TEST_F(MainWindowTest, TheProgressBarTakesOnlyTheStepsItCanShow) {
+    TVMMainUnit& w = open();
+    QProgressBar* bar = w.runOptions()->progressBar();
+    int changes = 0;
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { ++changes; });
+    w.showProgress(100000);
+    EXPECT_EQ(bar->value(), 0);
+    changes = 0;
+    for (int i = 1; i < 100000; ++i) {
+        w.setProgress(i);
+        ASSERT_LE(i - bar->value(), 100) << i;
+    }
+    EXPECT_LE(changes, 1000);
+    w.setProgress(100000);
+    EXPECT_EQ(bar->value(), 100000);
+    w.setProgress(0);
+    EXPECT_EQ(bar->value(), 0);
+
+    w.showProgress(10);
+    for (int i = 1; i <= 10; ++i) {
+        w.setProgress(i);
+        EXPECT_EQ(bar->value(), i);
+    }
+    w.hideProgress();
+}
+
+// The dealer and vulnerability stay live while a run deals; the run's rows,
+// the closing values of a complete run included, keep the ones it started
+// with, so that each row's dealer is the seat its deal starts at.
+TEST_F(MainWindowTest, ARunKeepsTheDealerAndVulnerabilityItStartedWith) {
+    writeOptions("[Options]\nPgmType=1\nDeals=20\nDealer=1\nVul=1\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    bool changed = false;
+    // At the run's first look at the window's events.
+    QTimer::singleShot(0, &w, [&] {
+        QTest::mouseClick(w.runOptions()->dealerGroup()->findChildren<QRadioButton*>()[3], Qt::LeftButton);
+        QTest::mouseClick(w.runOptions()->vulGroup()->findChildren<QRadioButton*>()[2], Qt::LeftButton);
+        changed = state->Run.RunInProgress;
+    });
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(state->Opts.Dealer, West);
+    EXPECT_EQ(state->Opts.Vul, 2);
+    ASSERT_TRUE(state->Run.DealsReady);
+    SqlStatement st(state->BridgeINI->Connection(), "SELECT Dealer, Vulnerable, Deal, Event FROM Game ORDER BY ID");
+    int rows = 0;
+    while (st.step()) {
+        ++rows;
+        EXPECT_EQ(st.columnText(0), "E");
+        EXPECT_EQ(st.columnText(1), "NS");
+        EXPECT_EQ(st.columnText(2).substr(0, 2), "E:");
+        EXPECT_EQ(st.columnText(3), "Vellomar");  // the closing values were set
+    }
+    EXPECT_EQ(rows, 20);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
 
+#include "app/logic/LeadAnalysis.h"
+#include "app/logic/LeadRun.h"
 #include "engine/FileUtils.h"
 #include "engine/PatternMatch.h"
 #include "engine/TextUtils.h"
@@ -42,6 +45,7 @@ public:
     std::function<void(int)> onProgress;
     std::function<void()> onPump;
     std::function<void(RunController&)> leads;
+    std::function<void()> onClose;
 
     void processEvents() override {
         ++pumps;
@@ -71,7 +75,10 @@ public:
         ++leadsCount;
         if (leads) leads(run);
     }
-    void closeResults() override { ++closeResultsCount; }
+    void closeResults() override {
+        ++closeResultsCount;
+        if (onClose) onClose();
+    }
 };
 
 std::string pattern(const std::map<int, std::string>& fields) {
@@ -664,6 +671,127 @@ TEST_F(RunControllerTest, AnOpeningLeadRunNeverDealsIntoTheDealsOfAFile) {
     ASSERT_TRUE(state.BridgeINI);
     EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
     EXPECT_EQ(gameRows(fileDatabase).size(), 5u);
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// Every stored value of a work database but the site and date (which come
+// from the machine and the day), folded into one number: FNV-1a over the
+// Game rows, column by column with their types, then the Data rows.
+std::uint64_t storedRowsDigest(const std::string& file) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&](std::string_view text) {
+        for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+        hash = (hash ^ 0xffu) * 1099511628211ull;
+    };
+    SqliteDb db;
+    db.open(file, false);
+    for (const char* query : {"SELECT * FROM Game ORDER BY ID", "SELECT * FROM Data ORDER BY ID, Key"}) {
+        SqlStatement st(db, query);
+        while (st.step())
+            for (int c = 0; c < st.columnCount(); ++c) {
+                const std::string name = st.columnName(c);
+                add(name);
+                add(std::to_string(st.columnType(c)));
+                add(name == "Site" || name == "Date" ? std::string() : st.columnText(c));
+            }
+    }
+    return hash;
+}
+
+TEST_F(RunControllerTest, ASeededRunStoresTheSameRowsAsEver) {
+    // The same seed and options give the same deals and the same stored
+    // values, however the rows are written: the digests were taken from
+    // runs of the program as it stored each value by itself. The run-wide
+    // columns of a complete run are set as the window sets them.
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        int deals;
+        int escAt;  // 0: the run completes
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {"a few patterns on North and South", [] {}, 150, 0, 14534279325199032825ull},
+        {"the default pattern on every hand",
+         [&] {
+             for (int seat = North; seat <= West; ++seat) setPatterns(seat, {std::string(DefaultPattern)});
+         },
+         150, 0, 847385195629280630ull},
+        {"directed dealing of North's shape",
+         [&] {
+             state.Opts.BruteForce = false;
+             setPatterns(North, {pattern({{2, "8-10"}, {16, "7"}})});
+         },
+         60, 0, 143471961583904287ull},
+        {"a hand given by its cards", [&] { setCards(West, {"AKQ", "432", "8765", "JT9"}); }, 40, 0, 4116715507381560296ull},
+        {"stopped by Esc after 9 deals", [] {}, 30, 9, 10065069888114485268ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.Random.seed(12345);
+        state.Opts.BruteForce = true;
+        setPatterns(North, {pattern({{2, "15-17"}, {33, "1"}}), pattern({{2, "12-14"}, {33, "1"}})});
+        setPatterns(South, {pattern({{2, "8-11"}})});
+        setPatterns(East, {std::string(DefaultPattern)});
+        setPatterns(West, {std::string(DefaultPattern)});
+        c.setUp();
+        RunController controller(state, window);
+        window.onProgress = [&](int i) {
+            if (i == c.escAt) controller.LoopEscape(27);
+        };
+        window.onClose = [&] {
+            ASSERT_TRUE(CloseResults(*state.BridgeINI, RunWideColumnsFrom(state)));
+        };
+        messages.shown.clear();
+        run(controller, std::to_string(c.deals));
+        window.onProgress = nullptr;
+        window.onClose = nullptr;
+        EXPECT_EQ(messages.shown.size(), c.escAt > 0 ? 1u : 0u);
+        EXPECT_EQ(state.Run.DealCount, c.escAt > 0 ? c.escAt : c.deals);
+        state.BridgeINI.reset();
+        EXPECT_EQ(storedRowsDigest(state.WorkDatabaseFile), c.digest);
+    }
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST_F(RunControllerTest, TheWindowAnswersWhileTheRowsAreClosed) {
+    // The closing update of every row is one long statement: the window's
+    // events run while it works, and once more after its commit.
+    RunController controller(state, window);
+    int pumpsInClose = 0;
+    int pumpsBefore = 0;
+    window.onClose = [&] {
+        pumpsBefore = window.pumps;
+        const auto start = std::chrono::steady_clock::now();
+        SqlStatement st(state.BridgeINI->Connection(),
+                        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 4000000) "
+                        "SELECT count(*) FROM c");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.columnInt64(0), 4000000);
+        // A statement quicker than two pump intervals proves nothing.
+        ASSERT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+        pumpsInClose = window.pumps - pumpsBefore;
+    };
+    run(controller, "5");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_GE(pumpsInClose, 2);
+    // After the statement the handler is gone: a statement now pumps nothing.
+    const int pumps = window.pumps;
+    SqlStatement st(state.BridgeINI->Connection(),
+                    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 4000000) "
+                    "SELECT count(*) FROM c");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(window.pumps, pumps);
 }
 
 }  // namespace
