@@ -309,6 +309,25 @@ void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
 }
 #endif
 
+// The program's PBN writer, each deal loaded with its own statements beside
+// the statements prepared once, letting events run as the window does; the
+// file the new way writes stays for reading back.
+void WritePBNFigures(vm::TBridgeINI& db, BenchWindow& window, const fs::path& pbn, std::size_t n) {
+    std::atomic<bool> cancel{false};
+    vm::PBNWriterHooks hooks;
+    hooks.ProcessEvents = [&window] { window.processEvents(); };
+    hooks.Interval = std::chrono::milliseconds(15);
+    vm::TPBNWriter writer(cancel, hooks);
+    Figure f[2];
+    for (int m = 0; m < 2; ++m) {
+        writer.Mode = m == 0 ? vm::TPBNWriter::Reading::PerDeal : vm::TPBNWriter::Reading::Streamed;
+        f[m] = Measure(window, [&] {
+            if (!writer.WritePBN(db, pbn.string())) std::abort();
+        });
+    }
+    Print("write the deals as PBN", n, &f[0], f[1]);
+}
+
 void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& folder) {
     const fs::path file = folder / ("bidding-" + std::to_string(n) + ".sql");
     {
@@ -332,12 +351,7 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
         // back: the whole file held as lines beside the file read line by
         // line.
         const fs::path pbn = folder / ("read-" + std::to_string(n) + ".pbn");
-        std::atomic<bool> cancel{false};
-        vm::TPBNWriter writer(cancel);
-        const Figure written = Measure(window, [&] {
-            if (!writer.WritePBN(*state.BridgeINI, pbn.string())) std::abort();
-        });
-        Print("write the deals as PBN", n, nullptr, written);
+        WritePBNFigures(*state.BridgeINI, window, pbn, n);
         WholeFileReaders whole;
         Figure read[2];
         for (int m = 0; m < 2; ++m) {

@@ -11,6 +11,7 @@
 #include "engine/TextUtils.h"
 #include "storage/LinImport.h"
 #include "storage/PBNReader.h"
+#include "storage/WorkPump.h"
 
 namespace vm {
 
@@ -78,8 +79,9 @@ std::string fileDateText(const fs::path& file) {
 }  // namespace
 
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
-                       SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile)
-    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
+                       SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile,
+                       WorkPump* pump)
+    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers), pump_(pump) {
     CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
@@ -124,6 +126,7 @@ bool TBridgeINI::IsOpenDatabase(const std::string& fileName) const {
 }
 
 bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal) {
+    stopped_ = false;
     const std::string ext = upperAscii(extensionOf(fileName));
     std::error_code ec;
     if (!fs::exists(fileName, ec)) {
@@ -170,7 +173,14 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     if (ok && streamed) {
         try {
             // An empty file gives an empty database.
-            if (!file->atEnd()) ok = ReadPBN(*file, deal, *this, fileName);
+            if (!file->atEnd()) {
+                if (pump_ != nullptr) {
+                    std::error_code sizeError;
+                    const auto size = fs::file_size(fileName, sizeError);
+                    pump_->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
+                }
+                ok = ReadPBN(*file, deal, *this, fileName, pump_, &stopped_);
+            }
         } catch (const FileError& e) {
             Messages().show(e.what());
             ok = false;

@@ -20,6 +20,7 @@
 namespace vm {
 
 class TBridgeINI;
+class WorkPump;
 
 // How far a long loop over a database has come. The program shows it as its
 // progress bar and lets pending window messages run inside the callback, so
@@ -80,8 +81,11 @@ public:
     // also sets and evaluates the four hands.
     // A PBN or LIN file can be read into another database file than the one
     // beside it (databaseFile), when its folder cannot take one.
+    // With a pump, reading a PBN file lets the program answer its window
+    // and the user stop the reading: a stopped reading touches no file and
+    // says nothing (Stopped()); the program tells the user.
     TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
-               BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {});
+               BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {}, WorkPump* pump = nullptr);
     ~TBridgeINI();
 
     // The program's data folder: the user's data folder + "/Vellomar".
@@ -117,6 +121,9 @@ public:
     // per batch.
     bool StoreDDResults();
 
+    // Whether the user stopped the reading of the bridge file.
+    bool Stopped() const { return stopped_; }
+
     // Whether the name is the file of the open database (canonical paths).
     bool IsOpenDatabase(const std::string& fileName) const;
 
@@ -138,6 +145,8 @@ private:
 
     SeatHands& hands_;
     BridgeFileReaders* readers_;
+    WorkPump* pump_;
+    bool stopped_ = false;
     // Reads the current deal's stored score tables while it loads.
     TScoreTables scoreTables_;
 };

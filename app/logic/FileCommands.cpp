@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/logic/PacedPump.h"
+#include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
@@ -138,8 +140,19 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         const bool sqlFile = EqualsNoCase(fs::path(fileName).extension().string(), ".sql");
         const bool intoWork = !sqlFile && !state_.WorkDatabaseFile.empty() &&
                               !CanCreateFilesIn(fs::path(TBridgeINI::BridgeDatabasePath(fileName)).parent_path());
-        auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
-                                                     intoWork ? state_.WorkDatabaseFile : std::string());
+        std::unique_ptr<TBridgeINI> database;
+        {
+            // The window answers while the file is read; Esc stops the
+            // reading, and nothing of the file is kept then.
+            PacedPump pump(&window_.runWindow(), state_.Run);
+            database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
+                                                    intoWork ? state_.WorkDatabaseFile : std::string(), &pump);
+        }
+        if (database->Stopped()) {
+            state_.Run.EscPressed = false;
+            if (!state_.Run.CloseRequested) state_.Messages.show(Texts.readstopped + "\n" + fileName);
+            return false;
+        }
         if (!database->IsOpen()) return false;
         if (intoWork) state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
         if (database->ReadOnly) {
@@ -361,6 +374,7 @@ void FileCommands::SaveBridgeFileClick() {
         if (run.CancelRequested || run.CloseRequested) cancel = true;
     };
     hooks.Progress = db.Progress;
+    hooks.Interval = PassPacer::kInterval;
     hooks.Status = [&window](const std::string& caption) {
         if (caption.empty())
             window.hideLabel(RunLabel::Action);

@@ -62,6 +62,7 @@ struct FileCommandTexts {
     std::string readonlyfolder =
         "The folder of this file cannot be written (it is read-only). Its deals are read into the work database; "
         "save them to another file to keep the results:";
+    std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";
 };
 
 class FileCommands {
