@@ -33,7 +33,7 @@ QColor FromBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >>
 InviteController::InviteController(AppState& state, RunWindow& window, BiddingController& bidding,
                                    BiddingPages& pages)
     : state_(state), window_(window), bidding_(bidding), pages_(pages),
-      invite_(std::make_unique<InviteAnalysis>(state, window)), accept_(std::make_unique<AcceptAnalysis>(state)) {
+      invite_(std::make_unique<InviteAnalysis>(state, window)), accept_(std::make_unique<AcceptAnalysis>(state, &window)) {
     bidding_.ShowInvite = [this] { ShowInvite(); };
     bidding_.ShowAccept = [this] { ShowAccept(); };
     bidding_.SetupInviteGrid = [this] { SetupGrid(); };

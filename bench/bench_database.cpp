@@ -30,6 +30,7 @@
 #include "app/logic/AppState.h"
 #include "app/logic/BiddingAnalysis.h"
 #include "app/logic/InviteAnalysis.h"
+#include "app/logic/PacedPump.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
 #include "engine/SolverLink.h"
@@ -342,7 +343,10 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
     BenchWindow window;
     Figure open;
     open = Measure(window, [&] {
-        state.BridgeINI = std::make_unique<vm::TBridgeINI>(file.string(), true, messages, state.Hands);
+        // As the program opens a file the user chose: the window answers.
+        vm::PacedPump pump(&window, state.Run);
+        state.BridgeINI =
+            std::make_unique<vm::TBridgeINI>(file.string(), true, messages, state.Hands, nullptr, "", &pump);
     });
     if (!state.BridgeINI->IsOpen()) std::abort();
     Print("open the up-to-date .sql", n, nullptr, open);
@@ -357,7 +361,10 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
         for (int m = 0; m < 2; ++m) {
             vm::SeatHands hands = vm::MakeSeatHands();
             read[m] = Measure(window, [&] {
-                vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr);
+                // Read line by line, the window answers as the program's does.
+                vm::PacedPump pump(&window, state.Run);
+                vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr, {},
+                                  m == 0 ? nullptr : &pump);
                 if (!db.IsOpen()) std::abort();
             });
             fs::remove(folder / ("read-" + std::to_string(n) + ".sql"));
@@ -421,7 +428,7 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
                   (void)vm::ExactTable(analysis.Histogram(), d, static_cast<std::int64_t>(n), contracts.a.code,
                                        contracts.b.code);
           }));
-    vm::AcceptAnalysis accept(state);
+    vm::AcceptAnalysis accept(state, &window);
     Print("Accept page", n, nullptr, Measure(window, [&] {
               std::vector<vm::AcceptDeal> deals;
               if (!accept.ReadDeals(deals)) std::abort();

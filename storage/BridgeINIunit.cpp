@@ -81,7 +81,8 @@ std::string fileDateText(const fs::path& file) {
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
                        SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile,
                        WorkPump* pump)
-    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers), pump_(pump) {
+    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
+    Pump = pump;
     CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
@@ -95,6 +96,8 @@ TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMe
         ImportBridgeFile(fileName, CurrentDeal);
     CurrentDeal.PlayerTable = IsOpen() && TableExists("Player");
     if (IsOpen()) Commit();
+    // The pump is the caller's for this call only.
+    Pump = nullptr;
 }
 
 TBridgeINI::~TBridgeINI() { CloseDatabase(); }
@@ -174,12 +177,12 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
         try {
             // An empty file gives an empty database.
             if (!file->atEnd()) {
-                if (pump_ != nullptr) {
+                if (Pump != nullptr) {
                     std::error_code sizeError;
                     const auto size = fs::file_size(fileName, sizeError);
-                    pump_->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
+                    Pump->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
                 }
-                ok = ReadPBN(*file, deal, *this, fileName, pump_, &stopped_);
+                ok = ReadPBN(*file, deal, *this, fileName, Pump, &stopped_);
             }
         } catch (const FileError& e) {
             Messages().show(e.what());

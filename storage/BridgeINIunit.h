@@ -81,9 +81,10 @@ public:
     // also sets and evaluates the four hands.
     // A PBN or LIN file can be read into another database file than the one
     // beside it (databaseFile), when its folder cannot take one.
-    // With a pump, reading a PBN file lets the program answer its window
-    // and the user stop the reading: a stopped reading touches no file and
-    // says nothing (Stopped()); the program tells the user.
+    // With a pump, opening an SQL file or reading a PBN file lets the
+    // program answer its window, and the user may stop the reading of a PBN
+    // file: a stopped reading touches no file and says nothing (Stopped());
+    // the program tells the user.
     TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
                BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {}, WorkPump* pump = nullptr);
     ~TBridgeINI();
@@ -145,7 +146,6 @@ private:
 
     SeatHands& hands_;
     BridgeFileReaders* readers_;
-    WorkPump* pump_;
     bool stopped_ = false;
     // Reads the current deal's stored score tables while it loads.
     TScoreTables scoreTables_;
