@@ -127,6 +127,10 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
             // The Game row alone: its Player row only adds the player values,
             // which have a statement of their own.
             gameRow_ = SqlStatement(source.Connection(), "SELECT Cast(Auction as Blob), * FROM Game WHERE ID=?1");
+            // Where each column is, looked up once as a row load looks it up.
+            gameColumns_.assign(static_cast<std::size_t>(tpDDLead) + 1, -1);
+            for (int k = tpID; k <= tpDDLead; ++k)
+                gameColumns_[static_cast<std::size_t>(k)] = gameRow_.columnIndex(kPBNKeyNames[k]);
             dataRows_ = SqlStatement(source.Connection(),
                                      "SELECT Cast(Value as Blob), Key, Cast(Key as Blob) FROM Data WHERE ID=?1");
             if (playerTable_ && source.WritePlayerValues)
@@ -226,11 +230,23 @@ bool TPBNWriter::loadStreamed(const std::string& id, DataPairs& rows) {
     dataRows_.reset();
     deal.DataRowsID = n;
     gameRow_.bind(1, n);
-    if (gameRow_.step()) {
-        const std::string bids = gameRow_.columnText(0);
-        deal.FillFromQuery(&gameRow_, hands_, &bids);
-    } else {
-        deal.FillFromQuery(nullptr, hands_);
+    if (!gameRow_.step()) {
+        gameRow_.reset();
+        return report("Deal " + id + " cannot be read from " + source_->FileName);
+    }
+    // The Game columns as a whole load leaves them (TFillRecord::FillFromQuery):
+    // as stored, and in a whole deal the auction as raw text and "NT" of
+    // the contract written "N". Nothing else of the load is written.
+    for (int k = tpID; k <= tpDDLead; ++k) {
+        const int c = gameColumns_[static_cast<std::size_t>(k)];
+        deal.GameRecord[k] = c >= 0 ? gameRow_.columnText(c) : std::string();
+    }
+    deal.ID = deal.GameRecord[tpID];
+    deal.Dealer = deal.GameRecord[tpDealer];
+    deal.Deal = deal.GameRecord[tpDeal];
+    if (deal.IsCompleteDeal()) {
+        deal.GameRecord[tpAuction] = gameRow_.columnText(0);
+        deal.GameRecord[tpContract] = ReplaceAll(deal.GameRecord[tpContract], "NT", "N");
     }
     gameRow_.reset();
     if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source_->FileName);

@@ -48,10 +48,10 @@ public:
     static constexpr std::string_view kWritingCaption = "Writing PBN file";
 
     // Streamed, each table's statement is prepared once for the whole file
-    // and the Game row is parsed once; per deal, each deal is loaded as the
-    // current deal is, with statements of its own. Both write the same
-    // file: the per-deal way stays so that tests and benchmarks can hold the
-    // streamed one against it.
+    // and only the Game columns the file takes are read; per deal, each deal
+    // is loaded as the current deal is, with statements of its own. Both
+    // write the same file: the per-deal way stays so that tests and
+    // benchmarks can hold the streamed one against it.
     enum class Reading { PerDeal, Streamed };
     Reading Mode = Reading::Streamed;
 
@@ -85,6 +85,7 @@ private:
     TFillRecord* deal_ = nullptr;
     // Streamed: prepared once per file.
     SqlStatement gameRow_, dataRows_, playerRow_;
+    std::vector<int> gameColumns_;  // by PBN key (tpID ... tpDDLead)
 };
 
 }  // namespace vm
