@@ -399,7 +399,11 @@ void FileCommands::SaveBridgeFileClick() {
     window.hideLabel(RunLabel::Action);
 
     if (run.CancelRequested || cancel) {
-        state_.Messages.show(state_.RunMessages.escaped);
+        // What became of the chosen file: a file that existed is never
+        // replaced by a stopped one; a new one keeps the deals written.
+        std::string text = state_.RunMessages.escaped;
+        if (!db.SaveName.empty()) text += "\n" + (result == 1 ? Texts.savepartial : Texts.savestopped) + "\n" + db.SaveName;
+        state_.Messages.show(text);
         run.CancelRequested = false;
         return;
     }

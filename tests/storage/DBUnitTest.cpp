@@ -7,6 +7,8 @@
 #include <map>
 #include <random>
 
+#include "storage/BridgeINIunit.h"
+#include "storage/WorkPump.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -379,6 +381,45 @@ TEST_F(DBUnitTest, DuplicatesAreTheGroupsSQLiteMakes) {
         }
     }
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// Records how far the loops it is given came.
+class RecordingPump : public WorkPump {
+public:
+    void Begin(std::int64_t maximum) override { maxima.push_back(maximum); }
+    bool Step(std::int64_t position) override {
+        ++steps;
+        last = position;
+        return false;
+    }
+    std::vector<std::int64_t> maxima;
+    std::int64_t steps = 0, last = -1;
+};
+
+TEST_F(DBUnitTest, OpeningAFileLetsTheWindowAnswerDuringItsChecks) {
+    constexpr int kDeals = 5000;
+    {
+        TBDB db(sqlPath(), false, msgs);
+        db.Connection().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" +
+                             std::to_string(kDeals) +
+                             ") INSERT INTO Game(ID, Deal, Date, South) SELECT i, 'N:' || i, '2024.01.02', 'Ann' FROM n");
+    }
+    for (bool checkDuplicates : {false, true}) {
+        SCOPED_TRACE(checkDuplicates);
+        RecordingPump pump;
+        SeatHands hands = MakeSeatHands();
+        TBridgeINI db(sqlPath(), checkDuplicates, msgs, hands, nullptr, {}, &pump);
+        ASSERT_TRUE(db.IsOpen());
+        // The check of the whole file, and the search for duplicates row by row.
+        EXPECT_GE(pump.steps, checkDuplicates ? kDeals + 1 : 1);
+        if (checkDuplicates) EXPECT_EQ(pump.last, kDeals);
+        EXPECT_EQ(db.TableRowCount("Game"), kDeals);
+        // The window is let answer only while the file is opened.
+        const std::int64_t during = pump.steps;
+        db.Connection().exec("SELECT count(*) FROM Game a, Game b WHERE a.ID < 300 AND b.ID < 300");
+        EXPECT_EQ(pump.steps, during);
+    }
+    EXPECT_TRUE(msgs.asked.empty());
 }
 
 TEST_F(DBUnitTest, DuplicatesStayWhenTheUserSaysNo) {

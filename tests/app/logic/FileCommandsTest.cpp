@@ -588,6 +588,26 @@ TEST_F(SaveBridgeFileTest, AnAppendKeepsTheDealsOfTheFileAppendedTo) {
     EXPECT_EQ(openDeals(), 16);
 }
 
+TEST_F(SaveBridgeFileTest, EscWhileAPBNFileIsWrittenLeavesTheFileAsItWas) {
+    const std::string target = (files / "club.pbn").string();
+    WriteFileReplacing(target, "old pbn");
+    dialogs.names = {target};
+    messages.answers = {true};  // replace it
+    window.onEvents = [this] { state.Run.CancelRequested = true; };
+    commands.SaveBridgeFileClick();
+
+    EXPECT_EQ(window.pumps, 1) << "the window answers before the first deal is written";
+    EXPECT_EQ(ReadFileBytes(target), "old pbn");
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Processing terminated\nThe file was not written and stays as it was:\n" + target});
+    for (const auto& e : fs::directory_iterator(files.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "a temporary file stays: " << e.path();
+    EXPECT_FALSE(fs::exists(files / "club.sql"));
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(opened)) << "the open database stays open";
+    EXPECT_FALSE(state.Run.CancelRequested);
+    EXPECT_FALSE(state.Run.RunInProgress);
+}
+
 TEST_F(SaveBridgeFileTest, SavingOverTheOpenDatabaseIsRefused) {
     const TBridgeINI* before = state.BridgeINI.get();
     dialogs.names = {opened};
