@@ -365,7 +365,7 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
     });
 }
 
-bool TBridgeINI::SaveAsSQLFile(const std::string& fileName) {
+bool TBridgeINI::SaveAsSQLFile(const std::string& fileName, const std::atomic<bool>* cancelRequested) {
     if (!EqualsNoCase(extensionOf(fileName), ".sql")) {
         Messages().show(Texts.sb_onlyfiletype);
         return false;
@@ -387,6 +387,7 @@ bool TBridgeINI::SaveAsSQLFile(const std::string& fileName) {
         TFillRecord record(Messages());
         report(0, total, true);
         for (std::int64_t n = 1; n <= total; ++n) {
+            if (cancelRequested != nullptr && cancelRequested->load()) return false;
             if (!copyDeal(ids[static_cast<std::size_t>(n - 1)], target, n, record)) return false;
             report(n, total, true);
         }
@@ -440,7 +441,7 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
     if (!goAhead()) return 2;
     std::string message;
     if (sql) {
-        if (!SaveAsSQLFile(chosen)) return 2;
+        if (!SaveAsSQLFile(chosen, &cancelRequested)) return 2;
         message = ReplaceAll(Texts.sb_pbn, "PBN", "SQL");
     } else {
         const bool ok = writeTempAndRename(chosen, [&](const std::string& temp) {

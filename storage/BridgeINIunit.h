@@ -108,8 +108,10 @@ public:
     // Appends every deal to an existing SQL file, in ascending ID order.
     bool AppendToSQLFile(const std::string& fileName);
     // Writes every deal into the SQL file, renumbered 1, 2, 3, ... in the
-    // order of their IDs; an existing file is replaced.
-    bool SaveAsSQLFile(const std::string& fileName);
+    // order of their IDs; an existing file is replaced. A cancel flag set
+    // (by the Progress callback, which lets window events run) stops it
+    // with false, nothing reported and the file as it was.
+    bool SaveAsSQLFile(const std::string& fileName, const std::atomic<bool>* cancelRequested = nullptr);
     // 1 when a file was written or appended to, 2 when the user cancelled or
     // the file was refused. confirmed, when given, runs once the user has
     // chosen the file and agreed to replace or append to it, before anything

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -358,7 +359,7 @@ void FileCommands::SaveBridgeFileClick() {
     db.GridSQL = "SELECT * From Game ORDER BY ID;";
 
     RunWindow& window = window_.runWindow();
-    db.Progress = [&window](const ProgressInfo& info) {
+    const auto showProgress = [&window](const ProgressInfo& info) {
         if (!info.visible) return window.hideProgress();
         if (info.position == 0) window.showProgress(static_cast<int>(std::min<std::int64_t>(info.maximum, INT32_MAX)));
         window.setProgress(static_cast<int>(std::min<std::int64_t>(info.position, INT32_MAX)));
@@ -367,13 +368,22 @@ void FileCommands::SaveBridgeFileClick() {
 
     std::atomic<bool> cancel{false};
     run.CancelRequested = false;
-    PBNWriterHooks hooks;
-    // A key pressed while the writer lets events run stops it.
-    hooks.ProcessEvents = [&] {
+    // A key pressed while events run stops the writing.
+    const auto letEventsRun = [&] {
         window.processEvents();
         if (run.CancelRequested || run.CloseRequested) cancel = true;
     };
-    hooks.Progress = db.Progress;
+    // Saving as SQL: the progress lets events run at most every 15 ms.
+    auto due = std::chrono::steady_clock::now();
+    db.Progress = [&](const ProgressInfo& info) {
+        showProgress(info);
+        if (!info.visible || std::chrono::steady_clock::now() < due) return;
+        letEventsRun();
+        due = std::chrono::steady_clock::now() + PassPacer::kInterval;
+    };
+    PBNWriterHooks hooks;
+    hooks.ProcessEvents = letEventsRun;
+    hooks.Progress = showProgress;
     hooks.Interval = PassPacer::kInterval;
     hooks.Status = [&window](const std::string& caption) {
         if (caption.empty())

@@ -608,6 +608,38 @@ TEST_F(SaveBridgeFileTest, EscWhileAPBNFileIsWrittenLeavesTheFileAsItWas) {
     EXPECT_FALSE(state.Run.RunInProgress);
 }
 
+TEST_F(SaveBridgeFileTest, EscWhileAnSQLFileIsWrittenLeavesTheFileAsItWas) {
+    const std::string target = (files / "kept.sql").string();
+    {
+        TBDB kept(target, false, messages);
+        ASSERT_TRUE(kept.IsOpen());
+    }
+    const std::string before = ReadFileBytes(target);
+    dialogs.names = {target};
+    messages.answers = {true};  // replace it
+    window.onEvents = [this] { state.Run.CancelRequested = true; };
+    commands.SaveBridgeFileClick();
+
+    EXPECT_EQ(window.pumps, 1);
+    EXPECT_EQ(ReadFileBytes(target), before);
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Processing terminated\nThe file was not written and stays as it was:\n" + target});
+    for (const auto& e : fs::directory_iterator(files.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "a temporary file stays: " << e.path();
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(opened));
+    EXPECT_FALSE(state.Run.RunInProgress);
+
+    // Without a key press the window still answers, and the file is written.
+    window.onEvents = nullptr;
+    window.pumps = 0;
+    messages.shown.clear();
+    dialogs.names = {target};
+    messages.answers = {true};
+    commands.SaveBridgeFileClick();
+    EXPECT_GE(window.pumps, 1);
+    EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 8);
+}
+
 TEST_F(SaveBridgeFileTest, SavingOverTheOpenDatabaseIsRefused) {
     const TBridgeINI* before = state.BridgeINI.get();
     dialogs.names = {opened};
