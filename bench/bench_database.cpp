@@ -24,6 +24,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <exception>
+#include <thread>
 #include <vector>
 
 #include "app/logic/AcceptAnalysis.h"
@@ -76,6 +78,25 @@ public:
         pumps = 0;
     }
     void finish() { processEvents(); }
+    // As the program's window: its loop goes on while the work runs.
+    void runAside(const std::function<void()>& work) override {
+        std::atomic<bool> done{false};
+        std::exception_ptr failure;
+        std::thread worker([&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done = true;
+        });
+        while (!done) {
+            processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        worker.join();
+        if (failure) std::rethrow_exception(failure);
+    }
     std::string dealNumberText() override { return {}; }
     void focusDealNumber() override {}
     void setBusy(bool) override {}

@@ -193,6 +193,19 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     }
     file.reset();
     lines.clear();
+    if (ok && Pump != nullptr) {
+        // Writing out every deal read waits for the disk: the window answers
+        // meanwhile. A failed commit is reported here, where messages may be
+        // shown.
+        try {
+            Pump->Aside([this] {
+                if (Connection().inTransaction()) Connection().exec("COMMIT");
+            });
+        } catch (const SqlError& e) {
+            Messages().show("Database error in " + Path + ":\n" + e.what());
+            ok = false;
+        }
+    }
     if (ok) ok = Commit();
     return finishImport(temp, target, ok);
 }

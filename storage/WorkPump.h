@@ -4,6 +4,7 @@
 // that the user asked it to stop. The program implements it; a loop without
 // one simply runs.
 #include <cstdint>
+#include <functional>
 
 namespace vm {
 
@@ -15,6 +16,9 @@ public:
     // Between two steps, with the steps done so far: cheap when nothing is
     // due. True when the user asked the loop to stop.
     virtual bool Step(std::int64_t position) = 0;
+    // Runs work that cannot stop between steps (a commit waiting for the
+    // disk) while the window answers; work touches nothing of the window.
+    virtual void Aside(const std::function<void()>& work) { work(); }
 };
 
 }  // namespace vm

@@ -28,4 +28,11 @@ bool PacedPump::Step(std::int64_t position) {
     return window_ != nullptr && (run_.EscPressed || run_.CloseRequested);
 }
 
+void PacedPump::Aside(const std::function<void()>& work) {
+    if (window_ != nullptr)
+        window_->runAside(work);
+    else
+        work();
+}
+
 }  // namespace vm

@@ -21,6 +21,7 @@ public:
 
     void Begin(std::int64_t maximum) override;
     bool Step(std::int64_t position) override;
+    void Aside(const std::function<void()>& work) override;
 
     std::int64_t Pumps() const { return pacer_.Pumps(); }
 

@@ -57,6 +57,10 @@ public:
     void showProgress(int maximum) override { progressMaximum = maximum; }
     void setProgress(int position) override { progressPositions.push_back(position); }
     void runStateChanged(bool inProgress) override { held.push_back(inProgress); }
+    void runAside(const std::function<void()>& work) override {
+        ++asides;
+        work();
+    }
 
     void showVul(int) override {}
     void showDealer(int) override {}
@@ -73,7 +77,7 @@ public:
     const bool* fromFile = nullptr;
     std::string dealNumber;
     // Times pending events were let run, and what runs in them (a key press).
-    int pumps = 0;
+    int pumps = 0, asides = 0;
     std::function<void()> onEvents;
     int progressMaximum = -1;
     std::vector<int> progressPositions;
@@ -345,6 +349,7 @@ TEST_F(FileCommandsTest, TheWindowAnswersWhileAPBNFileIsRead) {
     ASSERT_TRUE(commands.ReadBridgeFile(file)) << (messages.shown.empty() ? "" : messages.shown.front());
     EXPECT_EQ(openDeals(), 5000);
     EXPECT_GE(window.pumps, 2);
+    EXPECT_EQ(window.asides, 1) << "the deals read are written out while the window answers";
     EXPECT_EQ(window.progressMaximum, static_cast<int>(fs::file_size(file)));
     ASSERT_FALSE(window.progressPositions.empty());
     EXPECT_TRUE(std::is_sorted(window.progressPositions.begin(), window.progressPositions.end()));
