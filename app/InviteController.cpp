@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <utility>
 
 #include "app/logic/AppState.h"
 #include "app/BiddingController.h"
@@ -33,7 +34,7 @@ QColor FromBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >>
 InviteController::InviteController(AppState& state, RunWindow& window, BiddingController& bidding,
                                    BiddingPages& pages)
     : state_(state), window_(window), bidding_(bidding), pages_(pages),
-      invite_(std::make_unique<InviteAnalysis>(state, window)), accept_(std::make_unique<AcceptAnalysis>(state)) {
+      invite_(std::make_unique<InviteAnalysis>(state, window)), accept_(std::make_unique<AcceptAnalysis>(state, &window)) {
     bidding_.ShowInvite = [this] { ShowInvite(); };
     bidding_.ShowAccept = [this] { ShowAccept(); };
     bidding_.SetupInviteGrid = [this] { SetupGrid(); };
@@ -225,10 +226,11 @@ void InviteController::ShowAccept() {
     grid->viewport()->update();
 }
 
-void InviteController::GameTryRGClick(int) {
-    // Nothing may change the deals or the figures under a running pass.
+void InviteController::GameTryRGClick(int kind) {
+    // Nothing may change the deals or the figures under a running pass: the
+    // click takes effect when the pass has ended (ReplayHeldClicks).
     if (state_.Run.PassDepth > 0) {
-        state_.Run.ChangeDuringPass = true;
+        heldGameTry_ = kind;
         return;
     }
     AdjustTrySuit();
@@ -237,15 +239,40 @@ void InviteController::GameTryRGClick(int) {
 }
 
 void InviteController::TrySuitRBClick(int suit) {
-    // Nothing may change the deals or the figures under a running pass.
+    // Nothing may change the deals or the figures under a running pass: the
+    // click takes effect when the pass has ended.
     if (state_.Run.PassDepth > 0) {
-        state_.Run.ChangeDuringPass = true;
+        heldTrySuit_ = suit & 3;
         return;
     }
     state_.Opts.TrySuit = suit & 3;
     state_.Run.AnalysedStamp.clear();
     pages_.setAcceptEnabled(false);
     bidding_.TabChange();
+}
+
+bool InviteController::HasHeldClicks() const {
+    return heldGameTry_.has_value() || heldTrySuit_.has_value() || heldAcceptExit_;
+}
+
+void InviteController::ReplayHeldClicks() {
+    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress || !HasHeldClicks()) return;
+    const std::optional<int> gameTry = std::exchange(heldGameTry_, std::nullopt);
+    const std::optional<int> trySuit = std::exchange(heldTrySuit_, std::nullopt);
+    const bool acceptExit = std::exchange(heldAcceptExit_, false);
+    // The controls show what the user clicked last; the clicks come in the
+    // order that leaves every option as the controls show it.
+    if (trySuit) {
+        if (gameTry)
+            state_.Opts.TrySuit = *trySuit;
+        else
+            TrySuitRBClick(*trySuit);
+    }
+    // A new kind of game try sets its own accept value.
+    if (gameTry)
+        GameTryRGClick(*gameTry);
+    else if (acceptExit)
+        AcceptWithExit();
 }
 
 void InviteController::DataRGSelectionChanged(int index) {
@@ -264,9 +291,10 @@ void InviteController::AcceptWithChange() {
 }
 
 void InviteController::AcceptWithExit() {
-    // Nothing may change the deals or the figures under a running pass.
+    // Nothing may change the deals or the figures under a running pass: the
+    // value typed is taken when the pass has ended.
     if (state_.Run.PassDepth > 0) {
-        state_.Run.ChangeDuringPass = true;
+        heldAcceptExit_ = true;
         return;
     }
     if (pages_.acceptWith()->text().toStdString() == rememberedText_) return;

@@ -3,6 +3,7 @@
 // GUI-free invite and accept analyses and shows what they give.
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/logic/AcceptAnalysis.h"
@@ -41,6 +42,11 @@ public:
     void AcceptWithExit();
     void AcceptWithKeyUp(int key);
 
+    // Clicks on the game-try, try-suit and accept controls that came while
+    // a pass ran: each takes effect once no pass runs.
+    bool HasHeldClicks() const;
+    void ReplayHeldClicks();
+
     // The option values shown in the controls, without running anything.
     void showGameTry(int kind);
     void showTrySuit(int suit);
@@ -71,6 +77,8 @@ private:
     double acceptValue_ = 0;
     int markedRow_ = -1;
     std::string rememberedText_;
+    std::optional<int> heldGameTry_, heldTrySuit_;
+    bool heldAcceptExit_ = false;
 };
 
 }  // namespace vm

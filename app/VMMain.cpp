@@ -764,6 +764,10 @@ void TVMMainUnit::runStateChanged(bool inProgress) {
     // while another pass has begun is put off again by closeEvent.
     if (!inProgress && state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
         QTimer::singleShot(0, this, &QWidget::close);
+    // Clicks held while a pass ran take effect once the command that ran it
+    // has returned.
+    else if (!inProgress && invite_ && invite_->HasHeldClicks())
+        QTimer::singleShot(0, this, [this] { invite_->ReplayHeldClicks(); });
 }
 
 void TVMMainUnit::showProgress(int maximum) {

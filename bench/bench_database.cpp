@@ -24,6 +24,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <exception>
+#include <thread>
 #include <vector>
 
 #include "app/logic/AcceptAnalysis.h"
@@ -32,6 +34,7 @@
 #include "app/logic/InviteAnalysis.h"
 #include "app/logic/LeadAnalysis.h"
 #include "app/logic/LeadRun.h"
+#include "app/logic/PacedPump.h"
 #include "app/logic/RunController.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
@@ -81,6 +84,25 @@ public:
         pumps = 0;
     }
     void finish() { processEvents(); }
+    // As the program's window: its loop goes on while the work runs.
+    void runAside(const std::function<void()>& work) override {
+        std::atomic<bool> done{false};
+        std::exception_ptr failure;
+        std::thread worker([&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done = true;
+        });
+        while (!done) {
+            processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        worker.join();
+        if (failure) std::rethrow_exception(failure);
+    }
     std::string dealNumberText() override { return {}; }
     void focusDealNumber() override {}
     void setBusy(bool) override {}
@@ -394,6 +416,25 @@ void CreateDealsFigures(std::size_t n, const fs::path& folder) {
     fs::remove_all(folder / "create");
 }
 
+// The program's PBN writer, each deal loaded with its own statements beside
+// the statements prepared once, letting events run as the window does; the
+// file the new way writes stays for reading back.
+void WritePBNFigures(vm::TBridgeINI& db, BenchWindow& window, const fs::path& pbn, std::size_t n) {
+    std::atomic<bool> cancel{false};
+    vm::PBNWriterHooks hooks;
+    hooks.ProcessEvents = [&window] { window.processEvents(); };
+    hooks.Interval = std::chrono::milliseconds(15);
+    vm::TPBNWriter writer(cancel, hooks);
+    Figure f[2];
+    for (int m = 0; m < 2; ++m) {
+        writer.Mode = m == 0 ? vm::TPBNWriter::Reading::PerDeal : vm::TPBNWriter::Reading::Streamed;
+        f[m] = Measure(window, [&] {
+            if (!writer.WritePBN(db, pbn.string())) std::abort();
+        });
+    }
+    Print("write the deals as PBN", n, &f[0], f[1]);
+}
+
 void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& folder) {
     const fs::path file = folder / ("bidding-" + std::to_string(n) + ".sql");
     {
@@ -408,7 +449,10 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
     BenchWindow window;
     Figure open;
     open = Measure(window, [&] {
-        state.BridgeINI = std::make_unique<vm::TBridgeINI>(file.string(), true, messages, state.Hands);
+        // As the program opens a file the user chose: the window answers.
+        vm::PacedPump pump(&window, state.Run);
+        state.BridgeINI =
+            std::make_unique<vm::TBridgeINI>(file.string(), true, messages, state.Hands, nullptr, "", &pump);
     });
     if (!state.BridgeINI->IsOpen()) std::abort();
     Print("open the up-to-date .sql", n, nullptr, open);
@@ -417,18 +461,16 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
         // back: the whole file held as lines beside the file read line by
         // line.
         const fs::path pbn = folder / ("read-" + std::to_string(n) + ".pbn");
-        std::atomic<bool> cancel{false};
-        vm::TPBNWriter writer(cancel);
-        const Figure written = Measure(window, [&] {
-            if (!writer.WritePBN(*state.BridgeINI, pbn.string())) std::abort();
-        });
-        Print("write the deals as PBN", n, nullptr, written);
+        WritePBNFigures(*state.BridgeINI, window, pbn, n);
         WholeFileReaders whole;
         Figure read[2];
         for (int m = 0; m < 2; ++m) {
             vm::SeatHands hands = vm::MakeSeatHands();
             read[m] = Measure(window, [&] {
-                vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr);
+                // Read line by line, the window answers as the program's does.
+                vm::PacedPump pump(&window, state.Run);
+                vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr, {},
+                                  m == 0 ? nullptr : &pump);
                 if (!db.IsOpen()) std::abort();
             });
             fs::remove(folder / ("read-" + std::to_string(n) + ".sql"));
@@ -492,7 +534,7 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
                   (void)vm::ExactTable(analysis.Histogram(), d, static_cast<std::int64_t>(n), contracts.a.code,
                                        contracts.b.code);
           }));
-    vm::AcceptAnalysis accept(state);
+    vm::AcceptAnalysis accept(state, &window);
     Print("Accept page", n, nullptr, Measure(window, [&] {
               std::vector<vm::AcceptDeal> deals;
               if (!accept.ReadDeals(deals)) std::abort();

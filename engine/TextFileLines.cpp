@@ -62,6 +62,7 @@ TextFileLines::TextFileLines(const std::filesystem::path& fileName) : fileName_(
     if (!bom && valid) valid = IsValidUTF8(carry);
     windows1252_ = !bom && !valid;
     if (::lseek(fd_, bom ? 3 : 0, SEEK_SET) < 0) fail("read", errno);
+    read_ = bom ? 3 : 0;
 }
 
 TextFileLines::~TextFileLines() {
@@ -93,6 +94,7 @@ bool TextFileLines::fill() {
             return false;
         }
         buffer_.append(chunk.data(), static_cast<std::size_t>(got));
+        read_ += static_cast<std::uint64_t>(got);
         return true;
     }
 }

@@ -5,6 +5,7 @@
 // empty line. Only a small buffer is held, whatever the file's size; the
 // encoding is settled by a first pass over the file when it is opened.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     bool next(std::string& line);
     // Whether no line is left.
     bool atEnd();
+    // Bytes of the file given as lines so far (line breaks counted).
+    std::uint64_t Position() const { return read_ - (buffer_.size() - pos_); }
 
 private:
     // fill appends to the buffer; compact drops the lines already given.
@@ -36,6 +39,7 @@ private:
     std::string buffer_;
     std::size_t pos_ = 0;
     bool eof_ = false;
+    std::uint64_t read_ = 0;  // bytes read since the lines began
 };
 
 }  // namespace vm

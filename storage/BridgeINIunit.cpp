@@ -11,6 +11,7 @@
 #include "engine/TextUtils.h"
 #include "storage/LinImport.h"
 #include "storage/PBNReader.h"
+#include "storage/WorkPump.h"
 
 namespace vm {
 
@@ -78,8 +79,10 @@ std::string fileDateText(const fs::path& file) {
 }  // namespace
 
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
-                       SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile)
+                       SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile,
+                       WorkPump* pump)
     : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
+    Pump = pump;
     CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
@@ -93,6 +96,8 @@ TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMe
         ImportBridgeFile(fileName, CurrentDeal);
     CurrentDeal.PlayerTable = IsOpen() && TableExists("Player");
     if (IsOpen()) Commit();
+    // The pump is the caller's for this call only.
+    Pump = nullptr;
 }
 
 TBridgeINI::~TBridgeINI() { CloseDatabase(); }
@@ -124,6 +129,7 @@ bool TBridgeINI::IsOpenDatabase(const std::string& fileName) const {
 }
 
 bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal) {
+    stopped_ = false;
     const std::string ext = upperAscii(extensionOf(fileName));
     std::error_code ec;
     if (!fs::exists(fileName, ec)) {
@@ -170,7 +176,14 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     if (ok && streamed) {
         try {
             // An empty file gives an empty database.
-            if (!file->atEnd()) ok = ReadPBN(*file, deal, *this, fileName);
+            if (!file->atEnd()) {
+                if (Pump != nullptr) {
+                    std::error_code sizeError;
+                    const auto size = fs::file_size(fileName, sizeError);
+                    Pump->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
+                }
+                ok = ReadPBN(*file, deal, *this, fileName, Pump, &stopped_);
+            }
         } catch (const FileError& e) {
             Messages().show(e.what());
             ok = false;
@@ -180,6 +193,19 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     }
     file.reset();
     lines.clear();
+    if (ok && Pump != nullptr) {
+        // Writing out every deal read waits for the disk: the window answers
+        // meanwhile. A failed commit is reported here, where messages may be
+        // shown.
+        try {
+            Pump->Aside([this] {
+                if (Connection().inTransaction()) Connection().exec("COMMIT");
+            });
+        } catch (const SqlError& e) {
+            Messages().show("Database error in " + Path + ":\n" + e.what());
+            ok = false;
+        }
+    }
     if (ok) ok = Commit();
     return finishImport(temp, target, ok);
 }
@@ -352,7 +378,7 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
     });
 }
 
-bool TBridgeINI::SaveAsSQLFile(const std::string& fileName) {
+bool TBridgeINI::SaveAsSQLFile(const std::string& fileName, const std::atomic<bool>* cancelRequested) {
     if (!EqualsNoCase(extensionOf(fileName), ".sql")) {
         Messages().show(Texts.sb_onlyfiletype);
         return false;
@@ -374,6 +400,7 @@ bool TBridgeINI::SaveAsSQLFile(const std::string& fileName) {
         TFillRecord record(Messages());
         report(0, total, true);
         for (std::int64_t n = 1; n <= total; ++n) {
+            if (cancelRequested != nullptr && cancelRequested->load()) return false;
             if (!copyDeal(ids[static_cast<std::size_t>(n - 1)], target, n, record)) return false;
             report(n, total, true);
         }
@@ -427,7 +454,7 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
     if (!goAhead()) return 2;
     std::string message;
     if (sql) {
-        if (!SaveAsSQLFile(chosen)) return 2;
+        if (!SaveAsSQLFile(chosen, &cancelRequested)) return 2;
         message = ReplaceAll(Texts.sb_pbn, "PBN", "SQL");
     } else {
         const bool ok = writeTempAndRename(chosen, [&](const std::string& temp) {

@@ -20,6 +20,7 @@
 namespace vm {
 
 class TBridgeINI;
+class WorkPump;
 
 // How far a long loop over a database has come. The program shows it as its
 // progress bar and lets pending window messages run inside the callback, so
@@ -80,8 +81,12 @@ public:
     // also sets and evaluates the four hands.
     // A PBN or LIN file can be read into another database file than the one
     // beside it (databaseFile), when its folder cannot take one.
+    // With a pump, opening an SQL file or reading a PBN file lets the
+    // program answer its window, and the user may stop the reading of a PBN
+    // file: a stopped reading touches no file and says nothing (Stopped());
+    // the program tells the user.
     TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
-               BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {});
+               BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {}, WorkPump* pump = nullptr);
     ~TBridgeINI();
 
     // The program's data folder: the user's data folder + "/Vellomar".
@@ -103,8 +108,10 @@ public:
     // Appends every deal to an existing SQL file, in ascending ID order.
     bool AppendToSQLFile(const std::string& fileName);
     // Writes every deal into the SQL file, renumbered 1, 2, 3, ... in the
-    // order of their IDs; an existing file is replaced.
-    bool SaveAsSQLFile(const std::string& fileName);
+    // order of their IDs; an existing file is replaced. A cancel flag set
+    // (by the Progress callback, which lets window events run) stops it
+    // with false, nothing reported and the file as it was.
+    bool SaveAsSQLFile(const std::string& fileName, const std::atomic<bool>* cancelRequested = nullptr);
     // 1 when a file was written or appended to, 2 when the user cancelled or
     // the file was refused. confirmed, when given, runs once the user has
     // chosen the file and agreed to replace or append to it, before anything
@@ -116,6 +123,9 @@ public:
     // list of equal deals. The caller commits: the table pass does so once
     // per batch.
     bool StoreDDResults();
+
+    // Whether the user stopped the reading of the bridge file.
+    bool Stopped() const { return stopped_; }
 
     // Whether the name is the file of the open database (canonical paths).
     bool IsOpenDatabase(const std::string& fileName) const;
@@ -138,6 +148,7 @@ private:
 
     SeatHands& hands_;
     BridgeFileReaders* readers_;
+    bool stopped_ = false;
     // Reads the current deal's stored score tables while it loads.
     TScoreTables scoreTables_;
 };

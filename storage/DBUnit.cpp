@@ -1,6 +1,8 @@
 #include "storage/DBUnit.h"
 
 #include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
+#include "storage/WorkPump.h"
 
 #include <sqlite3.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 namespace vm {
 
@@ -161,6 +164,7 @@ bool TBDB::OpenDatabase() {
         ok = openExisting() && (ReadOnly || UpgradeDatabase());
     else
         ok = createFreshFile();
+    if (Pump != nullptr && db_.isOpen()) sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
     if (!ok) {
         finalizeCached();
         db_.close();
@@ -219,6 +223,16 @@ bool TBDB::openExisting() {
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
     try {
         db_.open(Path, false, ReadOnly);
+        // The check reads the whole file: the window answers meanwhile. It
+        // is never cut short: a file half checked is not known to be whole.
+        if (Pump != nullptr)
+            sqlite3_progress_handler(
+                db_.handle(), 20000,
+                [](void* pump) {
+                    static_cast<WorkPump*>(pump)->Step(0);
+                    return 0;
+                },
+                Pump);
         SqlStatement check(db_, "PRAGMA quick_check");
         std::string verdict = check.step() ? check.columnText(0) : std::string();
         if (verdict != "ok") {
@@ -360,9 +374,74 @@ bool TBDB::RebuildGameTable() {
     }
 }
 
+bool TBDB::findDuplicatesByText(bool& found) {
+    // Groups as the columns' own collation makes them (NOCASE folds A-Z
+    // only) and NULL a group of its own, as PARTITION BY has them, kept in
+    // one pass over the rows without a sort. Only plain text, NULL and
+    // whole-number IDs are grouped here; anything else is left to SQLite.
+    found = false;
+    bool fold = false;
+    for (const char* column : {"Deal", "Date", "South"}) {
+        const char* collation = nullptr;
+        if (sqlite3_table_column_metadata(db_.handle(), nullptr, "Game", column, nullptr, &collation, nullptr,
+                                          nullptr, nullptr) != SQLITE_OK ||
+            collation == nullptr)
+            return true;
+        const bool nocase = EqualsNoCase(collation, "NOCASE");
+        if (!nocase && !EqualsNoCase(collation, "BINARY")) return true;
+        if (column != std::string_view("Deal") && nocase != fold) return true;
+        fold = nocase;
+    }
+    struct Group {
+        std::int64_t first;
+        bool repeated;
+    };
+    std::unordered_map<std::string, Group> groups;
+    std::vector<std::pair<std::int64_t, const std::string*>> rows;
+    SqlStatement st(db_, "SELECT ID, Deal, Date, South FROM Game");
+    std::string key;
+    while (st.step()) {
+        if (st.columnType(0) != SQLITE_INTEGER) return true;
+        key.clear();
+        for (int c = 1; c <= 3; ++c) {
+            const int type = st.columnType(c);
+            if (type == SQLITE_NULL) {
+                key += '\0';
+                continue;
+            }
+            if (type != SQLITE_TEXT) return true;
+            const std::string_view text = st.columnView(c);
+            key += '\1';
+            key += std::to_string(text.size());
+            key += ':';
+            for (char ch : text) key += fold && ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        }
+        const std::int64_t id = st.columnInt64(0);
+        auto [it, added] = groups.try_emplace(key, Group{id, false});
+        if (!added) {
+            it->second.repeated = true;
+            it->second.first = std::min(it->second.first, id);
+        }
+        rows.emplace_back(id, &it->first);
+        if (Pump != nullptr) Pump->Step(static_cast<std::int64_t>(rows.size()));
+    }
+    for (const auto& [id, groupKey] : rows) {
+        const Group& g = groups.find(*groupKey)->second;
+        if (g.repeated && id != g.first) IDList.push_back(id);
+    }
+    found = true;
+    return true;
+}
+
 bool TBDB::RemoveDuplicateDeals() {
     IDList.clear();
+    bool grouped = false;
     try {
+        if (!findDuplicatesByText(grouped)) return false;
+    } catch (const SqlError& e) {
+        return report("Database error in " + FileName, e.what());
+    }
+    if (!grouped) try {
         // Every deal after the first of its (Deal, Date, South) group; the
         // columns' own collation makes case variants one group.
         SqlStatement st(db_,
@@ -380,6 +459,7 @@ bool TBDB::RemoveDuplicateDeals() {
         return report("Database error in " + FileName, e.what());
     }
     if (IDList.empty()) return true;
+    std::sort(IDList.begin(), IDList.end());
     std::string q = std::to_string(IDList.size()) +
                     " duplicate deals in this SQL file.\n\nDo you want to delete those duplicates?";
     if (!messages_->ask(q)) return true;

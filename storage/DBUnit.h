@@ -18,6 +18,8 @@
 
 namespace vm {
 
+class WorkPump;
+
 class TBDB {
 public:
     // Opens the database that belongs to fileName (see DatabasePathFor):
@@ -88,6 +90,9 @@ public:
     // or a file or folder without write permission): it was opened for
     // reading only and not brought up to date.
     bool ReadOnly = false;
+    // Lets the program answer its window while OpenDatabase checks and
+    // brings the file up to date; set only around that call.
+    WorkPump* Pump = nullptr;
 
 protected:
     // Opens nothing: for a derived class that decides which file to open
@@ -99,6 +104,10 @@ private:
     bool badID(std::string_view id);
     bool fileHandlingError(const std::string& id, const SqlError& e);
     void begin();
+    // The duplicates of RemoveDuplicateDeals into IDList without a sort of
+    // every row, where the columns hold only text; found is false when the
+    // rows must be grouped by SQLite instead.
+    bool findDuplicatesByText(bool& found);
     // The ID of a row as a whole number; reported when it is not one.
     bool rowID(const SqlStatement& st, int col, std::int64_t& id);
     bool createFreshFile();

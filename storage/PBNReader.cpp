@@ -1,5 +1,7 @@
 #include "storage/PBNReader.h"
 
+#include "storage/WorkPump.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -71,10 +73,19 @@ bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, c
     return reader.Read(text);
 }
 
-bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName) {
-    PBNLines text([&](std::string& line) { return file.next(line); });
+bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName, WorkPump* pump,
+             bool* stopped) {
+    bool stop = false;
+    PBNLines text([&](std::string& line) {
+        // A stop looks to the reader like the end of the text.
+        if (pump != nullptr && !stop) stop = pump->Step(static_cast<std::int64_t>(file.Position()));
+        return !stop && file.next(line);
+    });
     PBNReader reader(deal, target, reportName);
-    return reader.Read(text);
+    reader.Stopped = &stop;
+    const bool ok = reader.Read(text);
+    if (stopped != nullptr) *stopped = stop;
+    return ok && !stop;
 }
 
 PBNReader::PBNReader(TFillRecord& deal, TBDB& target, std::string reportName)
@@ -127,6 +138,7 @@ bool PBNReader::Read(PBNLines& lines) {
         }
         scanLine(std::move(line));
     }
+    if (Stopped != nullptr && *Stopped) return false;
     return finish();
 }
 

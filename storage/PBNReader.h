@@ -17,6 +17,7 @@ namespace vm {
 
 class PBNLines;
 class TextFileLines;
+class WorkPump;
 
 // Reads every line into target, deals numbered 1, 2, 3, ... in file order,
 // and leaves the last Game row written and the transaction committed.
@@ -25,13 +26,20 @@ class TextFileLines;
 // read is then not to be kept.
 bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName);
 // The same, reading the file a line at a time. Throws FileError when reading
-// the file fails.
-bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName);
+// the file fails. With a pump, the file's bytes are its steps; when the pump
+// says stop, the reading ends there, stopped is set and the result is false
+// with nothing reported: what was read is not to be kept.
+bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName,
+             WorkPump* pump = nullptr, bool* stopped = nullptr);
 
 class PBNReader : private PBNSections {
 public:
     PBNReader(TFillRecord& deal, TBDB& target, std::string reportName);
     bool Read(PBNLines& lines);
+
+    // Set when the lines were cut short on purpose (the user stopped the
+    // reading): nothing is then finished or reported.
+    const bool* Stopped = nullptr;
 
     // At most this many error reports are shown.
     static constexpr std::size_t kShownErrors = 5;

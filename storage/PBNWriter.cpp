@@ -113,6 +113,32 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     }
     if (!ok) return false;
     deal.PlayerTable = playerTable_;
+    // The statements go before the connection can: on every way out.
+    struct Finalize {
+        TPBNWriter& writer;
+        ~Finalize() {
+            writer.gameRow_ = SqlStatement();
+            writer.dataRows_ = SqlStatement();
+            writer.playerRow_ = SqlStatement();
+        }
+    } finalize{*this};
+    if (Mode == Reading::Streamed) {
+        try {
+            // The Game row alone: its Player row only adds the player values,
+            // which have a statement of their own.
+            gameRow_ = SqlStatement(source.Connection(), "SELECT Cast(Auction as Blob), * FROM Game WHERE ID=?1");
+            // Where each column is, looked up once as a row load looks it up.
+            gameColumns_.assign(static_cast<std::size_t>(tpDDLead) + 1, -1);
+            for (int k = tpID; k <= tpDDLead; ++k)
+                gameColumns_[static_cast<std::size_t>(k)] = gameRow_.columnIndex(kPBNKeyNames[k]);
+            dataRows_ = SqlStatement(source.Connection(),
+                                     "SELECT Cast(Value as Blob), Key, Cast(Key as Blob) FROM Data WHERE ID=?1");
+            if (playerTable_ && source.WritePlayerValues)
+                playerRow_ = SqlStatement(source.Connection(), "SELECT * FROM Player WHERE IDNo=?1");
+        } catch (const SqlError& e) {
+            return report("Database error in " + source.FileName + ":\n" + e.what());
+        }
+    }
     const auto count = static_cast<std::int64_t>(ids.size());
 
     out_ = std::ofstream(fileName, std::ios::binary | std::ios::trunc);
@@ -127,9 +153,17 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
         if (!cancel_) {
             status(std::string(kWritingCaption));
             std::int64_t counter = 0;
+            const std::chrono::milliseconds interval = hooks_.Interval;
+            auto due = std::chrono::steady_clock::now();
             for (std::int64_t id : ids) {
-                progress(++counter, count, true);
-                if (hooks_.ProcessEvents) hooks_.ProcessEvents();
+                ++counter;
+                if (interval.count() <= 0 || std::chrono::steady_clock::now() >= due) {
+                    progress(counter, count, true);
+                    if (hooks_.ProcessEvents) hooks_.ProcessEvents();
+                    // Counted from after the events: a slow repaint does not
+                    // make the next one come at once.
+                    due = std::chrono::steady_clock::now() + interval;
+                }
                 if (cancel_) break;
                 if (!WritePBNDeal(std::to_string(id))) {
                     ok = false;
@@ -178,8 +212,51 @@ void TPBNWriter::loadPlayNotes(const std::vector<std::string>& dataRows) {
                      [](const std::string& a, const std::string& b) { return noteBefore(keyOf(a), keyOf(b)); });
 }
 
+bool TPBNWriter::loadStreamed(const std::string& id, DataPairs& rows) {
+    std::int64_t n = 0;
+    if (!ParseDealID(id, n)) return report("Deal ID is not a whole number:\n\"" + id + "\"");
+    TFillRecord& deal = *deal_;
+    // As TBDB::LoadDeal has it: the Data rows first, then the Game row. One
+    // reading of the Data rows gives both their lines and the key-value
+    // pairs the file's tags come from.
+    deal.DataRowsID.reset();
+    deal.DataRows.clear();
+    dataRows_.bind(1, n);
+    while (dataRows_.step()) {
+        std::string value = dataRows_.columnText(0);
+        deal.DataRows.push_back(dataRows_.columnText(1) + "=" + value);
+        rows.emplace_back(dataRows_.columnText(2), std::move(value));
+    }
+    dataRows_.reset();
+    deal.DataRowsID = n;
+    gameRow_.bind(1, n);
+    if (!gameRow_.step()) {
+        gameRow_.reset();
+        return report("Deal " + id + " cannot be read from " + source_->FileName);
+    }
+    // The Game columns as a whole load leaves them (TFillRecord::FillFromQuery):
+    // as stored, and in a whole deal the auction as raw text and "NT" of
+    // the contract written "N". Nothing else of the load is written.
+    for (int k = tpID; k <= tpDDLead; ++k) {
+        const int c = gameColumns_[static_cast<std::size_t>(k)];
+        deal.GameRecord[k] = c >= 0 ? gameRow_.columnText(c) : std::string();
+    }
+    deal.ID = deal.GameRecord[tpID];
+    deal.Dealer = deal.GameRecord[tpDealer];
+    deal.Deal = deal.GameRecord[tpDeal];
+    if (deal.IsCompleteDeal()) {
+        deal.GameRecord[tpAuction] = gameRow_.columnText(0);
+        deal.GameRecord[tpContract] = ReplaceAll(deal.GameRecord[tpContract], "NT", "N");
+    }
+    gameRow_.reset();
+    if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source_->FileName);
+    return true;
+}
+
 bool TPBNWriter::WritePBNDeal(const std::string& id) {
-    if (!loadDeal(id)) return false;
+    DataPairs rows;
+    const bool streamed = Mode == Reading::Streamed;
+    if (!(streamed ? loadStreamed(id, rows) : loadDeal(id))) return false;
     TFillRecord& deal = *deal_;
     loadPlayNotes(deal.DataRows);
 
@@ -232,8 +309,7 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         writeComments("PlayNote" + std::string(suffix));
     }
 
-    DataPairs rows;
-    if (!readDataPairs(id, rows)) return false;
+    if (!streamed && !readDataPairs(id, rows)) return false;
     if (source_->WritePlayerValues) {
         std::erase_if(rows, [](const auto& row) {
             return EqualsNoCase(row.first, "DDBidding") || EqualsNoCase(row.first, "DDPlay");
@@ -262,13 +338,17 @@ bool TPBNWriter::readDataPairs(const std::string& id, DataPairs& rows) {
 bool TPBNWriter::addPlayerValues(const std::string& id, DataPairs& rows) {
     std::int64_t n = 0;
     ParseDealID(id, n);
-    SqlStatement st(source_->Connection(), "SELECT * FROM Player WHERE IDNo=?1");
+    SqlStatement own;
+    SqlStatement& st = playerRow_.prepared() ? playerRow_ : own;
+    if (!st.prepared()) st = SqlStatement(source_->Connection(), "SELECT * FROM Player WHERE IDNo=?1");
     st.bind(1, n);
-    if (!st.step()) return true;
-    for (std::string_view field : {"DDBidding", "DDPlay"}) {
-        const int c = st.columnIndex(field);
-        rows.emplace_back(field, c >= 0 ? st.columnText(c) : std::string());
+    if (st.step()) {
+        for (std::string_view field : {"DDBidding", "DDPlay"}) {
+            const int c = st.columnIndex(field);
+            rows.emplace_back(field, c >= 0 ? st.columnText(c) : std::string());
+        }
     }
+    st.reset();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // that the PBN reader reads back into the same deals: tags, sections, tables,
 // comments and notes, every game complete in itself.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,9 @@ struct PBNWriterHooks {
     // The status label: a caption to show, or empty to hide the label and
     // give it back its own caption.
     std::function<void(const std::string& caption)> Status = {};
+    // ProcessEvents and Progress come at most this often (and before the
+    // first deal); zero: before every deal.
+    std::chrono::milliseconds Interval{0};
 };
 
 class TPBNWriter : public PBNFileWriter {
@@ -43,6 +47,14 @@ public:
 
     static constexpr std::string_view kWritingCaption = "Writing PBN file";
 
+    // Streamed, each table's statement is prepared once for the whole file
+    // and only the Game columns the file takes are read; per deal, each deal
+    // is loaded as the current deal is, with statements of its own. Both
+    // write the same file: the per-deal way stays so that tests and
+    // benchmarks can hold the streamed one against it.
+    enum class Reading { PerDeal, Streamed };
+    Reading Mode = Reading::Streamed;
+
 private:
     // A deal's Data rows as key and value.
     using DataPairs = std::vector<std::pair<std::string, std::string>>;
@@ -50,6 +62,7 @@ private:
     bool collectIDs(std::vector<std::int64_t>& ids);
     bool WritePBNDeal(const std::string& id);
     bool loadDeal(const std::string& id);
+    bool loadStreamed(const std::string& id, DataPairs& rows);
     void loadPlayNotes(const std::vector<std::string>& dataRows);
     bool readDataPairs(const std::string& id, DataPairs& rows);
     bool addPlayerValues(const std::string& id, DataPairs& rows);
@@ -70,6 +83,9 @@ private:
     bool playerTable_ = false;
     SeatHands hands_;
     TFillRecord* deal_ = nullptr;
+    // Streamed: prepared once per file.
+    SqlStatement gameRow_, dataRows_, playerRow_;
+    std::vector<int> gameColumns_;  // by PBN key (tpID ... tpDDLead)
 };
 
 }  // namespace vm

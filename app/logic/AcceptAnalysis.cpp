@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/logic/AppState.h"
+#include "app/logic/PassPacer.h"
+#include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
@@ -161,11 +163,23 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
     return g;
 }
 
-AcceptAnalysis::AcceptAnalysis(AppState& state) : state_(state) {}
+AcceptAnalysis::AcceptAnalysis(AppState& state, RunWindow* window) : state_(state), window_(window) {}
 
 bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
     deals.clear();
     if (!state_.BridgeINI || !state_.BridgeINI->IsOpen() || !state_.BridgeINI->TableExists("InvTable")) return false;
+    RunState& run = state_.Run;
+    if (window_ != nullptr) window_->showProgress(run.DealCount);
+    struct HideProgress {
+        RunWindow* window;
+        ~HideProgress() {
+            if (window != nullptr) window->hideProgress();
+        }
+    } hide{window_};
+    PassPacer pacer(window_, run);
+    // The sort by ID comes before the first row.
+    pacer.Watch(state_.BridgeINI->Connection());
+    run.EscPressed = false;
     try {
         SqlStatement st(state_.BridgeINI->Connection(),
                         "SELECT Cast(PTs as Blob), Cast(TPS as Blob), Cast(AScore as Blob), Cast(WScore as Blob), "
@@ -173,7 +187,15 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
                             std::string(kHasDDTableSQL) + " ORDER BY IDNo");
         auto real = [&st](int col) { return ParseFloat(st.columnText(col)).value_or(0); };
         auto whole = [&](int col) { return static_cast<int>(std::llround(real(col))); };
-        while (st.step()) deals.push_back({real(0), real(1), whole(2), whole(3), whole(4)});
+        while (st.step()) {
+            pacer.step(static_cast<std::int64_t>(deals.size()));
+            if (run.EscPressed) {
+                run.EscPressed = false;
+                deals.clear();
+                return false;
+            }
+            deals.push_back({real(0), real(1), whole(2), whole(3), whole(4)});
+        }
     } catch (const SqlError& e) {
         state_.Messages.show("Database error in " + state_.BridgeINI->FileName + ":\n" + e.what());
         return false;

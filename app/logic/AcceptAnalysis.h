@@ -14,6 +14,7 @@
 namespace vm {
 
 class AppState;
+class RunWindow;
 
 // One deal as the accept analysis reads it from InvTable.
 struct AcceptDeal {
@@ -69,19 +70,22 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
 
 class AcceptAnalysis {
 public:
-    explicit AcceptAnalysis(AppState& state);
+    // With a window, reading the deals lets it answer at most every 15 ms
+    // and Esc stops the reading (the page is then left empty).
+    explicit AcceptAnalysis(AppState& state, RunWindow* window = nullptr);
 
     // Reads InvTable (joined with the deals) and computes the page; nothing
     // when there are no deals or no InvTable.
     AcceptGridData ShowAccept(const AcceptSettings& settings);
     // The deals of InvTable that have a Game row with a double-dummy table,
-    // in ID order.
+    // in ID order. False when there are none to read or Esc stopped it.
     bool ReadDeals(std::vector<AcceptDeal>& deals);
 
     InviteTexts Texts;
 
 private:
     AppState& state_;
+    RunWindow* window_;
 };
 
 }  // namespace vm

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
+#include "app/logic/PacedPump.h"
+#include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
@@ -138,8 +141,19 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         const bool sqlFile = EqualsNoCase(fs::path(fileName).extension().string(), ".sql");
         const bool intoWork = !sqlFile && !state_.WorkDatabaseFile.empty() &&
                               !CanCreateFilesIn(fs::path(TBridgeINI::BridgeDatabasePath(fileName)).parent_path());
-        auto database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
-                                                     intoWork ? state_.WorkDatabaseFile : std::string());
+        std::unique_ptr<TBridgeINI> database;
+        {
+            // The window answers while the file is read; Esc stops the
+            // reading, and nothing of the file is kept then.
+            PacedPump pump(&window_.runWindow(), state_.Run);
+            database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
+                                                    intoWork ? state_.WorkDatabaseFile : std::string(), &pump);
+        }
+        if (database->Stopped()) {
+            state_.Run.EscPressed = false;
+            if (!state_.Run.CloseRequested) state_.Messages.show(Texts.readstopped + "\n" + fileName);
+            return false;
+        }
         if (!database->IsOpen()) return false;
         if (intoWork) state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
         if (database->ReadOnly) {
@@ -345,7 +359,7 @@ void FileCommands::SaveBridgeFileClick() {
     db.GridSQL = "SELECT * From Game ORDER BY ID;";
 
     RunWindow& window = window_.runWindow();
-    db.Progress = [&window](const ProgressInfo& info) {
+    const auto showProgress = [&window](const ProgressInfo& info) {
         if (!info.visible) return window.hideProgress();
         if (info.position == 0) window.showProgress(static_cast<int>(std::min<std::int64_t>(info.maximum, INT32_MAX)));
         window.setProgress(static_cast<int>(std::min<std::int64_t>(info.position, INT32_MAX)));
@@ -354,13 +368,23 @@ void FileCommands::SaveBridgeFileClick() {
 
     std::atomic<bool> cancel{false};
     run.CancelRequested = false;
-    PBNWriterHooks hooks;
-    // A key pressed while the writer lets events run stops it.
-    hooks.ProcessEvents = [&] {
+    // A key pressed while events run stops the writing.
+    const auto letEventsRun = [&] {
         window.processEvents();
         if (run.CancelRequested || run.CloseRequested) cancel = true;
     };
-    hooks.Progress = db.Progress;
+    // Saving as SQL: the progress lets events run at most every 15 ms.
+    auto due = std::chrono::steady_clock::now();
+    db.Progress = [&](const ProgressInfo& info) {
+        showProgress(info);
+        if (!info.visible || std::chrono::steady_clock::now() < due) return;
+        letEventsRun();
+        due = std::chrono::steady_clock::now() + PassPacer::kInterval;
+    };
+    PBNWriterHooks hooks;
+    hooks.ProcessEvents = letEventsRun;
+    hooks.Progress = showProgress;
+    hooks.Interval = PassPacer::kInterval;
     hooks.Status = [&window](const std::string& caption) {
         if (caption.empty())
             window.hideLabel(RunLabel::Action);
@@ -385,7 +409,11 @@ void FileCommands::SaveBridgeFileClick() {
     window.hideLabel(RunLabel::Action);
 
     if (run.CancelRequested || cancel) {
-        state_.Messages.show(state_.RunMessages.escaped);
+        // What became of the chosen file: a file that existed is never
+        // replaced by a stopped one; a new one keeps the deals written.
+        std::string text = state_.RunMessages.escaped;
+        if (!db.SaveName.empty()) text += "\n" + (result == 1 ? Texts.savepartial : Texts.savestopped) + "\n" + db.SaveName;
+        state_.Messages.show(text);
         run.CancelRequested = false;
         return;
     }

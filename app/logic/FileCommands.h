@@ -62,6 +62,9 @@ struct FileCommandTexts {
     std::string readonlyfolder =
         "The folder of this file cannot be written (it is read-only). Its deals are read into the work database; "
         "save them to another file to keep the results:";
+    std::string savestopped = "The file was not written and stays as it was:";
+    std::string savepartial = "The file holds only the deals written before the stop:";
+    std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";
 };
 
 class FileCommands {

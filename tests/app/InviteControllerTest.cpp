@@ -13,6 +13,7 @@
 
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
+#include "app/logic/PassPacer.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -52,6 +53,46 @@ protected:
     AppState state{messages};
     std::unique_ptr<TVMMainUnit> window;
 };
+
+// A pass lets the window answer; clicks on the game-try and try-suit
+// controls then change nothing under it, and take effect when it ends, so
+// that the options are what the controls show.
+TEST_F(InviteWindowTest, GameTryClicksDuringAPassTakeEffectWhenItEnds) {
+    BiddingPages* pages = window->biddingPages();
+    QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_EQ(state.Run.DealCount, 16);
+    ASSERT_NE(state.Opts.GameTry, gtShortSuit);
+    const QString strengthCaption = pages->acceptLabel()->text();
+    const int kindBefore = state.Opts.GameTry;
+    {
+        PassPacer pass(window.get(), state.Run, std::chrono::milliseconds(0));
+        pass.step(1);
+        QAbstractButton* shortSuit = pages->gameTry()->button(gtShortSuit);
+        ASSERT_TRUE(shortSuit->isEnabled());
+        QTest::mouseClick(shortSuit, Qt::LeftButton);
+        EXPECT_TRUE(shortSuit->isChecked());
+        EXPECT_EQ(state.Opts.GameTry, kindBefore) << "nothing changes under the pass";
+        pass.step(2);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.Opts.GameTry, gtShortSuit);
+    EXPECT_EQ(pages->gameTry()->checkedId(), gtShortSuit);
+    EXPECT_NE(pages->acceptLabel()->text(), strengthCaption);
+    ASSERT_TRUE(pages->trySuitBox()->isEnabled());
+
+    const int suitBefore = state.Opts.TrySuit;
+    const int otherSuit = (suitBefore + 1) & 3;
+    {
+        PassPacer pass(window.get(), state.Run, std::chrono::milliseconds(0));
+        pass.step(1);
+        QTest::mouseClick(pages->trySuits()->button(otherSuit), Qt::LeftButton);
+        EXPECT_EQ(state.Opts.TrySuit, suitBefore);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.Opts.TrySuit, otherSuit);
+    EXPECT_EQ(pages->trySuits()->checkedId(), otherSuit);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+}
 
 TEST_F(InviteWindowTest, AnalyzeFillsTheInvitePageAndEnablesAccept) {
     BiddingPages* pages = window->biddingPages();

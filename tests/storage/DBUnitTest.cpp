@@ -7,6 +7,8 @@
 #include <map>
 #include <random>
 
+#include "storage/BridgeINIunit.h"
+#include "storage/WorkPump.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -335,6 +337,89 @@ TEST_F(DBUnitTest, RemovesDuplicatesLeavingOneOfEachGroup) {
     // The survivors keep their Data rows; the deleted deals' rows are gone.
     EXPECT_EQ(scalar(c, "SELECT group_concat(ID) FROM (SELECT ID FROM Data ORDER BY ID)"), "1,2,4,7,57,59");
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// The duplicates are the groups SQLite's own grouping makes: case variants
+// one deal where the columns fold case, NULL apart from "", the lowest ID
+// of a group kept whatever order the rows were stored in, and numbers as
+// SQLite compares them.
+TEST_F(DBUnitTest, DuplicatesAreTheGroupsSQLiteMakes) {
+    for (bool nocase : {true, false}) {
+        for (bool numbers : {false, true}) {
+            SCOPED_TRACE(std::string(nocase ? "NOCASE" : "BINARY") + (numbers ? " with numbers" : ""));
+            std::filesystem::remove(sqlPath());
+            std::string expected;
+            {
+                SqliteDb raw;
+                raw.open(sqlPath(), true);
+                std::string cols = "ID int";
+                for (int k = tpEvent; k <= tpDDLead; ++k)
+                    cols += "," + std::string(kPBNKeyNames[k]) + (nocase ? " COLLATE NOCASE" : "");
+                raw.exec("CREATE TABLE Game (" + cols + ", PRIMARY KEY (ID))");
+                raw.exec("CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key))");
+                raw.exec("INSERT INTO Game (ID, Deal, Date, South) VALUES "
+                         "(9,'N:AKQ','2024.01.02','Ann'),(3,'n:akq','2024.01.02','ANN'),(5,'N:AKQ','2024.01.02','ann'),"
+                         "(4,NULL,'2024.01.02',NULL),(8,NULL,'2024.01.02',NULL),(6,'','2024.01.02',''),"
+                         "(7,'','2024.01.02',NULL),(2,'N:AKQ','2024.01.03','Ann'),(1,'N:AKQ','2024.01.02','Bob'),"
+                         "(10,'N:AKQ','2024.01.02','Bob')");
+                if (numbers)
+                    raw.exec("INSERT INTO Game (ID, Deal, Date, South) VALUES (11, 5, '2024.01.02', 'x'), "
+                             "(12, 5.0, '2024.01.02', 'x'), (13, '5', '2024.01.02', 'x')");
+                expected = scalar(raw, "SELECT group_concat(ID) FROM (SELECT ID FROM (SELECT ID, ROW_NUMBER() OVER "
+                                       "(PARTITION BY Deal, Date, South ORDER BY ID) AS n FROM Game) WHERE n>1 "
+                                       "ORDER BY ID)");
+            }
+            msgs.asked.clear();
+            TBDB db(sqlPath(), true, msgs);
+            ASSERT_TRUE(db.IsOpen());
+            std::string found;
+            for (std::int64_t id : db.IDList) found += (found.empty() ? "" : ",") + std::to_string(id);
+            EXPECT_EQ(found, expected);
+            EXPECT_EQ(found.empty() ? "" : found.substr(0, 3), nocase ? "5,8" : "8,1");
+            EXPECT_EQ(msgs.asked.size(), 1u);
+            EXPECT_EQ(db.TableRowCount("Game"), numbers ? 13 : 10) << "the user said no";
+        }
+    }
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+// Records how far the loops it is given came.
+class RecordingPump : public WorkPump {
+public:
+    void Begin(std::int64_t maximum) override { maxima.push_back(maximum); }
+    bool Step(std::int64_t position) override {
+        ++steps;
+        last = position;
+        return false;
+    }
+    std::vector<std::int64_t> maxima;
+    std::int64_t steps = 0, last = -1;
+};
+
+TEST_F(DBUnitTest, OpeningAFileLetsTheWindowAnswerDuringItsChecks) {
+    constexpr int kDeals = 5000;
+    {
+        TBDB db(sqlPath(), false, msgs);
+        db.Connection().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" +
+                             std::to_string(kDeals) +
+                             ") INSERT INTO Game(ID, Deal, Date, South) SELECT i, 'N:' || i, '2024.01.02', 'Ann' FROM n");
+    }
+    for (bool checkDuplicates : {false, true}) {
+        SCOPED_TRACE(checkDuplicates);
+        RecordingPump pump;
+        SeatHands hands = MakeSeatHands();
+        TBridgeINI db(sqlPath(), checkDuplicates, msgs, hands, nullptr, {}, &pump);
+        ASSERT_TRUE(db.IsOpen());
+        // The check of the whole file, and the search for duplicates row by row.
+        EXPECT_GE(pump.steps, checkDuplicates ? kDeals + 1 : 1);
+        if (checkDuplicates) EXPECT_EQ(pump.last, kDeals);
+        EXPECT_EQ(db.TableRowCount("Game"), kDeals);
+        // The window is let answer only while the file is opened.
+        const std::int64_t during = pump.steps;
+        db.Connection().exec("SELECT count(*) FROM Game a, Game b WHERE a.ID < 300 AND b.ID < 300");
+        EXPECT_EQ(pump.steps, during);
+    }
+    EXPECT_TRUE(msgs.asked.empty());
 }
 
 TEST_F(DBUnitTest, DuplicatesStayWhenTheUserSaysNo) {

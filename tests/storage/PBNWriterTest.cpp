@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -315,6 +317,64 @@ TEST_F(PBNWriterTest, PlayerResultsAreWrittenAndADealWithoutThemStill) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The file written with each deal loaded on its own and the file written
+// with the statements prepared once are the same bytes, and both leave the
+// current deal's play notes alone.
+void expectSameFileBothWays(TBridgeINI& db, const fs::path& folder) {
+    std::atomic<bool> cancel{false};
+    TPBNWriter writer(cancel);
+    std::string bytes[2];
+    Strings notes[2];
+    for (int m = 0; m < 2; ++m) {
+        writer.Mode = m == 0 ? TPBNWriter::Reading::PerDeal : TPBNWriter::Reading::Streamed;
+        const fs::path file = folder / (m == 0 ? "per-deal.pbn" : "streamed.pbn");
+        EXPECT_TRUE(writer.WritePBN(db, file.string()));
+        bytes[m] = fileBytes(file);
+        notes[m] = db.PlayNotes;
+    }
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_EQ(bytes[0], bytes[1]);
+    EXPECT_EQ(notes[0], notes[1]);
+}
+
+TEST_F(PBNWriterTest, StatementsPreparedOnceWriteWhatEachDealLoadedAloneWrites) {
+    auto deal1 = clubDeal1();
+    deal1.emplace_back("DDBidding", "stored bidding");
+    makeSource({deal1, clubDeal2(), clubDeal1()});
+    SqliteDb& db = source->Connection();
+    db.exec("CREATE TABLE Player (IDNo int, Bottom, DDBidding, DDPlay, FP, FilterCodes)");
+    // Two rows for one deal: the first is the one written.
+    db.exec("INSERT INTO Player VALUES (1, 'S', 'bid 4S', 'lead SA', '1', ''), (1, 'N', 'other', 'other', '1', '')");
+    // A deal whose hands are not whole keeps its Game columns as stored.
+    db.exec("UPDATE Game SET Deal='N:AKQ... .. .. ..', Contract='3NT' WHERE ID=3");
+    source->Commit();
+    source->LoadDeal("1", source->CurrentDeal, false, hands);
+    for (bool playerValues : {true, false}) {
+        SCOPED_TRACE(playerValues);
+        source->WritePlayerValues = playerValues;
+        expectSameFileBothWays(*source, dir.path());
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNWriterTest, EventsRunAtTheGivenIntervalAndBeforeTheFirstDeal) {
+    makeSource({clubDeal1(), clubDeal2(), clubDeal1()});
+    int pumps = 0;
+    Strings progress;
+    TPBNWriter writer(cancel, {.ProcessEvents = [&] { ++pumps; },
+                               .Progress = [&](const ProgressInfo& p) {
+                                   progress.push_back(std::to_string(p.position) + (p.visible ? "" : " hidden"));
+                               },
+                               .Status = {},
+                               .Interval = std::chrono::hours(1)});
+    ASSERT_TRUE(writer.WritePBN(*source, (dir / "out.pbn").string()));
+    EXPECT_EQ(pumps, 1);
+    EXPECT_EQ(progress, (Strings{"0", "1", "3 hidden"}));
+    const Strings lines = crlfLines(fileBytes(dir / "out.pbn"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("[Event "); }), 3)
+        << "every deal is written";
+}
+
 // Every Game column and Data row of every deal, as name=value lines.
 std::map<std::string, Strings> dealContents(SqliteDb& db) {
     std::map<std::string, Strings> deals;
@@ -443,6 +503,22 @@ TEST_F(RoundTripTest, EveryBridgeFileKeepsItsDealsWhenWrittenAndReadAgain) {
         ++count;
         SCOPED_TRACE(e.path().string());
         roundTrip(e.path());
+    }
+    EXPECT_GE(count, 9);
+}
+
+TEST_F(PBNWriterTest, EveryBridgeFileIsWrittenTheSameWithStatementsPreparedOnce) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    int count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(files)) {
+        if (e.path().extension() != ".pbn" && e.path().extension() != ".lin") continue;
+        ++count;
+        SCOPED_TRACE(e.path().string());
+        const fs::path link = dir / e.path().filename();
+        if (!fs::exists(link)) fs::create_symlink(fs::absolute(e.path()), link);
+        TBridgeINI db(link.string(), false, messages, hands);
+        ASSERT_TRUE(db.IsOpen());
+        expectSameFileBothWays(db, dir.path());
     }
     EXPECT_GE(count, 9);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "engine/Scoring.h"
 #include "support/RecordingMessages.h"
@@ -192,6 +195,62 @@ TEST(AcceptAnalysis, NoDealsNothingComputed) {
     test::TempDir dir;
     state.BridgeINI = std::make_unique<TBridgeINI>((dir / "empty.sql").string(), false, messages, state.Hands);
     EXPECT_FALSE(accept.ShowAccept(Settings(gtStrength)).filled);  // no InvTable
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A window that counts the times it is let answer; a key can be pressed
+// in one of them.
+class CountingWindow : public test::QuietRunWindow {
+public:
+    void processEvents() override {
+        ++pumps;
+        if (onEvents) onEvents();
+    }
+    void showProgress(int maximum) override { progressMaximum = maximum; }
+    void hideProgress() override { progressMaximum = -1; }
+    int pumps = 0, progressMaximum = -1;
+    std::function<void()> onEvents;
+};
+
+TEST(AcceptAnalysis, TheWindowAnswersWhileTheDealsAreReadAndEscStopsIt) {
+    test::RecordingMessages messages;
+    AppState state{messages};
+    test::TempDir dir;
+    state.BridgeINI = std::make_unique<TBridgeINI>((dir / "deals.sql").string(), false, messages, state.Hands);
+    SqliteDb& db = state.BridgeINI->Connection();
+    constexpr int kDeals = 60000;
+    db.exec("BEGIN");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
+            ") INSERT INTO Game(ID, OptimumResultTable) SELECT i, '98768987689876898768' FROM n");
+    db.exec("CREATE TABLE InvTable (IDNo int NOT NULL, PTs Real, TPS Real, AScore Real, WScore Real, BScore Real, "
+            "PRIMARY KEY (IDNo))");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
+            ") INSERT INTO InvTable SELECT i, 10 + i % 5, 12, 140, 140, 420 FROM n");
+    db.exec("COMMIT");
+    state.Run.DealCount = kDeals;
+
+    CountingWindow window;
+    AcceptAnalysis accept{state, &window};
+    std::vector<AcceptDeal> deals;
+    ASSERT_TRUE(accept.ReadDeals(deals));
+    EXPECT_EQ(deals.size(), static_cast<std::size_t>(kDeals));
+    EXPECT_GE(window.pumps, 2);
+    EXPECT_EQ(window.progressMaximum, -1) << "the progress bar is hidden again";
+    EXPECT_EQ(state.Run.PassDepth, 0);
+    // The same deals as read without a window.
+    std::vector<AcceptDeal> plain;
+    AcceptAnalysis windowless{state};
+    ASSERT_TRUE(windowless.ReadDeals(plain));
+    ASSERT_EQ(plain.size(), deals.size());
+    EXPECT_EQ(plain.back().pts, deals.back().pts);
+
+    window.pumps = 0;
+    window.onEvents = [&] { state.Run.EscPressed = true; };
+    EXPECT_FALSE(accept.ReadDeals(deals));
+    EXPECT_EQ(window.pumps, 1);
+    EXPECT_TRUE(deals.empty());
+    EXPECT_FALSE(state.Run.EscPressed);
+    EXPECT_FALSE(accept.ShowAccept(Settings(gtStrength)).filled) << "a stopped reading fills no page";
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -48,6 +50,17 @@ public:
     void projectRead() override { ++projectReads; }
 
     std::string dealNumberText() override { return dealNumber; }
+    void processEvents() override {
+        ++pumps;
+        if (onEvents) onEvents();
+    }
+    void showProgress(int maximum) override { progressMaximum = maximum; }
+    void setProgress(int position) override { progressPositions.push_back(position); }
+    void runStateChanged(bool inProgress) override { held.push_back(inProgress); }
+    void runAside(const std::function<void()>& work) override {
+        ++asides;
+        work();
+    }
 
     void showVul(int) override {}
     void showDealer(int) override {}
@@ -63,6 +76,12 @@ public:
     bool storeDDResult = true, fromFileAtCreate = false, languageBeforeCreate = false;
     const bool* fromFile = nullptr;
     std::string dealNumber;
+    // Times pending events were let run, and what runs in them (a key press).
+    int pumps = 0, asides = 0;
+    std::function<void()> onEvents;
+    int progressMaximum = -1;
+    std::vector<int> progressPositions;
+    std::vector<bool> held;  // the commands held back (true) and given back
 };
 
 // Dialogs answered with names given in advance; an empty queue cancels.
@@ -314,6 +333,59 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesTheOpenDatabaseAsItWas) {
     EXPECT_EQ(ReadFileBytes(state.WorkDatabaseFile), "last run");
 }
 
+// A PBN file of many deals: long enough to read that the window is let
+// answer several times.
+std::string manyDealsPBN(int deals) {
+    std::string text = "% PBN 2.1\n";
+    for (int i = 1; i <= deals; ++i)
+        text += "[Event \"Club\"]\n[Board \"" + std::to_string(i) +
+                "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                "[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n\n";
+    return text;
+}
+
+TEST_F(FileCommandsTest, TheWindowAnswersWhileAPBNFileIsRead) {
+    const std::string file = writeFile("many.pbn", manyDealsPBN(5000));
+    ASSERT_TRUE(commands.ReadBridgeFile(file)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_EQ(openDeals(), 5000);
+    EXPECT_GE(window.pumps, 2);
+    EXPECT_EQ(window.asides, 1) << "the deals read are written out while the window answers";
+    EXPECT_EQ(window.progressMaximum, static_cast<int>(fs::file_size(file)));
+    ASSERT_FALSE(window.progressPositions.empty());
+    EXPECT_TRUE(std::is_sorted(window.progressPositions.begin(), window.progressPositions.end()));
+    EXPECT_LE(window.progressPositions.back(), window.progressMaximum);
+    // The commands were held back while the file was read, and given back.
+    ASSERT_GE(window.held.size(), 2u);
+    EXPECT_TRUE(window.held.front());
+    EXPECT_FALSE(window.held.back());
+    EXPECT_EQ(state.Run.PassDepth, 0);
+}
+
+TEST_F(FileCommandsTest, EscWhileAPBNFileIsReadKeepsNothingOfItAndSaysSo) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    const TBridgeINI* before = state.BridgeINI.get();
+    const std::string beforeBytes = ReadFileBytes(before->Path);
+    const std::string file = writeFile("many.pbn", manyDealsPBN(5000));
+    window = FakeWindow{};
+    window.onEvents = [this] { state.Run.EscPressed = true; };
+    messages.shown.clear();
+
+    EXPECT_FALSE(commands.ReadBridgeFile(file));
+    EXPECT_EQ(window.pumps, 1) << "the reading stops at the first key press";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Reading stopped: nothing of this file was read, the deals "
+                                                       "open before stay open:\n" + file});
+    EXPECT_EQ(state.BridgeINI.get(), before);
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(ReadFileBytes(before->Path), beforeBytes);
+    EXPECT_FALSE(fs::exists(files / "many.sql"));
+    for (const auto& e : fs::directory_iterator(files.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "a temporary file stays: " << e.path();
+    EXPECT_EQ(window.createCalls, 0);
+    EXPECT_FALSE(state.Run.EscPressed);
+    EXPECT_EQ(state.Run.PassDepth, 0);
+}
+
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     EXPECT_FALSE(commands.ReadBridgeFileClick());
     EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Bridge File|*.PBN;*.LIN;*.SQL"});
@@ -519,6 +591,58 @@ TEST_F(SaveBridgeFileTest, AnAppendKeepsTheDealsOfTheFileAppendedTo) {
     EXPECT_EQ(messages.shown.front(), "Deal(s) appended to file");
     ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(target));
     EXPECT_EQ(openDeals(), 16);
+}
+
+TEST_F(SaveBridgeFileTest, EscWhileAPBNFileIsWrittenLeavesTheFileAsItWas) {
+    const std::string target = (files / "club.pbn").string();
+    WriteFileReplacing(target, "old pbn");
+    dialogs.names = {target};
+    messages.answers = {true};  // replace it
+    window.onEvents = [this] { state.Run.CancelRequested = true; };
+    commands.SaveBridgeFileClick();
+
+    EXPECT_EQ(window.pumps, 1) << "the window answers before the first deal is written";
+    EXPECT_EQ(ReadFileBytes(target), "old pbn");
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Processing terminated\nThe file was not written and stays as it was:\n" + target});
+    for (const auto& e : fs::directory_iterator(files.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "a temporary file stays: " << e.path();
+    EXPECT_FALSE(fs::exists(files / "club.sql"));
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(opened)) << "the open database stays open";
+    EXPECT_FALSE(state.Run.CancelRequested);
+    EXPECT_FALSE(state.Run.RunInProgress);
+}
+
+TEST_F(SaveBridgeFileTest, EscWhileAnSQLFileIsWrittenLeavesTheFileAsItWas) {
+    const std::string target = (files / "kept.sql").string();
+    {
+        TBDB kept(target, false, messages);
+        ASSERT_TRUE(kept.IsOpen());
+    }
+    const std::string before = ReadFileBytes(target);
+    dialogs.names = {target};
+    messages.answers = {true};  // replace it
+    window.onEvents = [this] { state.Run.CancelRequested = true; };
+    commands.SaveBridgeFileClick();
+
+    EXPECT_EQ(window.pumps, 1);
+    EXPECT_EQ(ReadFileBytes(target), before);
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Processing terminated\nThe file was not written and stays as it was:\n" + target});
+    for (const auto& e : fs::directory_iterator(files.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "a temporary file stays: " << e.path();
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(opened));
+    EXPECT_FALSE(state.Run.RunInProgress);
+
+    // Without a key press the window still answers, and the file is written.
+    window.onEvents = nullptr;
+    window.pumps = 0;
+    messages.shown.clear();
+    dialogs.names = {target};
+    messages.answers = {true};
+    commands.SaveBridgeFileClick();
+    EXPECT_GE(window.pumps, 1);
+    EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 8);
 }
 
 TEST_F(SaveBridgeFileTest, SavingOverTheOpenDatabaseIsRefused) {
