@@ -38,6 +38,15 @@ void SqliteDb::close() {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    progress_ = {};
+}
+
+SqliteDb::ProgressWatch SqliteDb::watchProgress(ProgressWatch watch) {
+    const ProgressWatch before = progress_;
+    if (db_ == nullptr) return before;
+    progress_ = watch;
+    sqlite3_progress_handler(db_, watch.callback ? 20000 : 0, watch.callback, watch.context);
+    return before;
 }
 
 void SqliteDb::exec(std::string_view sql) {

@@ -45,8 +45,19 @@ public:
     bool inTransaction() const;
     std::string errorMessage() const;
 
+    // The callback SQLite calls during long statements, about every
+    // millisecond of work (none: a null callback). Installing one hands
+    // back the one in force, so that a watcher ending inside another puts
+    // the outer one back.
+    struct ProgressWatch {
+        int (*callback)(void*) = nullptr;
+        void* context = nullptr;
+    };
+    ProgressWatch watchProgress(ProgressWatch watch);
+
 private:
     sqlite3* db_ = nullptr;
+    ProgressWatch progress_;
 };
 
 class SqlStatement {

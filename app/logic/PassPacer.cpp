@@ -7,7 +7,6 @@
 #include "app/logic/RunWindow.h"
 #include "storage/SqliteDb.h"
 
-#include <sqlite3.h>
 
 namespace vm {
 
@@ -17,7 +16,7 @@ PassPacer::PassPacer(RunWindow* window, RunState& run, std::chrono::milliseconds
 }
 
 PassPacer::~PassPacer() {
-    if (watched_ != nullptr && watched_->isOpen()) sqlite3_progress_handler(watched_->handle(), 0, nullptr, nullptr);
+    if (watched_ != nullptr && watched_->isOpen()) watched_->watchProgress(outerWatch_);
     --run_.PassDepth;
     if (announced_) window_->runStateChanged(false);
 }
@@ -26,7 +25,7 @@ void PassPacer::Watch(SqliteDb& db) {
     if (window_ == nullptr || !db.isOpen()) return;
     watched_ = &db;
     // About a millisecond of work between two looks at the clock.
-    sqlite3_progress_handler(db.handle(), 20000, &PassPacer::onProgress, this);
+    outerWatch_ = db.watchProgress({&PassPacer::onProgress, this});
 }
 
 int PassPacer::onProgress(void* pacer) {

@@ -6,10 +6,11 @@
 #include <chrono>
 #include <cstdint>
 
+#include "storage/SqliteDb.h"
+
 namespace vm {
 
 class RunWindow;
-class SqliteDb;
 struct RunState;
 
 class PassPacer {
@@ -48,6 +49,7 @@ private:
     std::int64_t pumps_ = 0;
     std::int64_t position_ = 0;
     SqliteDb* watched_ = nullptr;
+    SqliteDb::ProgressWatch outerWatch_;  // a pass this one runs inside
     bool announced_ = false;  // the window was told that commands wait
 };
 

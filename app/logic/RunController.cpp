@@ -10,7 +10,6 @@
 #include "engine/TextUtils.h"
 #include "storage/SqliteDb.h"
 
-#include <sqlite3.h>
 
 namespace vm {
 
@@ -74,11 +73,9 @@ private:
 class StatementPumps {
 public:
     StatementPumps(SqliteDb& db, const std::function<void()>& pump) : db_(db), pump_(pump) {
-        if (db_.isOpen()) sqlite3_progress_handler(db_.handle(), 20000, &StatementPumps::onProgress, this);
+        outer_ = db_.watchProgress({&StatementPumps::onProgress, this});
     }
-    ~StatementPumps() {
-        if (db_.isOpen()) sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
-    }
+    ~StatementPumps() { db_.watchProgress(outer_); }
     StatementPumps(const StatementPumps&) = delete;
     StatementPumps& operator=(const StatementPumps&) = delete;
 
@@ -89,6 +86,7 @@ private:
     }
     SqliteDb& db_;
     const std::function<void()>& pump_;
+    SqliteDb::ProgressWatch outer_;
 };
 
 }  // namespace

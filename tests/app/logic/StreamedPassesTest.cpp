@@ -314,5 +314,29 @@ TEST(PassPacer, LetsEventsRunInsideOneLongStatement) {
     EXPECT_EQ(window.pumps, pumps);
 }
 
+TEST(PassPacer, APassEndingInsideAnotherLeavesTheOuterWatching) {
+    test::TempDir dir;
+    SqliteDb db;
+    db.open((dir / "nested.sql").string(), true);
+    test::RecordingMessages messages;
+    AppState state{messages};
+    CountingWindow window;
+    const char* sort = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 300000) "
+                       "SELECT x FROM n ORDER BY -x LIMIT 1";
+    PassPacer outer(&window, state.Run, std::chrono::milliseconds(0));
+    outer.Watch(db);
+    {
+        PassPacer inner(&window, state.Run, std::chrono::milliseconds(0));
+        inner.Watch(db);
+        SqlStatement st(db, sort);
+        ASSERT_TRUE(st.step());
+        EXPECT_GT(inner.Pumps(), 0);
+    }
+    const std::int64_t before = outer.Pumps();
+    SqlStatement st(db, sort);
+    ASSERT_TRUE(st.step());
+    EXPECT_GT(outer.Pumps(), before);
+}
+
 }  // namespace
 }  // namespace vm
