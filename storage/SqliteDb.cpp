@@ -94,6 +94,12 @@ SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
     return *this;
 }
 
+SqlStatement& SqlStatement::bindReal(int index, double value) {
+    int rc = sqlite3_bind_double(stmt_, index, value);
+    if (rc != SQLITE_OK) fail(rc);
+    return *this;
+}
+
 SqlStatement& SqlStatement::bind(int index, std::string_view text, bool transient) {
     // SQLite binds a null pointer as NULL; an empty view is still a text.
     int rc = sqlite3_bind_text64(stmt_, index, text.data() ? text.data() : "", text.size(),

@@ -65,6 +65,8 @@ public:
     SqlStatement& bind(int index, std::int64_t value);
     SqlStatement& bind(int index, std::string_view text, bool transient = true);
     SqlStatement& bindNull(int index);
+    // A real under its own name: an overload would make bind(i, 5) ambiguous.
+    SqlStatement& bindReal(int index, double value);
     // True when a row is ready; false when the statement is done.
     bool step();
     // Ready for new parameters; the old bindings are cleared.

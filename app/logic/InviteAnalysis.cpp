@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -86,19 +87,110 @@ struct StoredCells {
     std::array<bool, 5> isText{};
 };
 
+// A real of the database as the pass reads it, its text read as a number
+// (columnReal), worked out once per value: the values repeat.
+class RealReader {
+public:
+    double operator()(const SqlStatement& st, int col) {
+        if (st.columnType(col) != SQLITE_FLOAT) return columnReal(st, col);
+        const double raw = st.columnDouble(col);
+        const auto [at, added] = values_.try_emplace(std::bit_cast<std::uint64_t>(raw), 0.0);
+        if (added) at->second = ParseFloat(st.columnView(col)).value_or(0);
+        return at->second;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, double> values_;
+};
+
+// North's Kaplan-Rubens percent rank among the deals of the same value and
+// the same table state, as the window function PERCENT_RANK gives it (the
+// rows before his peers over the partition's rows less one), worked out here
+// because the database's window sorts wide rows and costs more than the rest
+// of the pass. The database orders reals as numbers; with any other value
+// (none, a text) the window function must rank them. Each rank is read back
+// as the pass reads the window's column: its text, made by the database,
+// read as a number.
+class KRRanks {
+public:
+    // False, having ranked nothing, when a value or rank is no real.
+    bool Rank(SqliteDb& db, const std::string& field) {
+        struct Key {
+            double value, kr;
+            int table;
+            std::uint32_t row;
+        };
+        std::vector<Key> keys;
+        {
+            SqlStatement st(db, "SELECT IDNo, " + field + ", KR, " + kHasDDTableSQL +
+                                    " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+            while (st.step()) {
+                if (st.columnType(1) != SQLITE_FLOAT || st.columnType(2) != SQLITE_FLOAT) return false;
+                // The table test gives 1, 0 or, without any table, nothing: three partitions.
+                const int table = st.columnType(3) == SQLITE_NULL ? 2 : st.columnInt64(3) != 0 ? 1 : 0;
+                keys.push_back({st.columnDouble(1), st.columnDouble(2), table, static_cast<std::uint32_t>(keys.size())});
+                ids_.push_back(st.columnInt64(0));
+            }
+        }
+        std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+            if (x.value != y.value) return x.value < y.value;
+            if (x.table != y.table) return x.table < y.table;
+            return x.kr < y.kr;
+        });
+        ranks_.assign(keys.size(), 0.0);
+        SqlStatement text(db, "SELECT ?1");
+        std::unordered_map<std::uint64_t, double> read;
+        for (std::size_t first = 0; first < keys.size();) {
+            std::size_t end = first;
+            while (end < keys.size() && keys[end].value == keys[first].value && keys[end].table == keys[first].table)
+                ++end;
+            const std::size_t rows = end - first;
+            for (std::size_t peer = first; peer < end;) {
+                std::size_t peersEnd = peer;
+                while (peersEnd < end && keys[peersEnd].kr == keys[peer].kr) ++peersEnd;
+                const double rank =
+                    rows > 1 ? static_cast<double>(peer - first) / static_cast<double>(rows - 1) : 0.0;
+                const auto [at, added] = read.try_emplace(std::bit_cast<std::uint64_t>(rank), 0.0);
+                if (added) {
+                    text.bindReal(1, rank);
+                    if (!text.step() || text.columnType(0) != SQLITE_FLOAT) return false;
+                    at->second = ParseFloat(text.columnView(0)).value_or(0);
+                    text.reset();
+                }
+                for (std::size_t k = peer; k < peersEnd; ++k) ranks_[keys[k].row] = at->second;
+                peer = peersEnd;
+            }
+            first = end;
+        }
+        return true;
+    }
+
+    // The rank of the pass's row `row` (in ID order), which must be the
+    // InvTable row of that ID: both reads see the same rows.
+    double At(std::size_t row, std::int64_t id) const {
+        if (row >= ranks_.size() || ids_[row] != id) throw SqlError(SQLITE_ERROR, "InvTable changed under the pass");
+        return ranks_[row];
+    }
+
+private:
+    std::vector<std::int64_t> ids_;
+    std::vector<double> ranks_;
+};
+
 struct InvitePassRow {
     std::string id;
     double value = 0, longSuit = 0, shortSuit = 0, kr = 0, krPct = 0;
     bool hasTable = true;
     StoredCells stored;
 
-    void read(const SqlStatement& st) {
+    // The rank comes from `ranks` when given, else from the row.
+    void read(const SqlStatement& st, RealReader& real, const KRRanks* ranks, std::size_t ordinal) {
         id.assign(st.columnView(0));
-        value = columnReal(st, 1);
-        longSuit = columnReal(st, 2);
-        shortSuit = columnReal(st, 3);
-        kr = columnReal(st, 4);
-        krPct = columnReal(st, 5);
+        value = real(st, 1);
+        longSuit = real(st, 2);
+        shortSuit = real(st, 3);
+        kr = real(st, 4);
+        krPct = ranks != nullptr ? ranks->At(ordinal, st.columnInt64(kFirstStored + sIDNo)) : columnReal(st, 5);
         hasTable = st.columnInt64(6) != 0;
         // The type before the value: reading it as text would change it.
         stored.invIDWhole = st.columnType(kFirstStored + sIDNo) == SQLITE_INTEGER;
@@ -529,22 +621,28 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         SqlTransaction transaction(db.Connection());
         // Deals without a table rank among themselves: they take no part in
         // the ranks of the others. The cells the pass writes come along.
+        KRRanks ranks;
+        const bool ranked = streamed && ranks.Rank(db.Connection(), field);
+        const std::string rank = ranked ? std::string("0") : "PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
+                                                                 kHasDDTableSQL + " ORDER BY KR)";
         SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
-                                             ", KR, PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
-                                             kHasDDTableSQL + " ORDER BY KR) KRPct, " + kHasDDTableSQL +
-                                             ", " + kStoredInviteColumns +
+                                             ", KR, " + rank + " KRPct, " + kHasDDTableSQL + ", " +
+                                             kStoredInviteColumns +
                                              " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+        RealReader real;
+        std::size_t ordinal = 0;
+        auto readRow = [&](InvitePassRow& into) { into.read(st, real, ranked ? &ranks : nullptr, ordinal++); };
         InviteRowWriter writer(db.Connection());
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
         int position = 0;
         InvitePassRow row, following;
         bool more = st.step();
-        if (more) following.read(st);
+        if (more) readRow(following);
         while (more) {
             // One row ahead: the last deal is known before it is worked on.
             std::swap(row, following);
             more = st.step();
-            if (more) following.read(st);
+            if (more) readRow(following);
             pacer.step(position);
             if (run.EscPressed) {
                 table.stopped = true;

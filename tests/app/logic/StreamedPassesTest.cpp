@@ -283,6 +283,15 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         const char* what;
         std::function<bool(Side&)> run;
     };
+    std::map<Side*, InviteTable> shown;
+    auto invite = [&](Side& s, const InviteSettings& settings) {
+        shown[&s] = InviteAnalysis(s.state, s.window).ShowInvite(settings);
+        return shown[&s].filled;
+    };
+    auto exec = [](Side& s, const char* sql) {
+        s.state.BridgeINI->Connection().exec(sql);
+        return true;
+    };
     const std::vector<Step> steps{
         {"InvTable", [](Side& s) { return InviteAnalysis(s.state, s.window).BuildInvTable(); }},
         // Cells of other types than the passes write, and another doubling of B.
@@ -294,26 +303,36 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
              return true;
          }},
         {"results", [](Side& s) { return BiddingAnalysis(s.state, s.window).StoreResults({{k3S, North}, {k4S, North}}); }},
-        {"invite", [&](Side& s) { return InviteAnalysis(s.state, s.window).ShowInvite(settingsFor(gtStrength, 12, false)).filled; }},
-        {"invite again", [&](Side& s) { return InviteAnalysis(s.state, s.window).ShowInvite(settingsFor(gtStrength, 12, false)).filled; }},
+        {"invite", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        {"invite again", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        // Peers in the ranks, partitions of one deal, and deals without any table.
+        {"ties", [&](Side& s) { return exec(s, "UPDATE InvTable SET KR = 10 WHERE IDNo % 4 = 0"); }},
+        {"one deal", [&](Side& s) { return exec(s, "UPDATE InvTable SET TPN = 40 + IDNo WHERE IDNo % 7 = 1"); }},
+        {"no table", [&](Side& s) { return exec(s, "UPDATE Game SET OptimumResultTable = NULL WHERE ID % 8 = 2"); }},
+        {"invite, ties", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
         {"results again", [](Side& s) { return BiddingAnalysis(s.state, s.window).StoreResults({{k3S, North}, {k4S, North}}); }},
         {"results, B doubled",
          [](Side& s) {
              return BiddingAnalysis(s.state, s.window).StoreResults({{k3S, North}, {k4S + 36, North}});
          }},
-        {"invite, other value", [&](Side& s) { return InviteAnalysis(s.state, s.window).ShowInvite(settingsFor(gtLTC, 7.5, false)).filled; }},
-        {"invite, North's contracts",
-         [&](Side& s) { return InviteAnalysis(s.state, s.window).ShowInvite(settingsFor(gtLongSuit, 12, true)).filled; }},
+        {"invite, other value", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); }},
+        {"invite, North's contracts", [&](Side& s) { return invite(s, settingsFor(gtLongSuit, 12, true)); }},
         {"invite, vulnerable",
          [&](Side& s) {
              InviteSettings settings = settingsFor(gtLongSuit, 12, true);
              settings.vul = 3;
-             return InviteAnalysis(s.state, s.window).ShowInvite(settings).filled;
+             return invite(s, settings);
          }},
+        // Values that are no reals: the database ranks them.
+        {"no real", [&](Side& s) { return exec(s, "UPDATE InvTable SET KR = 'x' WHERE IDNo = 9"); }},
+        {"invite, no real", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        {"no value", [&](Side& s) { return exec(s, "UPDATE InvTable SET KR = 3, TPN = NULL WHERE IDNo = 9"); }},
+        {"invite, no value", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
     };
     for (const Step& step : steps) {
         for (Side* s : sides()) ASSERT_TRUE(step.run(*s)) << step.what;
         for (const std::string& sql : queries) EXPECT_EQ(perDeal->rows(sql), streamed->rows(sql)) << step.what;
+        EXPECT_EQ(shown[perDeal.get()].cells, shown[streamed.get()].cells) << step.what;
         ExpectSameEnd(*perDeal, *streamed);
     }
     EXPECT_TRUE(perDeal->messages.shown.empty());
