@@ -519,6 +519,15 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
     both("Invite page", [&] {
         if (!invite.ShowInvite(settings).filled) std::abort();
     });
+    {
+        // The page again for another accept value: the deals whose reached
+        // contract changes are written again, the others left alone.
+        settings.acceptValue = 14;
+        Print("Invite page, another accept value", n, nullptr, Measure(window, [&] {
+                  if (!invite.ShowInvite(settings).filled) std::abort();
+              }));
+        settings.acceptValue = 12;
+    }
     both("Compare Bids page", [&] {
         if (!vm::CompareBids(state, contracts, static_cast<std::int64_t>(n), xif, texts, &window).filled)
             std::abort();

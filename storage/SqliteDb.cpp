@@ -103,6 +103,12 @@ SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
     return *this;
 }
 
+SqlStatement& SqlStatement::bindReal(int index, double value) {
+    int rc = sqlite3_bind_double(stmt_, index, value);
+    if (rc != SQLITE_OK) fail(rc);
+    return *this;
+}
+
 SqlStatement& SqlStatement::bind(int index, std::string_view text, bool transient) {
     // SQLite binds a null pointer as NULL; an empty view is still a text.
     int rc = sqlite3_bind_text64(stmt_, index, text.data() ? text.data() : "", text.size(),
@@ -136,6 +142,7 @@ void SqlStatement::reset() {
 int SqlStatement::columnCount() const { return sqlite3_column_count(stmt_); }
 int SqlStatement::columnType(int col) const { return sqlite3_column_type(stmt_, col); }
 std::int64_t SqlStatement::columnInt64(int col) const { return sqlite3_column_int64(stmt_, col); }
+double SqlStatement::columnDouble(int col) const { return sqlite3_column_double(stmt_, col); }
 
 std::string_view SqlStatement::columnView(int col) const {
     // Blob first, then bytes: the order SQLite asks for to keep the pointer valid.

@@ -76,6 +76,8 @@ public:
     SqlStatement& bind(int index, std::int64_t value);
     SqlStatement& bind(int index, std::string_view text, bool transient = true);
     SqlStatement& bindNull(int index);
+    // A real under its own name: an overload would make bind(i, 5) ambiguous.
+    SqlStatement& bindReal(int index, double value);
     // True when a row is ready; false when the statement is done.
     bool step();
     // Ready for new parameters; the old bindings are cleared.
@@ -85,6 +87,7 @@ public:
     // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_NULL, ...
     int columnType(int col) const;
     std::int64_t columnInt64(int col) const;
+    double columnDouble(int col) const;
     // The value as raw text bytes (what Cast(x as Blob) gives).
     std::string columnText(int col) const;
     std::string_view columnView(int col) const;

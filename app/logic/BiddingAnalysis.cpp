@@ -1,11 +1,14 @@
 #include "app/logic/BiddingAnalysis.h"
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <vector>
 
 #include "app/logic/AppState.h"
 #include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
+#include "storage/DealReader.h"
 #include "storage/ParResults.h"
 
 namespace vm {
@@ -91,21 +94,21 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
     dealsRead_ = 0;
     dealsWithoutTable_ = 0;
 
-    struct Row {
-        std::string id, table;
+    // What a deal needs written once every deal is read: the rows are read
+    // first, so that no write moves the reading under it. Streamed, a deal
+    // whose "_Result" or Game columns already hold what the pass would
+    // write is left alone (Analyze again, or after the invite pass where it
+    // reached B); the per-deal way writes every deal.
+    struct Write {
+        std::string id;
+        std::int64_t number = 0;
+        bool result = false, game = false;
+        BoxScore a, b;
     };
-    std::vector<Row> rows;
+    std::vector<Write> writes;
+    const bool streamed = state_.PassReading == DealReader::Mode::Streamed;
     PassPacer pacer(&window_, state_.Run);
     pacer.Watch(db.Connection());
-    try {
-        // Read first: the rows are rewritten below.
-        SqlStatement st(db.Connection(),
-                        "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob) FROM Game ORDER BY ID");
-        while (st.step()) rows.push_back({st.columnText(0), st.columnText(1)});
-    } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return false;
-    }
 
     TFillRecord& deal = db.CurrentDeal;
     const XifContext plain;  // never the Invite page here
@@ -113,22 +116,32 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
     const std::string declarerLetter = SeatLetter(contracts.b.declarer & 3);
     const bool keepPlayed = state_.Run.FileDeals;
     const std::string contractText = GameContractText(contracts.b.code, true);
-    std::int64_t id = 0;
+    auto resultText = [](const BoxScore& b) { return b.tricks < 0 ? std::string("?") : std::to_string(b.tricks); };
+    auto scoreText = [](const BoxScore& b) { return "NS " + std::to_string(b.score); };
+    enum { cID, cTable, cWhole, cDeclarer, cContract, cResult, cScore, cStored };
+    // Esc stops the pass as it stops the dealing; the results stay stale.
+    state_.Run.EscPressed = false;
+    state_.Run.GameColumnsHoldInvite = false;
     try {
-        SqlStatement update(db.Connection(),
-                            "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
-        // Esc stops the pass as it stops the dealing; the results stay stale.
-        state_.Run.EscPressed = false;
-        state_.Run.GameColumnsHoldInvite = false;
-        for (const Row& row : rows) {
+        SqlStatement st(db.Connection(),
+                        "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), ID, Declarer, Contract, Result, "
+                        "Score, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Data.Key = '_Result') "
+                        "FROM Game ORDER BY ID");
+        std::int64_t id = 0;
+        // A cell holds exactly the text the pass would write.
+        auto holds = [&st](int col, std::string_view text) {
+            return st.columnType(col) == SQLITE_TEXT && st.columnView(col) == text;
+        };
+        while (st.step()) {
             pacer.step(dealsRead_);
             if (state_.Run.EscPressed) {
                 state_.Messages.show(state_.RunMessages.escaped);
                 return false;
             }
-            if (!ParseDealID(row.id, id)) continue;
-            deal.ID = row.id;
-            deal.OptimumResultTable = row.table;
+            const std::string_view rowID = st.columnView(cID);
+            if (!ParseDealID(rowID, id)) continue;
+            deal.ID.assign(rowID);
+            deal.OptimumResultTable.assign(st.columnView(cTable));
             deal.LoadDDTable();
             ++dealsRead_;
             if (HasDDTable(deal)) {
@@ -139,21 +152,51 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
             } else {
                 ++dealsWithoutTable_;
             }
-            const BoxScore a =
-                GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, state_.CurrentVul, plain);
-            const BoxScore b =
-                GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, state_.CurrentVul, plain);
-            if (!db.StoreDataValue(row.id, "_Result", ResultDataText(contracts.a, a, contracts.b, b))) return false;
-            if (keepPlayed) continue;
-            const std::string result = b.tricks < 0 ? std::string("?") : std::to_string(b.tricks);
-            const std::string score = "NS " + std::to_string(b.score);
-            update.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score).bind(5, id);
+            Write w;
+            w.a = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, state_.CurrentVul, plain);
+            w.b = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, state_.CurrentVul, plain);
+            // The row a write of this ID reaches is the one read only when
+            // the stored ID is that whole number.
+            const bool sameRow = streamed && st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
+            w.result = !sameRow || !holds(cStored, ResultDataText(contracts.a, w.a, contracts.b, w.b));
+            if (!keepPlayed) {
+                const std::string result = resultText(w.b);
+                const std::string score = scoreText(w.b);
+                w.game = !sameRow || !holds(cDeclarer, declarerLetter) || !holds(cContract, contractText) ||
+                         !holds(cResult, result) || !holds(cScore, score);
+                deal.Declarer = declarerLetter;
+                deal.Contract = contractText;
+                deal.Result = result;
+                deal.Score = score;
+            }
+            if (!w.result && !w.game) continue;
+            w.id = deal.ID;
+            w.number = id;
+            writes.push_back(std::move(w));
+        }
+    } catch (const SqlError& e) {
+        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return false;
+    }
+    try {
+        SqlStatement update(db.Connection(),
+                            "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
+        // One transaction for the lot, as the stored values open it.
+        if (!writes.empty() && !db.Connection().inTransaction()) db.Connection().exec("BEGIN");
+        std::int64_t written = 0;
+        for (const Write& w : writes) {
+            pacer.step(written++);
+            if (state_.Run.EscPressed) {
+                state_.Messages.show(state_.RunMessages.escaped);
+                return false;
+            }
+            if (w.result && !db.StoreDataValue(w.id, "_Result", ResultDataText(contracts.a, w.a, contracts.b, w.b)))
+                return false;
+            if (!w.game) continue;
+            update.bind(1, declarerLetter).bind(2, contractText).bind(3, resultText(w.b)).bind(4, scoreText(w.b));
+            update.bind(5, w.number);
             update.step();
             update.reset();
-            deal.Declarer = declarerLetter;
-            deal.Contract = contractText;
-            deal.Result = result;
-            deal.Score = score;
         }
     } catch (const SqlError& e) {
         state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());

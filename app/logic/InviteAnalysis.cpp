@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "app/logic/AppState.h"
 #include "app/logic/NorthPoints.h"
@@ -67,6 +70,262 @@ void addTo(InviteRowSums& row, const BoxScore& s, int scoreA) {
     row.scores += s.score;
     row.imps += PointsToIMPs(s.score - scoreA);
 }
+
+// The cells the invite pass writes, read with its rows in this order.
+constexpr const char* kStoredInviteColumns =
+    "IDNo, ID, AScore, WScore, BScore, IMP, IMPA, IMPW, IMPB, PTs, TPF, NTrump, Declarer, Contract, Result, Score";
+enum StoredCol { sIDNo, sID, sReals, sTrump = sReals + 9, sGame };
+constexpr int kFirstStored = 7;  // after the columns the pass reads for its figures
+
+// One deal's cells as they are stored, before the pass writes them.
+struct StoredCells {
+    std::int64_t invID = 0, gameID = 0;
+    bool invIDWhole = false, gameIDWhole = false;
+    std::array<double, 9> reals{};  // AScore, WScore, BScore, IMP, IMPA, IMPW, IMPB, PTs, TPF
+    std::array<bool, 9> isReal{};
+    std::array<std::string, 5> texts;  // NTrump, Declarer, Contract, Result, Score
+    std::array<bool, 5> isText{};
+};
+
+// A real of the database as the pass reads it, its text read as a number
+// (columnReal), worked out once per value: the values repeat.
+class RealReader {
+public:
+    double operator()(const SqlStatement& st, int col) {
+        if (st.columnType(col) != SQLITE_FLOAT) return columnReal(st, col);
+        const double raw = st.columnDouble(col);
+        const auto [at, added] = values_.try_emplace(std::bit_cast<std::uint64_t>(raw), 0.0);
+        if (added) at->second = ParseFloat(st.columnView(col)).value_or(0);
+        return at->second;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, double> values_;
+};
+
+// North's Kaplan-Rubens percent rank among the deals of the same value and
+// the same table state, as the window function PERCENT_RANK gives it (the
+// rows before his peers over the partition's rows less one), worked out here
+// because the database's window sorts wide rows and costs more than the rest
+// of the pass. The database orders reals as numbers; with any other value
+// (none, a text) the window function must rank them. Each rank is read back
+// as the pass reads the window's column: its text, made by the database,
+// read as a number.
+class KRRanks {
+public:
+    // False, having ranked nothing, when a value or rank is no real.
+    bool Rank(SqliteDb& db, const std::string& field) {
+        struct Key {
+            double value, kr;
+            int table;
+            std::uint32_t row;
+        };
+        std::vector<Key> keys;
+        {
+            SqlStatement st(db, "SELECT IDNo, " + field + ", KR, " + kHasDDTableSQL +
+                                    " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+            while (st.step()) {
+                if (st.columnType(1) != SQLITE_FLOAT || st.columnType(2) != SQLITE_FLOAT) return false;
+                // The table test gives 1, 0 or, without any table, nothing: three partitions.
+                const int table = st.columnType(3) == SQLITE_NULL ? 2 : st.columnInt64(3) != 0 ? 1 : 0;
+                keys.push_back({st.columnDouble(1), st.columnDouble(2), table, static_cast<std::uint32_t>(keys.size())});
+                ids_.push_back(st.columnInt64(0));
+            }
+        }
+        std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+            if (x.value != y.value) return x.value < y.value;
+            if (x.table != y.table) return x.table < y.table;
+            return x.kr < y.kr;
+        });
+        ranks_.assign(keys.size(), 0.0);
+        SqlStatement text(db, "SELECT ?1");
+        std::unordered_map<std::uint64_t, double> read;
+        for (std::size_t first = 0; first < keys.size();) {
+            std::size_t end = first;
+            while (end < keys.size() && keys[end].value == keys[first].value && keys[end].table == keys[first].table)
+                ++end;
+            const std::size_t rows = end - first;
+            for (std::size_t peer = first; peer < end;) {
+                std::size_t peersEnd = peer;
+                while (peersEnd < end && keys[peersEnd].kr == keys[peer].kr) ++peersEnd;
+                const double rank =
+                    rows > 1 ? static_cast<double>(peer - first) / static_cast<double>(rows - 1) : 0.0;
+                const auto [at, added] = read.try_emplace(std::bit_cast<std::uint64_t>(rank), 0.0);
+                if (added) {
+                    text.bindReal(1, rank);
+                    if (!text.step() || text.columnType(0) != SQLITE_FLOAT) return false;
+                    at->second = ParseFloat(text.columnView(0)).value_or(0);
+                    text.reset();
+                }
+                for (std::size_t k = peer; k < peersEnd; ++k) ranks_[keys[k].row] = at->second;
+                peer = peersEnd;
+            }
+            first = end;
+        }
+        return true;
+    }
+
+    // The rank of the pass's row `row` (in ID order), which must be the
+    // InvTable row of that ID: both reads see the same rows.
+    double At(std::size_t row, std::int64_t id) const {
+        if (row >= ranks_.size() || ids_[row] != id) throw SqlError(SQLITE_ERROR, "InvTable changed under the pass");
+        return ranks_[row];
+    }
+
+private:
+    std::vector<std::int64_t> ids_;
+    std::vector<double> ranks_;
+};
+
+struct InvitePassRow {
+    std::string id;
+    double value = 0, longSuit = 0, shortSuit = 0, kr = 0, krPct = 0;
+    bool hasTable = true;
+    StoredCells stored;
+
+    // The rank comes from `ranks` when given, else from the row.
+    void read(const SqlStatement& st, RealReader& real, const KRRanks* ranks, std::size_t ordinal) {
+        id.assign(st.columnView(0));
+        value = real(st, 1);
+        longSuit = real(st, 2);
+        shortSuit = real(st, 3);
+        kr = real(st, 4);
+        krPct = ranks != nullptr ? ranks->At(ordinal, st.columnInt64(kFirstStored + sIDNo)) : columnReal(st, 5);
+        hasTable = st.columnInt64(6) != 0;
+        // The type before the value: reading it as text would change it.
+        stored.invIDWhole = st.columnType(kFirstStored + sIDNo) == SQLITE_INTEGER;
+        stored.invID = st.columnInt64(kFirstStored + sIDNo);
+        stored.gameIDWhole = st.columnType(kFirstStored + sID) == SQLITE_INTEGER;
+        stored.gameID = st.columnInt64(kFirstStored + sID);
+        for (std::size_t i = 0; i < stored.reals.size(); ++i) {
+            const int col = kFirstStored + sReals + static_cast<int>(i);
+            stored.isReal[i] = st.columnType(col) == SQLITE_FLOAT;
+            stored.reals[i] = st.columnDouble(col);
+        }
+        for (std::size_t i = 0; i < stored.texts.size(); ++i) {
+            const int col = kFirstStored + sTrump + static_cast<int>(i);
+            stored.isText[i] = st.columnType(col) == SQLITE_TEXT;
+            stored.texts[i].assign(st.columnView(col));
+        }
+    }
+};
+
+// What the pass writes for one deal, and whether it must.
+struct InviteWrite {
+    std::int64_t id = 0;
+    bool game = true, inv = true;
+    int declarer = North;
+    ContractCode reached = kPassCode;
+    int tricks = -1, score = 0, a = 0, w = 0, b = 0, par = 0;
+    const char* trump = "";
+    double invitePoints = 0, totalPoints = 0;
+};
+
+// A number written as text is a plain decimal only when it is one: another
+// text would be stored as text.
+bool plainDecimal(std::string_view text) {
+    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digits) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.' || ++i == text.size()) return false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i == text.size();
+}
+
+bool sameBits(double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); }
+
+// The Game and InvTable updates of the invite pass, and the test whether a
+// deal's stored cells already hold what they would write.
+class InviteRowWriter {
+public:
+    explicit InviteRowWriter(SqliteDb& db)
+        : game_(db, "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5"),
+          inv_(db,
+               "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
+               "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11"),
+          cast_(db, "SELECT CAST(?1 AS REAL)") {}
+
+    void Write(const InviteWrite& w) {
+        if (w.game) {
+            gameTexts(w);
+            for (int i = 0; i < 4; ++i) game_.bind(i + 1, text_[static_cast<std::size_t>(i)]);
+            game_.bind(5, w.id);
+            game_.step();
+            game_.reset();
+        }
+        if (w.inv) {
+            invValues(w);
+            inv_.bind(1, std::to_string(ints_[0])).bind(2, w.trump);
+            inv_.bind(3, std::to_string(ints_[1])).bind(4, std::to_string(ints_[2]));
+            for (int i = 3; i < 7; ++i) inv_.bind(i + 2, std::to_string(ints_[static_cast<std::size_t>(i)]));
+            inv_.bind(9, points_[0]).bind(10, points_[1]).bind(11, w.id);
+            inv_.step();
+            inv_.reset();
+        }
+    }
+
+    bool GameHolds(const StoredCells& s, const InviteWrite& w) {
+        if (!s.gameIDWhole || s.gameID != w.id) return false;
+        gameTexts(w);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!s.isText[i + 1] || s.texts[i + 1] != text_[i]) return false;
+        return true;
+    }
+
+    // A Real column holds what SQLite makes of the text written to it;
+    // the whole numbers are exact, the two decimals SQLite reads itself.
+    bool InvHolds(const StoredCells& s, const InviteWrite& w) {
+        if (!s.invIDWhole || s.invID != w.id) return false;
+        if (!s.isText[0] || s.texts[0] != w.trump) return false;
+        invValues(w);
+        for (std::size_t i = 0; i < ints_.size(); ++i)
+            if (!s.isReal[i] || !sameBits(s.reals[i], static_cast<double>(ints_[i]))) return false;
+        for (std::size_t i = 0; i < points_.size(); ++i) {
+            double stored = 0;
+            if (!s.isReal[7 + i] || !realOf(points_[i], stored) || !sameBits(s.reals[7 + i], stored)) return false;
+        }
+        return true;
+    }
+
+private:
+    void gameTexts(const InviteWrite& w) {
+        text_[0] = SeatLetter(w.declarer);
+        text_[1] = GameContractText(w.reached, false);
+        text_[2] = w.tricks < 0 ? std::string("?") : std::to_string(w.tricks);
+        // Score texts carry the side: an East-West text is read back negated.
+        const bool eastWest = w.declarer == East || w.declarer == West;
+        text_[3] = eastWest ? "EW " + std::to_string(-w.score) : "NS " + std::to_string(w.score);
+    }
+
+    void invValues(const InviteWrite& w) {
+        ints_ = {w.a, w.w, w.b, PointsToIMPs(w.b - w.a), PointsToIMPs(w.a - w.par), PointsToIMPs(w.w - w.par),
+                 PointsToIMPs(w.b - w.par)};
+        points_ = {sqlReal(w.invitePoints), sqlReal(w.totalPoints)};
+    }
+
+    bool realOf(const std::string& text, double& value) {
+        if (!plainDecimal(text)) return false;
+        const auto found = reals_.find(text);
+        if (found != reals_.end()) {
+            value = found->second;
+            return true;
+        }
+        cast_.bind(1, text);
+        cast_.step();
+        value = cast_.columnDouble(0);
+        cast_.reset();
+        reals_.emplace(text, value);
+        return true;
+    }
+
+    SqlStatement game_, inv_, cast_;
+    std::array<std::string, 4> text_;
+    std::array<int, 7> ints_{};
+    std::array<std::string, 2> points_;
+    std::unordered_map<std::string, double> reals_;
+};
 
 }  // namespace
 
@@ -337,28 +596,14 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     const std::string field = GetInvFld(settings.kind, settings.trySuit);
     const std::string suit =
         kStrainLetters[static_cast<std::size_t>(settings.trySuit >= club && settings.trySuit <= spade ? settings.trySuit : 0)];
-    struct Row {
-        std::string id;
-        double value = 0, longSuit = 0, shortSuit = 0, kr = 0, krPct = 0;
-        bool hasTable = true;
-    };
-    std::vector<Row> rows;
-    PassPacer pacer(&window_, state_.Run);
-    pacer.Watch(db.Connection());
-    try {
-        SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
-                                             ", KR, PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
-                                             kHasDDTableSQL + " ORDER BY KR) KRPct, " + kHasDDTableSQL +
-                                             " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
-        // Deals without a table rank among themselves: they take no part in
-        // the ranks of the others.
-        while (st.step())
-            rows.push_back({st.columnText(0), columnReal(st, 1), columnReal(st, 2), columnReal(st, 3),
-                            columnReal(st, 4), columnReal(st, 5), st.columnInt64(6) != 0});
-    } catch (const SqlError& e) {
-        reportError(e.what());
-        return table;
-    }
+    // Streamed, the pass leaves a row alone that already holds what it would
+    // write (the same choices again, a deal whose reached contract stayed),
+    // and writes the others once every deal is read, so that no write moves
+    // the reading under it. A CSV row reads the InvTable row the pass has
+    // just written: with rows to build, each deal is written as it is done.
+    const bool streamed = state_.PassReading == DealReader::Mode::Streamed;
+    const bool writeAfter = streamed && !StoreCSV;
+    std::vector<InviteWrite> pending;
 
     const BoxContract& a = settings.contracts.a;
     const BoxContract& b = settings.contracts.b;
@@ -369,17 +614,35 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     const bool addFigures = !settings.resultsStale;
     TFillRecord& deal = db.CurrentDeal;
     THands& north = state_.Hands[North];
+    PassPacer pacer(&window_, state_.Run);
+    pacer.Watch(db.Connection());
     if (!db.Commit()) return table;
     try {
         SqlTransaction transaction(db.Connection());
-        SqlStatement game(db.Connection(), "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
-        SqlStatement inv(db.Connection(),
-                         "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
-                         "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11");
+        // Deals without a table rank among themselves: they take no part in
+        // the ranks of the others. The cells the pass writes come along.
+        KRRanks ranks;
+        const bool ranked = streamed && ranks.Rank(db.Connection(), field);
+        const std::string rank = ranked ? std::string("0") : "PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
+                                                                 kHasDDTableSQL + " ORDER BY KR)";
+        SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
+                                             ", KR, " + rank + " KRPct, " + kHasDDTableSQL + ", " +
+                                             kStoredInviteColumns +
+                                             " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+        RealReader real;
+        std::size_t ordinal = 0;
+        auto readRow = [&](InvitePassRow& into) { into.read(st, real, ranked ? &ranks : nullptr, ordinal++); };
+        InviteRowWriter writer(db.Connection());
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
         int position = 0;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Row& row = rows[i];
+        InvitePassRow row, following;
+        bool more = st.step();
+        if (more) readRow(following);
+        while (more) {
+            // One row ahead: the last deal is known before it is worked on.
+            std::swap(row, following);
+            more = st.step();
+            if (more) readRow(following);
             pacer.step(position);
             if (run.EscPressed) {
                 table.stopped = true;
@@ -388,7 +651,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             std::int64_t id = 0;
             if (!ParseDealID(row.id, id)) continue;
             if (!reader.SeekTo(id)) continue;
-            if (i + 1 == rows.size()) reader.LoadWhole();
+            if (!more) reader.LoadWhole();
             // A deal without a table has no result to count.
             const bool add = addFigures && row.hasTable;
             if (!row.hasTable) ++table.leftOut;
@@ -435,35 +698,41 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
                 }
             }
             if (add) addTo(table.sums[blastRow], result.b, scoreA);
-            const int decl = result.declarer & 3;
-            const std::string tricks = result.current.tricks < 0 ? std::string("?") : std::to_string(result.current.tricks);
-            // Score texts carry the side: an East-West text is read back negated.
-            const bool eastWest = decl == East || decl == West;
-            const std::string score = eastWest ? "EW " + std::to_string(-result.current.score)
-                                               : "NS " + std::to_string(result.current.score);
-            // The contracts a file's deals were played in stay as they are.
-            if (!run.FileDeals) {
-                game.bind(1, SeatLetter(decl)).bind(2, GameContractText(result.reached, false)).bind(3, tricks);
-                game.bind(4, score).bind(5, id);
-                game.step();
-                game.reset();
-            }
             if (add && result.reached == b.code && result.current.tricks >= 0 &&
                 ContractLevel(b.code) + 6 - result.current.tricks >= 2)
                 addTo(table.sums[last], result.current, scoreA);
 
-            const int par = deal.ParScore;
-            inv.bind(1, std::to_string(result.a.score)).bind(2, trumpLetter(north.EvalTrump));
-            inv.bind(3, std::to_string(result.w.score)).bind(4, std::to_string(result.b.score));
-            inv.bind(5, std::to_string(PointsToIMPs(result.b.score - result.a.score)));
-            inv.bind(6, std::to_string(PointsToIMPs(result.a.score - par)));
-            inv.bind(7, std::to_string(PointsToIMPs(result.w.score - par)));
-            inv.bind(8, std::to_string(PointsToIMPs(result.b.score - par)));
-            inv.bind(9, sqlReal(north.InvitePoints)).bind(10, sqlReal(north.TotalPts)).bind(11, id);
-            inv.step();
-            inv.reset();
+            InviteWrite w;
+            w.id = id;
+            w.declarer = result.declarer & 3;
+            w.reached = result.reached;
+            w.tricks = result.current.tricks;
+            w.score = result.current.score;
+            w.a = result.a.score;
+            w.w = result.w.score;
+            w.b = result.b.score;
+            w.par = deal.ParScore;
+            w.trump = trumpLetter(north.EvalTrump);
+            w.invitePoints = north.InvitePoints;
+            w.totalPoints = north.TotalPts;
+            // The contracts a file's deals were played in stay as they are.
+            w.game = !run.FileDeals && (!streamed || !writer.GameHolds(row.stored, w));
+            w.inv = !streamed || !writer.InvHolds(row.stored, w);
+            if (writeAfter) {
+                if (w.game || w.inv) pending.push_back(w);
+            } else {
+                writer.Write(w);
+            }
             if (StoreCSV) StoreCSV(result, reader.PatternNumbers());
             ++position;
+        }
+        for (const InviteWrite& w : pending) {
+            pacer.step(position);
+            if (run.EscPressed) {
+                table.stopped = true;
+                return table;
+            }
+            writer.Write(w);
         }
         transaction.commit();
     } catch (const SqlError& e) {

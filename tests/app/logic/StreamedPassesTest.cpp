@@ -3,6 +3,7 @@
 // by one: the same database is built twice and each is read one way.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -251,6 +252,91 @@ TEST_F(StreamedPassesTest, AnalyzeStoresTheSameResults) {
     }
     const std::string sql = "SELECT ID, Key, Value FROM Data WHERE Key = '_Result' ORDER BY ID";
     EXPECT_EQ(perDeal->rows(sql), streamed->rows(sql));
+}
+
+// Streamed, the passes leave alone a row that already holds what they would
+// write; the per-deal way writes every row. After each pass of a sequence
+// that writes the same, partly the same and other figures, both databases
+// hold the same rows, to the type and the last bit of each value.
+TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
+    std::string invColumns = "IDNo";
+    for (const char* name : kInvFieldNames)
+        invColumns += std::string(", typeof(") + name + "), printf('%!.20e', " + name + "), " + name;
+    const std::vector<std::string> queries{
+        "SELECT " + invColumns + " FROM InvTable ORDER BY IDNo",
+        "SELECT ID, typeof(Declarer), Declarer, typeof(Contract), Contract, typeof(Result), Result, typeof(Score), "
+        "Score FROM Game ORDER BY ID",
+        "SELECT ID, Key, typeof(Value), Value FROM Data ORDER BY ID, Key"};
+    auto settingsFor = [](int kind, double acceptValue, bool northHasContracts) {
+        InviteSettings settings;
+        settings.contracts = {{k3S, North}, {k4S, North}};
+        settings.xif = {true, true, k4S};
+        settings.kind = kind;
+        settings.trySuit = heart;
+        settings.acceptValue = acceptValue;
+        settings.northHasContracts = northHasContracts;
+        settings.dealCount = kDeals;
+        settings.aText = "3!S N";
+        return settings;
+    };
+    struct Step {
+        const char* what;
+        std::function<bool(Side&)> run;
+    };
+    std::map<Side*, InviteTable> shown;
+    auto invite = [&](Side& s, const InviteSettings& settings) {
+        shown[&s] = InviteAnalysis(s.state, s.window).ShowInvite(settings);
+        return shown[&s].filled;
+    };
+    auto exec = [](Side& s, const char* sql) {
+        s.state.BridgeINI->Connection().exec(sql);
+        return true;
+    };
+    const std::vector<Step> steps{
+        {"InvTable", [](Side& s) { return InviteAnalysis(s.state, s.window).BuildInvTable(); }},
+        // Cells of other types than the passes write, and another doubling of B.
+        {"odd cells",
+         [](Side& s) {
+             s.state.BridgeINI->Connection().exec("UPDATE Game SET Result = 10, Score = 'ns 420' WHERE ID IN (2, 3)");
+             s.state.BridgeINI->Connection().exec(
+                 "UPDATE InvTable SET PTs = 'x', NTrump = 1, AScore = NULL WHERE IDNo IN (4, 5)");
+             return true;
+         }},
+        {"results", [](Side& s) { return BiddingAnalysis(s.state, s.window).StoreResults({{k3S, North}, {k4S, North}}); }},
+        {"invite", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        {"invite again", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        // Peers in the ranks, partitions of one deal, and deals without any table.
+        {"ties", [&](Side& s) { return exec(s, "UPDATE InvTable SET KR = 10 WHERE IDNo % 4 = 0"); }},
+        {"one deal", [&](Side& s) { return exec(s, "UPDATE InvTable SET TPN = 40 + IDNo WHERE IDNo % 7 = 1"); }},
+        {"no table", [&](Side& s) { return exec(s, "UPDATE Game SET OptimumResultTable = NULL WHERE ID % 8 = 2"); }},
+        {"invite, ties", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        {"results again", [](Side& s) { return BiddingAnalysis(s.state, s.window).StoreResults({{k3S, North}, {k4S, North}}); }},
+        {"results, B doubled",
+         [](Side& s) {
+             return BiddingAnalysis(s.state, s.window).StoreResults({{k3S, North}, {k4S + 36, North}});
+         }},
+        {"invite, other value", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); }},
+        {"invite, North's contracts", [&](Side& s) { return invite(s, settingsFor(gtLongSuit, 12, true)); }},
+        {"invite, vulnerable",
+         [&](Side& s) {
+             InviteSettings settings = settingsFor(gtLongSuit, 12, true);
+             settings.vul = 3;
+             return invite(s, settings);
+         }},
+        // Values that are no reals: the database ranks them.
+        {"no real", [&](Side& s) { return exec(s, "UPDATE InvTable SET KR = 'x' WHERE IDNo = 9"); }},
+        {"invite, no real", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        {"no value", [&](Side& s) { return exec(s, "UPDATE InvTable SET KR = 3, TPN = NULL WHERE IDNo = 9"); }},
+        {"invite, no value", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+    };
+    for (const Step& step : steps) {
+        for (Side* s : sides()) ASSERT_TRUE(step.run(*s)) << step.what;
+        for (const std::string& sql : queries) EXPECT_EQ(perDeal->rows(sql), streamed->rows(sql)) << step.what;
+        EXPECT_EQ(shown[perDeal.get()].cells, shown[streamed.get()].cells) << step.what;
+        ExpectSameEnd(*perDeal, *streamed);
+    }
+    EXPECT_TRUE(perDeal->messages.shown.empty());
+    EXPECT_TRUE(streamed->messages.shown.empty());
 }
 
 // A window whose events are counted; each run of them takes a moment.
