@@ -145,7 +145,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         {
             // The window answers while the file is read; Esc stops the
             // reading, and nothing of the file is kept then.
-            PacedPump pump(&window_.runWindow(), state_.Run);
+            PacedPump pump(&window_.runWindow(), state_.Run, PumpInterval);
             database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
                                                     intoWork ? state_.WorkDatabaseFile : std::string(), &pump);
         }
@@ -379,12 +379,12 @@ void FileCommands::SaveBridgeFileClick() {
         showProgress(info);
         if (!info.visible || std::chrono::steady_clock::now() < due) return;
         letEventsRun();
-        due = std::chrono::steady_clock::now() + PassPacer::kInterval;
+        due = std::chrono::steady_clock::now() + PumpInterval;
     };
     PBNWriterHooks hooks;
     hooks.ProcessEvents = letEventsRun;
     hooks.Progress = showProgress;
-    hooks.Interval = PassPacer::kInterval;
+    hooks.Interval = PumpInterval;
     hooks.Status = [&window](const std::string& caption) {
         if (caption.empty())
             window.hideLabel(RunLabel::Action);

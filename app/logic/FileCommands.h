@@ -5,10 +5,12 @@
 // the deals to a bridge file, and reading and saving project files. The file
 // dialogs and the window's own steps come through small interfaces, so that
 // tests give file names directly.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/logic/PassPacer.h"
 #include "app/logic/AppState.h"
 
 namespace vm {
@@ -72,6 +74,10 @@ public:
     FileCommands(AppState& state, FileCommandWindow& window, FileDialogs& dialogs);
     // Other dialogs from now on (tests answer them with names).
     void SetDialogs(FileDialogs& dialogs) { dialogs_ = &dialogs; }
+
+    // How often the window's events run while a file is read or written
+    // (tests that count them set 0: every step).
+    std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
 
     // "Read deals from bridge file". False when nothing was read (cancelled,
     // or the file could not be read: the open database is then unchanged).

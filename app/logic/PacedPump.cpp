@@ -8,7 +8,8 @@
 
 namespace vm {
 
-PacedPump::PacedPump(RunWindow* window, RunState& run) : window_(window), run_(run), pacer_(window, run) {
+PacedPump::PacedPump(RunWindow* window, RunState& run, std::chrono::milliseconds interval)
+    : window_(window), run_(run), pacer_(window, run, interval) {
     // An Esc pressed before the loop began is not for it.
     run_.EscPressed = false;
 }

@@ -14,7 +14,7 @@ namespace vm {
 class PacedPump : public WorkPump {
 public:
     // Without a window nothing is pumped and nothing stops the loop.
-    PacedPump(RunWindow* window, RunState& run);
+    PacedPump(RunWindow* window, RunState& run, std::chrono::milliseconds interval = PassPacer::kInterval);
     ~PacedPump() override;
     PacedPump(const PacedPump&) = delete;
     PacedPump& operator=(const PacedPump&) = delete;

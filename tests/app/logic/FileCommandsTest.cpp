@@ -346,6 +346,8 @@ std::string manyDealsPBN(int deals) {
 
 TEST_F(FileCommandsTest, TheWindowAnswersWhileAPBNFileIsRead) {
     const std::string file = writeFile("many.pbn", manyDealsPBN(5000));
+    // Every step pumps: a fast machine reads the file within one interval.
+    commands.PumpInterval = std::chrono::milliseconds(0);
     ASSERT_TRUE(commands.ReadBridgeFile(file)) << (messages.shown.empty() ? "" : messages.shown.front());
     EXPECT_EQ(openDeals(), 5000);
     EXPECT_GE(window.pumps, 2);
@@ -640,6 +642,7 @@ TEST_F(SaveBridgeFileTest, EscWhileAnSQLFileIsWrittenLeavesTheFileAsItWas) {
     messages.shown.clear();
     dialogs.names = {target};
     messages.answers = {true};
+    commands.PumpInterval = std::chrono::milliseconds(0);
     commands.SaveBridgeFileClick();
     EXPECT_GE(window.pumps, 1);
     EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 8);
