@@ -177,13 +177,50 @@ std::string LeadContractField(int level, int strain, int declarer) {
 CSVExport::CSVExport(CSVFormat format, std::string noTrumpText)
     : format_(std::move(format)), noTrumpText_(std::move(noTrumpText)) {}
 
+CSVExport::~CSVExport() = default;
+
+void CSVExport::Clear() {
+    lines_.clear();
+    out_.reset();
+    writeError_.clear();
+}
+
+void CSVExport::WriteInto(const std::string& fileName) {
+    Clear();
+    out_ = std::make_unique<FileReplacement>(fileName);
+}
+
+void CSVExport::put(std::string&& line) {
+    if (!Writing()) {
+        lines_.push_back(std::move(line));
+        return;
+    }
+    if (!out_) return;
+    try {
+        line += "\r\n";
+        out_->Write(line);
+    } catch (const FileError& e) {
+        writeError_ = e.what();
+        out_.reset();
+    }
+}
+
+void CSVExport::AddLine(std::string_view line) { put(std::string(line)); }
+
+void CSVExport::Finish() {
+    if (!writeError_.empty()) throw FileError(writeError_);
+    if (!out_) return;
+    const std::unique_ptr<FileReplacement> out = std::move(out_);
+    out->Commit();
+}
+
 void CSVExport::StoreCSV(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += format_.separator;
         line += CSVField(fields[i], format_.separator);
     }
-    lines_.push_back(std::move(line));
+    put(std::move(line));
 }
 
 std::string CSVExport::gridLine(const std::vector<std::string>& cells) const {
@@ -199,11 +236,11 @@ std::string CSVExport::gridLine(const std::vector<std::string>& cells) const {
 
 void CSVExport::AddGrid(const CSVTable& grid, std::string_view titleTail) {
     if (grid.empty()) {
-        lines_.emplace_back(titleTail);
+        put(std::string(titleTail));
         return;
     }
-    lines_.push_back(gridLine(grid.front()) + CSVCell(titleTail, format_.separator));
-    for (std::size_t row = 1; row < grid.size(); ++row) lines_.push_back(gridLine(grid[row]));
+    put(gridLine(grid.front()) + CSVCell(titleTail, format_.separator));
+    for (std::size_t row = 1; row < grid.size(); ++row) put(gridLine(grid[row]));
 }
 
 std::string CSVExport::Text() const {
@@ -265,9 +302,12 @@ std::string DeclarerSectionLine(int page, std::string_view pageCaption, std::str
     return line;
 }
 
-bool SaveCSVFile(const CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages) {
+bool SaveCSVFile(CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages) {
     try {
-        WriteFileReplacing(fileName, file.Text());
+        if (file.Writing())
+            file.Finish();
+        else
+            WriteFileReplacing(fileName, file.Text());
         return true;
     } catch (const FileError& e) {
         messages.show(texts.closecsv + ": " + fileName + "\n" + e.what());
@@ -289,7 +329,15 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
         return CSVCommandEnd::Cancelled;
     context.lastFolder = std::filesystem::path(fileName).parent_path().string();
 
+    try {
+        file.WriteInto(fileName);
+    } catch (const FileError& e) {
+        context.messages.show(context.texts.closecsv + ": " + fileName + "\n" + e.what());
+        return CSVCommandEnd::Failed;
+    }
     if (!build(file)) {
+        // The half-written temporary file goes; the old file stays.
+        file.Clear();
         context.messages.show(context.texts.fileopened);
         return CSVCommandEnd::Failed;
     }
