@@ -74,6 +74,7 @@ public:
     // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_NULL, ...
     int columnType(int col) const;
     std::int64_t columnInt64(int col) const;
+    double columnDouble(int col) const;
     // The value as raw text bytes (what Cast(x as Blob) gives).
     std::string columnText(int col) const;
     std::string_view columnView(int col) const;

@@ -28,14 +28,26 @@ constexpr std::array<std::string_view, 23> kInvColumns{"NTrump", "TPN",    "LSC"
                                                        "TPS",    "KR",     "AScore", "WScore", "BScore", "IMP",
                                                        "IMPA",   "IMPW",   "IMPB", "PTs",   "TPF"};
 
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
     for (char c : text) {
         if (c == '"') out += '"';
         out += c;
     }
     out += '"';
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out;
+    AppendQuoted(out, text);
     return out;
+}
+
+bool FieldNeedsQuotes(std::string_view text, std::string_view separator) {
+    bool quote = !separator.empty() && text.find(separator) != std::string_view::npos;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\x7f') quote = true;
+    return quote;
 }
 
 std::string WithSeparator(std::string_view header, std::string_view separator) {
@@ -45,10 +57,7 @@ std::string WithSeparator(std::string_view header, std::string_view separator) {
 }  // namespace
 
 std::string CSVField(std::string_view text, std::string_view separator) {
-    bool quote = !separator.empty() && text.find(separator) != std::string_view::npos;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\x7f') quote = true;
-    return quote ? Quoted(text) : std::string(text);
+    return FieldNeedsQuotes(text, separator) ? Quoted(text) : std::string(text);
 }
 
 std::string CSVCell(std::string_view text, std::string_view separator) {
@@ -216,9 +225,14 @@ void CSVExport::Finish() {
 
 void CSVExport::StoreCSV(const std::vector<std::string>& fields) {
     std::string line;
+    line.reserve(256);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += format_.separator;
-        line += CSVField(fields[i], format_.separator);
+        // As CSVField, without a string of its own per field.
+        if (FieldNeedsQuotes(fields[i], format_.separator))
+            AppendQuoted(line, fields[i]);
+        else
+            line += fields[i];
     }
     put(std::move(line));
 }

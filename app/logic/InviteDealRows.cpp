@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "app/logic/AppState.h"
@@ -16,17 +18,47 @@ namespace vm {
 
 namespace {
 
-// An InvTable value as text: the reals without trailing zeros, with the
-// file's decimal point.
-std::string InvColumnText(const SqlStatement& st, int col, char decimalPoint) {
-    if (st.columnType(col) != SQLITE_FLOAT) return st.columnText(col);
-    // The C library's number texts follow the user's locale once Qt has set
-    // it; these must not.
-    const std::optional<double> value = ParseFloat(st.columnText(col));
-    if (!value) return st.columnText(col);
+// SQLite writes a real with 15 significant digits, worked out in long
+// double; a value whose 16th and 17th digits are "49" or "50" lies so near
+// the middle between two 15-digit texts that only SQLite's own arithmetic
+// says which one it writes. Any other value is written as correctly
+// rounded.
+bool ClearOfTheMiddle(double x) {
+    if (!std::isfinite(x)) return false;
     char buf[64];
-    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, *value, std::chars_format::general, 15);
-    std::string text = error == std::errc() ? std::string(buf, end) : st.columnText(col);
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 19);
+    if (error != std::errc()) return false;
+    char digits[32];
+    std::size_t count = 0;
+    for (const char* p = buf; p != end && *p != 'e' && count < sizeof digits; ++p)
+        if (*p >= '0' && *p <= '9') digits[count++] = *p;
+    if (count < 17) return false;
+    const std::string_view next(digits + 15, 2);
+    return next != "49" && next != "50";
+}
+
+// An InvTable value as text: the reals without trailing zeros, with the
+// file's decimal point. Without `direct`, every real goes through SQLite's
+// text, as the per-deal way has always written it.
+std::string InvColumnText(const SqlStatement& st, int col, char decimalPoint, bool direct) {
+    if (st.columnType(col) != SQLITE_FLOAT) return st.columnText(col);
+    char buf[64];
+    std::string text;
+    // The text SQLite would write, read back and written with 15 digits,
+    // is the value's own 15-digit text: written straight from the value.
+    const double stored = direct ? st.columnDouble(col) : 0;
+    if (direct && ClearOfTheMiddle(stored)) {
+        const auto [end, error] = std::to_chars(buf, buf + sizeof buf, stored, std::chars_format::general, 15);
+        if (error == std::errc()) text.assign(buf, end);
+    }
+    if (text.empty()) {
+        // The C library's number texts follow the user's locale once Qt has
+        // set it; these must not.
+        const std::optional<double> value = ParseFloat(st.columnText(col));
+        if (!value) return st.columnText(col);
+        const auto [end, error] = std::to_chars(buf, buf + sizeof buf, *value, std::chars_format::general, 15);
+        text = error == std::errc() ? std::string(buf, end) : st.columnText(col);
+    }
     if (decimalPoint != '.') std::replace(text.begin(), text.end(), '.', decimalPoint);
     return text;
 }
@@ -67,13 +99,28 @@ bool InviteDealRows::Begin() {
 
 bool InviteDealRows::invColumns(std::int64_t id, std::vector<std::string>& columns) {
     const char decimalPoint = file_.Format().decimalPoint;
+    // The columns hold few distinct values: each real's text is made once.
     const auto take = [&] {
-        for (int c = 1; c <= static_cast<int>(kInvFieldNames.size()); ++c)
-            columns.push_back(InvColumnText(invRow_, c, decimalPoint));
+        for (int c = 1; c <= static_cast<int>(kInvFieldNames.size()); ++c) {
+            if (invRow_.columnType(c) != SQLITE_FLOAT) {
+                columns.push_back(invRow_.columnText(c));
+                continue;
+            }
+            const std::uint64_t bits = std::bit_cast<std::uint64_t>(invRow_.columnDouble(c));
+            const auto known = realTexts_.find(bits);
+            if (known != realTexts_.end()) {
+                columns.push_back(known->second);
+                continue;
+            }
+            columns.push_back(InvColumnText(invRow_, c, decimalPoint, true));
+            if (realTexts_.size() < kMaxRealTexts) realTexts_.emplace(bits, columns.back());
+        }
     };
     if (mode_ != DealReader::Mode::Streamed) {
         invRow_.bind(1, id);
-        if (invRow_.step()) take();
+        if (invRow_.step())
+            for (int c = 1; c <= static_cast<int>(kInvFieldNames.size()); ++c)
+                columns.push_back(InvColumnText(invRow_, c, decimalPoint, false));
         invRow_.reset();
         return true;
     }

@@ -5,6 +5,7 @@
 // vulnerability and the deal's InvTable row as the pass has just updated it.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/logic/BiddingAnalysis.h"
@@ -46,6 +47,8 @@ private:
     std::string tryCode_;
     DealReader::Mode mode_;
     SqlStatement invRow_;
+    static constexpr std::size_t kMaxRealTexts = 1 << 16;
+    std::unordered_map<std::uint64_t, std::string> realTexts_;
     bool invPending_ = false;  // invRow_ holds a row not handed out yet
     bool invDone_ = false;
     bool ok_ = true;
