@@ -323,9 +323,11 @@ void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
 // database read as a bridge file (which analyses it), then "Save output to
 // CSV file" twice (the first right after the analysis) and "Save deals to
 // CSV". The window is built offscreen, never shown to anyone.
+// Yes to replacing a CSV file, no to the rest (the deals the database holds
+// twice stay, as when the database is opened above).
 class AnswerYes : public SilentMessages {
 public:
-    bool ask(const std::string&) override { return true; }
+    bool ask(const std::string& text) override { return text.rfind("Replace", 0) == 0; }
 };
 
 class NamedCSV : public vm::CSVFileChooser {
@@ -334,9 +336,10 @@ public:
     std::string name;
 };
 
-// "Save deals to CSV" without the window: the invite pass with a row per
-// deal, the former way (deals loaded one by one, an InvTable look-up per
-// row, the file assembled in memory) beside the rows written as they come.
+// "Save deals to CSV" without the window: the streamed invite pass with a
+// row per deal, the former rows (an InvTable look-up per row, every real
+// through SQLite's text, the file assembled in memory) beside the rows
+// read along with the pass and written as they come.
 void InviteDealsFigures(vm::AppState& state, vm::InviteAnalysis& invite, const vm::InviteSettings& settings,
                         BenchWindow& window, const fs::path& folder, std::size_t n) {
     if (!state.Solver.loaded() && state.Solver.LoadSolverLibrary(state.Messages) != 0) std::abort();
@@ -345,13 +348,15 @@ void InviteDealsFigures(vm::AppState& state, vm::InviteAnalysis& invite, const v
     Figure f[2];
     for (int m = 0; m < 2; ++m) {
         const bool streamed = m == 1;
-        state.PassReading = streamed ? vm::DealReader::Mode::Streamed : vm::DealReader::Mode::PerDeal;
         malloc_trim(0);
         f[m] = Measure(window, [&] {
             vm::CSVExport file(vm::CSVFormat{});
             if (streamed) file.WriteInto(name);
             file.AddLine(vm::BiddingDealsHeader(","));
+            // The rows take their way from the state when they are made.
+            state.PassReading = streamed ? vm::DealReader::Mode::Streamed : vm::DealReader::Mode::PerDeal;
             vm::InviteDealRows rows(state, file, {"None", vm::spade, settings.contracts});
+            state.PassReading = vm::DealReader::Mode::Streamed;
             if (!rows.Begin()) std::abort();
             invite.StoreCSV = [&rows](const vm::InviteDeal& d, const std::string& p) { rows.Add(d, p); };
             const bool filled = invite.ShowInvite(settings).filled;
@@ -392,11 +397,19 @@ void CSVCommandFigures(const fs::path& database, const fs::path& folder, std::si
             malloc_trim(0);
             const Figure f = Measure(idle, [&] { (window.*command)(); });
             Print(name, n, nullptr, f);
-            std::printf("%-34s %7zu  %.1f MB written\n", "", n,
-                        static_cast<double>(fs::file_size(chooser.name)) / 1e6);
+            const std::string bytes = vm::ReadFileBytes(chooser.name);
+            std::printf("%-34s %7zu  %.1f MB written, %zd lines\n", "", n, static_cast<double>(bytes.size()) / 1e6,
+                        std::count(bytes.begin(), bytes.end(), '\n'));
         };
         save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
         save("Save output to CSV, again", "output2.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
+        save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
+        // The same deals taken as the program's own (as after Create Deals):
+        // the passes write their contracts into the Game columns, so Compare
+        // Bids and the invite pass take turns in them.
+        state.Run.FileDeals = false;
+        Print("  analysed as the program's deals", n, nullptr, Measure(idle, [&] { window.AnalyzeBtnClick(); }));
+        save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
         save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
     }
     for (const char* file : {"output1.csv", "output2.csv", "deals.csv"}) fs::remove(folder / file);
