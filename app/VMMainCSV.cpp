@@ -138,14 +138,27 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
             bidding_->setDeclarer(page, chosen);
             TabChange();
         }
-        const std::array<std::pair<BiddingPages::Page, const char*>, 2> pages{
-            {{BiddingPages::CompareBids, "Bidding - - Ave. Score"}, {BiddingPages::Invite, "Invite"}}};
-        for (const auto& [page, tail] : pages) {
-            f.AddLine(std::string(kSectionLine));
-            tab->setCurrentIndex(page);
+        // The Invite page is filled before Compare Bids, which then leaves
+        // the Game columns alone: they end holding the invite figures
+        // either way, and the invite figures of the last analysis are
+        // written as they are instead of being worked out again because
+        // Compare Bids wrote its own into the columns.
+        tab->setCurrentIndex(BiddingPages::Invite);
+        TabChange();
+        const CSVTable invite = GridTable(*bidding_->grid(BiddingPages::Invite));
+        {
+            state_.Run.KeepGameColumns = true;
+            struct Keep {
+                bool& flag;
+                ~Keep() { flag = false; }
+            } keep{state_.Run.KeepGameColumns};
+            tab->setCurrentIndex(BiddingPages::CompareBids);
             TabChange();
-            f.AddGrid(GridTable(*bidding_->grid(page)), tail);
         }
+        f.AddLine(std::string(kSectionLine));
+        f.AddGrid(GridTable(*bidding_->grid(BiddingPages::CompareBids)), "Bidding - - Ave. Score");
+        f.AddLine(std::string(kSectionLine));
+        f.AddGrid(invite, "Invite");
         // The slam-try page is not one the user steps to: it is filled afresh
         // so that its section holds figures, not the remains of a print. Its
         // own page is active meanwhile: "X if -2" doubles B on the Invite

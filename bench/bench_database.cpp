@@ -57,6 +57,15 @@
 #include "ui/dialogs/logic/PreviewRows.h"
 #endif
 
+#ifdef VM_BENCH_CSV
+#include <malloc.h>
+
+#include "app/VMMain.h"
+#include "app/logic/CSVExport.h"
+#include "app/logic/InviteDealRows.h"
+#include "engine/FileUtils.h"
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -435,6 +444,105 @@ void WritePBNFigures(vm::TBridgeINI& db, BenchWindow& window, const fs::path& pb
     Print("write the deals as PBN", n, &f[0], f[1]);
 }
 
+#ifdef VM_BENCH_CSV
+// The two CSV commands of the main window, as the user gives them: the
+// database read as a bridge file (which analyses it), then "Save output to
+// CSV file" twice (the first right after the analysis) and "Save deals to
+// CSV". The window is built offscreen, never shown to anyone.
+// Yes to replacing a CSV file, no to the rest (the deals the database holds
+// twice stay, as when the database is opened above).
+class AnswerYes : public SilentMessages {
+public:
+    bool ask(const std::string& text) override { return text.rfind("Replace", 0) == 0; }
+};
+
+class NamedCSV : public vm::CSVFileChooser {
+public:
+    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override { return name; }
+    std::string name;
+};
+
+// "Save deals to CSV" without the window: the streamed invite pass with a
+// row per deal, the former rows (an InvTable look-up per row, every real
+// through SQLite's text, the file assembled in memory) beside the rows
+// read along with the pass and written as they come.
+void InviteDealsFigures(vm::AppState& state, vm::InviteAnalysis& invite, const vm::InviteSettings& settings,
+                        BenchWindow& window, const fs::path& folder, std::size_t n) {
+    if (!state.Solver.loaded() && state.Solver.LoadSolverLibrary(state.Messages) != 0) std::abort();
+    const std::string name = (folder / "invite-deals.csv").string();
+    std::string bytes[2];
+    Figure f[2];
+    for (int m = 0; m < 2; ++m) {
+        const bool streamed = m == 1;
+        malloc_trim(0);
+        f[m] = Measure(window, [&] {
+            vm::CSVExport file(vm::CSVFormat{});
+            if (streamed) file.WriteInto(name);
+            file.AddLine(vm::BiddingDealsHeader(","));
+            // The rows take their way from the state when they are made.
+            state.PassReading = streamed ? vm::DealReader::Mode::Streamed : vm::DealReader::Mode::PerDeal;
+            vm::InviteDealRows rows(state, file, {"None", vm::spade, settings.contracts});
+            state.PassReading = vm::DealReader::Mode::Streamed;
+            if (!rows.Begin()) std::abort();
+            invite.StoreCSV = [&rows](const vm::InviteDeal& d, const std::string& p) { rows.Add(d, p); };
+            const bool filled = invite.ShowInvite(settings).filled;
+            invite.StoreCSV = nullptr;
+            if (!filled || !rows.Ok()) std::abort();
+            if (streamed)
+                file.Finish();
+            else
+                vm::WriteFileReplacing(name, file.Text());
+        });
+        bytes[m] = vm::ReadFileBytes(name);
+    }
+    Print("Save deals to CSV, without window", n, &f[0], f[1]);
+    if (bytes[0] != bytes[1]) std::printf("  the two files differ!\n");
+    fs::remove(name);
+}
+
+void CSVCommandFigures(const fs::path& database, const fs::path& folder, std::size_t n) {
+    const fs::path copy = folder / ("csv-" + std::to_string(n) + ".sql");
+    fs::copy_file(database, copy, fs::copy_options::overwrite_existing);
+    const fs::path data = folder / "data";
+    fs::create_directories(data / "Vellomar");
+    std::ofstream(data / "Vellomar" / "Vellomar Options.INI") << "[Options]\nPgmType=1\n";
+    AnswerYes messages;
+    vm::AppState state{messages};
+    NamedCSV chooser;
+    BenchWindow idle;
+    {
+        vm::TVMMainUnit window(state, data.string());
+        window.setCSVFileChooser(&chooser);
+        window.show();
+        Print("  the window reads the .sql, analyses", n, nullptr, Measure(idle, [&] {
+                  if (!window.fileCommands().ReadBridgeFile(copy.string())) std::abort();
+              }));
+        const auto save = [&](const char* name, const char* file, void (vm::TVMMainUnit::*command)()) {
+            chooser.name = (folder / file).string();
+            // What earlier steps freed and the heap kept would hide this one's own.
+            malloc_trim(0);
+            const Figure f = Measure(idle, [&] { (window.*command)(); });
+            Print(name, n, nullptr, f);
+            const std::string bytes = vm::ReadFileBytes(chooser.name);
+            std::printf("%-34s %7zu  %.1f MB written, %zd lines\n", "", n, static_cast<double>(bytes.size()) / 1e6,
+                        std::count(bytes.begin(), bytes.end(), '\n'));
+        };
+        save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
+        save("Save output to CSV, again", "output2.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
+        save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
+        // The same deals taken as the program's own (as after Create Deals):
+        // the passes write their contracts into the Game columns, so Compare
+        // Bids and the invite pass take turns in them.
+        state.Run.FileDeals = false;
+        Print("  analysed as the program's deals", n, nullptr, Measure(idle, [&] { window.AnalyzeBtnClick(); }));
+        save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
+        save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
+    }
+    for (const char* file : {"output1.csv", "output2.csv", "deals.csv"}) fs::remove(folder / file);
+    fs::remove(copy);
+}
+#endif
+
 void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& folder) {
     const fs::path file = folder / ("bidding-" + std::to_string(n) + ".sql");
     {
@@ -548,6 +656,10 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
               std::vector<vm::AcceptDeal> deals;
               if (!accept.ReadDeals(deals)) std::abort();
           }));
+#ifdef VM_BENCH_CSV
+    InviteDealsFigures(state, invite, settings, window, folder, n);
+    CSVCommandFigures(file, folder, n);
+#endif
 #ifdef VM_BENCH_PREVIEW
     PreviewFigures(state, window, n);
 #endif

@@ -285,6 +285,36 @@ void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view 
     out.commit();
 }
 
+namespace {
+constexpr std::size_t kReplacementBlock = 1 << 16;
+}  // namespace
+
+struct FileReplacement::Target : ReplacingFile {
+    using ReplacingFile::ReplacingFile;
+};
+
+FileReplacement::FileReplacement(const std::filesystem::path& fileName)
+    : file_(std::make_unique<Target>(fileName)) {
+    pending_.reserve(kReplacementBlock);
+}
+
+FileReplacement::~FileReplacement() = default;
+
+void FileReplacement::Write(std::string_view bytes) {
+    pending_ += bytes;
+    if (pending_.size() >= kReplacementBlock) flush();
+}
+
+void FileReplacement::flush() {
+    file_->write(pending_);
+    pending_.clear();
+}
+
+void FileReplacement::Commit() {
+    flush();
+    file_->commit();
+}
+
 bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& messages) {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(fileName, ec))) return true;

@@ -2,6 +2,7 @@
 // File names, file copying and deleting, the user's folders and pixel scaling.
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,30 @@ std::string ReadFileBytes(const std::filesystem::path& fileName);
 // Writes the bytes as the whole file the same way: a temporary file beside
 // it, renamed over it when complete. Throws FileError on any failure.
 void WriteFileReplacing(const std::filesystem::path& fileName, std::string_view bytes);
+
+// The replacing write done piece by piece, for files too large to hold:
+// the pieces go into the temporary file beside the target and Commit()
+// renames it over the target once the last is in. Destroyed without a
+// commit, the temporary file goes and the target stays as it was. Throws
+// FileError on any failure.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::filesystem::path& fileName);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Collected and written in large blocks.
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    void flush();
+
+    struct Target;
+    std::unique_ptr<Target> file_;
+    std::string pending_;
+};
 
 // A fresh hidden name beside a target for a file that will replace it. While
 // the object lives, the folder is marked as one this program writes

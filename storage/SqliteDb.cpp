@@ -144,6 +144,7 @@ int SqlStatement::columnType(int col) const { return sqlite3_column_type(stmt_, 
 std::int64_t SqlStatement::columnInt64(int col) const { return sqlite3_column_int64(stmt_, col); }
 double SqlStatement::columnDouble(int col) const { return sqlite3_column_double(stmt_, col); }
 
+
 std::string_view SqlStatement::columnView(int col) const {
     // Blob first, then bytes: the order SQLite asks for to keep the pointer valid.
     const void* p = sqlite3_column_blob(stmt_, col);

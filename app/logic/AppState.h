@@ -67,6 +67,9 @@ struct RunState {
     // The Game columns Declarer, Contract, Result and Score hold what the
     // last complete invite pass wrote (no other pass wrote them since).
     bool GameColumnsHoldInvite = false;
+    // While set, the Compare Bids pass leaves the Game columns as they are
+    // (an output command that reads its grid only).
+    bool KeepGameColumns = false;
     // The output menu items (save, print, CSV, preview, view deals).
     bool OutputMenuEnabled = false;
 };

@@ -28,14 +28,26 @@ constexpr std::array<std::string_view, 23> kInvColumns{"NTrump", "TPN",    "LSC"
                                                        "TPS",    "KR",     "AScore", "WScore", "BScore", "IMP",
                                                        "IMPA",   "IMPW",   "IMPB", "PTs",   "TPF"};
 
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
     for (char c : text) {
         if (c == '"') out += '"';
         out += c;
     }
     out += '"';
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out;
+    AppendQuoted(out, text);
     return out;
+}
+
+bool FieldNeedsQuotes(std::string_view text, std::string_view separator) {
+    bool quote = !separator.empty() && text.find(separator) != std::string_view::npos;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\x7f') quote = true;
+    return quote;
 }
 
 std::string WithSeparator(std::string_view header, std::string_view separator) {
@@ -45,10 +57,7 @@ std::string WithSeparator(std::string_view header, std::string_view separator) {
 }  // namespace
 
 std::string CSVField(std::string_view text, std::string_view separator) {
-    bool quote = !separator.empty() && text.find(separator) != std::string_view::npos;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\x7f') quote = true;
-    return quote ? Quoted(text) : std::string(text);
+    return FieldNeedsQuotes(text, separator) ? Quoted(text) : std::string(text);
 }
 
 std::string CSVCell(std::string_view text, std::string_view separator) {
@@ -177,13 +186,55 @@ std::string LeadContractField(int level, int strain, int declarer) {
 CSVExport::CSVExport(CSVFormat format, std::string noTrumpText)
     : format_(std::move(format)), noTrumpText_(std::move(noTrumpText)) {}
 
+CSVExport::~CSVExport() = default;
+
+void CSVExport::Clear() {
+    lines_.clear();
+    out_.reset();
+    writeError_.clear();
+}
+
+void CSVExport::WriteInto(const std::string& fileName) {
+    Clear();
+    out_ = std::make_unique<FileReplacement>(fileName);
+}
+
+void CSVExport::put(std::string&& line) {
+    if (!Writing()) {
+        lines_.push_back(std::move(line));
+        return;
+    }
+    if (!out_) return;
+    try {
+        line += "\r\n";
+        out_->Write(line);
+    } catch (const FileError& e) {
+        writeError_ = e.what();
+        out_.reset();
+    }
+}
+
+void CSVExport::AddLine(std::string_view line) { put(std::string(line)); }
+
+void CSVExport::Finish() {
+    if (!writeError_.empty()) throw FileError(writeError_);
+    if (!out_) return;
+    const std::unique_ptr<FileReplacement> out = std::move(out_);
+    out->Commit();
+}
+
 void CSVExport::StoreCSV(const std::vector<std::string>& fields) {
     std::string line;
+    line.reserve(256);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += format_.separator;
-        line += CSVField(fields[i], format_.separator);
+        // As CSVField, without a string of its own per field.
+        if (FieldNeedsQuotes(fields[i], format_.separator))
+            AppendQuoted(line, fields[i]);
+        else
+            line += fields[i];
     }
-    lines_.push_back(std::move(line));
+    put(std::move(line));
 }
 
 std::string CSVExport::gridLine(const std::vector<std::string>& cells) const {
@@ -199,11 +250,11 @@ std::string CSVExport::gridLine(const std::vector<std::string>& cells) const {
 
 void CSVExport::AddGrid(const CSVTable& grid, std::string_view titleTail) {
     if (grid.empty()) {
-        lines_.emplace_back(titleTail);
+        put(std::string(titleTail));
         return;
     }
-    lines_.push_back(gridLine(grid.front()) + CSVCell(titleTail, format_.separator));
-    for (std::size_t row = 1; row < grid.size(); ++row) lines_.push_back(gridLine(grid[row]));
+    put(gridLine(grid.front()) + CSVCell(titleTail, format_.separator));
+    for (std::size_t row = 1; row < grid.size(); ++row) put(gridLine(grid[row]));
 }
 
 std::string CSVExport::Text() const {
@@ -265,9 +316,12 @@ std::string DeclarerSectionLine(int page, std::string_view pageCaption, std::str
     return line;
 }
 
-bool SaveCSVFile(const CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages) {
+bool SaveCSVFile(CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages) {
     try {
-        WriteFileReplacing(fileName, file.Text());
+        if (file.Writing())
+            file.Finish();
+        else
+            WriteFileReplacing(fileName, file.Text());
         return true;
     } catch (const FileError& e) {
         messages.show(texts.closecsv + ": " + fileName + "\n" + e.what());
@@ -289,7 +343,15 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
         return CSVCommandEnd::Cancelled;
     context.lastFolder = std::filesystem::path(fileName).parent_path().string();
 
+    try {
+        file.WriteInto(fileName);
+    } catch (const FileError& e) {
+        context.messages.show(context.texts.closecsv + ": " + fileName + "\n" + e.what());
+        return CSVCommandEnd::Failed;
+    }
     if (!build(file)) {
+        // The half-written temporary file goes; the old file stays.
+        file.Clear();
         context.messages.show(context.texts.fileopened);
         return CSVCommandEnd::Failed;
     }

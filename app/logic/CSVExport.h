@@ -3,9 +3,12 @@
 // evaluation ("Save deals to CSV") and the result grids as they are shown
 // ("Save output to CSV file"). Plain C++: the window hands over the file
 // name, its grids as tables of cell texts and the texts of its language.
-// The file is assembled in memory and written in one piece over a temporary
-// file, so a failure never leaves half a file or harms the old one.
+// The commands write the lines straight into a temporary file beside the
+// chosen one, renamed over it only when the last line is in, so a failure
+// or a stop never leaves half a file or harms the old one, and a file of
+// every deal is never held whole.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +18,7 @@
 
 namespace vm {
 
+class FileReplacement;
 class TBDB;
 class THands;
 struct LeadRow;
@@ -93,15 +97,29 @@ std::string LeadContractField(int level, int strain, int declarer);
 // A grid as shown: row 0 the column titles, then the data rows.
 using CSVTable = std::vector<std::vector<std::string>>;
 
-// One file's lines, assembled before anything is written.
+// One file's lines: kept in memory, or once WriteInto has named the file,
+// written on as they come.
 class CSVExport {
 public:
     explicit CSVExport(CSVFormat format, std::string noTrumpText = "NT");
+    ~CSVExport();
 
     const CSVFormat& Format() const { return format_; }
     const std::vector<std::string>& Lines() const { return lines_; }
-    void Clear() { lines_.clear(); }
-    void AddLine(std::string line) { lines_.push_back(std::move(line)); }
+    // Drops the lines, and the temporary file of WriteInto with them.
+    void Clear();
+    void AddLine(std::string_view line);
+
+    // From now on the lines go into a temporary file that replaces the
+    // named one at Finish. Throws FileError when it cannot be made.
+    void WriteInto(const std::string& fileName);
+    bool Writing() const { return out_ != nullptr || !writeError_.empty(); }
+    // A write into the temporary file failed: later lines are dropped and
+    // Finish reports it.
+    bool Failed() const { return !writeError_.empty(); }
+    // The temporary file complete, renamed over the named one. Throws
+    // FileError, also for a write that failed on the way.
+    void Finish();
 
     // A deal row, each field quoted as it needs.
     void StoreCSV(const std::vector<std::string>& fields);
@@ -116,10 +134,13 @@ public:
 
 private:
     std::string gridLine(const std::vector<std::string>& cells) const;
+    void put(std::string&& line);
 
     CSVFormat format_;
     std::string noTrumpText_;
     std::vector<std::string> lines_;
+    std::unique_ptr<FileReplacement> out_;
+    std::string writeError_;
 };
 
 // What an opening-lead deal file needs beside the database.
@@ -171,7 +192,8 @@ enum class CSVCommandEnd { Cancelled, Failed, Written };
 CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context, CSVExport& file,
                             const std::function<bool(CSVExport&)>& build);
 
-// Writes the lines as the file. False, after the message, when it fails.
-bool SaveCSVFile(const CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages);
+// Writes the lines as the file (finishes the temporary file of WriteInto).
+// False, after the message, when it fails.
+bool SaveCSVFile(CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages);
 
 }  // namespace vm

@@ -106,7 +106,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     const std::string declarerLetter = SeatLetter(contracts.a.declarer & 3);
     // The contracts a file's deals were played in stay; "_Result" holds what
     // the analysis found.
-    const bool keepPlayed = state.Run.FileDeals;
+    const bool keepPlayed = state.Run.FileDeals || state.Run.KeepGameColumns;
     const std::string contractText = GameContractText(contracts.a.code, false);
     std::int64_t id = 0;
     try {
@@ -114,7 +114,8 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                             "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
         if (!db.Commit()) return table;
         SqlTransaction transaction(db.Connection());
-        state.Run.GameColumnsHoldInvite = false;
+        // Columns left as they are still hold what they held.
+        if (!keepPlayed) state.Run.GameColumnsHoldInvite = false;
         for (const DealRow& row : rows) {
             pacer.step(table.deals);
             if (!ParseDealID(row.id, id)) continue;

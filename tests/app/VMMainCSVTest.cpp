@@ -19,9 +19,11 @@
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
+#include "storage/DealReader.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
+#include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
 
 namespace vm {
@@ -443,6 +445,111 @@ TEST_F(MainWindowCSVTest, BiddingDealsAreTheRowsOfTheInvitePass) {
     EXPECT_FALSE(std::filesystem::exists(*chooser.name));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], "The file can not be written. Is it open in another program?");
+}
+
+// The deal file written row by row as the pass goes is byte for byte the
+// file of the former way: each deal loaded whole, InvTable looked up per
+// deal and every real written through SQLite's own text, assembled in memory.
+TEST_F(MainWindowCSVTest, BiddingDealsFileIsTheOneEachDealLoadedOnItsOwnGives) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=20\nVul=1\n");
+    run(w);
+    ASSERT_EQ(state->Run.DealCount, 20);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    // Reals the pass leaves alone, among them some whose 15-digit text lies
+    // next to the middle between two and some that need 17 digits to read back.
+    const char* reals[] = {"0.1 + 0.2",         "1.0 / 3",           "2.0 / 3",           "1e20",
+                           "1e-7",              "123456789.12345679", "12.345000000000001", "0.49999999999999994",
+                           "1.234567890123505", "1.234567890123615", "1.234567890123625", "-7.25",
+                           "1.234567890123745", "98765.4321",        "3e-300",            "0"};
+    for (std::size_t i = 0; i < std::size(reals); ++i)
+        state->BridgeINI->Connection().exec("UPDATE InvTable SET TPS = " + std::string(reals[i]) +
+                                            ", CC = -(" + reals[i] + "), LTC = (" + reals[i] +
+                                            ") * 7 WHERE IDNo % 16 = " + std::to_string(i));
+    ASSERT_TRUE(state->BridgeINI->Commit());
+
+    chooser.name = (out / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string streamed = ReadFileBytes(*chooser.name);
+
+    state->PassReading = DealReader::Mode::PerDeal;
+    CSVExport former(CSVFormat{state->CSVSeparator, '.'});
+    former.AddLine(BiddingDealsHeader(state->CSVSeparator));
+    ASSERT_TRUE(w.InviteDealsToCSV(former));
+    EXPECT_EQ(former.Lines().size(), 21u);
+    EXPECT_EQ(streamed, former.Text());
+    EXPECT_NE(streamed.find("0.333333333333333"), std::string::npos);
+    EXPECT_NE(streamed.find("1e+20"), std::string::npos);
+}
+
+// The first "Save output" after "Analyze" writes the Invite page the
+// analysis filled, without a second invite pass, and leaves the Game
+// columns with the invite figures as they were.
+TEST_F(MainWindowCSVTest, TheFirstOutputSaveWritesTheInviteFiguresOfTheAnalysis) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=20\nVul=0\n");
+    run(w);
+    BiddingPages& pages = *w.biddingPages();
+    pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    const auto gameRows = [&] {
+        std::vector<std::string> rows;
+        SqlStatement st(state->BridgeINI->Connection(), "SELECT ID, Declarer, Contract, Result, Score FROM Game ORDER BY ID");
+        while (st.step())
+            rows.push_back(st.columnText(0) + st.columnText(1) + st.columnText(2) + st.columnText(3) + st.columnText(4));
+        return rows;
+    };
+    const std::vector<std::string> game = gameRows();
+    TBridgeGrid& invite = *pages.grid(BiddingPages::Invite);
+    std::vector<std::string> shown;
+    for (int r = 1; r < invite.RowCount(); ++r) shown.push_back(invite.Cells(1, r).toStdString());
+    // Behind the program's back North's values change: a second invite pass
+    // would decide otherwise and count other figures.
+    state->BridgeINI->Connection().exec("UPDATE InvTable SET TPN = 40 - TPN");
+    ASSERT_TRUE(state->BridgeINI->Commit());
+
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(pages.tab()->currentIndex(), BiddingPages::MadeExactly);
+    const std::vector<std::string> lines = FileLines(*chooser.name);
+    const std::vector<std::string> section = SectionEndingWith(lines, "Invite");
+    ASSERT_EQ(section.size(), shown.size() + 1);
+    for (std::size_t r = 0; r < shown.size(); ++r)
+        EXPECT_EQ(Trimmed(Fields(section[r + 1], state->CSVSeparator[0])[1]), Trimmed(shown[r])) << section[r + 1];
+    EXPECT_EQ(gameRows(), game);
+    // The Compare Bids section holds figures all the same.
+    const std::vector<std::string> compare = SectionEndingWith(lines, "Bidding - - Ave. Score");
+    ASSERT_EQ(compare.size(), 6u);
+    EXPECT_NE(Trimmed(Fields(compare[1], state->CSVSeparator[0])[1]), "");
+}
+
+// A deal file the pass does not finish (stopped, or failed) leaves the file
+// it was to replace as it was, and nothing of its own beside it.
+TEST_F(MainWindowCSVTest, AStoppedDealSaveKeepsTheOldFile) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=6\n");
+    run(w);
+    const std::filesystem::path target = out / "deals.csv";
+    WriteFileReplacing(target, "old");
+    w.InviteDealsToCSV = [this](CSVExport& f) {
+        // Far more than one block has gone to the temporary file by now.
+        for (int i = 0; i < 20000; ++i) f.StoreCSV({std::to_string(i), "N:A K", "1~1~1~1"});
+        state->Run.EscPressed = true;
+        state->Messages.show("The invite analysis was stopped before the last deal.");
+        return false;
+    };
+    messages.answers.push_back(true);  // replace the file
+    chooser.name = target.string();
+    menuItem("Save deals to CSV")->trigger();
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(out.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"deals.csv"});
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1], "The file can not be written. Is it open in another program?");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/logic/CSVExport.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -447,6 +449,60 @@ TEST_F(CSVCommandTest, FailedAssemblyKeepsTheOldFile) {
     EXPECT_EQ(messages.shown[0], "The file can not be written. Is it open in another program?");
     EXPECT_EQ(ReadFileBytes(target), "old");
     EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"old.csv"});
+}
+
+// The file system refuses the file halfway (here: a size limit on files):
+// the failure is reported, never followed by the closing message, the old
+// file stays and the temporary file goes.
+TEST_F(CSVCommandTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
+    const std::string target = (dir / "old.csv").string();
+    WriteFileReplacing(target, "old");
+    messages.answers.push_back(true);
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 200000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    GivenFile chooser(target);
+    CSVCommandContext context{messages, CSVTexts{}, lastFolder, false};
+    CSVExport file(CSVFormat{});
+    std::size_t linesAfterFailure = 0;
+    const CSVCommandEnd end = RunCSVCommand(chooser, context, file, [&](CSVExport& f) {
+        for (int i = 0; i < 50000; ++i) {
+            f.StoreCSV({std::to_string(i), "a field of some length", "and another"});
+            if (f.Failed()) ++linesAfterFailure;
+        }
+        return true;
+    });
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(end, CSVCommandEnd::Failed);
+    EXPECT_GT(linesAfterFailure, 0u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].rfind("Close CVS file: " + target + "\n", 0), 0u) << messages.shown[0];
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"old.csv"});
+}
+
+// Lines written on as they come make the same bytes as lines kept and
+// written whole.
+TEST_F(CSVCommandTest, LinesWrittenAsTheyComeAreTheFileKeptInMemory) {
+    const auto build = [](CSVExport& f) {
+        f.AddLine("Deals,12");
+        for (int i = 0; i < 3000; ++i) f.StoreCSV({std::to_string(i), "N:AK Q", "x\"y", ""});
+        f.AddGrid({{"a", "!S"}, {" 1.5", "x;y"}}, "Tail");
+    };
+    CSVExport kept(CSVFormat{";", ','});
+    build(kept);
+    const std::string target = (dir / "streamed.csv").string();
+    CSVExport streamed(CSVFormat{";", ','});
+    streamed.WriteInto(target);
+    build(streamed);
+    EXPECT_TRUE(streamed.Lines().empty());
+    EXPECT_FALSE(fs::exists(target));
+    streamed.Finish();
+    EXPECT_EQ(ReadFileBytes(target), kept.Text());
 }
 
 }  // namespace

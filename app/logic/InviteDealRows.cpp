@@ -1,0 +1,205 @@
+#include "app/logic/InviteDealRows.h"
+
+#include <sqlite3.h>
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "app/logic/AppState.h"
+#include "app/logic/CSVExport.h"
+#include "app/logic/InviteAnalysis.h"
+#include "engine/TextUtils.h"
+#include "storage/BridgeINIunit.h"
+#include "storage/ParResults.h"
+
+namespace vm {
+
+namespace {
+
+// SQLite writes a real with 15 significant digits, worked out in long
+// double; a value whose 16th and 17th digits are "49" or "50" lies so near
+// the middle between two 15-digit texts that only SQLite's own arithmetic
+// says which one it writes. Any other value is written as correctly
+// rounded.
+bool ClearOfTheMiddle(double x) {
+    if (!std::isfinite(x)) return false;
+    char buf[64];
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 19);
+    if (error != std::errc()) return false;
+    char digits[32];
+    std::size_t count = 0;
+    for (const char* p = buf; p != end && *p != 'e' && count < sizeof digits; ++p)
+        if (*p >= '0' && *p <= '9') digits[count++] = *p;
+    if (count < 17) return false;
+    const std::string_view next(digits + 15, 2);
+    return next != "49" && next != "50";
+}
+
+// An InvTable value as text: the reals without trailing zeros, with the
+// file's decimal point. Without `direct`, every real goes through SQLite's
+// text, as the per-deal way has always written it.
+std::string InvColumnText(const SqlStatement& st, int col, char decimalPoint, bool direct) {
+    if (st.columnType(col) != SQLITE_FLOAT) return st.columnText(col);
+    char buf[64];
+    std::string text;
+    // The text SQLite would write, read back and written with 15 digits,
+    // is the value's own 15-digit text: written straight from the value.
+    const double stored = direct ? st.columnDouble(col) : 0;
+    if (direct && ClearOfTheMiddle(stored)) {
+        const auto [end, error] = std::to_chars(buf, buf + sizeof buf, stored, std::chars_format::general, 15);
+        if (error == std::errc()) text.assign(buf, end);
+    }
+    if (text.empty()) {
+        // The C library's number texts follow the user's locale once Qt has
+        // set it; these must not.
+        const std::optional<double> value = ParseFloat(st.columnText(col));
+        if (!value) return st.columnText(col);
+        const auto [end, error] = std::to_chars(buf, buf + sizeof buf, *value, std::chars_format::general, 15);
+        text = error == std::errc() ? std::string(buf, end) : st.columnText(col);
+    }
+    if (decimalPoint != '.') std::replace(text.begin(), text.end(), '.', decimalPoint);
+    return text;
+}
+
+std::string InvColumnsQuery(bool wholeTable) {
+    std::string sql = "SELECT IDNo";
+    for (const char* name : kInvFieldNames) sql += std::string(",") + name;
+    return sql + (wholeTable ? " FROM InvTable ORDER BY IDNo" : " FROM InvTable WHERE IDNo=?1");
+}
+
+CSVContractResult ContractResult(int code, int declarer, const BoxScore& score) {
+    return {CSVBidText(code, declarer), score.tricks < 0 ? std::string("?") : std::to_string(score.tricks),
+            std::to_string(score.score)};
+}
+
+}  // namespace
+
+InviteDealRows::InviteDealRows(AppState& state, CSVExport& file, InviteDealRowsSetup setup)
+    : state_(state), file_(file), setup_(std::move(setup)), mode_(state.PassReading) {
+    tryCode_ = std::string(1, static_cast<char>('A' + std::clamp(state_.Opts.GameTry, 0, 4))) +
+               std::to_string(state_.Opts.TrySuit & 3);
+}
+
+void InviteDealRows::reportError(const std::string& what) {
+    state_.Messages.show(std::string("Database error in ") + state_.BridgeINI->FileName + ":\n" + what);
+    ok_ = false;
+}
+
+bool InviteDealRows::Begin() {
+    try {
+        invRow_ = SqlStatement(state_.BridgeINI->Connection(), InvColumnsQuery(mode_ == DealReader::Mode::Streamed));
+    } catch (const SqlError& e) {
+        reportError(e.what());
+        return false;
+    }
+    return true;
+}
+
+bool InviteDealRows::invColumns(std::int64_t id, std::vector<std::string>& columns) {
+    const char decimalPoint = file_.Format().decimalPoint;
+    // The columns hold few distinct values: each real's text is made once.
+    const auto take = [&] {
+        for (int c = 1; c <= static_cast<int>(kInvFieldNames.size()); ++c) {
+            if (invRow_.columnType(c) != SQLITE_FLOAT) {
+                columns.push_back(invRow_.columnText(c));
+                continue;
+            }
+            const std::uint64_t bits = std::bit_cast<std::uint64_t>(invRow_.columnDouble(c));
+            const auto known = realTexts_.find(bits);
+            if (known != realTexts_.end()) {
+                columns.push_back(known->second);
+                continue;
+            }
+            columns.push_back(InvColumnText(invRow_, c, decimalPoint, true));
+            if (realTexts_.size() < kMaxRealTexts) realTexts_.emplace(bits, columns.back());
+        }
+    };
+    if (mode_ != DealReader::Mode::Streamed) {
+        invRow_.bind(1, id);
+        if (invRow_.step())
+            for (int c = 1; c <= static_cast<int>(kInvFieldNames.size()); ++c)
+                columns.push_back(InvColumnText(invRow_, c, decimalPoint, false));
+        invRow_.reset();
+        return true;
+    }
+    // The pass visits the deals in rising ID order and has updated this
+    // deal's row just before: the statement, stepped no further than this
+    // ID, reads the row as it now stands.
+    while (!invDone_) {
+        if (!invPending_) {
+            if (!invRow_.step()) {
+                invDone_ = true;
+                break;
+            }
+            invPending_ = true;
+        }
+        const std::int64_t rowID = invRow_.columnInt64(0);
+        if (rowID > id) break;
+        invPending_ = false;
+        if (rowID == id) {
+            take();
+            break;
+        }
+    }
+    return true;
+}
+
+void InviteDealRows::Add(const InviteDeal& d, const std::string& patternNumbers) {
+    if (!ok_ || file_.Failed()) return;
+    TBridgeINI& db = *state_.BridgeINI;
+    TFillRecord& deal = db.CurrentDeal;
+    const char decimalPoint = file_.Format().decimalPoint;
+    const std::size_t end = deal.Deal.find_last_not_of(' ');
+    // The pass reads the deal's pattern numbers with its row.
+    DealRowStart start{d.id, deal.Deal.substr(0, end == std::string::npos ? 0 : end + 1), patternNumbers,
+                       setup_.vulCaption};
+    if (start.patterns == "?") start.patterns.clear();
+    std::vector<std::string> fields =
+        CommonDealFields(start, state_.Hands[North], setup_.keyCardStrain, decimalPoint, true);
+
+    BiddingRowFigures figures;
+    figures.invite = ContractResult(d.reached, d.declarer, d.current);
+    const int ntNorth = deal.DDTableEntry(North, NT), ntEast = deal.DDTableEntry(East, NT);
+    if (ntNorth <= 0 && ntEast <= 0) {
+        // No table: there is no par to give.
+        figures.par = {"0", "0", "0"};
+    } else {
+        // The par is worked out for the vulnerability the user chose, on
+        // the loaded record; what the stored deal says is put back after.
+        const int storedVul = deal.DealVul;
+        const std::string result = deal.OptimumResult, score = deal.OptimumScore, contract = deal.ParContract;
+        const int tricks = deal.ParTricks, code = deal.ParContractCode;
+        deal.DealVul = state_.Opts.Vul;
+        ok_ = ParResults::ParForCurrentDeal(deal, state_.Solver, state_.Messages);
+        figures.par = {deal.ParContract, std::to_string(deal.ParTricks), deal.OptimumScore};
+        deal.DealVul = storedVul;
+        deal.OptimumResult = result;
+        deal.OptimumScore = score;
+        deal.ParContract = contract;
+        deal.ParTricks = tricks;
+        deal.ParContractCode = code;
+        if (!ok_) return;
+    }
+    const AnalysisContracts& contracts = setup_.contracts;
+    figures.a = ContractResult(contracts.a.code, contracts.a.declarer, d.a);
+    figures.w = ContractResult(d.wCode, contracts.b.declarer, d.w);
+    const ContractCode b =
+        d.b.doubled && DoubledState(contracts.b.code) == 0 ? contracts.b.code + 36 : contracts.b.code;
+    figures.b = ContractResult(b, contracts.b.declarer, d.b);
+    figures.tryCode = tryCode_;
+    try {
+        std::int64_t id = 0;
+        ParseDealID(d.id, id);
+        figures.invColumns.reserve(kInvFieldNames.size());
+        invColumns(id, figures.invColumns);
+    } catch (const SqlError& e) {
+        reportError(e.what());
+        return;
+    }
+    AppendBiddingFields(fields, figures);
+    file_.StoreCSV(fields);
+}
+
+}  // namespace vm
