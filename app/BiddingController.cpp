@@ -118,7 +118,10 @@ void BiddingController::AnalyzeBtnClick() {
     // no closing of the window may happen under it.
     run.RunInProgress = true;
     window_.runStateChanged(true);
+    // The invite pass below writes the Game columns of every deal it covers.
+    analysis_->GameColumnsFollow = static_cast<bool>(ShowInvite);
     const BiddingAnalysis::Outcome outcome = analysis_->Analyze(contracts);
+    analysis_->GameColumnsFollow = false;
     run.RunInProgress = false;
     window_.runStateChanged(false);
     if (outcome == BiddingAnalysis::Outcome::Refused || outcome == BiddingAnalysis::Outcome::Stopped) {
@@ -140,7 +143,10 @@ void BiddingController::AnalyzeBtnClick() {
         }
         InviteInBackground = false;
     }
-    TabChange();
+    if (page == BiddingPages::Invite) TabChange();
+    // Before the page shown writes anything of its own.
+    analysis_->SettleOwedGameColumns();
+    if (page != BiddingPages::Invite) TabChange();
 
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);

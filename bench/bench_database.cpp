@@ -615,8 +615,12 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
     });
     both("Analyze, nothing to solve", [&] {
         state.Run.AnalysedStamp = "stale";
+        // As the window runs it: the invite pass writes the Game columns.
+        analysis.GameColumnsFollow = true;
         if (analysis.Analyze(contracts) != vm::BiddingAnalysis::Outcome::Done) std::abort();
+        analysis.GameColumnsFollow = false;
         if (!invite.ShowInvite(settings).filled) std::abort();
+        if (!analysis.SettleOwedGameColumns()) std::abort();
     });
     Print("  of which the double-dummy check", n, nullptr, Measure(window, [&] {
               if (!analysis.StoreDD()) std::abort();

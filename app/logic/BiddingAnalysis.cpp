@@ -14,8 +14,15 @@
 namespace vm {
 
 namespace {
+
 constexpr std::uint32_t kBlack = 0;
-}
+
+constexpr const char* kUpdateGameColumns = "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5";
+
+std::string GameResultText(const BoxScore& b) { return b.tricks < 0 ? std::string("?") : std::to_string(b.tricks); }
+std::string GameScoreText(const BoxScore& b) { return "NS " + std::to_string(b.score); }
+
+}  // namespace
 
 BiddingAnalysis::BiddingAnalysis(AppState& state, RunWindow& window) : state_(state), window_(window) {}
 
@@ -86,6 +93,13 @@ bool BiddingAnalysis::StoreDD() {
 }
 
 bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
+    // A stopped pass owes nothing: its results are not taken as current.
+    if (storeResults(contracts)) return true;
+    owed_.clear();
+    return false;
+}
+
+bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
     TBridgeINI& db = *state_.BridgeINI;
     window_.showProgress(state_.Run.NumDeals);
     window_.setProgress(0);
@@ -116,17 +130,23 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
     const std::string declarerLetter = SeatLetter(contracts.b.declarer & 3);
     const bool keepPlayed = state_.Run.FileDeals;
     const std::string contractText = GameContractText(contracts.b.code, true);
-    auto resultText = [](const BoxScore& b) { return b.tricks < 0 ? std::string("?") : std::to_string(b.tricks); };
-    auto scoreText = [](const BoxScore& b) { return "NS " + std::to_string(b.score); };
-    enum { cID, cTable, cWhole, cDeclarer, cContract, cResult, cScore, cStored };
+    enum { cID, cTable, cWhole, cDeclarer, cContract, cResult, cScore, cStored, cCovered };
+    // The deals the invite pass will write: a whole-number ID with its row
+    // of North's figures.
+    owed_.clear();
+    const bool defer = GameColumnsFollow && streamed && !keepPlayed && db.TableExists("InvTable");
+    owedDeclarer_ = declarerLetter;
+    owedContract_ = contractText;
     // Esc stops the pass as it stops the dealing; the results stay stale.
     state_.Run.EscPressed = false;
     state_.Run.GameColumnsHoldInvite = false;
     try {
         SqlStatement st(db.Connection(),
-                        "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), ID, Declarer, Contract, Result, "
-                        "Score, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Data.Key = '_Result') "
-                        "FROM Game ORDER BY ID");
+                        std::string("SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), ID, Declarer, Contract, "
+                                    "Result, Score, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Data.Key = '_Result'), ") +
+                            (defer ? "typeof(ID) = 'integer' AND EXISTS (SELECT 1 FROM InvTable WHERE IDNo = Game.ID)"
+                                   : "0") +
+                            " FROM Game ORDER BY ID");
         std::int64_t id = 0;
         // A cell holds exactly the text the pass would write.
         auto holds = [&st](int col, std::string_view text) {
@@ -160,14 +180,18 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
             const bool sameRow = streamed && st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
             w.result = !sameRow || !holds(cStored, ResultDataText(contracts.a, w.a, contracts.b, w.b));
             if (!keepPlayed) {
-                const std::string result = resultText(w.b);
-                const std::string score = scoreText(w.b);
+                const std::string result = GameResultText(w.b);
+                const std::string score = GameScoreText(w.b);
                 w.game = !sameRow || !holds(cDeclarer, declarerLetter) || !holds(cContract, contractText) ||
                          !holds(cResult, result) || !holds(cScore, score);
                 deal.Declarer = declarerLetter;
                 deal.Contract = contractText;
                 deal.Result = result;
                 deal.Score = score;
+                if (w.game && st.columnInt64(cCovered) != 0) {
+                    owed_.push_back({id, w.b});
+                    w.game = false;
+                }
             }
             if (!w.result && !w.game) continue;
             w.id = deal.ID;
@@ -179,8 +203,7 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
         return false;
     }
     try {
-        SqlStatement update(db.Connection(),
-                            "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
+        SqlStatement update(db.Connection(), kUpdateGameColumns);
         // One transaction for the lot, as the stored values open it.
         if (!writes.empty() && !db.Connection().inTransaction()) db.Connection().exec("BEGIN");
         std::int64_t written = 0;
@@ -193,8 +216,31 @@ bool BiddingAnalysis::StoreResults(const AnalysisContracts& contracts) {
             if (w.result && !db.StoreDataValue(w.id, "_Result", ResultDataText(contracts.a, w.a, contracts.b, w.b)))
                 return false;
             if (!w.game) continue;
-            update.bind(1, declarerLetter).bind(2, contractText).bind(3, resultText(w.b)).bind(4, scoreText(w.b));
+            update.bind(1, declarerLetter).bind(2, contractText).bind(3, GameResultText(w.b)).bind(4, GameScoreText(w.b));
             update.bind(5, w.number);
+            update.step();
+            update.reset();
+        }
+    } catch (const SqlError& e) {
+        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return false;
+    }
+    return db.Commit();
+}
+
+bool BiddingAnalysis::SettleOwedGameColumns() {
+    std::vector<OwedGame> owed;
+    owed.swap(owed_);
+    // The invite pass wrote every deal it covers: nothing is owed then.
+    if (owed.empty() || state_.Run.GameColumnsHoldInvite || !state_.BridgeINI || !state_.BridgeINI->IsOpen())
+        return true;
+    TBridgeINI& db = *state_.BridgeINI;
+    try {
+        SqlStatement update(db.Connection(), kUpdateGameColumns);
+        if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
+        for (const OwedGame& o : owed) {
+            update.bind(1, owedDeclarer_).bind(2, owedContract_);
+            update.bind(3, GameResultText(o.b)).bind(4, GameScoreText(o.b)).bind(5, o.number);
             update.step();
             update.reset();
         }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/logic/BiddingScores.h"
 
@@ -60,6 +61,14 @@ public:
     // The per-deal pass: histogram, "_Result" and B's Game columns.
     bool StoreResults(const AnalysisContracts& contracts);
 
+    // Set when the invite pass runs right after the per-deal pass and writes
+    // the Game columns of every deal it covers (the window's Analyze): the
+    // per-deal pass then only owes B's Game columns to those deals instead
+    // of writing each of them twice. SettleOwedGameColumns after the invite
+    // pass writes them when that pass did not end (stopped, refused, failed).
+    bool GameColumnsFollow = false;
+    bool SettleOwedGameColumns();
+
     // The Data value "Created" of deal 0 ("xxx" when there is none).
     std::string ReadCreatedStamp();
 
@@ -75,12 +84,20 @@ public:
 
 private:
     bool checkContracts(const AnalysisContracts& contracts);
+    bool storeResults(const AnalysisContracts& contracts);
 
     AppState& state_;
     RunWindow& window_;
     TrickHistogram histogram_{};
     std::int64_t dealsRead_ = 0;
     std::int64_t dealsWithoutTable_ = 0;
+    // B's Game columns owed to the deals the invite pass covers.
+    struct OwedGame {
+        std::int64_t number = 0;
+        BoxScore b;
+    };
+    std::vector<OwedGame> owed_;
+    std::string owedDeclarer_, owedContract_;
 };
 
 }  // namespace vm

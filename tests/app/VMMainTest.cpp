@@ -24,6 +24,7 @@
 #include "app/logic/LeadRun.h"
 #include "app/RunOptionsPanel.h"
 #include "engine/MyIniFile.h"
+#include "storage/DealReader.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -566,6 +567,55 @@ TEST_F(MainWindowTest, ARunKeepsTheDealerAndVulnerabilityItStartedWith) {
         EXPECT_EQ(st.columnText(3), "Vellomar");  // the closing values were set
     }
     EXPECT_EQ(rows, 20);
+}
+
+// Analyze from the window, on the page the user is on: the Game columns
+// and "_Result" rows end as the former way leaves them, each deal loaded on
+// its own and every row written by each pass in turn.
+TEST_F(MainWindowTest, AnalyzeLeavesTheRowsTheFormerWayLeaves) {
+    writeOptions("[Options]\nPgmType=1\nDeals=24\nVul=1\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    ASSERT_TRUE(state->Run.DealsReady);
+    SqliteDb& db = state->BridgeINI->Connection();
+    const auto rows = [&] {
+        std::vector<std::string> out;
+        SqlStatement st(db, "SELECT g.ID, Declarer, Contract, Result, Score, d.Value FROM Game g LEFT JOIN Data d "
+                            "ON d.ID = g.ID AND d.Key = '_Result' ORDER BY g.ID");
+        while (st.step()) {
+            std::string line;
+            for (int c = 0; c < st.columnCount(); ++c) line += st.columnText(c) + "|";
+            out.push_back(line);
+        }
+        return out;
+    };
+    // Rows that hold none of what the passes write, and a deal that has no
+    // figures of North, so no invite row.
+    const auto scramble = [&] {
+        db.exec("UPDATE Game SET Declarer = 'x', Contract = 'x', Result = 'x', Score = 'x'");
+        db.exec("DELETE FROM Data WHERE Key = '_Result'");
+        db.exec("DELETE FROM InvTable WHERE IDNo = 5");
+        ASSERT_TRUE(state->BridgeINI->Commit());
+        state->Run.AnalysedStamp.clear();
+    };
+    for (const int page : {BiddingPages::MadeExactly, BiddingPages::Invite}) {
+        w.biddingPages()->tab()->setCurrentIndex(page);
+        std::vector<std::string> ways[2];
+        for (int m = 0; m < 2; ++m) {
+            ASSERT_NO_FATAL_FAILURE(scramble());
+            state->PassReading = m == 0 ? DealReader::Mode::PerDeal : DealReader::Mode::Streamed;
+            QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+            ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+            ways[m] = rows();
+        }
+        EXPECT_EQ(ways[0], ways[1]) << page;
+        ASSERT_EQ(ways[1].size(), 24u);
+        EXPECT_EQ(ways[1][4].find("|x|"), std::string::npos) << "the deal without an invite row: " << ways[1][4];
+    }
 }
 
 }  // namespace

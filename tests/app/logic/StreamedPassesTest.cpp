@@ -282,6 +282,8 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
     struct Step {
         const char* what;
         std::function<bool(Side&)> run;
+        // The current deal and hands are compared too.
+        bool sameEnd = true;
     };
     std::map<Side*, InviteTable> shown;
     auto invite = [&](Side& s, const InviteSettings& settings) {
@@ -328,12 +330,48 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         {"invite, no real", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
         {"no value", [&](Side& s) { return exec(s, "UPDATE InvTable SET KR = 3, TPN = NULL WHERE IDNo = 9"); }},
         {"invite, no value", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        // Analyze as the window runs it: the results, then the invite pass,
+        // which writes the Game columns the results only owe it; when that
+        // pass does not end, the owed columns are written after it.
+        {"analyze, then the invite",
+         [&](Side& s) {
+             BiddingAnalysis analysis(s.state, s.window);
+             analysis.GameColumnsFollow = true;
+             return analysis.StoreResults({{k3S, North}, {k4S, North}}) &&
+                    invite(s, settingsFor(gtLTC, 7.5, false)) && analysis.SettleOwedGameColumns();
+         },
+         // The last deal is loaded as the invite pass finds its row: with
+         // B's columns owed, its contract is the one the row held before.
+         false},
+        {"analyze, the invite refused",
+         [&](Side& s) {
+             BiddingAnalysis analysis(s.state, s.window);
+             analysis.GameColumnsFollow = true;
+             InviteSettings none = settingsFor(gtStrength, 12, false);
+             none.dealCount = 0;
+             return analysis.StoreResults({{k3S, North}, {k4S + 36, North}}) && !invite(s, none) &&
+                    analysis.SettleOwedGameColumns();
+         }},
+        {"invite once more", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        {"analyze, the invite stopped",
+         [&](Side& s) {
+             BiddingAnalysis analysis(s.state, s.window);
+             analysis.GameColumnsFollow = true;
+             if (!analysis.StoreResults({{k3S, North}, {k4S, North}})) return false;
+             s.state.Run.EscPressed = true;
+             const InviteTable stopped = InviteAnalysis(s.state, s.window).ShowInvite(settingsFor(gtLTC, 7.5, false));
+             s.state.Run.EscPressed = false;
+             return stopped.stopped && analysis.SettleOwedGameColumns();
+         },
+         // A stopped pass leaves the current deal as far as it came.
+         false},
     };
     for (const Step& step : steps) {
         for (Side* s : sides()) ASSERT_TRUE(step.run(*s)) << step.what;
         for (const std::string& sql : queries) EXPECT_EQ(perDeal->rows(sql), streamed->rows(sql)) << step.what;
         EXPECT_EQ(shown[perDeal.get()].cells, shown[streamed.get()].cells) << step.what;
-        ExpectSameEnd(*perDeal, *streamed);
+        SCOPED_TRACE(step.what);
+        if (step.sameEnd) ExpectSameEnd(*perDeal, *streamed);
     }
     EXPECT_TRUE(perDeal->messages.shown.empty());
     EXPECT_TRUE(streamed->messages.shown.empty());
