@@ -510,6 +510,11 @@ void CSVCommandFigures(const fs::path& database, const fs::path& folder, std::si
     vm::AppState state{messages};
     NamedCSV chooser;
     BenchWindow idle;
+    // The window lets events run through the application's own loop: each
+    // of its turns counts as an answer.
+    const QMetaObject::Connection turns =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                         [&idle] { idle.processEvents(); });
     {
         vm::TVMMainUnit window(state, data.string());
         window.setCSVFileChooser(&chooser);
@@ -538,6 +543,7 @@ void CSVCommandFigures(const fs::path& database, const fs::path& folder, std::si
         save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
         save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
     }
+    QObject::disconnect(turns);
     for (const char* file : {"output1.csv", "output2.csv", "deals.csv"}) fs::remove(folder / file);
     fs::remove(copy);
 }
