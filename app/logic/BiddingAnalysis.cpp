@@ -22,6 +22,14 @@ constexpr const char* kUpdateGameColumns = "UPDATE Game SET Declarer=?1, Contrac
 std::string GameResultText(const BoxScore& b) { return b.tricks < 0 ? std::string("?") : std::to_string(b.tricks); }
 std::string GameScoreText(const BoxScore& b) { return "NS " + std::to_string(b.score); }
 
+// B's result into the Game columns of one deal.
+void WriteGameColumns(SqlStatement& update, const std::string& declarer, const std::string& contract,
+                      const BoxScore& b, std::int64_t id) {
+    update.bind(1, declarer).bind(2, contract).bind(3, GameResultText(b)).bind(4, GameScoreText(b)).bind(5, id);
+    update.step();
+    update.reset();
+}
+
 }  // namespace
 
 BiddingAnalysis::BiddingAnalysis(AppState& state, RunWindow& window) : state_(state), window_(window) {}
@@ -215,11 +223,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
             }
             if (w.result && !db.StoreDataValue(w.id, "_Result", ResultDataText(contracts.a, w.a, contracts.b, w.b)))
                 return false;
-            if (!w.game) continue;
-            update.bind(1, declarerLetter).bind(2, contractText).bind(3, GameResultText(w.b)).bind(4, GameScoreText(w.b));
-            update.bind(5, w.number);
-            update.step();
-            update.reset();
+            if (w.game) WriteGameColumns(update, declarerLetter, contractText, w.b, w.number);
         }
     } catch (const SqlError& e) {
         state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
@@ -238,12 +242,7 @@ bool BiddingAnalysis::SettleOwedGameColumns() {
     try {
         SqlStatement update(db.Connection(), kUpdateGameColumns);
         if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
-        for (const OwedGame& o : owed) {
-            update.bind(1, owedDeclarer_).bind(2, owedContract_);
-            update.bind(3, GameResultText(o.b)).bind(4, GameScoreText(o.b)).bind(5, o.number);
-            update.step();
-            update.reset();
-        }
+        for (const OwedGame& o : owed) WriteGameColumns(update, owedDeclarer_, owedContract_, o.b, o.number);
     } catch (const SqlError& e) {
         state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
         return false;
