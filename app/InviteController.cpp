@@ -227,9 +227,10 @@ void InviteController::ShowAccept() {
 }
 
 void InviteController::GameTryRGClick(int kind) {
-    // Nothing may change the deals or the figures under a running pass: the
-    // click takes effect when the pass has ended (ReplayHeldClicks).
-    if (state_.Run.PassDepth > 0) {
+    // Nothing may change the deals or the figures under a running pass or
+    // run (dealing, saving): the click takes effect when it has ended
+    // (ReplayHeldClicks).
+    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress) {
         heldGameTry_ = kind;
         return;
     }
@@ -241,7 +242,7 @@ void InviteController::GameTryRGClick(int kind) {
 void InviteController::TrySuitRBClick(int suit) {
     // Nothing may change the deals or the figures under a running pass: the
     // click takes effect when the pass has ended.
-    if (state_.Run.PassDepth > 0) {
+    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress) {
         heldTrySuit_ = suit & 3;
         return;
     }
@@ -293,7 +294,7 @@ void InviteController::AcceptWithChange() {
 void InviteController::AcceptWithExit() {
     // Nothing may change the deals or the figures under a running pass: the
     // value typed is taken when the pass has ended.
-    if (state_.Run.PassDepth > 0) {
+    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress) {
         heldAcceptExit_ = true;
         return;
     }

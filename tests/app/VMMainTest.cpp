@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,6 +18,8 @@
 
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
+#include "app/logic/FileCommands.h"
+#include "app/logic/InviteAnalysis.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/LeadsPage.h"
@@ -567,6 +570,56 @@ TEST_F(MainWindowTest, ARunKeepsTheDealerAndVulnerabilityItStartedWith) {
         EXPECT_EQ(st.columnText(3), "Vellomar");  // the closing values were set
     }
     EXPECT_EQ(rows, 20);
+}
+
+// The save dialog answered with one name.
+class SaveAs : public FileDialogs {
+public:
+    explicit SaveAs(std::string name) : name_(std::move(name)) {}
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string& chosen) override {
+        chosen = name_;
+        return true;
+    }
+
+private:
+    std::string name_;
+};
+
+// A game-try click while the deals are written to a file is held until the
+// save ends: nothing rebuilds North's figures or rewrites the deals under
+// the writer, and the kind clicked is the one in force afterwards.
+TEST_F(MainWindowTest, AGameTryClickDuringASaveTakesEffectAfterIt) {
+    writeOptions("[Options]\nPgmType=1\nDeals=20\nGameTry=0\n");
+    TVMMainUnit& w = open();
+    BiddingConditions(*state);
+    w.ShowHandSummaries();
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+
+    test::TempDir out;
+    SaveAs dialogs((out.path() / "deals.pbn").string());
+    w.fileCommands().SetDialogs(dialogs);
+    w.fileCommands().PumpInterval = std::chrono::milliseconds(0);
+    bool clickedInSave = false, optionDuringSave = true;
+    QTimer::singleShot(0, &w, [&] {
+        clickedInSave = state->Run.RunInProgress;
+        w.biddingPages()->gameTry()->button(gtLTC)->click();
+        optionDuringSave = state->Opts.GameTry == gtLTC;
+    });
+    w.fileCommands().SaveBridgeFileClick();
+    ASSERT_TRUE(clickedInSave);
+    EXPECT_FALSE(optionDuringSave);
+    for (const std::string& m : messages.shown)
+        EXPECT_EQ(m.find("error"), std::string::npos) << m;
+    EXPECT_TRUE(std::filesystem::exists(out.path() / "deals.pbn"));
+    QApplication::processEvents();
+    EXPECT_EQ(state->Opts.GameTry, gtLTC);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("InvTable"), 20);
 }
 
 // Analyze from the window, on the page the user is on: the Game columns
