@@ -5,9 +5,11 @@
 //
 // The databases are built here: a few hundred random deals are solved for
 // real, and every database deal is one of them with its seats turned and
-// its suits renamed (the table turned and renamed with it), on one of four
-// dates, so that no two rows are the same deal of the same day and the
-// double-dummy pass finds nothing to solve.
+// its suits renamed (the table turned and renamed with it), on one of five
+// dates, so that the double-dummy pass finds nothing to solve. With the 300
+// solved deals of the default no two rows are the same deal of the same day
+// up to 144,000 deals; fewer solved deals give repeats sooner (96 variants
+// of each on each date).
 //
 //   bench_database [sizes=1000,10000,100000] [solved deals=300] [folder] [create]
 #include <algorithm>
