@@ -510,6 +510,10 @@ bool InviteAnalysis::BuildInvTable() {
             w.setBusy(false);
         }
     } done{window_};
+    // The window answers from the first statement on: dropping the table of
+    // a large database takes a while of its own.
+    PassPacer pacer(&window_, state_.Run);
+    pacer.Watch(db.Connection());
 
     std::int64_t dealCount = 0;
     try {
@@ -534,8 +538,6 @@ bool InviteAnalysis::BuildInvTable() {
         insert += ")";
         SqlStatement st(db.Connection(), insert);
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
-        PassPacer pacer(&window_, state_.Run);
-        pacer.Watch(db.Connection());
         bool evaluated = false;  // North and South as the pass evaluated them for the last deal
         while (reader.Next()) {
             pacer.step(reader.Count());

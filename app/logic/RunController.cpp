@@ -176,6 +176,9 @@ void RunController::CreateDealsBtnClick() {
     } else {
         BidLoop();
         run.SkipInvTable = !run.DealsReady;
+        // The end of the deals and the start of North's figures (dropping the
+        // old ones) each take a while: the window answers between them.
+        PumpEventsWhenDue();
         window_.adjustTrySuit();
     }
 
