@@ -47,6 +47,7 @@
 #include "storage/PBNReader.h"
 #include "storage/PBNWriter.h"
 #include "storage/ParResults.h"
+#include "tests/app/logic/QuietRunWindow.h"
 #include "tests/support/RandomDeal.h"
 
 #ifdef VM_BENCH_PREVIEW
@@ -81,7 +82,7 @@ public:
 
 // The window of a pass run here: nothing to draw, but the pumps are counted
 // and the longest stretch without one is kept.
-class BenchWindow : public vm::RunWindow {
+class BenchWindow : public vm::test::QuietRunWindow {
 public:
     void processEvents() override {
         const auto now = Clock::now();
@@ -114,22 +115,6 @@ public:
         worker.join();
         if (failure) std::rethrow_exception(failure);
     }
-    std::string dealNumberText() override { return {}; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showLabel(vm::RunLabel, const std::string&, std::uint32_t) override {}
-    void hideLabel(vm::RunLabel) override {}
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
-    void getBestLeads(vm::RunController&) override {}
-    void closeResults() override {}
 
     Clock::time_point last = Clock::now();
     double longest = 0;

@@ -81,18 +81,6 @@ int commaFieldCount(std::string_view text) {
     return static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1;
 }
 
-// The busy cursor for as long as a command runs, however it ends.
-class BusyCursor {
-public:
-    explicit BusyCursor(RunWindow& window) : window_(window) { window_.setBusy(true); }
-    ~BusyCursor() { window_.setBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    RunWindow& window_;
-};
-
 // The save dialog of the bridge-file object, answered by the command's dialogs.
 class SaveDialogAdapter : public SaveFileDialog {
 public:
@@ -132,7 +120,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     }
     if (!state_.StopWatch.IsRunning()) state_.StopWatch.Start();
     {
-        BusyCursor busy(window_.runWindow());
+        BusyGuard busy(window_.runWindow());
         // The file's database is made beside the file; the open database is
         // given up only once it exists, so a file that cannot be read leaves
         // everything as it was.

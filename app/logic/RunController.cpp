@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 
+#include "app/logic/PassPacer.h"
 #include "engine/FileUtils.h"
 #include "engine/PatternChecks.h"
 #include "engine/PatternMatch.h"
@@ -14,11 +15,6 @@
 namespace vm {
 
 namespace {
-
-// Pending window events run at most this often: often enough for Esc and
-// repaint to feel immediate, rarely enough that millions of attempts are not
-// spent in the event loop.
-constexpr auto kPumpInterval = std::chrono::milliseconds(15);
 
 std::string todayText() {
     const std::time_t now = std::time(nullptr);
@@ -53,17 +49,6 @@ public:
 
 private:
     RunState& run_;
-    RunWindow& window_;
-};
-
-class BusyGuard {
-public:
-    explicit BusyGuard(RunWindow& window) : window_(window) { window_.setBusy(true); }
-    ~BusyGuard() { window_.setBusy(false); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
     RunWindow& window_;
 };
 
@@ -229,7 +214,9 @@ bool RunController::CheckBidSetup() {
 
 void RunController::PumpEventsWhenDue() {
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ < kPumpInterval) return;
+    // As often as a pass lets them run: rarely enough that millions of
+    // attempts are not spent in the event loop.
+    if (now - lastPump_ < PassPacer::kInterval) return;
     lastPump_ = now;
     window_.processEvents();
 }

@@ -57,4 +57,16 @@ public:
     virtual void closeResults() = 0;
 };
 
+// The busy cursor for as long as a command runs, however it ends.
+class BusyGuard {
+public:
+    explicit BusyGuard(RunWindow& window) : window_(window) { window_.setBusy(true); }
+    ~BusyGuard() { window_.setBusy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    RunWindow& window_;
+};
+
 }  // namespace vm

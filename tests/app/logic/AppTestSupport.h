@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/logic/RunWindow.h"
+#include "tests/app/logic/QuietRunWindow.h"
 #include "engine/Patterns.h"
 #include "engine/UserMessages.h"
 #include "storage/BridgeINIunit.h"
@@ -32,27 +33,6 @@ inline std::string Pattern(std::initializer_list<std::pair<int, const char*>> ch
     return text;
 }
 
-// A run window that ignores every call; tests override what they watch.
-class QuietRunWindow : public RunWindow {
-public:
-    void processEvents() override {}
-    std::string dealNumberText() override { return {}; }
-    void focusDealNumber() override {}
-    void setBusy(bool) override {}
-    void disableAcceptPage() override {}
-    void setAnalyzeEnabled(bool) override {}
-    void enableOutputMenu(bool) override {}
-    void runStateChanged(bool) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showLabel(RunLabel, const std::string&, std::uint32_t) override {}
-    void hideLabel(RunLabel) override {}
-    void clearAllGrids() override {}
-    void adjustTrySuit() override {}
-    void getBestLeads(RunController&) override {}
-    void closeResults() override {}
-};
 
 // Stores the deals as Game rows 1..n, dealt by North with nobody vulnerable,
 // and commits. Call through ASSERT_NO_FATAL_FAILURE.
