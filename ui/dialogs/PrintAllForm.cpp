@@ -64,6 +64,8 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
 
     QMenu* deals = menu_->addMenu(tr("What Deals"));
     auto* dealsGroup = new QActionGroup(this);
+    // A page that none of the choices names leaves all three unchecked.
+    dealsGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     const std::array<std::pair<const char*, int>, 3> dealItems{
         {{QT_TRANSLATE_NOOP("vm::TPrintAllForm", "Prior 25"), Qt::Key_F3},
          {QT_TRANSLATE_NOOP("vm::TPrintAllForm", "Next 25"), Qt::Key_F4},
@@ -86,6 +88,7 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->setSheet(&viewer_.Sheet());
     grid_->OnCopyKey = [this] { messages_.show(tr("Copying is not implemented").toStdString()); };
+    grid_->OnRowsNeeded = [this](int first, int last) { viewer_.EnsureRows(first, last); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +127,7 @@ void TPrintAllForm::FormShow() {
 void TPrintAllForm::filled() {
     const HandViewer& v = viewer_;
     whatHands_[static_cast<std::size_t>(std::clamp(v.Settings().Hands, 0, kViewerAllHands))]->setChecked(true);
-    whatDeals_[static_cast<std::size_t>(v.WhatDeals())]->setChecked(true);
+    for (int i = PriorDeals; i <= AllDealsShown; ++i) whatDeals_[static_cast<std::size_t>(i)]->setChecked(i == v.WhatDeals());
     const bool any = v.DealCount() > 0;
     whatDeals_[PriorDeals]->setEnabled(v.PriorEnabled());
     whatDeals_[NextDeals]->setEnabled(v.NextEnabled());
@@ -132,6 +135,8 @@ void TPrintAllForm::filled() {
     print_->setEnabled(any);
     if (any && !v.Caption().empty()) setWindowTitle(QString::fromStdString(v.Caption()));
     grid_->sheetChanged();
+    // Every fill shows deals other than those in view: it starts at the top.
+    grid_->showFromTop();
 }
 
 void TPrintAllForm::flip(bool HandViewerSettings::*option, QAction* item) {
@@ -190,8 +195,11 @@ void TPrintAllForm::PrintClick() {
 bool TPrintAllForm::PrintTo(QPrinter& printer) {
     QString problem;
     BusyCursor busy;
-    const bool ok = SheetPrint::Print(viewer_.Sheet(), printer, windowTitle(), grid_->gridFont(), problem);
+    const bool ok = SheetPrint::Print(viewer_.Sheet(), printer, windowTitle(), grid_->gridFont(), problem,
+                                      [this](int first, int last) { viewer_.EnsureRows(first, last); });
     if (!ok) messages_.show(problem.toStdString());
+    // Printing filled the sheet page after page: the rows in view come back.
+    grid_->sheetChanged();
     return ok;
 }
 

@@ -82,16 +82,34 @@ void ViewerSheet::Clear() {
     formats_.assign(1, SheetFormat{});
 }
 
+void ViewerSheet::ClearRows(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, rowCount_ - 1);
+    for (int r = first; r <= last; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        while (!rowMerges_[row].empty()) dropMerge(rowMerges_[row].back());
+        // The memory goes too: a cleared row holds nothing.
+        std::vector<Cell>().swap(rows_[row]);
+        std::vector<std::uint32_t>().swap(rowMerges_[row]);
+    }
+}
+
+void ViewerSheet::dropMerge(std::uint32_t index) {
+    SheetRange& m = merges_[index];
+    for (int r = m.Row1; r <= m.Row2 && r < rowCount_; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], index);
+    m.Row1 = -1;
+}
+
 void ViewerSheet::SetRowCount(int rows) {
-    rowCount_ = std::max(0, rows);
+    rows = std::max(0, rows);
+    // Only a lower count cuts merges; raising it, as a fill does deal after
+    // deal, touches none.
+    if (rows < rowCount_)
+        for (std::size_t i = 0; i < merges_.size(); ++i)
+            if (merges_[i].Row1 >= 0 && merges_[i].Row2 >= rows) dropMerge(static_cast<std::uint32_t>(i));
+    rowCount_ = rows;
     rows_.resize(static_cast<std::size_t>(rowCount_));
     rowMerges_.resize(static_cast<std::size_t>(rowCount_));
-    for (SheetRange& m : merges_)
-        if (m.Row1 >= 0 && m.Row2 >= rowCount_) {
-            const auto index = static_cast<std::uint32_t>(&m - merges_.data());
-            for (int r = m.Row1; r < rowCount_; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], index);
-            m.Row1 = -1;
-        }
 }
 
 void ViewerSheet::SetColCount(int cols) {
@@ -99,12 +117,8 @@ void ViewerSheet::SetColCount(int cols) {
     widths_.resize(static_cast<std::size_t>(cols), kDefaultColumnWidth);
     for (auto& row : rows_)
         if (static_cast<int>(row.size()) > cols) row.resize(static_cast<std::size_t>(cols));
-    for (SheetRange& m : merges_)
-        if (m.Row1 >= 0 && m.Col2 >= cols) {
-            const auto index = static_cast<std::uint32_t>(&m - merges_.data());
-            for (int r = m.Row1; r <= m.Row2; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], index);
-            m.Row1 = -1;
-        }
+    for (std::size_t i = 0; i < merges_.size(); ++i)
+        if (merges_[i].Row1 >= 0 && merges_[i].Col2 >= cols) dropMerge(static_cast<std::uint32_t>(i));
 }
 
 int ViewerSheet::ColumnWidth(int col) const {
@@ -178,11 +192,9 @@ void ViewerSheet::Merge(int row1, int col1, int row2, int col2) {
     for (int r = range.Row1; r <= range.Row2; ++r) {
         auto& list = rowMerges_[static_cast<std::size_t>(r)];
         for (std::size_t i = 0; i < list.size();) {
-            SheetRange& m = merges_[list[i]];
+            const SheetRange& m = merges_[list[i]];
             if (m.Col1 <= range.Col2 && range.Col1 <= m.Col2) {
-                const std::uint32_t dead = list[i];
-                for (int mr = m.Row1; mr <= m.Row2; ++mr) std::erase(rowMerges_[static_cast<std::size_t>(mr)], dead);
-                m.Row1 = -1;
+                dropMerge(list[i]);
                 i = 0;
             } else {
                 ++i;

@@ -53,6 +53,8 @@ public:
 
     // Empties every cell and merge; column widths and counts stay.
     void Clear();
+    // Empties the cells of the rows and the merges that reach into them.
+    void ClearRows(int first, int last);
 
     int RowCount() const { return rowCount_; }
     int ColCount() const { return static_cast<int>(widths_.size()); }
@@ -102,6 +104,7 @@ private:
     Cell& at(int row, int col);
     const Cell* find(int row, int col) const;
     std::uint16_t formatIndex(const SheetFormat& format);
+    void dropMerge(std::uint32_t index);
 
     int rowCount_ = 0;
     std::vector<int> widths_;
