@@ -285,7 +285,8 @@ void TVMMainUnit::FormShow() {
     leads_->leadGrid()->SortKind = 5;
     qApp->installEventFilter(this);
 
-    state_.Opts.LastFolder = GetDesktopFolder();
+    // A desktop folder need not exist here; the home folder does.
+    state_.Opts.LastFolder = GetHomeFolder();
     state_.ReadOptions(state_.OptionsFile(), *this);
     placeWindow();
 
