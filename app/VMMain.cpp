@@ -602,6 +602,10 @@ void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
     choice.doubled = b->AllowX() ? b->DoublingList()->currentIndex() : 0;
     if (box != LeadContractBox) {
         state_.Run.AnalysedStamp.clear();
+        // Without figures to show, the result pages are not filled again;
+        // the invite grid's titles name A and B all the same, so they follow
+        // the contracts at once (a running pass sets them up when it ends).
+        if (state_.Run.PassDepth == 0 && (state_.Run.ResultsStale || state_.Run.DealCount == 0)) invite_->SetupGrid();
         TabChange();
     }
 }
