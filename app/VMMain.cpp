@@ -116,7 +116,8 @@ void TVMMainUnit::FormCreate(const std::string& dataHome) {
 void TVMMainUnit::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("File"));
     auto later = [](QAction* a) {
-        // Its window arrives with a later part of the program.
+        // Nothing to save or show before a run or a bridge file gives
+        // deals: MenuEnable turns the output items on then.
         a->setEnabled(false);
         return a;
     };
