@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "engine/FileUtils.h"
@@ -168,6 +169,32 @@ TEST_F(PrintAllFormTest, AllDealsAreFilledWhereTheyAreSeenAndPrinted) {
     EXPECT_EQ(pdfPages(pdf), 38);
     // The rows in view are there again after printing.
     EXPECT_EQ(sheet.CellText(lastCompass, 8), "#150");
+}
+
+// Going through every deal, the window answers, and Esc stops All Deals
+// without closing the window: the first page stays as it was.
+TEST_F(PrintAllFormTest, EscStopsAllDealsAndKeepsThePageShown) {
+    store(4500);
+    form.Begin(context, settings);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    int answered = 0;
+    QTimer::singleShot(0, [&] {
+        ++answered;
+        QTest::keyClick(form.Grid(), Qt::Key_Escape);
+    });
+    form.MD2Click();
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Viewer().ShownIDs().size(), 25u);
+    EXPECT_FALSE(form.WhatDealsItem(AllDealsShown)->isChecked());
+    // Not stopped, it shows every deal; Esc then closes the window.
+    form.MD2Click();
+    EXPECT_EQ(form.Viewer().ShownIDs().size(), 4500u);
+    EXPECT_TRUE(form.WhatDealsItem(AllDealsShown)->isChecked());
+    QTest::keyClick(form.Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST_F(PrintAllFormTest, EmptyDatabaseOpensAnEmptyViewer) {

@@ -24,7 +24,12 @@ constexpr int kAllHandsDealsPerPage = 4;
 constexpr int kOneSeatHandsPerPage = 40;
 // The blocks a fill writes at once, so that a page of 25 deals, and the
 // screen's first rows of any other choice, are there without asking.
-constexpr std::size_t kFirstBlocks = 32;
+constexpr std::size_t kFirstBlocks = 8;
+// Deals whose cards are tested between two questions whether to go on:
+// a few milliseconds' work, so that the window answers meanwhile.
+constexpr std::size_t kStretch = 2048;
+// Deals tested at once for a page of 25, room for a few that cannot be shown.
+constexpr std::size_t kLookAhead = 64;
 // A block keeps about 15 kB of cells: a few hundred blocks are what a
 // screen and some scrolling back need, and little memory.
 constexpr std::size_t kDefaultKeptBlocks = 256;
@@ -81,18 +86,15 @@ void HandViewer::Open(TBDB* database, const TFillRecord* currentDeal, const Hand
         record_.Date = currentDeal->Date;
     }
     if (database_ != nullptr) {
-        // Whether a deal can be shown is known before it is laid out, so
-        // that every deal on display has its place in the sheet from the
-        // start: the same tests as loading the deal, on its ID and cards.
-        TFillRecord check(messages_);
+        // A deal whose ID is no whole number cannot be loaded; whether the
+        // others' cards can be shown is learnt when they are first needed.
         try {
-            SqlStatement query(database_->Connection(), "SELECT ID, Deal FROM Game ORDER BY ID");
+            SqlStatement query(database_->Connection(), "SELECT ID FROM Game ORDER BY ID");
             while (query.step()) {
                 const bool integer = query.columnType(0) == SQLITE_INTEGER;
                 ids_.push_back(query.columnType(0) == SQLITE_NULL ? "NULL" : query.columnText(0));
                 std::int64_t number = 0;
-                check.Deal = query.columnType(1) == SQLITE_NULL ? std::string() : query.columnText(1);
-                readable_.push_back(integer && ParseDealID(ids_.back(), number) && check.IsCompleteDeal());
+                readable_.push_back(integer && ParseDealID(ids_.back(), number) ? NotKnown : CannotShow);
             }
         } catch (const SqlError& e) {
             messages_.show(Filled(texts_.unreadableDatabase, database_->FileName) + "\n" + e.what());
@@ -128,37 +130,74 @@ void HandViewer::reportUnreadable() {
     messages_.show(text);
 }
 
-void HandViewer::FillTheseHands(int first, int count) {
+bool HandViewer::learnReadable(std::size_t from, std::size_t to) {
+    while (from < to && readable_[from] != NotKnown) ++from;
+    if (from >= to) return true;
+    // The same tests of the cards as loading the deal makes.
+    TFillRecord check(messages_);
+    std::size_t i = from;
+    try {
+        SqlStatement query(database_->Connection(), "SELECT Deal FROM Game ORDER BY ID LIMIT ?1 OFFSET ?2");
+        query.bind(1, static_cast<std::int64_t>(to - from));
+        query.bind(2, static_cast<std::int64_t>(from));
+        while (i < to && query.step()) {
+            if (readable_[i] == NotKnown) {
+                check.Deal = query.columnType(0) == SQLITE_NULL ? std::string() : query.columnText(0);
+                readable_[i] = check.IsCompleteDeal() ? CanShow : CannotShow;
+            }
+            ++i;
+            if ((i - from) % kStretch == 0 && KeepGoing && !KeepGoing()) return false;
+        }
+    } catch (const SqlError& e) {
+        messages_.show(Filled(texts_.unreadableDatabase, database_->FileName) + "\n" + e.what());
+    }
+    // Rows gone meanwhile, or not read, cannot be shown.
+    for (; i < to; ++i)
+        if (readable_[i] == NotKnown) readable_[i] = CannotShow;
+    return true;
+}
+
+bool HandViewer::FillTheseHands(int first, int count) {
+    const int deals = DealCount();
+    first = std::clamp(first, 0, std::max(0, deals - 1));
+    const bool allHands = settings_.Hands == kViewerAllHands;
+    std::size_t wanted = count == kViewerAllDeals ? ids_.size() : static_cast<std::size_t>(std::max(count, 0));
+    // One seat's hands come in bands of five, and a band is completed.
+    if (!allHands) wanted = (wanted + kHandsPerBand - 1) / kHandsPerBand * kHandsPerBand;
+    // The deals to show, found before anything changes, so that a stop
+    // leaves the deals shown as they were.
+    std::vector<std::size_t> slots;
+    std::vector<std::string> skipped;
+    for (std::size_t i = static_cast<std::size_t>(first); i < ids_.size() && slots.size() < wanted; ++i) {
+        if (readable_[i] == NotKnown) {
+            const std::size_t ahead = count == kViewerAllDeals ? ids_.size() : i + kLookAhead;
+            if (!learnReadable(i, std::min(ids_.size(), ahead))) return false;
+        }
+        if (readable_[i] == CanShow)
+            slots.push_back(i);
+        else if (!reported_.contains(ids_[i]))
+            skipped.push_back(ids_[i]);
+    }
+
     sheet_.SetRowCount(0);
     sheet_.Clear();
-    slots_.clear();
+    slots_ = std::move(slots);
     shown_.clear();
+    shown_.reserve(slots_.size());
+    for (std::size_t i : slots_) shown_.push_back(ids_[i]);
     filled_.clear();
+    for (const std::string& id : skipped)
+        if (reported_.insert(id).second) unreadable_.push_back(id);
     if (count == kViewerAllDeals)
         whatDeals_ = AllDealsShown;
     else if (whatDeals_ == AllDealsShown)
         whatDeals_ = NoDealsChoice;
-    const int deals = DealCount();
-    first = std::clamp(first, 0, std::max(0, deals - 1));
     nextEnabled_ = first + kViewerPageDeals < deals;
     priorEnabled_ = first > 0;
     setColumnWidths();
     caption_ = record_.Event + "   -    " + record_.Site + "   -    " + record_.Date;
-    if (deals == 0) return;
-
-    const bool allHands = settings_.Hands == kViewerAllHands;
+    if (deals == 0) return true;
     bottomSeat_ = allHands ? South : settings_.Hands & 3;
-    std::size_t wanted = count == kViewerAllDeals ? ids_.size() : static_cast<std::size_t>(std::max(count, 0));
-    // One seat's hands come in bands of five, and a band is completed.
-    if (!allHands) wanted = (wanted + kHandsPerBand - 1) / kHandsPerBand * kHandsPerBand;
-    for (std::size_t i = static_cast<std::size_t>(first); i < ids_.size() && slots_.size() < wanted; ++i) {
-        if (readable_[i]) {
-            slots_.push_back(i);
-            shown_.push_back(ids_[i]);
-        } else if (reported_.insert(ids_[i]).second) {
-            unreadable_.push_back(ids_[i]);
-        }
-    }
     // The rows of every deal on display, and room below the last as the
     // diagrams always had.
     const int n = static_cast<int>(slots_.size());
@@ -168,6 +207,7 @@ void HandViewer::FillTheseHands(int first, int count) {
     }
     EnsureRows(0, static_cast<int>(kFirstBlocks) * rowsPerBlock() - 1);
     reportUnreadable();
+    return true;
 }
 
 int HandViewer::slotsPerBlock() const {
@@ -377,10 +417,15 @@ void HandViewer::writeCompassBox() {
 
 void HandViewer::Refill() { FillTheseHands(pageStart_, kViewerPageDeals); }
 
-void HandViewer::ChooseHands(int hands) {
+bool HandViewer::ChooseHands(int hands) {
+    const int before = settings_.Hands;
     settings_.Hands = std::clamp(hands, 0, kViewerAllHands);
+    if (!FillTheseHands(0, settings_.Hands == kViewerAllHands ? kViewerPageDeals : kViewerAllDeals)) {
+        settings_.Hands = before;
+        return false;
+    }
     pageStart_ = 0;
-    FillTheseHands(pageStart_, settings_.Hands == kViewerAllHands ? kViewerPageDeals : kViewerAllDeals);
+    return true;
 }
 
 void HandViewer::PriorPage() {
@@ -398,10 +443,10 @@ void HandViewer::NextPage() {
     FillTheseHands(pageStart_, kViewerPageDeals);
 }
 
-void HandViewer::AllDeals() {
-    whatDeals_ = AllDealsShown;
+bool HandViewer::AllDeals() {
+    if (!FillTheseHands(0, kViewerAllDeals)) return false;
     pageStart_ = 0;
-    FillTheseHands(pageStart_, kViewerAllDeals);
+    return true;
 }
 
 }  // namespace vm

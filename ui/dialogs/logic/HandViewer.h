@@ -12,6 +12,8 @@
 // asked for last: all the deals of a large database are shown without
 // holding them all at once. Plain C++.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,8 +64,9 @@ public:
 
     // Shows up to count deals from the deal at that place in ID order
     // (kViewerAllDeals: all to the end): the sheet takes the rows of them
-    // all and its first blocks are filled.
-    void FillTheseHands(int first, int count);
+    // all and its first blocks are filled. False when KeepGoing stopped it:
+    // the deals shown stay as they were.
+    bool FillTheseHands(int first, int count);
     // Fills the blocks of the rows from firstRow to lastRow that are not
     // filled; the blocks asked for longest ago are emptied beyond the
     // number kept.
@@ -71,12 +74,17 @@ public:
     // Blocks the sheet keeps filled at most (at least those one fill shows).
     void SetKeptBlocks(std::size_t blocks);
 
-    // The menu's commands.
+    // The menu's commands; those that may show every deal give false when
+    // they were stopped, and then change nothing.
     void Refill();  // after an option changed: 25 deals from the page start
-    void ChooseHands(int hands);
+    bool ChooseHands(int hands);
     void PriorPage();
     void NextPage();
-    void AllDeals();
+    bool AllDeals();
+
+    // Asked between stretches of the pass that finds which deals can be
+    // shown (for every deal, that pass takes a while); false stops it.
+    std::function<bool()> KeepGoing;
 
     HandViewerSettings& Settings() { return settings_; }
     const HandViewerSettings& Settings() const { return settings_; }
@@ -95,6 +103,7 @@ public:
 
 private:
     bool loadDeal(std::size_t index);
+    bool learnReadable(std::size_t from, std::size_t to);
     void setColumnWidths();
     void fillCards();
     int fillEntireHand();
@@ -116,8 +125,10 @@ private:
     TFillRecord record_;
     SeatHands hands_;
     std::vector<std::string> ids_;
-    // Per deal of ids_: whether its ID and its cards can be shown.
-    std::vector<bool> readable_;
+    // Per deal of ids_: whether its ID and its cards can be shown, learnt
+    // when first needed.
+    enum Readable : std::uint8_t { NotKnown, CanShow, CannotShow };
+    std::vector<Readable> readable_;
     // The places in ids_ of the deals on display, and their IDs.
     std::vector<std::size_t> slots_;
     std::vector<std::string> shown_;

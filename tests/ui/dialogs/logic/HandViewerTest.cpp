@@ -256,24 +256,29 @@ TEST_F(HandViewerTest, OneSeatHeaderWritesTheDealersFixedLetter) {
 TEST_F(HandViewerTest, AllDealsAreFilledAsTheirRowsAreAskedFor) {
     storeRange(1, 300);
     open();
-    viewer.SetKeptBlocks(32);
+    viewer.SetKeptBlocks(16);
     viewer.AllDeals();
     const ViewerSheet& s = viewer.Sheet();
     ASSERT_EQ(viewer.ShownIDs(), idsText(1, 300));
     EXPECT_EQ(s.RowCount(), 17 * 300 + 14);
     auto compass = [&](int id) { return s.CellText(17 * (id - 1) + 8, 8); };
     // The first blocks (four deals each) are there at once, the last not yet.
-    EXPECT_EQ(viewer.FilledBlocks(), 32u);
+    EXPECT_EQ(viewer.FilledBlocks(), 8u);
     EXPECT_EQ(compass(1), "#1");
-    EXPECT_EQ(compass(128), "#128");
+    EXPECT_EQ(compass(32), "#32");
+    EXPECT_EQ(compass(33), "");
     EXPECT_EQ(compass(300), "");
+    // Blocks asked for are added up to the number kept.
+    viewer.EnsureRows(17 * 32, 17 * 64 - 1);
+    EXPECT_EQ(viewer.FilledBlocks(), 16u);
+    EXPECT_EQ(compass(64), "#64");
     // The rows of deals 297 to 300 (the last block) are asked for.
     viewer.EnsureRows(17 * 296 + 1, 17 * 300);
     EXPECT_EQ(compass(300), "#300");
     EXPECT_EQ(s.CellText(17 * 296, 0), kPageMarker);
     EXPECT_NE(s.MergeAt(17 * 299 + 8, 9), nullptr);
     // The block asked for longest ago went to make room.
-    EXPECT_EQ(viewer.FilledBlocks(), 32u);
+    EXPECT_EQ(viewer.FilledBlocks(), 16u);
     EXPECT_EQ(compass(1), "");
     EXPECT_EQ(s.CellText(0, 0), "");
     EXPECT_EQ(s.MergeAt(8, 9), nullptr);
