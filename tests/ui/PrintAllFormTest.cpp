@@ -287,6 +287,17 @@ TEST_F(PrintAllFormTest, PagesAreNumberedFromOne) {
     }
     EXPECT_TRUE(pages.texts[2].contains(QStringLiteral("#9")));
     EXPECT_FALSE(pages.texts[2].contains(QStringLiteral("#8")));
+
+    // A page's width holds a file's long title whole, date and all.
+    const QString title = QStringLiteral("Vienna Bridge Festival Open Pairs Final   -    Austria AUT   -    2024.05.01");
+    for (int hands : {kViewerAllHands, static_cast<int>(South)}) {
+        form.WhatHandsClick(hands);
+        TextPages a4;
+        QPainter onA4(&a4);
+        SheetPrint::PrintGrid(form.Viewer().Sheet(), onA4, [] { return false; }, title, form.Grid()->gridFont());
+        onA4.end();
+        EXPECT_TRUE(a4.texts[0].startsWith(title + QStringLiteral("Page 1"))) << a4.texts[0].left(90).toStdString();
+    }
 }
 
 // The first deal of a printed page, drawn at 600 dots per inch.
@@ -366,8 +377,8 @@ QImage PrintedHeader(const ViewerSheet& sheet, const QFont& gridFont, const QStr
     return image;
 }
 
-// However long the title, the page number stands clear of it, at the right
-// end of the printed cells, in both layouts.
+// However long the title, the page number stands clear of it, at the
+// paper's right margin, in both layouts.
 TEST_F(PrintAllFormTest, PageNumberNeverOverwritesTheTitle) {
     store(8);
     form.Begin(context, settings);
@@ -375,7 +386,8 @@ TEST_F(PrintAllFormTest, PageNumberNeverOverwritesTheTitle) {
     for (int hands : {kViewerAllHands, static_cast<int>(South)}) {
         form.WhatHandsClick(hands);
         const ViewerSheet& sheet = form.Viewer().Sheet();
-        const int right = ScreenToPrinterX(40) + ScreenToPrinterX(sheet.TotalWidth() - sheet.ColumnWidth(0));
+        // The paper's right margin: the image is as wide as a page.
+        const int right = 5100 - ScreenToPrinterX(40);
         const int top = ScreenToPrinterY(10);
         const int bottom = top + ScreenToPrinterY(15) + 40;
         // Where the page number alone inks the header.

@@ -45,8 +45,14 @@ int SheetPrint::PrintGrid(const ViewerSheet& sheet, QPainter& painter, const std
 
     QFont cellFont(gridFont.family());
     cellFont.setPixelSize(PointsToDots(kCellPoints));
-    // The printed cells end here; the page number ends there too.
-    const int rightEdge = margin + ScreenToPrinterX(sheet.TotalWidth() - sheet.ColumnWidth(0));
+    // The page number ends at the paper's right margin (or at the right of
+    // the printed cells, should they reach further), so that the title has
+    // the width of the page.
+    const QPaintDevice* device = painter.device();
+    const int paperWidth =
+        device && device->logicalDpiX() > 0 ? device->width() * SheetPrint::kPrinterDPI / device->logicalDpiX() : 0;
+    const int rightEdge =
+        std::max(margin + ScreenToPrinterX(sheet.TotalWidth() - sheet.ColumnWidth(0)), paperWidth - margin);
     auto pageHeader = [&] {
         QFont header(gridFont.family());
         header.setPixelSize(PointsToDots(kHeaderPoints));
