@@ -1,5 +1,6 @@
 #include "app/BiddingPages.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -125,7 +126,10 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
         if (i == CompareBids) {
             allIMPs_ = new TPanelButton(page);
             allIMPs_->SetCaption(tr("All IMPs"));
-            allIMPs_->setMinimumSize(120, 26);
+            // The caption's font sets the height, so that a larger font is
+            // never cut at the bottom of the button.
+            const int frame = 2 * (allIMPs_->BevelWidth + allIMPs_->BorderWidth);
+            allIMPs_->setMinimumSize(120, std::max(26, allIMPs_->fontMetrics().height() + frame + 6));
             allIMPs_->setObjectName(QStringLiteral("AllIMPsBtn"));
             layout->addWidget(allIMPs_, 0, Qt::AlignLeft);
         }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace vm {
@@ -35,24 +36,37 @@ QString QtFileDialogs::QtFilter(const std::string& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString QtFileDialogs::ProposedName(const std::string& name) {
+    const QFileInfo info(QString::fromStdString(name));
+    if (name.find('/') == std::string::npos || info.absoluteDir().exists()) return QString::fromStdString(name);
+    return info.fileName();
+}
+
+QString QtFileDialogs::StartFolder(const std::string& folder) {
+    const QString path = QString::fromStdString(folder);
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QDir::homePath();
+}
+
 bool QtFileDialogs::OpenFile(const std::string& initialFolder, const std::string& defaultExt,
                              const std::string& filter, std::string& chosenName) {
-    QFileDialog dialog(parent_, QString(), QString::fromStdString(initialFolder), QtFilter(filter));
+    QFileDialog dialog(parent_, QString(), StartFolder(initialFolder), QtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(suffixOf(defaultExt));
+    // Nothing is chosen before the user chooses.
+    dialog.selectFile(QString());
     return runDialog(dialog, chosenName);
 }
 
 bool QtFileDialogs::SaveFile(const std::string& proposedName, const std::string& initialFolder,
                              const std::string& defaultExt, const std::string& filter, std::string& chosenName) {
-    QFileDialog dialog(parent_, QString(), QString::fromStdString(initialFolder), QtFilter(filter));
+    QFileDialog dialog(parent_, QString(), StartFolder(initialFolder), QtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The commands ask about an existing file themselves.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDefaultSuffix(suffixOf(defaultExt));
-    dialog.selectFile(QString::fromStdString(proposedName));
+    dialog.selectFile(ProposedName(proposedName));
     return runDialog(dialog, chosenName);
 }
 

@@ -116,7 +116,8 @@ void TVMMainUnit::FormCreate(const std::string& dataHome) {
 void TVMMainUnit::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("File"));
     auto later = [](QAction* a) {
-        // Its window arrives with a later part of the program.
+        // Nothing to save or show before a run or a bridge file gives
+        // deals: MenuEnable turns the output items on then.
         a->setEnabled(false);
         return a;
     };
@@ -285,7 +286,8 @@ void TVMMainUnit::FormShow() {
     leads_->leadGrid()->SortKind = 5;
     qApp->installEventFilter(this);
 
-    state_.Opts.LastFolder = GetDesktopFolder();
+    // A desktop folder need not exist here; the home folder does.
+    state_.Opts.LastFolder = GetHomeFolder();
     state_.ReadOptions(state_.OptionsFile(), *this);
     placeWindow();
 
@@ -601,6 +603,10 @@ void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
     choice.doubled = b->AllowX() ? b->DoublingList()->currentIndex() : 0;
     if (box != LeadContractBox) {
         state_.Run.AnalysedStamp.clear();
+        // Without figures to show, the result pages are not filled again;
+        // the invite grid's titles name A and B all the same, so they follow
+        // the contracts at once (a running pass sets them up when it ends).
+        if (state_.Run.PassDepth == 0 && (state_.Run.ResultsStale || state_.Run.DealCount == 0)) invite_->SetupGrid();
         TabChange();
     }
 }

@@ -13,6 +13,7 @@
 #include "app/LeadGrid.h"
 #include "app/logic/LeadRun.h"
 #include "app/LeadsPage.h"
+#include "app/QtFileDialogs.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "ui/controls/BidBox.h"
@@ -33,8 +34,8 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setNameFilter(QStringLiteral("Spreadsheet Files (*.csv)"));
         dialog.setDefaultSuffix(QStringLiteral("csv"));
-        dialog.setDirectory(QString::fromStdString(folder));
-        dialog.selectFile(QString::fromStdString(suggestedName));
+        dialog.setDirectory(QtFileDialogs::StartFolder(folder));
+        dialog.selectFile(QtFileDialogs::ProposedName(suggestedName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
     }

@@ -85,7 +85,7 @@ void TVMMainUnit::LanguageChange() {
     const int language = std::clamp(o.Language, 0, kLanguageTableSize - 1);
     const std::string_view code = LanguageCode(language);
 
-    // 1. The catalogues: English first, so that whatever the chosen one
+    // The catalogues: English first, so that whatever the chosen one
     // lacks stays English; then every caption of the window.
     const bool englishShown = catalogues_->English();
     catalogues_->SetLanguage(code);
@@ -111,7 +111,7 @@ void TVMMainUnit::LanguageChange() {
     delete printAllForm_;
     printAllForm_ = nullptr;
 
-    // 2. The translated texts that the analyses, the checks and the database
+    // The translated texts that the analyses, the checks and the database
     // layer show.
     *languageTexts_ = CurrentLanguageTexts(code);
     const LanguageTexts& t = *languageTexts_;
@@ -133,28 +133,28 @@ void TVMMainUnit::LanguageChange() {
     for (TBridgeLab* label : findChildren<TBridgeLab*>()) label->NoTrumpText = t.noTrump;
     for (TPanelButton* button : findChildren<TPanelButton*>()) button->NoTrumpText = t.noTrump;
 
-    // 3. The declarer choices of the trick tables show North.
+    // The declarer choices of the trick tables show North.
     const QStringList seatNames = qtList(state_.Texts.seatNames);
     setItemTexts(choiceItems(bidding_, "DeclarerGroup"), seatNames);
     setItemTexts(choiceItems(bidding_, "DeclarerGroupTot"), seatNames);
     bidding_->setDeclarer(BiddingPages::MadeExactly, North);
     bidding_->setDeclarer(BiddingPages::MadeAtLeast, North);
 
-    // 4. The seat buttons and the "X if -2" labels.
+    // The seat buttons and the "X if -2" labels.
     for (int seat = North; seat <= West; ++seat) {
         hands_[static_cast<std::size_t>(seat)]->setSeatName(seatNames[seat]);
         // A hand's line of what is wrong with it, in the new words.
         CheckCardCount(seat, false);
     }
 
-    // 5. Grid titles.
+    // Grid titles.
     for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) bidding_->grid(page)->SetCells(0, 0, t.tricks);
     leads_->leadGrid()->SetTexts(t.leads, t.setPct, t.tricks, t.resultsAfter);
 
-    // 6. and 7. Vulnerability and dealer.
+    // Vulnerability and dealer.
     runOptions_->setTexts(t.vulItems, seatNames);
 
-    // 8. The program types.
+    // The program types.
     {
         const QSignalBlocker block(tabControl_);
         tabControl_->setTabText(OpeningLeads, QString::fromStdString(state_.WindowTexts.openingLeads));
@@ -163,15 +163,15 @@ void TVMMainUnit::LanguageChange() {
     }
     programTitle_->setText(tabControl_->tabText(tabControl_->currentIndex()));
 
-    // 9. The slam page's queen choice: "No".
+    // The slam page's queen choice: "No".
     const QList<QRadioButton*> queen = choiceItems(bidding_, "QueenNeed");
     setItemTexts(queen, {t.no, t.yes});
     if (!queen.isEmpty()) queen.front()->setChecked(true);
 
-    // 10. The try-suit adjustment below must not rebuild InvTable.
+    // The try-suit adjustment below must not rebuild InvTable.
     state_.Run.SkipInvTable = true;
 
-    // 11. The game try, its kinds in their order, and the try suit.
+    // The game try, its kinds in their order, and the try suit.
     const QList<QAbstractButton*> kinds = bidding_->gameTry()->buttons();
     for (QAbstractButton* kind : kinds) {
         const int id = bidding_->gameTry()->id(kind);
@@ -183,7 +183,7 @@ void TVMMainUnit::LanguageChange() {
     }
     invite_->showTrySuit(o.TrySuit);
 
-    // 12. The Accept page's table data.
+    // The Accept page's table data.
     if (QButtonGroup* data = bidding_->dataChoice()) {
         const QSignalBlocker block(data);
         for (int i = 0; i < t.tableDataItems.size(); ++i)
@@ -191,19 +191,22 @@ void TVMMainUnit::LanguageChange() {
         if (QAbstractButton* b = data->button(std::clamp(o.TableData, 0, 3))) b->setChecked(true);
     }
 
-    // 4., 6., 7., 13. and the check mark of 16: the caption and the option
-    // values in the controls.
+    // The window's caption, vulnerability, dealer, "X if -2" and the
+    // Brute Force check mark show the options again, since the controls
+    // were given their new words above.
     applyOptionsToControls();
 
-    // 14. The contract boxes show their contracts in the new words.
+    // The contract boxes show their contracts in the new words.
     for (TBidBox* box : {bidding_->aBox(), bidding_->bBox()}) {
         box->UpdateContract();
         if (box->isVisible()) box->update();
     }
 
-    // 15. The About box takes the menu's captions when it is opened.
+    // The About box is made again when next opened and then takes the
+    // menu's captions; nothing of it is touched here.
 
-    // 16.
+    // The Accept caption names the game try in the new words, and the try
+    // suit is shown again (InvTable stays, as said above).
     invite_->AdjustTrySuit();
     // The result pages' own words: an empty invite grid is set up again, a
     // filled page is filled again.

@@ -1,8 +1,11 @@
 // The main window's hand viewer: the open deal database, the current deal's
 // heading and the print options handed to the viewer, and its choices taken
 // back into the options.
+#include <algorithm>
+
 #include "app/VMMain.h"
 #include "app/LanguageTexts.h"
+#include "app/logic/LanguageTable.h"
 #include "ui/dialogs/PrintAllForm.h"
 
 namespace vm {
@@ -37,7 +40,9 @@ void TVMMainUnit::PrintAllDeals() {
     t.s = state_.Texts.seatLetters[South];
     t.w = state_.Texts.seatLetters[West];
     t.bridge = state_.Texts;
-    t.noTrump = languageTexts_->noTrump.toStdString();
+    // The diagrams follow their own rule for no trump, not the word the
+    // window's other texts use.
+    t.noTrump = NoTrumpForLanguage(LanguageCode(std::clamp(state_.Opts.Language, 0, kLanguageTableSize - 1)));
     Options& o = state_.Opts;
     HandViewerSettings settings{o.Print.Info, o.Print.FourColors, o.Print.ShowHCP, o.Print.DD, o.Print.Hands,
                                 o.PreviewDeals};

@@ -415,6 +415,8 @@ std::string GetAppDataFolder() {
     return home.empty() ? std::string() : home + "/.local/share";
 }
 
+std::string GetHomeFolder() { return HomeFolder(); }
+
 std::string GetDesktopFolder() {
     const std::string home = HomeFolder();
     if (home.empty()) return {};

@@ -138,6 +138,9 @@ bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& mes
 // The user's data folder ($XDG_DATA_HOME, else ~/.local/share); empty when
 // neither can be found. The program's data folder is this + "/Vellomar".
 std::string GetAppDataFolder();
+// The user's home folder ($HOME); empty when it is not known. The file
+// dialogs open there until the user has used a folder of his own.
+std::string GetHomeFolder();
 // The user's desktop folder (XDG_DESKTOP_DIR of user-dirs.dirs, else
 // ~/Desktop); empty when no home folder is known.
 std::string GetDesktopFolder();

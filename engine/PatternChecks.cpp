@@ -101,7 +101,11 @@ bool CheckDuplicateCards(const SeatConditions& hands, const PatternCheckTexts& t
     for (int s = 0; s < 4; ++s) {
         const auto su = static_cast<std::size_t>(s);
         Holding seen = 0;
-        for (const HandConditions& hand : hands) {
+        // The seat that holds each rank seen, so that the message can name
+        // the card and both hands.
+        std::array<std::size_t, 15> holder{};
+        for (std::size_t seat = 0; seat < hands.size(); ++seat) {
+            const HandConditions& hand = hands[seat];
             Holding cards = 0;
             if (hand.UsesPatterns) {
                 for (char c : hand.AlwaysCards)
@@ -110,12 +114,19 @@ bool CheckDuplicateCards(const SeatConditions& hands, const PatternCheckTexts& t
                 cards = SuitTextToMask(hand.UseCardsText[su], &messages);
             }
             if ((cards & seen) != 0) {
-                // The suit name goes before the table's text, not into it.
-                messages.push_back(Diagnostic{"sb_duplicatefound", {texts.suitNames[su]},
+                const int rank = std::countr_zero(static_cast<unsigned>(cards & seen));
+                // The suit name goes before the table's text, not into it;
+                // the card and the two hands follow as values.
+                messages.push_back(Diagnostic{"sb_duplicatefound",
+                                              {texts.suitNames[su], CardText(DeckLetter(s, rank)),
+                                               texts.seatNames[holder[static_cast<std::size_t>(rank)]],
+                                               texts.seatNames[seat]},
                                               texts.suitNames[su] + " : Same card dealt to two hands"});
                 ok = false;
             } else {
                 seen |= cards;
+                for (int r = 2; r <= 14; ++r)
+                    if (cards & (Holding{1} << r)) holder[static_cast<std::size_t>(r)] = seat;
             }
         }
     }

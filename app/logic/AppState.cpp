@@ -62,7 +62,7 @@ void AppState::ApplyHandDefinitions() {
 }
 
 bool AppState::LoadOptionsFile(const std::filesystem::path& fileName) {
-    if (!LoadOptions(fileName, Opts, GetDesktopFolder(), Messages)) return false;
+    if (!LoadOptions(fileName, Opts, GetHomeFolder(), Messages)) return false;
     Run.NumDeals = Opts.NumDeals;
     CurrentVul = Opts.Vul;
     ApplyHandDefinitions();

@@ -19,6 +19,8 @@
 #include "app/VMMain.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
+#include "ui/controls/BidBox.h"
+#include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
 
@@ -158,6 +160,35 @@ TEST_F(InviteWindowTest, GameTryKindSetsItsCaptionAndRebuildsTheTable) {
     pages->trySuits()->button(heart)->click();
     EXPECT_EQ(state.Opts.TrySuit, heart);
     EXPECT_EQ(state.BridgeINI->TableRowCount("InvTable"), 16);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+}
+
+// Before any deals, and after a run whose figures are stale, the invite
+// grid's titles name the contracts A and B as the boxes show them.
+TEST_F(InviteWindowTest, InviteTitlesFollowTheContracts) {
+    BiddingPages* pages = window->biddingPages();
+    TBridgeGrid* grid = pages->grid(BiddingPages::Invite);
+    auto titles = [&] {
+        QStringList t;
+        for (int row = 1; row < grid->RowCount(); ++row) t << grid->Cells(0, row).trimmed();
+        return t.join(QLatin1Char('|'));
+    };
+    auto choose = [](TBidList* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    ASSERT_TRUE(titles().contains(QStringLiteral("4!S N"))) << titles().toStdString();
+    // B becomes 5 clubs, then A 2 hearts.
+    choose(pages->bBox()->StrainList(), club);
+    choose(pages->bBox()->LevelList(), 5);
+    ASSERT_EQ(pages->bBox()->Lev(), 5);
+    EXPECT_TRUE(titles().contains(QStringLiteral("5!C N"))) << titles().toStdString();
+    EXPECT_FALSE(titles().contains(QStringLiteral("4!S N"))) << titles().toStdString();
+    choose(pages->aBox()->StrainList(), heart);
+    choose(pages->aBox()->LevelList(), 2);
+    ASSERT_EQ(pages->aBox()->Lev(), 2);
+    EXPECT_TRUE(titles().startsWith(pages->aBox()->ContractText())) << titles().toStdString();
+    EXPECT_EQ(grid->Cells(5, 0).endsWith(pages->aBox()->ContractText()), true) << grid->Cells(5, 0).toStdString();
     for (const std::string& m : messages.shown) ADD_FAILURE() << m;
 }
 

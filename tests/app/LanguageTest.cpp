@@ -264,11 +264,13 @@ TEST(DiagnosticTexts, KeyedMessagesAreTranslatedAndRefilled) {
     const Diagnostic suitHcp{"sb_badsuithcp", {"9-x"}, "Invalid combined HCP: 9-x"};
     const Diagnostic fixed{"", {}, "A fixed English text"};
     // English: the message as made.
-    for (const Diagnostic& d : {tooFew, badCard, between, duplicate, suitHcp, fixed}) EXPECT_EQ(DiagnosticText(d), d.text);
+    for (const Diagnostic& d : {tooFew, between, duplicate, suitHcp, fixed}) EXPECT_EQ(DiagnosticText(d), d.text);
+    // An illegal card is followed by how cards are typed.
+    EXPECT_EQ(DiagnosticText(badCard), "X is an Illegal Card\nCards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.");
     LanguageCatalogues catalogues;
     ASSERT_TRUE(catalogues.SetLanguage("de"));
     EXPECT_EQ(DiagnosticText(tooFew), "Zu wenig Karten an Süd gegeben, Muster 2");
-    EXPECT_EQ(DiagnosticText(badCard), "X ist eine ungültige Karte");
+    EXPECT_EQ(DiagnosticText(badCard).substr(0, DiagnosticText(badCard).find('\n')), "X ist eine ungültige Karte");
     EXPECT_EQ(DiagnosticText(between), "Werte müssen zwischen 0 und 37 liegen");
     EXPECT_EQ(DiagnosticText(duplicate), "Pik : Dieselbe Karte an zwei Hände gegeben");
     EXPECT_EQ(DiagnosticText(suitHcp), "Ungültige kombinierte FP: 9-x");

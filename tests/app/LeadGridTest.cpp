@@ -100,6 +100,15 @@ TEST_F(LeadGridTest, EveryTitleClickSortsDescending) {
     for (std::size_t r = 1; r < leads.size(); ++r) EXPECT_GE(CompareCellTexts(SortLead, leads[r - 1], leads[r]), 0);
 }
 
+TEST_F(LeadGridTest, TheLeadColumnSortsByRank) {
+    LeadGrid grid;
+    const std::vector<QString> leads{"T!S", "8!S", "Q!H", "K!D", "J!C", "A!C", "4!D"};
+    grid.SetRowCount(static_cast<int>(leads.size()) + 1);
+    for (std::size_t i = 0; i < leads.size(); ++i) grid.SetCells(0, static_cast<int>(i) + 1, leads[i]);
+    grid.TitleClick(0);
+    EXPECT_EQ(Column(grid, 0), (std::vector<QString>{"A!C", "K!D", "Q!H", "J!C", "T!S", "8!S", "4!D"}));
+}
+
 TEST_F(LeadGridTest, CellFormats) {
     LeadGrid grid;
     TFormatOptions f;

@@ -24,10 +24,12 @@ namespace {
 class MainWindowPrintAllTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        start("[Options]\nPgmType=0\nDeals=12\n[PrintOptions]\nInfo=1\n4Colors=1\nShowHCP=1\nDD=0\nHands=2\n");
+    }
+    void start(const std::string& options) {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
         std::filesystem::create_directories(data.path() / "Vellomar");
-        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI")
-            << "[Options]\nPgmType=0\nDeals=12\n[PrintOptions]\nInfo=1\n4Colors=1\nShowHCP=1\nDD=0\nHands=2\n";
+        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->show();
@@ -92,6 +94,53 @@ TEST_F(MainWindowPrintAllTest, ViewsTheDealsOfTheLastRunAndLeavesTheCurrentDeal)
     EXPECT_EQ(state->BridgeINI->CurrentDeal.ID, currentID);
     for (int suit = 0; suit < 4; ++suit) EXPECT_EQ(state->Hands[North].Suits[suit].Holding, northBefore[suit]);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The diagrams follow their own rule for the dealer's letter and for no
+// trump, whatever the rest of the window writes in the user's language.
+class MainWindowPrintAllLanguageTest : public MainWindowPrintAllTest {
+protected:
+    void SetUp() override {}
+    // Deals a lead run against three no trump by East, dealer East, then
+    // opens the viewer and returns what a cell shows.
+    std::string viewedCell(int language, int hands, int row, int col) {
+        start("[Options]\nPgmType=0\nDeals=4\nDealer=1\nLanguage=" + std::to_string(language) +
+              "\n[PrintOptions]\nInfo=1\n4Colors=1\nShowHCP=1\nDD=1\nHands=4\n");
+        window->showContract(LeadContractBox, ContractChoice{3, NT, East, 0});
+        state->Conditions[South].UsesPatterns = false;
+        state->Conditions[South].UseCardsText = {"AKQ", "JT9", "8765", "432"};
+        window->ShowHandSummaries();
+        messages.shown.clear();
+        QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+        for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+        std::string cell;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TPrintAllForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            if (hands != kViewerAllHands) form->WhatHandsClick(hands);
+            cell = form->Viewer().Sheet().CellText(row, col);
+            QTest::keyClick(form->Grid(), Qt::Key_Escape);
+        });
+        window->PrintAllDeals();
+        window->close();
+        window.reset();
+        return cell;
+    }
+};
+
+TEST_F(MainWindowPrintAllLanguageTest, DealerLetterAndNoTrumpFollowTheViewersRule) {
+    struct Case {
+        int language;  // index of the language table
+        int hands;
+        int row, col;
+        std::string begins;
+    };
+    // German writes East "O", Hungarian no trump "Sz" elsewhere in the window.
+    for (const Case& c : {Case{5, North, 1, 2, "E / "}, Case{22, kViewerAllHands, 1, 13, "3NT"},
+                          Case{5, kViewerAllHands, 1, 13, "3SA"}, Case{0, kViewerAllHands, 1, 13, "3NT E"}}) {
+        const std::string cell = viewedCell(c.language, c.hands, c.row, c.col);
+        EXPECT_EQ(cell.substr(0, c.begins.size()), c.begins) << c.language << " " << cell;
+    }
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ TEST(PatternChecks, DuplicateCards) {
     EXPECT_FALSE(CheckDuplicateCards(t.conditions, texts, messages));
     EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Spades : Same card dealt to two hands"}));
     EXPECT_EQ(messages[0].key, "sb_duplicatefound");
-    EXPECT_EQ(messages[0].args, (std::vector<std::string>{"Spades"}));
+    // The card and the two hands that are given it come as values.
+    EXPECT_EQ(messages[0].args, (std::vector<std::string>{"Spades", "\u2660A", "North", "South"}));
 
     messages.clear();
     t.LoadPatterns(South, {Pattern({{24, "K"}, {23, "a"}})});
@@ -172,6 +173,9 @@ TEST(PatternChecks, DuplicateCards) {
     EXPECT_FALSE(CheckDuplicateCards(t.conditions, texts, messages));
     EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Clubs : Same card dealt to two hands",
                                                          "Clubs : Same card dealt to two hands"}));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].args, (std::vector<std::string>{"Clubs", "\u26632", "North", "East"}));
+    EXPECT_EQ(messages[1].args, (std::vector<std::string>{"Clubs", "\u26632", "North", "West"}));
 }
 
 TEST(PatternChecks, AlwaysCards) {

@@ -222,20 +222,21 @@ TEST_F(PatternPageTest, ExcludedPatternsArePaintedRed) {
     EXPECT_EQ(signalled, (std::vector<bool>{false, true}));
 }
 
-TEST_F(PatternPageTest, LeavingABadRangeResetsItWithTheMessage) {
+TEST_F(PatternPageTest, LeavingABadRangeKeepsItWithTheMessage) {
     page.FillPat(std::string(DefaultPattern));
     QLineEdit* hcp = page.Edit(pf::HCP);
     Enter(hcp, QStringLiteral("30-40"));
     EXPECT_EQ(page.ActiveEdit(), hcp);
     Leave(hcp);
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Values must be between 0 and 37"}));
-    EXPECT_EQ(hcp->text(), "0-37");
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Values must be between 0 and 37\nHCP: 30-40"}));
+    EXPECT_EQ(hcp->text(), "30-40");
     EXPECT_EQ(page.ActiveEdit(), hcp);
 
     Enter(page.Edit(pf::LTC), QStringLiteral("abc"));
     Leave(page.Edit(pf::LTC));
-    EXPECT_EQ(messages.shown.back(), "Illegal range");
-    EXPECT_EQ(page.Edit(pf::LTC)->text(), "0-12");
+    EXPECT_EQ(messages.shown.back(),
+              "Illegal range\nLTC: abc\nA range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.");
+    EXPECT_EQ(page.Edit(pf::LTC)->text(), "abc");
 }
 
 TEST_F(PatternPageTest, TheLeftEntryIsCheckedAfterTheFocusMovedOn) {
@@ -246,7 +247,7 @@ TEST_F(PatternPageTest, TheLeftEntryIsCheckedAfterTheFocusMovedOn) {
     QApplication::sendEvent(hcp, &out);
     Enter(page.Edit(pf::Aces), QStringLiteral("2"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Values must be between 0 and 37"}));
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Values must be between 0 and 37\nHCP: 40"}));
     EXPECT_EQ(page.ActiveEdit(), hcp);
 }
 

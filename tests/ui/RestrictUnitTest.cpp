@@ -144,16 +144,47 @@ TEST_F(RestrictFormTest, AFailingEntryKeepsThePattern) {
     EXPECT_EQ(form.Conditions().PatternStrings[0], Pattern({{pf::HCP, "1-37"}, {pf::TopHonours + heart, "23"}}));
 }
 
-TEST_F(RestrictFormTest, AFailedRangeIsResetAndTheNextCommandGoesOn) {
+TEST_F(RestrictFormTest, AFailedRangeKeepsWhatWasTypedAndSaysWhatIsAllowed) {
     Open(PatternHand(2));
-    Enter(form.Page()->Edit(pf::HCP), QStringLiteral("30-40"));
+    QLineEdit* hcp = form.Page()->Edit(pf::HCP);
+    hcp->setFocus();
+    hcp->selectAll();
+    QTest::keyClicks(hcp, QStringLiteral("30-40"));
     form.NextBtnClick();
     EXPECT_EQ(form.PatternNoText(), PatternNo(1, 2));
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Values must be between 0 and 37"}));
-    EXPECT_EQ(form.Page()->Edit(pf::HCP)->text(), "0-37");
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Values must be between 0 and 37\nHCP: 30-40"}));
+    EXPECT_EQ(hcp->text(), "30-40");
+    // The user mends the entry instead of typing it again.
+    hcp->setText(QStringLiteral("30-37"));
     form.NextBtnClick();
     EXPECT_EQ(form.PatternNoText(), PatternNo(2, 2));
-    EXPECT_EQ(form.Conditions().PatternStrings[0], Pattern({}));
+    EXPECT_EQ(form.Conditions().PatternStrings[0], Pattern({{pf::HCP, "30-37"}}));
+}
+
+TEST_F(RestrictFormTest, RangeMessagesNameTheEntryAndTheFormsAccepted) {
+    struct Case {
+        int field;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {pf::HCP, "abc", "Illegal range\nHCP: abc\nA range is typed as a-b, a+ or a, for example 12-14, 12+ or 12."},
+        {pf::Lengths + spade, "x-5",
+         "Illegal range\nLength \u2660: x-5\nA range is typed as a-b, a+ or a, for example 12-14, 12+ or 12."},
+        {pf::Lengths + club, "14", "Values must be between 0 and 13\nLength \u2663: 14"},
+        {pf::Aces, "5", "Values must be between 0 and 4\nAces: 5"},
+        {pf::LTC, "q", "Illegal range\nLTC: q\nA range is typed as a-b, a+ or a, for example 12-14, 12+ or 12."},
+    };
+    for (const Case& c : cases) {
+        Open(PatternHand(2));
+        messages.shown.clear();
+        QLineEdit* edit = form.Page()->Edit(c.field);
+        Enter(edit, QString::fromUtf8(c.typed));
+        form.NextBtnClick();
+        EXPECT_EQ(messages.shown, (std::vector<std::string>{c.message})) << c.typed;
+        EXPECT_EQ(edit->text().toStdString(), c.typed);
+        form.CancelBtnClick();
+    }
 }
 
 TEST_F(RestrictFormTest, AddCopiesTheShownPatternUpToFifty) {
@@ -296,10 +327,22 @@ TEST_F(RestrictFormTest, TypedSuitsAreSortedAndLimitedToThirteen) {
     spades->clear();
     QTest::keyClicks(spades, QStringLiteral("akqj2k"));
     EXPECT_EQ(spades->text(), "AKQJ2");
+    // The 14th keystroke is refused; the suit keeps its 13 cards.
     spades->setText(QStringLiteral("AKQJT98765432"));
     QTest::keyClicks(spades, QStringLiteral("x"));
-    EXPECT_EQ(spades->text(), "");
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Only 13 cards allowed per suit!"}));
+    EXPECT_EQ(spades->text(), "AKQJT98765432");
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Only 13 cards allowed per suit!\n"
+                                                        "14 cards were typed; the suit keeps its cards."}));
+}
+
+TEST_F(RestrictFormTest, TypingTenAsDigitsSaysHowTheTenIsTyped) {
+    Open(CardsHand(), "", West);
+    QLineEdit* clubs = form.SuitEdit(club);
+    clubs->clear();
+    QTest::keyClicks(clubs, QStringLiteral("a10"));
+    EXPECT_EQ(clubs->text(), "A");
+    const std::string hint = "\nCards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.";
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"1 is an Illegal Card" + hint, "0 is an Illegal Card" + hint}));
 }
 
 TEST_F(RestrictFormTest, SouthOnLeadAlwaysUsesCards) {

@@ -175,7 +175,20 @@ public:
             case SortLead: {
                 QString t = s;
                 t.remove(u'~').remove(u'!');
-                k.collated = collator_.sortKey(t.toCaseFolded());
+                // A lead is a rank letter and a suit letter: leads order by
+                // rank as cards do (the ten between the nine and the jack),
+                // then by suit; any other text sorts before them by its letters.
+                static const QString kRanks = QStringLiteral("23456789TJQKA");
+                static const QString kSuits = QStringLiteral("CDHS");
+                const QString upper = t.toUpper();
+                const qsizetype rank = upper.isEmpty() ? -1 : kRanks.indexOf(upper.front());
+                const qsizetype suit = upper.size() < 2 ? -1 : kSuits.indexOf(upper.at(1));
+                if (rank >= 0 && suit >= 0 && upper.size() == 2) {
+                    k.group = 1;
+                    k.number = static_cast<double>(rank * 4 + suit);
+                } else {
+                    k.collated = collator_.sortKey(t.toCaseFolded());
+                }
                 break;
             }
             case SortCardsByLength:
@@ -222,7 +235,9 @@ public:
             case SortTextNoCase1:
             case SortTextNoCase2:
             case SortTextCase:
+                return Sign(a.collated->compare(*b.collated));
             case SortLead:
+                if (a.group == 1) return Cmp(a.number, b.number);
                 return Sign(a.collated->compare(*b.collated));
             case SortNumber4:
             case SortNumber5:

@@ -187,6 +187,7 @@ QWidget* TPatternPage::BuildPoints() {
             grid->addWidget(label, line, column);
         }
         QLineEdit* edit = AddEdit(r.edit, r.field, r.kind);
+        edits_[edit].label = tr(r.label);
         edit->setParent(box);
         grid->addWidget(edit, line, column + 1);
     }
@@ -254,6 +255,7 @@ QWidget* TPatternPage::BuildSuits() {
         grid->addWidget(suitLabels_[su], line, 0);
         const std::string n = std::to_string(s);
         QLineEdit* length = AddEdit(("Len" + n).c_str(), pf::Lengths + s, CheckKind::Range);
+        edits_[length].label = tr("Length") + QLatin1Char(' ') + QString::fromUtf8(kSuitSymbols[su]);
         QLineEdit* honour = AddEdit(("Honor" + n).c_str(), pf::TopHonours + s, CheckKind::Honor);
         QLineEdit* always = AddEdit(("Always" + n).c_str(), pf::Always + s, CheckKind::Card);
         QLineEdit* never = AddEdit(("Never" + n).c_str(), pf::Never + s, CheckKind::Card);
@@ -508,6 +510,12 @@ bool TPatternPage::RunCheck(QLineEdit* edit) {
         // pending.
         if (activeEdit_ == edit) activeEdit_ = nullptr;
         return true;
+    }
+    // A range message names the entry and what was typed in it, which stays
+    // there for the user to mend.
+    if (result.message.key == "sb_illegalrange" || result.message.key == "sb_between") {
+        result.message.args.push_back(S(info.label));
+        result.message.args.push_back(text);
     }
     // The message box takes the focus; the entry must not be checked again
     // while it is shown, and it keeps the focus afterwards.

@@ -82,6 +82,7 @@ private:
         CheckKind kind = CheckKind::Range;
         int field = 0;
         QLineEdit* partner = nullptr;  // the other card entry of the suit
+        QString label;                 // what the page calls the entry, for messages
     };
 
     QLineEdit* AddEdit(const char* name, int field, CheckKind kind);

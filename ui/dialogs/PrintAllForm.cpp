@@ -64,6 +64,8 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
 
     QMenu* deals = menu_->addMenu(tr("What Deals"));
     auto* dealsGroup = new QActionGroup(this);
+    // A page that none of the choices names leaves all three unchecked.
+    dealsGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     const std::array<std::pair<const char*, int>, 3> dealItems{
         {{QT_TRANSLATE_NOOP("vm::TPrintAllForm", "Prior 25"), Qt::Key_F3},
          {QT_TRANSLATE_NOOP("vm::TPrintAllForm", "Next 25"), Qt::Key_F4},
@@ -86,6 +88,11 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->setSheet(&viewer_.Sheet());
     grid_->OnCopyKey = [this] { messages_.show(tr("Copying is not implemented").toStdString()); };
+    grid_->OnRowsNeeded = [this](int first, int last) { viewer_.EnsureRows(first, last); };
+    viewer_.KeepGoing = [this] {
+        QCoreApplication::processEvents();
+        return !stopRequested_;
+    };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,25 +129,63 @@ void TPrintAllForm::FormShow() {
 }
 
 void TPrintAllForm::filled() {
+    marks();
+    grid_->sheetChanged();
+    // Every fill shows deals other than those in view: it starts at the top.
+    grid_->showFromTop();
+}
+
+void TPrintAllForm::marks() {
     const HandViewer& v = viewer_;
     whatHands_[static_cast<std::size_t>(std::clamp(v.Settings().Hands, 0, kViewerAllHands))]->setChecked(true);
-    whatDeals_[static_cast<std::size_t>(v.WhatDeals())]->setChecked(true);
+    for (int i = PriorDeals; i <= AllDealsShown; ++i) whatDeals_[static_cast<std::size_t>(i)]->setChecked(i == v.WhatDeals());
     const bool any = v.DealCount() > 0;
     whatDeals_[PriorDeals]->setEnabled(v.PriorEnabled());
     whatDeals_[NextDeals]->setEnabled(v.NextEnabled());
     whatDeals_[AllDealsShown]->setEnabled(any);
     print_->setEnabled(any);
     if (any && !v.Caption().empty()) setWindowTitle(QString::fromStdString(v.Caption()));
-    grid_->sheetChanged();
+}
+
+template <class Command>
+void TPrintAllForm::command(Command&& work) {
+    if (busy_) {
+        // The menu's own check marks must not change under a running command.
+        marks();
+        return;
+    }
+    busy_ = true;
+    stopRequested_ = false;
+    bool done = false;
+    {
+        BusyCursor busy;
+        done = work();
+    }
+    busy_ = false;
+    // A stopped command left the deals as they were shown.
+    if (done)
+        filled();
+    else
+        marks();
+}
+
+void TPrintAllForm::reject() {
+    if (busy_) {
+        stopRequested_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void TPrintAllForm::flip(bool HandViewerSettings::*option, QAction* item) {
-    BusyCursor busy;
-    bool& value = viewer_.Settings().*option;
-    value = !value;
-    item->setChecked(value);
-    viewer_.Refill();
-    filled();
+    command([&] {
+        bool& value = viewer_.Settings().*option;
+        value = !value;
+        item->setChecked(value);
+        viewer_.Refill();
+        return true;
+    });
+    item->setChecked(viewer_.Settings().*option);
 }
 
 void TPrintAllForm::InfoMIClick() { flip(&HandViewerSettings::Info, infoMI_); }
@@ -149,34 +194,35 @@ void TPrintAllForm::ShowHCPMIClick() { flip(&HandViewerSettings::ShowHCP, showHC
 void TPrintAllForm::ShowDDMIClick() { flip(&HandViewerSettings::DD, showDDMI_); }
 
 void TPrintAllForm::WhatHandsClick(int tag) {
-    BusyCursor busy;
-    viewer_.ChooseHands(tag);
-    filled();
+    command([&] { return viewer_.ChooseHands(tag); });
 }
 
 void TPrintAllForm::MD0Click() {
     if (viewer_.DealCount() == 0) return;
-    BusyCursor busy;
-    viewer_.PriorPage();
-    filled();
+    command([&] {
+        viewer_.PriorPage();
+        return true;
+    });
 }
 
 void TPrintAllForm::MD1Click() {
     if (viewer_.DealCount() == 0) return;
-    BusyCursor busy;
-    viewer_.NextPage();
-    filled();
+    command([&] {
+        viewer_.NextPage();
+        return true;
+    });
 }
 
 void TPrintAllForm::MD2Click() {
-    if (viewer_.DealCount() == 0) return;
-    BusyCursor busy;
-    viewer_.AllDeals();
-    filled();
+    if (viewer_.DealCount() == 0) {
+        filled();
+        return;
+    }
+    command([&] { return viewer_.AllDeals(); });
 }
 
 void TPrintAllForm::PrintClick() {
-    if (viewer_.DealCount() == 0) return;
+    if (viewer_.DealCount() == 0 || busy_) return;
     QPrinter printer(QPrinter::HighResolution);
     if (ChoosePrinter) {
         if (!ChoosePrinter(printer)) return;
@@ -190,8 +236,11 @@ void TPrintAllForm::PrintClick() {
 bool TPrintAllForm::PrintTo(QPrinter& printer) {
     QString problem;
     BusyCursor busy;
-    const bool ok = SheetPrint::Print(viewer_.Sheet(), printer, windowTitle(), grid_->gridFont(), problem);
+    const bool ok = SheetPrint::Print(viewer_.Sheet(), printer, windowTitle(), grid_->gridFont(), problem,
+                                      [this](int first, int last) { viewer_.EnsureRows(first, last); });
     if (!ok) messages_.show(problem.toStdString());
+    // Printing filled the sheet page after page: the rows in view come back.
+    grid_->sheetChanged();
     return ok;
 }
 

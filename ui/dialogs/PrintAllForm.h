@@ -69,8 +69,17 @@ public:
     // Tests print without the dialog; null for the print dialog.
     std::function<bool(QPrinter&)> ChoosePrinter;
 
+    // Esc while a command runs stops it; otherwise it closes the window.
+    void reject() override;
+
 private:
+    // Runs a command of the menu unless one is running: the window answers
+    // while a command goes through every deal.
+    template <class Command>
+    void command(Command&& work);
     void filled();
+    // The check marks and the items' states as the viewer stands.
+    void marks();
     void flip(bool HandViewerSettings::*option, QAction* item);
 
     UserMessages& messages_;
@@ -84,6 +93,8 @@ private:
     std::array<QAction*, 5> whatHands_{};
     std::array<QAction*, 3> whatDeals_{};
     QAction* print_ = nullptr;
+    bool busy_ = false;
+    bool stopRequested_ = false;
 };
 
 }  // namespace vm

@@ -88,6 +88,13 @@ QWidget* TRestrictForm::BuildCardsPanel() {
         edit->setObjectName(QStringLiteral("M%1").arg(s));
         edit->setFixedWidth(200);
         connect(edit, &QLineEdit::textEdited, this, [this, s] { SortTheSuit(s); });
+        // A suit holds 13 cards at most: a 14th keystroke is refused and the
+        // suit stays as it was, with the message.
+        edit->setMaxLength(13);
+        connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
+            const std::string typed = std::to_string(edit->text().size() + 1);
+            Show(Diagnostic{"sb_only13", {typed}, "Only 13 cards allowed per suit!"});
+        });
         suitEdits_[su] = edit;
         grid->addWidget(symbol, spade - s, 0);
         grid->addWidget(edit, spade - s, 1);

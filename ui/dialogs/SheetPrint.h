@@ -21,13 +21,16 @@ public:
     // Prints on the painter, whose units are dots of 600 per inch; newPage
     // starts each page after the first and gives false when it cannot.
     // gridFont is the sheet's font on screen: texts are measured in it and
-    // the page header takes its name. Gives the number of pages.
+    // the page header takes its name. fillRows, when given, is asked for
+    // each stretch of rows (first, last) before they are printed, so that a
+    // sheet filled on demand holds them. Gives the number of pages.
     static int PrintGrid(const ViewerSheet& sheet, QPainter& painter, const std::function<bool()>& newPage,
-                         const QString& title, const QFont& gridFont);
+                         const QString& title, const QFont& gridFont,
+                         const std::function<void(int, int)>& fillRows = {});
     // Prints on a printer, or into its PDF file. False, with the reason,
     // when the printer cannot be used.
     static bool Print(const ViewerSheet& sheet, QPrinter& printer, const QString& title, const QFont& gridFont,
-                      QString& problem);
+                      QString& problem, const std::function<void(int, int)>& fillRows = {});
 };
 
 }  // namespace vm

@@ -35,6 +35,25 @@ void SheetView::setSheet(const ViewerSheet* sheet) {
 
 void SheetView::sheetChanged() {
     updateScrollBars();
+    askForVisibleRows();
+    viewport()->update();
+}
+
+void SheetView::showFromTop() {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    askForVisibleRows();
+    viewport()->update();
+}
+
+void SheetView::askForVisibleRows() {
+    if (!sheet_ || !OnRowsNeeded) return;
+    const int dy = verticalScrollBar()->value();
+    OnRowsNeeded(dy / kRowHeight, (dy + viewport()->height()) / kRowHeight);
+}
+
+void SheetView::scrollContentsBy(int, int) {
+    askForVisibleRows();
     viewport()->update();
 }
 
@@ -68,6 +87,7 @@ void SheetView::updateScrollBars() {
 void SheetView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    askForVisibleRows();
 }
 
 void SheetView::paintEvent(QPaintEvent*) {

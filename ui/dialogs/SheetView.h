@@ -20,6 +20,8 @@ public:
     void setSheet(const ViewerSheet* sheet);
     // After the sheet changed: new extent, repaint.
     void sheetChanged();
+    // Shows the sheet from its first row and column, as a new page begins.
+    void showFromTop();
     // The font of cells that name none (the view's own font otherwise).
     void setGridFont(const QFont& font);
     const QFont& gridFont() const { return gridFont_; }
@@ -28,14 +30,19 @@ public:
 
     // Ctrl+C in the view; the key goes no further.
     std::function<void()> OnCopyKey;
+    // Asked before rows come into view (first and last row), so that a
+    // sheet filled on demand holds them when they are drawn.
+    std::function<void(int, int)> OnRowsNeeded;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void updateScrollBars();
+    void askForVisibleRows();
 
     const ViewerSheet* sheet_ = nullptr;
     QFont gridFont_;

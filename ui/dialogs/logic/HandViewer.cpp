@@ -18,9 +18,21 @@ constexpr std::array<int, 4> kSuitRows{spade, heart, diamond, club};
 constexpr std::array<int, 15> kAllHandsWidths{2, 18, 19, 24, 29, 55, 15, 19, 86, 16, 6, 19, 65, 76, 14};
 constexpr int kOneSeatColumns = 16;
 constexpr int kDealRows = 17;        // rows of one full diagram, the empty ones included
+constexpr int kBandRows = 8;         // a band of hands of one seat, its two empty rows included
 constexpr int kHandsPerBand = 5;
 constexpr int kAllHandsDealsPerPage = 4;
 constexpr int kOneSeatHandsPerPage = 40;
+// The blocks a fill writes at once, so that a page of 25 deals, and the
+// screen's first rows of any other choice, are there without asking.
+constexpr std::size_t kFirstBlocks = 8;
+// Deals whose cards are tested between two questions whether to go on:
+// a few milliseconds' work, so that the window answers meanwhile.
+constexpr std::size_t kStretch = 2048;
+// Deals tested at once for a page of 25, room for a few that cannot be shown.
+constexpr std::size_t kLookAhead = 64;
+// A block keeps about 15 kB of cells: a few hundred blocks are what a
+// screen and some scrolling back need, and little memory.
+constexpr std::size_t kDefaultKeptBlocks = 256;
 // A message that names a few hundred deals helps nobody; the count says the rest.
 constexpr std::size_t kNamedDealsInMessage = 20;
 
@@ -52,7 +64,7 @@ SheetFormat Sized(double size, bool bold = false, SheetHAlign align = SheetHAlig
 }  // namespace
 
 HandViewer::HandViewer(UserMessages& messages)
-    : messages_(messages), record_(messages), hands_(MakeSeatHands()) {
+    : messages_(messages), record_(messages), hands_(MakeSeatHands()), keptBlocks_(kDefaultKeptBlocks) {
     sheet_.SetColCount(20);
 }
 
@@ -62,9 +74,11 @@ void HandViewer::Open(TBDB* database, const TFillRecord* currentDeal, const Hand
     settings_ = settings;
     settings_.Hands = kViewerAllHands;
     texts_ = texts;
-    whatDeals_ = AllDealsShown;
+    // The first 25 deals are shown, a page that no What Deals choice names.
+    whatDeals_ = NoDealsChoice;
     pageStart_ = 0;
     ids_.clear();
+    readable_.clear();
     reported_.clear();
     if (currentDeal != nullptr) {
         record_.Event = currentDeal->Event;
@@ -72,12 +86,20 @@ void HandViewer::Open(TBDB* database, const TFillRecord* currentDeal, const Hand
         record_.Date = currentDeal->Date;
     }
     if (database_ != nullptr) {
+        // A deal whose ID is no whole number cannot be loaded; whether the
+        // others' cards can be shown is learnt when they are first needed.
         try {
             SqlStatement query(database_->Connection(), "SELECT ID FROM Game ORDER BY ID");
-            while (query.step()) ids_.push_back(query.columnType(0) == SQLITE_NULL ? "NULL" : query.columnText(0));
+            while (query.step()) {
+                const bool integer = query.columnType(0) == SQLITE_INTEGER;
+                ids_.push_back(query.columnType(0) == SQLITE_NULL ? "NULL" : query.columnText(0));
+                std::int64_t number = 0;
+                readable_.push_back(integer && ParseDealID(ids_.back(), number) ? NotKnown : CannotShow);
+            }
         } catch (const SqlError& e) {
             messages_.show(Filled(texts_.unreadableDatabase, database_->FileName) + "\n" + e.what());
             ids_.clear();
+            readable_.clear();
         }
     }
     FillTheseHands(pageStart_, kViewerPageDeals);
@@ -108,54 +130,145 @@ void HandViewer::reportUnreadable() {
     messages_.show(text);
 }
 
-void HandViewer::FillTheseHands(int first, int count) {
-    sheet_.Clear();
-    sheet_.SetRowCount(0);
-    shown_.clear();
+bool HandViewer::learnReadable(std::size_t from, std::size_t to) {
+    while (from < to && readable_[from] != NotKnown) ++from;
+    if (from >= to) return true;
+    // The same tests of the cards as loading the deal makes.
+    TFillRecord check(messages_);
+    std::size_t i = from;
+    try {
+        SqlStatement query(database_->Connection(), "SELECT Deal FROM Game ORDER BY ID LIMIT ?1 OFFSET ?2");
+        query.bind(1, static_cast<std::int64_t>(to - from));
+        query.bind(2, static_cast<std::int64_t>(from));
+        while (i < to && query.step()) {
+            if (readable_[i] == NotKnown) {
+                check.Deal = query.columnType(0) == SQLITE_NULL ? std::string() : query.columnText(0);
+                readable_[i] = check.IsCompleteDeal() ? CanShow : CannotShow;
+            }
+            ++i;
+            if ((i - from) % kStretch == 0 && KeepGoing && !KeepGoing()) return false;
+        }
+    } catch (const SqlError& e) {
+        messages_.show(Filled(texts_.unreadableDatabase, database_->FileName) + "\n" + e.what());
+    }
+    // Rows gone meanwhile, or not read, cannot be shown.
+    for (; i < to; ++i)
+        if (readable_[i] == NotKnown) readable_[i] = CannotShow;
+    return true;
+}
+
+bool HandViewer::FillTheseHands(int first, int count) {
     const int deals = DealCount();
     first = std::clamp(first, 0, std::max(0, deals - 1));
+    const bool allHands = settings_.Hands == kViewerAllHands;
+    std::size_t wanted = count == kViewerAllDeals ? ids_.size() : static_cast<std::size_t>(std::max(count, 0));
+    // One seat's hands come in bands of five, and a band is completed.
+    if (!allHands) wanted = (wanted + kHandsPerBand - 1) / kHandsPerBand * kHandsPerBand;
+    // The deals to show, found before anything changes, so that a stop
+    // leaves the deals shown as they were.
+    std::vector<std::size_t> slots;
+    std::vector<std::string> skipped;
+    for (std::size_t i = static_cast<std::size_t>(first); i < ids_.size() && slots.size() < wanted; ++i) {
+        if (readable_[i] == NotKnown) {
+            const std::size_t ahead = count == kViewerAllDeals ? ids_.size() : i + kLookAhead;
+            if (!learnReadable(i, std::min(ids_.size(), ahead))) return false;
+        }
+        if (readable_[i] == CanShow)
+            slots.push_back(i);
+        else if (!reported_.contains(ids_[i]))
+            skipped.push_back(ids_[i]);
+    }
+
+    sheet_.SetRowCount(0);
+    sheet_.Clear();
+    slots_ = std::move(slots);
+    shown_.clear();
+    shown_.reserve(slots_.size());
+    for (std::size_t i : slots_) shown_.push_back(ids_[i]);
+    filled_.clear();
+    for (const std::string& id : skipped)
+        if (reported_.insert(id).second) unreadable_.push_back(id);
+    if (count == kViewerAllDeals)
+        whatDeals_ = AllDealsShown;
+    else if (whatDeals_ == AllDealsShown)
+        whatDeals_ = NoDealsChoice;
     nextEnabled_ = first + kViewerPageDeals < deals;
     priorEnabled_ = first > 0;
     setColumnWidths();
     caption_ = record_.Event + "   -    " + record_.Site + "   -    " + record_.Date;
-    if (deals == 0) return;
+    if (deals == 0) return true;
+    bottomSeat_ = allHands ? South : settings_.Hands & 3;
+    // The rows of every deal on display, and room below the last as the
+    // diagrams always had.
+    const int n = static_cast<int>(slots_.size());
+    if (n > 0) {
+        const int bands = (n + kHandsPerBand - 1) / kHandsPerBand;
+        sheet_.SetRowCount(allHands ? kDealRows * n + 14 : kBandRows * bands + 3);
+    }
+    EnsureRows(0, static_cast<int>(kFirstBlocks) * rowsPerBlock() - 1);
+    reportUnreadable();
+    return true;
+}
 
-    if (settings_.Hands == kViewerAllHands) {
-        bottomSeat_ = South;
-        row_ = 1;
-        int n = 0;
-        for (std::size_t i = static_cast<std::size_t>(first);
-             i < ids_.size() && (count == kViewerAllDeals || n < count); ++i) {
-            if (!loadDeal(i)) continue;
-            sheet_.SetRowCount(row_ + 30);
-            fillCards();
-            if (n % kAllHandsDealsPerPage == 0) sheet_.WriteText(row_ - 1, 0, kPageMarker);
-            ++n;
-            row_ = fillEntireHand() + 1;
+int HandViewer::slotsPerBlock() const {
+    return settings_.Hands == kViewerAllHands ? kAllHandsDealsPerPage : kOneSeatHandsPerPage;
+}
+
+int HandViewer::rowsPerBlock() const {
+    return settings_.Hands == kViewerAllHands ? kAllHandsDealsPerPage * kDealRows
+                                              : kOneSeatHandsPerPage / kHandsPerBand * kBandRows;
+}
+
+void HandViewer::SetKeptBlocks(std::size_t blocks) { keptBlocks_ = std::max(blocks, kFirstBlocks); }
+
+void HandViewer::EnsureRows(int firstRow, int lastRow) {
+    if (slots_.empty()) return;
+    const auto per = static_cast<std::size_t>(slotsPerBlock());
+    const int rows = rowsPerBlock();
+    const std::size_t blocks = (slots_.size() + per - 1) / per;
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, sheet_.RowCount() - 1);
+    if (lastRow < firstRow) return;
+    const auto low = static_cast<std::size_t>(firstRow / rows);
+    const std::size_t high = std::min(static_cast<std::size_t>(lastRow / rows), blocks - 1);
+    for (std::size_t b = low; b <= high; ++b) {
+        const auto at = std::find(filled_.begin(), filled_.end(), b);
+        if (at != filled_.end()) {
+            filled_.erase(at);
+            filled_.push_back(b);
+            continue;
         }
-    } else {
-        fillSingleSeat(static_cast<std::size_t>(first), count);
+        // The block asked for longest ago goes, unless this request needs it.
+        if (filled_.size() >= keptBlocks_) {
+            const auto old = std::find_if(filled_.begin(), filled_.end(),
+                                          [&](std::size_t f) { return f < low || f > high; });
+            if (old != filled_.end()) {
+                const int top = static_cast<int>(*old) * rows;
+                sheet_.ClearRows(top, top + rows - 1);
+                filled_.erase(old);
+            }
+        }
+        fillBlock(b);
+        filled_.push_back(b);
     }
     reportUnreadable();
 }
 
-void HandViewer::fillSingleSeat(std::size_t index, int count) {
-    bottomSeat_ = settings_.Hands & 3;
-    row_ = 1;
-    int n = 0;
-    // The count is tested between bands only: a band is completed.
-    while (index < ids_.size() && (count == kViewerAllDeals || n < count)) {
-        sheet_.SetRowCount(row_ + 10);
-        int last = row_;
-        for (int k = 0; k < kHandsPerBand && index < ids_.size(); ++index) {
-            if (!loadDeal(index)) continue;
-            fillCards();
-            if (n % kOneSeatHandsPerPage == 0) sheet_.WriteText(row_ - 1, 0, kPageMarker);
-            ++n;
-            last = fillHand(bottomSeat_, row_, 3 * k + 1, true);
-            ++k;
+void HandViewer::fillBlock(std::size_t block) {
+    const bool allHands = settings_.Hands == kViewerAllHands;
+    const auto per = static_cast<std::size_t>(slotsPerBlock());
+    // A block is a printed page.
+    sheet_.WriteText(static_cast<int>(block) * rowsPerBlock(), 0, kPageMarker);
+    for (std::size_t k = block * per; k < std::min(slots_.size(), (block + 1) * per); ++k) {
+        if (!loadDeal(slots_[k])) continue;
+        fillCards();
+        if (allHands) {
+            row_ = 1 + kDealRows * static_cast<int>(k);
+            fillEntireHand();
+        } else {
+            row_ = 1 + kBandRows * static_cast<int>(k / kHandsPerBand);
+            fillHand(bottomSeat_, row_, 3 * static_cast<int>(k % kHandsPerBand) + 1, true);
         }
-        row_ = last + 2;
     }
 }
 
@@ -188,7 +301,6 @@ void HandViewer::write(int row, int col, const std::string& text, const SheetFor
 int HandViewer::fillEntireHand() {
     const int r = row_;
     compassRow_ = r + 6;
-    shown_.push_back(record_.ID);
     writeInfoBlock();
     writeCompassBox();
     fillHand(PartnerSeat(bottomSeat_), r, 7, false);
@@ -200,14 +312,16 @@ int HandViewer::fillEntireHand() {
 
 int HandViewer::fillHand(int seat, int row, int col, bool header) {
     if (header) {
-        shown_.push_back(record_.ID);
         SheetFormat id = Bold();
         id.Colour = kHeaderIDColour;
         write(row, col, record_.ID + ":", id);
         SheetFormat dealer = Bold();
         dealer.Colour = kHeaderDealerColour;
-        const std::array<const std::string*, 4> letters{&texts_.n, &texts_.e, &texts_.s, &texts_.w};
-        write(row, col + 1, *letters[static_cast<std::size_t>(record_.DealerSeat & 3)] + " / " + VulText(record_.DealVul, texts_),
+        // The dealer's letter is the fixed one, as the diagrams write it
+        // whatever the language.
+        write(row, col + 1,
+              std::string(kSeatLetters[static_cast<std::size_t>(record_.DealerSeat & 3)]) + " / " +
+                  VulText(record_.DealVul, texts_),
               dealer);
         ++row;
     }
@@ -303,10 +417,15 @@ void HandViewer::writeCompassBox() {
 
 void HandViewer::Refill() { FillTheseHands(pageStart_, kViewerPageDeals); }
 
-void HandViewer::ChooseHands(int hands) {
+bool HandViewer::ChooseHands(int hands) {
+    const int before = settings_.Hands;
     settings_.Hands = std::clamp(hands, 0, kViewerAllHands);
+    if (!FillTheseHands(0, settings_.Hands == kViewerAllHands ? kViewerPageDeals : kViewerAllDeals)) {
+        settings_.Hands = before;
+        return false;
+    }
     pageStart_ = 0;
-    FillTheseHands(pageStart_, settings_.Hands == kViewerAllHands ? kViewerPageDeals : kViewerAllDeals);
+    return true;
 }
 
 void HandViewer::PriorPage() {
@@ -317,15 +436,17 @@ void HandViewer::PriorPage() {
 
 void HandViewer::NextPage() {
     whatDeals_ = NextDeals;
-    // Never beyond the last deal but one, as the paging always was.
+    // A page starts at the last deal but one at the latest, so that Next 25
+    // never leads to an empty page and always shows at least two deals when
+    // there are two.
     pageStart_ = std::max(0, std::min(pageStart_ + kViewerPageDeals, DealCount() - 2));
     FillTheseHands(pageStart_, kViewerPageDeals);
 }
 
-void HandViewer::AllDeals() {
-    whatDeals_ = AllDealsShown;
+bool HandViewer::AllDeals() {
+    if (!FillTheseHands(0, kViewerAllDeals)) return false;
     pageStart_ = 0;
-    FillTheseHands(pageStart_, kViewerAllDeals);
+    return true;
 }
 
 }  // namespace vm

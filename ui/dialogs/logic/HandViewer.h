@@ -4,8 +4,16 @@
 // compass box (25 to a page) or one seat's hand of every deal, five to a
 // band. Pages go by the deals' places in ID order, so IDs with gaps page
 // right. The deals are loaded into a record and hands of the viewer's own:
-// the program's current deal and hands stay as they were. Plain C++.
+// the program's current deal and hands stay as they were.
+//
+// Every deal on display has its fixed place in the sheet, so the sheet is
+// filled block by block as the rows are asked for (a block is one printed
+// page: four diagrams, or forty hands of one seat) and keeps only the blocks
+// asked for last: all the deals of a large database are shown without
+// holding them all at once. Plain C++.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,8 +37,9 @@ inline constexpr int kViewerAllDeals = 999;
 // The cell text in column 0 that starts a printed page.
 inline constexpr char kPageMarker[] = "\r";
 
-// The What Deals choices.
-enum ViewerDeals : int { PriorDeals = 0, NextDeals = 1, AllDealsShown = 2 };
+// The What Deals choices; NoDealsChoice when the deals shown are a page
+// that none of them names (the first 25 deals when the viewer opens).
+enum ViewerDeals : int { NoDealsChoice = -1, PriorDeals = 0, NextDeals = 1, AllDealsShown = 2 };
 
 // The options the viewer reads and changes (kept in the options file).
 struct HandViewerSettings {
@@ -53,16 +62,29 @@ public:
     void Open(TBDB* database, const TFillRecord* currentDeal, const HandViewerSettings& settings,
               const HandViewerTexts& texts);
 
-    // Fills the sheet with up to count deals from the deal at that place in
-    // ID order (kViewerAllDeals: all to the end).
-    void FillTheseHands(int first, int count);
+    // Shows up to count deals from the deal at that place in ID order
+    // (kViewerAllDeals: all to the end): the sheet takes the rows of them
+    // all and its first blocks are filled. False when KeepGoing stopped it:
+    // the deals shown stay as they were.
+    bool FillTheseHands(int first, int count);
+    // Fills the blocks of the rows from firstRow to lastRow that are not
+    // filled; the blocks asked for longest ago are emptied beyond the
+    // number kept.
+    void EnsureRows(int firstRow, int lastRow);
+    // Blocks the sheet keeps filled at most (at least those one fill shows).
+    void SetKeptBlocks(std::size_t blocks);
 
-    // The menu's commands.
+    // The menu's commands; those that may show every deal give false when
+    // they were stopped, and then change nothing.
     void Refill();  // after an option changed: 25 deals from the page start
-    void ChooseHands(int hands);
+    bool ChooseHands(int hands);
     void PriorPage();
     void NextPage();
-    void AllDeals();
+    bool AllDeals();
+
+    // Asked between stretches of the pass that finds which deals can be
+    // shown (for every deal, that pass takes a while); false stops it.
+    std::function<bool()> KeepGoing;
 
     HandViewerSettings& Settings() { return settings_; }
     const HandViewerSettings& Settings() const { return settings_; }
@@ -74,16 +96,21 @@ public:
     bool PriorEnabled() const { return priorEnabled_; }
     // The window's caption as the last fill set it; empty before any fill.
     const std::string& Caption() const { return caption_; }
-    // The IDs of the deals the last fill drew, in order.
+    // The IDs of the deals on display, in order.
     const std::vector<std::string>& ShownIDs() const { return shown_; }
+    // Blocks the sheet holds filled now.
+    std::size_t FilledBlocks() const { return filled_.size(); }
 
 private:
     bool loadDeal(std::size_t index);
+    bool learnReadable(std::size_t from, std::size_t to);
     void setColumnWidths();
     void fillCards();
     int fillEntireHand();
     int fillHand(int seat, int row, int col, bool header);
-    void fillSingleSeat(std::size_t index, int count);
+    int slotsPerBlock() const;
+    int rowsPerBlock() const;
+    void fillBlock(std::size_t block);
     void writeInfoBlock();
     void writeCompassBox();
     void writeSuitSymbol(int row, int col, int suit);
@@ -98,7 +125,16 @@ private:
     TFillRecord record_;
     SeatHands hands_;
     std::vector<std::string> ids_;
+    // Per deal of ids_: whether its ID and its cards can be shown, learnt
+    // when first needed.
+    enum Readable : std::uint8_t { NotKnown, CanShow, CannotShow };
+    std::vector<Readable> readable_;
+    // The places in ids_ of the deals on display, and their IDs.
+    std::vector<std::size_t> slots_;
     std::vector<std::string> shown_;
+    // The blocks filled, the one asked for last at the back.
+    std::vector<std::size_t> filled_;
+    std::size_t keptBlocks_;
     std::vector<std::string> unreadable_;
     std::set<std::string> reported_;
     std::string caption_;

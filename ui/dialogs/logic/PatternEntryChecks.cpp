@@ -39,22 +39,13 @@ Diagnostic BetweenMsg(int low, int high) {
     return Diagnostic{"sb_between", {std::to_string(low), std::to_string(high)}, text};
 }
 
-EntryCheckResult ErrMess(Diagnostic message, int field) {
-    std::string text;
-    if (field > 0) {
-        const IntRange range = ParseIntRange(DefaultPatternField(field));
-        text = std::to_string(range.min) + "-" + std::to_string(range.max);
-    }
-    return EntryCheckResult{false, text, std::move(message)};
-}
-
 EntryCheckResult RangeExit(std::string_view text, int field) {
     IntRange value = ParseIntRange(text);
     const IntRange limits = ParseIntRange(DefaultPatternField(field));
     if (value.max == kOpenTop) value.max = limits.max;
-    if (value.min == kNoNumber || value.max == kNoNumber) return ErrMess(Illegal(), field);
+    if (value.min == kNoNumber || value.max == kNoNumber) return Fail(text, Illegal());
     if (value.max > limits.max || value.min < limits.min || value.max < value.min || value.min > limits.max)
-        return ErrMess(BetweenMsg(limits.min, limits.max), field);
+        return Fail(text, BetweenMsg(limits.min, limits.max));
     return Pass(text);
 }
 
@@ -64,10 +55,10 @@ EntryCheckResult RealExit(std::string_view text, int field) {
     if (value.max > kRealOpenTop) value.max = limits.max;
     // A part that is no number reads -99.9; either end of that kind makes the
     // range illegal, whichever end it is.
-    if (value.min <= kNoRealNumber || value.max <= kNoRealNumber) return ErrMess(Illegal(), field);
+    if (value.min <= kNoRealNumber || value.max <= kNoRealNumber) return Fail(text, Illegal());
     if (value.max > limits.max || value.min < limits.min || value.max < value.min || value.min > limits.max)
-        return ErrMess(BetweenMsg(static_cast<int>(std::lround(limits.min)), static_cast<int>(std::lround(limits.max))),
-                       field);
+        return Fail(text,
+                    BetweenMsg(static_cast<int>(std::lround(limits.min)), static_cast<int>(std::lround(limits.max))));
     return Pass(text);
 }
 
@@ -99,10 +90,10 @@ EntryCheckResult TwoSuitExit(std::string_view text) {
 SuitTextResult NormaliseSuitText(std::string_view text) {
     SuitTextResult result;
     if (text.empty() || text == "-") return result;
-    if (text.size() > 13) {
-        result.messages.push_back(Diagnostic{"sb_only13", {}, std::string(kOnly13)});
-        return result;
-    }
+    // The number typed goes with the message; the cards typed stay, each
+    // once, so nothing is lost.
+    if (text.size() > 13)
+        result.messages.push_back(Diagnostic{"sb_only13", {std::to_string(text.size())}, std::string(kOnly13)});
     result.text = HoldingToText(SuitTextToMask(text, &result.messages));
     return result;
 }

@@ -21,12 +21,9 @@ struct EntryCheckResult {
 // sb_illegalrange when low is -99, else sb_between with both bounds.
 Diagnostic BetweenMsg(int low, int high);
 
-// A failed range entry: the message, and the entry set back to the default
-// range of its pattern field ("%d-%d"; field 0 has none and becomes empty).
-EntryCheckResult ErrMess(Diagnostic message, int field);
-
 // Whole-number ranges ("a-b", "a+", "a") of a pattern field; they must lie
-// within the default pattern's range of that field.
+// within the default pattern's range of that field. A failing entry keeps
+// what was typed, so that the user mends it instead of typing it again.
 EntryCheckResult RangeExit(std::string_view text, int field);
 // The same for decimal ranges (losing tricks, Kaplan-Rubens).
 EntryCheckResult RealExit(std::string_view text, int field);
@@ -36,8 +33,9 @@ EntryCheckResult HonorExit(std::string_view text);
 EntryCheckResult TwoSuitExit(std::string_view text);
 
 // Rank letters of one suit as the editor keeps them: upper case, highest
-// first, each rank once; "-" and "" give "". More than 13 characters give ""
-// with sb_only13; letters that name no rank are reported and dropped.
+// first, each rank once; "-" and "" give "". More than 13 characters are
+// reported with sb_only13 and the number typed, and the cards they name are
+// kept; letters that name no rank are reported and dropped.
 struct SuitTextResult {
     std::string text;
     Diagnostics messages;

@@ -76,35 +76,73 @@ void Append(std::vector<SheetRun>& runs, std::string_view text, std::optional<st
 }  // namespace
 
 void ViewerSheet::Clear() {
-    rows_.assign(static_cast<std::size_t>(rowCount_), {});
+    chunks_.clear();
     merges_.clear();
-    rowMerges_.assign(static_cast<std::size_t>(rowCount_), {});
     formats_.assign(1, SheetFormat{});
 }
 
+const ViewerSheet::Row* ViewerSheet::rowAt(int row) const {
+    if (row < 0 || row >= rowCount_) return nullptr;
+    const auto chunk = static_cast<std::size_t>(row / kChunkRows);
+    if (chunk >= chunks_.size() || !chunks_[chunk]) return nullptr;
+    return &(*chunks_[chunk])[static_cast<std::size_t>(row % kChunkRows)];
+}
+
+ViewerSheet::Row* ViewerSheet::rowAt(int row) { return const_cast<Row*>(std::as_const(*this).rowAt(row)); }
+
+ViewerSheet::Row& ViewerSheet::makeRow(int row) {
+    const auto chunk = static_cast<std::size_t>(row / kChunkRows);
+    if (chunk >= chunks_.size()) chunks_.resize(chunk + 1);
+    if (!chunks_[chunk]) chunks_[chunk] = std::make_unique<Chunk>();
+    return (*chunks_[chunk])[static_cast<std::size_t>(row % kChunkRows)];
+}
+
+void ViewerSheet::ClearRows(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, rowCount_ - 1);
+    for (int r = first; r <= last; ++r) {
+        Row* row = rowAt(r);
+        if (row == nullptr) continue;
+        while (!row->merges.empty()) dropMerge(row->merges.back());
+        // The memory goes too: a cleared row holds nothing.
+        std::vector<Cell>().swap(row->cells);
+        std::vector<std::uint32_t>().swap(row->merges);
+    }
+    // Chunks that lie wholly in the rows cleared go.
+    for (int c = (first + kChunkRows - 1) / kChunkRows; (c + 1) * kChunkRows - 1 <= last; ++c)
+        if (static_cast<std::size_t>(c) < chunks_.size()) chunks_[static_cast<std::size_t>(c)].reset();
+}
+
+void ViewerSheet::dropMerge(std::uint32_t index) {
+    SheetRange& m = merges_[index];
+    for (int r = m.Row1; r <= m.Row2; ++r)
+        if (Row* row = rowAt(r)) std::erase(row->merges, index);
+    m.Row1 = -1;
+}
+
 void ViewerSheet::SetRowCount(int rows) {
-    rowCount_ = std::max(0, rows);
-    rows_.resize(static_cast<std::size_t>(rowCount_));
-    rowMerges_.resize(static_cast<std::size_t>(rowCount_));
-    for (SheetRange& m : merges_)
-        if (m.Row1 >= 0 && m.Row2 >= rowCount_) {
-            const auto index = static_cast<std::uint32_t>(&m - merges_.data());
-            for (int r = m.Row1; r < rowCount_; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], index);
-            m.Row1 = -1;
-        }
+    rows = std::max(0, rows);
+    if (rows < rowCount_) {
+        // Only a lower count cuts merges and cells; raising it, as a fill
+        // does, touches none.
+        for (std::size_t i = 0; i < merges_.size(); ++i)
+            if (merges_[i].Row1 >= 0 && merges_[i].Row2 >= rows) dropMerge(static_cast<std::uint32_t>(i));
+        for (int r = rows; r < std::min(rowCount_, (rows / kChunkRows + 1) * kChunkRows); ++r)
+            if (Row* row = rowAt(r)) *row = Row{};
+        chunks_.resize(std::min(chunks_.size(), static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows)));
+    }
+    rowCount_ = rows;
 }
 
 void ViewerSheet::SetColCount(int cols) {
     cols = std::max(0, cols);
     widths_.resize(static_cast<std::size_t>(cols), kDefaultColumnWidth);
-    for (auto& row : rows_)
-        if (static_cast<int>(row.size()) > cols) row.resize(static_cast<std::size_t>(cols));
-    for (SheetRange& m : merges_)
-        if (m.Row1 >= 0 && m.Col2 >= cols) {
-            const auto index = static_cast<std::uint32_t>(&m - merges_.data());
-            for (int r = m.Row1; r <= m.Row2; ++r) std::erase(rowMerges_[static_cast<std::size_t>(r)], index);
-            m.Row1 = -1;
-        }
+    for (auto& chunk : chunks_)
+        if (chunk)
+            for (Row& row : *chunk)
+                if (static_cast<int>(row.cells.size()) > cols) row.cells.resize(static_cast<std::size_t>(cols));
+    for (std::size_t i = 0; i < merges_.size(); ++i)
+        if (merges_[i].Row1 >= 0 && merges_[i].Col2 >= cols) dropMerge(static_cast<std::uint32_t>(i));
 }
 
 int ViewerSheet::ColumnWidth(int col) const {
@@ -127,15 +165,15 @@ ViewerSheet::Cell& ViewerSheet::at(int row, int col) {
     if (row < 0 || col < 0) throw std::out_of_range("sheet cell");
     if (row >= rowCount_) SetRowCount(row + 1);
     if (col >= ColCount()) SetColCount(col + 1);
-    auto& cells = rows_[static_cast<std::size_t>(row)];
+    auto& cells = makeRow(row).cells;
     if (static_cast<int>(cells.size()) <= col) cells.resize(static_cast<std::size_t>(col) + 1);
     return cells[static_cast<std::size_t>(col)];
 }
 
 const ViewerSheet::Cell* ViewerSheet::find(int row, int col) const {
-    if (row < 0 || col < 0 || row >= rowCount_) return nullptr;
-    const auto& cells = rows_[static_cast<std::size_t>(row)];
-    return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)] : nullptr;
+    const Row* r = col < 0 ? nullptr : rowAt(row);
+    if (r == nullptr) return nullptr;
+    return col < static_cast<int>(r->cells.size()) ? &r->cells[static_cast<std::size_t>(col)] : nullptr;
 }
 
 std::uint16_t ViewerSheet::formatIndex(const SheetFormat& format) {
@@ -176,13 +214,11 @@ void ViewerSheet::Merge(int row1, int col1, int row2, int col2) {
     at(range.Row2, range.Col2);  // the sheet holds the whole range
     // A range it overlaps is replaced by it.
     for (int r = range.Row1; r <= range.Row2; ++r) {
-        auto& list = rowMerges_[static_cast<std::size_t>(r)];
+        auto& list = makeRow(r).merges;
         for (std::size_t i = 0; i < list.size();) {
-            SheetRange& m = merges_[list[i]];
+            const SheetRange& m = merges_[list[i]];
             if (m.Col1 <= range.Col2 && range.Col1 <= m.Col2) {
-                const std::uint32_t dead = list[i];
-                for (int mr = m.Row1; mr <= m.Row2; ++mr) std::erase(rowMerges_[static_cast<std::size_t>(mr)], dead);
-                m.Row1 = -1;
+                dropMerge(list[i]);
                 i = 0;
             } else {
                 ++i;
@@ -191,7 +227,7 @@ void ViewerSheet::Merge(int row1, int col1, int row2, int col2) {
     }
     const auto index = static_cast<std::uint32_t>(merges_.size());
     merges_.push_back(range);
-    for (int r = range.Row1; r <= range.Row2; ++r) rowMerges_[static_cast<std::size_t>(r)].push_back(index);
+    for (int r = range.Row1; r <= range.Row2; ++r) makeRow(r).merges.push_back(index);
 }
 
 std::vector<SheetRange> ViewerSheet::Merges() const {
@@ -202,8 +238,9 @@ std::vector<SheetRange> ViewerSheet::Merges() const {
 }
 
 const SheetRange* ViewerSheet::MergeAt(int row, int col) const {
-    if (row < 0 || row >= rowCount_) return nullptr;
-    for (std::uint32_t i : rowMerges_[static_cast<std::size_t>(row)])
+    const Row* r = rowAt(row);
+    if (r == nullptr) return nullptr;
+    for (std::uint32_t i : r->merges)
         if (merges_[i].Contains(row, col)) return &merges_[i];
     return nullptr;
 }
@@ -226,8 +263,9 @@ std::vector<SheetRun> ViewerSheet::Runs(int row, int col) const {
 }
 
 int ViewerSheet::LastWrittenColumn(int row) const {
-    if (row < 0 || row >= rowCount_) return -1;
-    const auto& cells = rows_[static_cast<std::size_t>(row)];
+    const Row* r = rowAt(row);
+    if (r == nullptr) return -1;
+    const auto& cells = r->cells;
     for (int c = static_cast<int>(cells.size()) - 1; c >= 0; --c)
         if (!cells[static_cast<std::size_t>(c)].Text.empty()) return c;
     return -1;

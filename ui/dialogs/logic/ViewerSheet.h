@@ -4,7 +4,9 @@
 // borders, column widths and merged ranges. The screen view and the printed
 // pages are both drawn from it. Plain C++: the layout can be built and
 // checked without a window.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +55,8 @@ public:
 
     // Empties every cell and merge; column widths and counts stay.
     void Clear();
+    // Empties the cells of the rows and the merges that reach into them.
+    void ClearRows(int first, int last);
 
     int RowCount() const { return rowCount_; }
     int ColCount() const { return static_cast<int>(widths_.size()); }
@@ -99,22 +103,33 @@ private:
         bool Rich = false;
         std::vector<SheetRun> RichRuns;
     };
+    struct Row {
+        std::vector<Cell> cells;  // up to the last written column
+        // The merged ranges that cover the row, so that finding the range
+        // of a cell does not grow with the number of diagrams.
+        std::vector<std::uint32_t> merges;
+    };
+    static constexpr int kChunkRows = 64;
+    using Chunk = std::array<Row, kChunkRows>;
+
     Cell& at(int row, int col);
     const Cell* find(int row, int col) const;
+    const Row* rowAt(int row) const;
+    Row* rowAt(int row);
+    Row& makeRow(int row);
     std::uint16_t formatIndex(const SheetFormat& format);
+    void dropMerge(std::uint32_t index);
 
     int rowCount_ = 0;
     std::vector<int> widths_;
-    // Rows hold only their cells up to the last written column.
-    std::vector<std::vector<Cell>> rows_;
+    // Rows come in chunks made when one of their rows is first written: a
+    // sheet of a great many rows costs nothing for the rows not written.
+    std::vector<std::unique_ptr<Chunk>> chunks_;
     // Formats in use; index 0 is the default. Cells keep an index, since a
     // layout repeats a handful of formats thousands of times.
     std::vector<SheetFormat> formats_{SheetFormat{}};
     // Merged ranges; a range joined into a later one is left dead (Row1 -1).
     std::vector<SheetRange> merges_;
-    // For each row the ranges that cover it, so that finding the range of a
-    // cell does not grow with the number of diagrams.
-    std::vector<std::vector<std::uint32_t>> rowMerges_;
 };
 
 }  // namespace vm

@@ -78,7 +78,8 @@ TEST_F(HandViewerTest, ThirtyDealsPageByTwentyFive) {
     settings.Hands = North;  // the viewer always opens on all hands
     open();
     EXPECT_EQ(viewer.Settings().Hands, kViewerAllHands);
-    EXPECT_EQ(viewer.WhatDeals(), AllDealsShown);
+    // The first page is none of the What Deals choices.
+    EXPECT_EQ(viewer.WhatDeals(), NoDealsChoice);
     EXPECT_EQ(viewer.ShownIDs(), idsText(1, 25));
     EXPECT_TRUE(viewer.NextEnabled());
     EXPECT_FALSE(viewer.PriorEnabled());
@@ -103,11 +104,14 @@ TEST_F(HandViewerTest, ThirtyDealsPageByTwentyFive) {
     EXPECT_EQ(viewer.ShownIDs(), idsText(1, 25));
 
     viewer.AllDeals();
+    EXPECT_EQ(viewer.WhatDeals(), AllDealsShown);
     EXPECT_EQ(viewer.ShownIDs(), idsText(1, 30));
-    // An option change after "All Deals" shows 25 from the page start again.
+    // An option change after "All Deals" shows 25 from the page start again,
+    // and "All Deals" no longer says what is shown.
     viewer.Settings().Info = false;
     viewer.Refill();
     EXPECT_EQ(viewer.ShownIDs(), idsText(1, 25));
+    EXPECT_EQ(viewer.WhatDeals(), NoDealsChoice);
     EXPECT_TRUE(msgs.shown.empty());
     // The caption now names the deal the viewer loaded last.
     EXPECT_EQ(viewer.Caption().find("Club night"), std::string::npos);
@@ -229,6 +233,67 @@ TEST_F(HandViewerTest, OneSeatFiveToABandFortyToAPage) {
     EXPECT_EQ(viewer.ShownIDs(), idsText(1, 25));
     viewer.ChooseHands(kViewerAllHands);
     EXPECT_EQ(viewer.ShownIDs(), idsText(1, 25));
+}
+
+// The one-seat header writes the dealer's fixed letter whatever letters the
+// user's language gives the seats, as the diagrams' other fixed letters.
+TEST_F(HandViewerTest, OneSeatHeaderWritesTheDealersFixedLetter) {
+    storeRange(1, 3);
+    texts.n = "N";
+    texts.e = "O";
+    texts.s = "S";
+    texts.w = "W";
+    texts.bridge.seatLetters = {"N", "O", "S", "W"};
+    open();
+    viewer.ChooseHands(North);
+    EXPECT_EQ(viewer.Sheet().CellText(1, 2), "E / Both");
+    EXPECT_EQ(viewer.Sheet().CellText(1, 5), "E / Both");
+}
+
+// Every deal on display has its rows from the start; the cells are filled
+// block by block as the rows are asked for, and only the blocks asked for
+// last are kept.
+TEST_F(HandViewerTest, AllDealsAreFilledAsTheirRowsAreAskedFor) {
+    storeRange(1, 300);
+    open();
+    viewer.SetKeptBlocks(16);
+    viewer.AllDeals();
+    const ViewerSheet& s = viewer.Sheet();
+    ASSERT_EQ(viewer.ShownIDs(), idsText(1, 300));
+    EXPECT_EQ(s.RowCount(), 17 * 300 + 14);
+    auto compass = [&](int id) { return s.CellText(17 * (id - 1) + 8, 8); };
+    // The first blocks (four deals each) are there at once, the last not yet.
+    EXPECT_EQ(viewer.FilledBlocks(), 8u);
+    EXPECT_EQ(compass(1), "#1");
+    EXPECT_EQ(compass(32), "#32");
+    EXPECT_EQ(compass(33), "");
+    EXPECT_EQ(compass(300), "");
+    // Blocks asked for are added up to the number kept.
+    viewer.EnsureRows(17 * 32, 17 * 64 - 1);
+    EXPECT_EQ(viewer.FilledBlocks(), 16u);
+    EXPECT_EQ(compass(64), "#64");
+    // The rows of deals 297 to 300 (the last block) are asked for.
+    viewer.EnsureRows(17 * 296 + 1, 17 * 300);
+    EXPECT_EQ(compass(300), "#300");
+    EXPECT_EQ(s.CellText(17 * 296, 0), kPageMarker);
+    EXPECT_NE(s.MergeAt(17 * 299 + 8, 9), nullptr);
+    // The block asked for longest ago went to make room.
+    EXPECT_EQ(viewer.FilledBlocks(), 16u);
+    EXPECT_EQ(compass(1), "");
+    EXPECT_EQ(s.CellText(0, 0), "");
+    EXPECT_EQ(s.MergeAt(8, 9), nullptr);
+    EXPECT_EQ(compass(5), "#5");
+    // Asked for again, it comes back as it was.
+    viewer.EnsureRows(0, 20);
+    EXPECT_EQ(compass(1), "#1");
+    EXPECT_EQ(s.CellText(0, 0), kPageMarker);
+    EXPECT_EQ(s.CellText(1, 7), "North ~ 20");
+    // One seat: forty hands to a block, in bands of five.
+    viewer.ChooseHands(East);
+    EXPECT_EQ(s.RowCount(), 8 * 60 + 3);
+    EXPECT_EQ(s.CellText(8 * 59 + 1, 13), "300:");
+    EXPECT_EQ(s.CellText(8 * 56, 0), kPageMarker);
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST_F(HandViewerTest, UnreadableDealsAreNamedOnceAndLeftOut) {

@@ -31,20 +31,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"15-17", pf::HCP, true, "", "15-17"},
                       RangeCase{"0-37", pf::HCP, true, "", "0-37"},
                       RangeCase{"37", pf::HCP, true, "", "37"},
-                      RangeCase{"30-40", pf::HCP, false, "Values must be between 0 and 37", "0-37"},
-                      RangeCase{"38+", pf::HCP, false, "Values must be between 0 and 37", "0-37"},
-                      RangeCase{"17-15", pf::HCP, false, "Values must be between 0 and 37", "0-37"},
-                      RangeCase{"abc", pf::HCP, false, "Illegal range", "0-37"},
-                      RangeCase{"", pf::HCP, false, "Illegal range", "0-37"},
-                      RangeCase{"5-", pf::HCP, false, "Illegal range", "0-37"},
+                      RangeCase{"30-40", pf::HCP, false, "Values must be between 0 and 37", "30-40"},
+                      RangeCase{"38+", pf::HCP, false, "Values must be between 0 and 37", "38+"},
+                      RangeCase{"17-15", pf::HCP, false, "Values must be between 0 and 37", "17-15"},
+                      RangeCase{"abc", pf::HCP, false, "Illegal range", "abc"},
+                      RangeCase{"", pf::HCP, false, "Illegal range", ""},
+                      RangeCase{"5-", pf::HCP, false, "Illegal range", "5-"},
                       RangeCase{"5+", pf::Lengths + 3, true, "", "5+"},
-                      RangeCase{"14", pf::Lengths, false, "Values must be between 0 and 13", "0-13"},
+                      RangeCase{"14", pf::Lengths, false, "Values must be between 0 and 13", "14"},
                       RangeCase{"3+", pf::Aces, true, "", "3+"},
-                      RangeCase{"5", pf::Aces, false, "Values must be between 0 and 4", "0-4"},
-                      RangeCase{"2-6", pf::KeyCards, false, "Values must be between 0 and 5", "0-5"},
+                      RangeCase{"5", pf::Aces, false, "Values must be between 0 and 4", "5"},
+                      RangeCase{"2-6", pf::KeyCards, false, "Values must be between 0 and 5", "2-6"},
                       RangeCase{"20-25", pf::TotalPoints, true, "", "20-25"},
-                      RangeCase{"12.5", pf::TotalPoints, false, "Illegal range", "0-40"},
-                      RangeCase{"13", pf::Controls, false, "Values must be between 0 and 12", "0-12"}));
+                      RangeCase{"12.5", pf::TotalPoints, false, "Illegal range", "12.5"},
+                      RangeCase{"13", pf::Controls, false, "Values must be between 0 and 12", "13"}));
 
 class RealExitTest : public ::testing::TestWithParam<RangeCase> {};
 
@@ -61,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RangeCase{"7+", pf::LTC, true, "", "7+"},
                       RangeCase{"6.5-8", pf::LTC, true, "", "6.5-8"},
                       RangeCase{"12", pf::LTC, true, "", "12"},
-                      RangeCase{"12.5", pf::LTC, false, "Values must be between 0 and 12", "0-12"},
-                      RangeCase{"9-7.5", pf::LTC, false, "Values must be between 0 and 12", "0-12"},
-                      RangeCase{"x", pf::LTC, false, "Illegal range", "0-12"},
-                      RangeCase{"x-5", pf::LTC, false, "Illegal range", "0-12"},
-                      RangeCase{"5-x", pf::LTC, false, "Illegal range", "0-12"},
+                      RangeCase{"12.5", pf::LTC, false, "Values must be between 0 and 12", "12.5"},
+                      RangeCase{"9-7.5", pf::LTC, false, "Values must be between 0 and 12", "9-7.5"},
+                      RangeCase{"x", pf::LTC, false, "Illegal range", "x"},
+                      RangeCase{"x-5", pf::LTC, false, "Illegal range", "x-5"},
+                      RangeCase{"5-x", pf::LTC, false, "Illegal range", "5-x"},
                       RangeCase{"10.5-14", pf::KnR, true, "", "10.5-14"},
-                      RangeCase{"35-45", pf::KnR, false, "Values must be between 0 and 40", "0-40"}));
+                      RangeCase{"35-45", pf::KnR, false, "Values must be between 0 and 40", "35-45"}));
 
 TEST(BetweenMsgTest, NamesBothBoundsOrCallsTheRangeIllegal) {
     EXPECT_EQ(BetweenMsg(0, 37).text, "Values must be between 0 and 37");
@@ -76,11 +76,13 @@ TEST(BetweenMsgTest, NamesBothBoundsOrCallsTheRangeIllegal) {
     EXPECT_EQ(BetweenMsg(-99, 37).key, "sb_illegalrange");
 }
 
-TEST(ErrMessTest, ResetsToTheFieldDefaultRange) {
-    EXPECT_EQ(ErrMess(BetweenMsg(0, 13), pf::Lengths + 2).text, "0-13");
-    EXPECT_EQ(ErrMess(BetweenMsg(0, 80), pf::Zar).text, "0-80");
-    EXPECT_EQ(ErrMess(BetweenMsg(0, 1), 0).text, "");
-    EXPECT_FALSE(ErrMess(BetweenMsg(0, 1), pf::HCP).ok);
+TEST(RangeExitTest, FailingEntriesKeepWhatWasTyped) {
+    for (const char* typed : {"30-40", "abc", "12-", "38+"}) {
+        const EntryCheckResult r = RangeExit(typed, pf::HCP);
+        EXPECT_FALSE(r.ok) << typed;
+        EXPECT_EQ(r.text, typed);
+    }
+    EXPECT_EQ(RealExit("13-14", pf::LTC).text, "13-14");
 }
 
 struct TextCase {
@@ -137,11 +139,13 @@ TEST(NormaliseSuitTextTest, SortsFromTheAceDownEachRankOnce) {
     EXPECT_TRUE(NormaliseSuitText("akqj2k").messages.empty());
 }
 
-TEST(NormaliseSuitTextTest, FourteenCharactersEmptyTheSuit) {
+TEST(NormaliseSuitTextTest, FourteenCharactersKeepTheCardsAndSayHowManyWereTyped) {
     const SuitTextResult r = NormaliseSuitText("AKQJT98765432A");
-    EXPECT_EQ(r.text, "");
+    EXPECT_EQ(r.text, "AKQJT98765432");
     ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].key, "sb_only13");
     EXPECT_EQ(r.messages[0].text, "Only 13 cards allowed per suit!");
+    EXPECT_EQ(r.messages[0].args, std::vector<std::string>{"14"});
 }
 
 TEST(NormaliseSuitTextTest, ReportsEachIllegalLetterAndDropsIt) {
