@@ -79,6 +79,10 @@ InviteSettings InviteController::settings() const {
     InviteSettings s;
     s.contracts = bidding_.Contracts();
     s.xif = bidding_.Xif();
+    // The invite figures are those of the Invite page whichever page or
+    // command has them worked out: B counts as doubled by "X if -2" there,
+    // and the Accept page and the deals file read what this pass stores.
+    s.xif.invitePage = true;
     s.vul = state_.CurrentVul;
     s.kind = state_.Opts.GameTry;
     s.trySuit = state_.Opts.TrySuit;

@@ -601,6 +601,9 @@ void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
     choice.doubled = b->AllowX() ? b->DoublingList()->currentIndex() : 0;
     if (box != LeadContractBox) {
         state_.Run.AnalysedStamp.clear();
+        // The Accept page reads the invite figures of the former contracts
+        // until a new invite pass has stored those of these.
+        bidding_->setAcceptEnabled(false);
         TabChange();
     }
 }
