@@ -346,6 +346,26 @@ TEST_F(SpadeDealsTest, GameDownTwoIsDoubledAsOnTheInvitePageWhateverPageIsShown)
     }
 }
 
+TEST_F(SpadeDealsTest, TheContractReachedIsWrittenDoubledWhereItsScoreIsDoubled) {
+    // East declaring spades takes no trick; North accepts on every deal (all
+    // Norths are alike) and B goes down ten, doubled by "X if -2".
+    exportDeals(ContractChoice{3, spade, East, 0}, ContractChoice{4, spade, East, 0});
+    ASSERT_EQ(rows.size(), 6u);
+    for (const std::vector<std::string>& f : rows) {
+        EXPECT_EQ(Range(f, 18, 3), (std::vector<std::string>{"4SX_E", "0", "2600"})) << "Inv-Bid as B-Bid";
+        EXPECT_EQ(Range(f, 30, 3), (std::vector<std::string>{"4SX_E", "0", "2600"}));
+    }
+    // The deals' own rows say the same: the contract that scored 2600.
+    SqlStatement st(state->BridgeINI->Connection(), "SELECT Declarer, Contract, Result, Score FROM Game ORDER BY ID");
+    int deals = 0;
+    while (st.step()) {
+        ++deals;
+        EXPECT_EQ(st.columnText(0) + " " + st.columnText(1) + " " + st.columnText(2) + " " + st.columnText(3),
+                  "E 4SX 0 EW -2600");
+    }
+    EXPECT_EQ(deals, 6);
+}
+
 // The lines of the section whose opening line ends with the tail.
 std::vector<std::string> SectionEndingWith(const std::vector<std::string>& lines, const std::string& tail) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
