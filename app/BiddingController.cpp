@@ -250,10 +250,9 @@ void BiddingController::showBanner(int page) {
 void BiddingController::showTrickTable(int page, const TrickTable& table, bool atLeast) {
     const auto p = static_cast<BiddingPages::Page>(page);
     TBridgeGrid* grid = pages_.grid(p);
-    if (atLeast) {
-        grid->ClearDataRows();
-        grid->SetRowCount(15);
-    }
+    // Without deals the page shows no figures, not those of a former run.
+    grid->ClearDataRows();
+    if (atLeast) grid->SetRowCount(15);
     ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), kInfoBackground);
     for (int t = 0; t < 14; ++t) grid->SetCells(0, t + 1, QString::number(t));
     grid->FitColumns();

@@ -198,7 +198,19 @@ void InviteController::ShowInvite() {
 void InviteController::ShowAccept() {
     TBridgeGrid* grid = pages_.grid(BiddingPages::Accept);
     ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), BiddingController::kInfoBackground);
-    if (state_.Run.DealCount <= 0) return;
+    // Figures that cannot be worked out now leave an empty grid: the cells
+    // of another view or of a former run must not stand under this view's
+    // name.
+    const auto showNothing = [&] {
+        grid->ClearDataRows();
+        markedRow_ = -1;
+        pages_.optVal()->clear();
+        grid->viewport()->update();
+    };
+    if (state_.Run.DealCount <= 0) {
+        showNothing();
+        return;
+    }
     AcceptSettings s;
     s.kind = state_.Opts.GameTry;
     s.data = std::max(0, pages_.dataChoice()->checkedId());
@@ -208,7 +220,10 @@ void InviteController::ShowAccept() {
     s.caption = pages_.acceptLabel()->text().toStdString();
     accept_->Texts = invite_->Texts;
     const AcceptGridData g = accept_->ShowAccept(s);
-    if (!g.filled) return;
+    if (!g.filled) {
+        showNothing();
+        return;
+    }
     grid->ClearDataRows();
     grid->SetColCount(static_cast<int>(g.columnTitles.size()));
     grid->SetRowCount(static_cast<int>(g.rows.size()) + 1);

@@ -22,6 +22,7 @@
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
+#include "app/logic/AcceptAnalysis.h"
 #include "app/logic/AppState.h"
 #include "app/logic/FileCommands.h"
 #include "support/RecordingMessages.h"
@@ -97,7 +98,7 @@ protected:
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
         fs::create_directories(data.path() / "Vellomar");
         std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI")
-            << "[Options]\nPgmType=1\nVul=0\nDealer=0\nXIFDown2=1\n[Contracts]\nABox=2NN\nBBox=3NN\n";
+            << "[Options]\nPgmType=1\nDeals=12\nVul=0\nDealer=0\nXIFDown2=1\n[Contracts]\nABox=2NN\nBBox=3NN\n";
         window = std::make_unique<TVMMainUnit>(state);
         window->fileCommands().SetDialogs(dialogs);
         window->show();
@@ -207,6 +208,39 @@ TEST_F(AcceptFiguresTest, TheAcceptTableIsTheSameWhicheverWayLeadsToIt) {
         if (pages().tab()->currentIndex() != BiddingPages::Accept) showPage(BiddingPages::Accept);
         ExpectSameViews(acceptViews(), expected, way.name);
     }
+}
+
+// The data cells of a grid (rows and columns after the titles) that hold text.
+int FilledCells(const TBridgeGrid& grid) {
+    int filled = 0;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int c = 1; c < grid.ColCount(); ++c) filled += !grid.Cells(c, r).trimmed().isEmpty();
+    return filled;
+}
+
+TEST_F(AcceptFiguresTest, PagesWhoseFiguresAreGoneShowNoneOfAnotherViewOrRun) {
+    QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    noMessages();
+    ASSERT_GT(state.Run.DealCount, 0);
+    QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton);
+    noMessages();
+    showPage(BiddingPages::MadeExactly);
+    EXPECT_GT(FilledCells(*pages().grid(BiddingPages::MadeExactly)), 0);
+    showPage(BiddingPages::Accept);
+    click(pages().dataChoice()->button(adDeals));
+    TBridgeGrid& accept = *pages().grid(BiddingPages::Accept);
+    ASSERT_GT(FilledCells(accept), 0) << "the deal counts";
+
+    // Opening Leads and back: the run is no longer there.
+    window->tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    window->tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    ASSERT_EQ(state.Run.DealCount, 0);
+    click(pages().dataChoice()->button(adIMPs));
+    noMessages();
+    EXPECT_EQ(FilledCells(accept), 0) << "no deal counts under \"Average IMPs\"";
+    EXPECT_TRUE(pages().optVal()->text().isEmpty());
+    showPage(BiddingPages::MadeExactly);
+    EXPECT_EQ(FilledCells(*pages().grid(BiddingPages::MadeExactly)), 0);
 }
 
 }  // namespace
