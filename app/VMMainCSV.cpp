@@ -123,6 +123,12 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
         const std::string& sep = f.Format().separator;
         f.AddLine(DealsLine(runOptions_->dealNumberText().toStdString()));
         f.AddLine(VulLine(vulCaption(state_.Opts.Vul)));
+        // The deal count asked for is not what the figures are over: deals
+        // without a double-dummy table count nowhere.
+        BiddingAnalysis::DealsCovered covered;
+        if (!biddingResults_->Analysis().CountDealsCovered(covered)) return false;
+        f.AddLine(CoveredDealsLine(covered.withTable, ","));
+        f.AddLine(LeftOutDealsLine(covered.leftOut(), ","));
         for (const auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) {
             tab->setCurrentIndex(page);
             const int chosen = bidding_->declarer(page);

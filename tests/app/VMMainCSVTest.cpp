@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
+#include "app/logic/FileCommands.h"
 #include "app/logic/CSVExport.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -290,10 +292,13 @@ protected:
         EXPECT_EQ(pages.tab()->currentIndex(), BiddingPages::CompareBids);
 
         const std::vector<std::string> lines = FileLines(*chooser.name);
-        ASSERT_EQ(lines.size(), 7u);
+        ASSERT_EQ(lines.size(), 9u);
         const std::string& s = state->CSVSeparator;
         EXPECT_EQ(lines[0], BiddingDealsHeader(s));
-        for (std::size_t i = 1; i < lines.size(); ++i) {
+        // Every deal has its table.
+        EXPECT_EQ(lines[7], "Deals with double-dummy results" + s + "6");
+        EXPECT_EQ(lines[8], "Deals left out (no double-dummy results)" + s + "0");
+        for (std::size_t i = 1; i < 7; ++i) {
             rows.push_back(Fields(lines[i], s[0]));
             ASSERT_EQ(rows.back().size(), 57u) << lines[i];
             EXPECT_EQ(rows.back()[0], std::to_string(i));
@@ -364,6 +369,46 @@ TEST_F(SpadeDealsTest, TheContractReachedIsWrittenDoubledWhereItsScoreIsDoubled)
                   "E 4SX 0 EW -2600");
     }
     EXPECT_EQ(deals, 6);
+}
+
+// A file of eight deals, two of which lack a card: those two get no
+// double-dummy table and are in no figure. Both files say so.
+TEST_F(MainWindowCSVTest, BothFilesSayHowManyDealsTheFiguresAreOverAndHowManyWereLeftOut) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=8\nVul=0\n");
+    const std::filesystem::path file = out / "eight.pbn";
+    {
+        std::ofstream pbn(file);
+        for (int board = 1; board <= 8; ++board) {
+            const char* deal = board % 4 == 0 ? "N:AKQJ.T98.765.43 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"
+                               : board % 2 == 0 ? "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"
+                                                : "N:AK2.QJT.987.6543 QJT9.876.5432.AK 8765.5432.AK.QJT 43.AK9.QJT6.9872";
+            pbn << "[Event \"x\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \""
+                << deal << "\"]\n\n";
+        }
+    }
+    w.fileCommands().ReadBridgeFile(file.string());
+    messages.shown.clear();  // the two deals' problems
+    ASSERT_EQ(state->Run.DealCount, 8);
+    QLabel* leftOut = w.biddingPages()->leftOutLabel();
+    EXPECT_EQ(leftOut->text().toStdString(), "2 of 8 deals have no double-dummy results and are left out");
+
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown[0];
+    const std::vector<std::string> output = FileLines(*chooser.name);
+    ASSERT_GT(output.size(), 4u);
+    EXPECT_EQ(output[2], "Deals with double-dummy results,6");
+    EXPECT_EQ(output[3], "Deals left out (no double-dummy results),2");
+
+    messages.shown.clear();
+    chooser.name = (out / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown[0];
+    const std::vector<std::string> deals = FileLines(*chooser.name);
+    ASSERT_GE(deals.size(), 3u);
+    const std::string& s = state->CSVSeparator;
+    EXPECT_EQ(deals[deals.size() - 2], "Deals with double-dummy results" + s + "6");
+    EXPECT_EQ(deals.back(), "Deals left out (no double-dummy results)" + s + "2");
 }
 
 // The lines of the section whose opening line ends with the tail.
@@ -498,7 +543,7 @@ TEST_F(MainWindowCSVTest, BiddingDealsFileIsTheOneEachDealLoadedOnItsOwnGives) {
     CSVExport former(CSVFormat{state->CSVSeparator, '.'});
     former.AddLine(BiddingDealsHeader(state->CSVSeparator));
     ASSERT_TRUE(w.InviteDealsToCSV(former));
-    EXPECT_EQ(former.Lines().size(), 21u);
+    EXPECT_EQ(former.Lines().size(), 23u);  // the header, 20 deals and the two counts
     EXPECT_EQ(streamed, former.Text());
     EXPECT_NE(streamed.find("0.333333333333333"), std::string::npos);
     EXPECT_NE(streamed.find("1e+20"), std::string::npos);
