@@ -226,6 +226,10 @@ void BiddingController::ClearAllGrids() {
     for (auto page : {BiddingPages::Accept, BiddingPages::MadeExactly, BiddingPages::MadeAtLeast,
                       BiddingPages::CompareBids})
         pages_.grid(page)->ClearDataRows();
+    // What the notes said of the former figures no longer holds.
+    for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast, BiddingPages::CompareBids,
+                      BiddingPages::Invite, BiddingPages::Accept, BiddingPages::SlamTry})
+        pages_.setNote(page, QString());
 }
 
 void BiddingController::showBanner(int page) {

@@ -179,11 +179,16 @@ void InviteController::ShowInvite() {
     TBridgeGrid* grid = pages_.grid(BiddingPages::Invite);
     grid->setVisible(!bidding_.InviteInBackground);
     SetupGrid();
+    inviteStopped_ = false;
+    pages_.setNote(BiddingPages::Invite, QString());
     if (run.DealCount <= 0) return;
     ShowTPValue(false);
     const InviteSettings used = settings();
     const InviteTable table = invite_->ShowInvite(used);
     if (table.stopped || !table.filled) {
+        // The page says why it stays empty.
+        inviteStopped_ = table.stopped;
+        if (table.stopped) pages_.setNote(BiddingPages::Invite, Q(invite_->Texts.stopped));
         window_.hideProgress();
         window_.hideLabel(RunLabel::Action);
         return;
@@ -207,8 +212,15 @@ void InviteController::ShowAccept() {
         pages_.optVal()->clear();
         grid->viewport()->update();
     };
+    pages_.setNote(BiddingPages::Accept, QString());
     if (state_.Run.DealCount <= 0) {
         showNothing();
+        return;
+    }
+    // The figures this page reads were not worked out to the end.
+    if (inviteStopped_) {
+        showNothing();
+        pages_.setNote(BiddingPages::Accept, Q(invite_->Texts.stopped));
         return;
     }
     AcceptSettings s;
@@ -222,6 +234,7 @@ void InviteController::ShowAccept() {
     const AcceptGridData g = accept_->ShowAccept(s);
     if (!g.filled) {
         showNothing();
+        if (accept_->Stopped()) pages_.setNote(BiddingPages::Accept, Q(invite_->Texts.stopped));
         return;
     }
     grid->ClearDataRows();

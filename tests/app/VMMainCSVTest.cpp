@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -615,6 +616,56 @@ TEST_F(MainWindowCSVTest, AStoppedDealSaveKeepsTheOldFile) {
     EXPECT_EQ(names, std::vector<std::string>{"deals.csv"});
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1], "The file can not be written. Is it open in another program?");
+}
+
+// The invite pass stopped by Esc leaves its page, and the Accept page that
+// reads its figures, with a line saying why they are empty; the output file
+// says it in place of empty rows. A pass that ends brings the figures back.
+TEST_F(MainWindowCSVTest, AStoppedInvitePassSaysOnItsPageAndInTheFileThatItsFiguresAreMissing) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+    run(w);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    BiddingPages& pages = *w.biddingPages();
+    TBridgeGrid& invite = *pages.grid(BiddingPages::Invite);
+    const auto figures = [](const TBridgeGrid& grid) {
+        int filled = 0;
+        for (int r = 1; r < grid.RowCount(); ++r)
+            for (int c = 1; c < grid.ColCount(); ++c) filled += !grid.Cells(c, r).trimmed().isEmpty();
+        return filled;
+    };
+    ASSERT_GT(figures(invite), 0);
+    const QString why = QStringLiteral("No figures: Esc stopped their calculation before the last deal.");
+
+    pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    // Esc, the last key pressed, stops the invite pass at its first deal.
+    QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+    pages.tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_EQ(figures(invite), 0);
+    EXPECT_FALSE(pages.note(BiddingPages::Invite)->isHidden());
+    EXPECT_EQ(pages.note(BiddingPages::Invite)->text(), why);
+    pages.tab()->setCurrentIndex(BiddingPages::Accept);
+    EXPECT_EQ(figures(*pages.grid(BiddingPages::Accept)), 0);
+    EXPECT_FALSE(pages.note(BiddingPages::Accept)->isHidden());
+    EXPECT_EQ(pages.note(BiddingPages::Accept)->text(), why);
+
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    const std::vector<std::string> lines = FileLines(*chooser.name);
+    const std::string& s = state->CSVSeparator;
+    const std::vector<std::string> section = SectionEndingWith(lines, "Invite");
+    EXPECT_TRUE(section.empty()) << "an Invite section of empty rows";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Invite" + s + why.toStdString()), lines.end());
+
+    // Another key: the next pass goes to its end and the figures are back.
+    QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Home);
+    pages.tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_GT(figures(invite), 0);
+    EXPECT_TRUE(pages.note(BiddingPages::Invite)->isHidden());
+    pages.tab()->setCurrentIndex(BiddingPages::Accept);
+    EXPECT_GT(figures(*pages.grid(BiddingPages::Accept)), 0);
+    EXPECT_TRUE(pages.note(BiddingPages::Accept)->isHidden());
 }
 
 }  // namespace
