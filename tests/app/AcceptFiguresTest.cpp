@@ -195,6 +195,16 @@ TEST_F(AcceptFiguresTest, TheAcceptTableIsTheSameWhicheverWayLeadsToIt) {
          }},
         {"language German and back", [&] {
              window->languageItem(kGerman)->trigger();
+             // The figures in German are those in English.
+             std::vector<Cells> german = acceptViews();
+             std::vector<Cells> english = expected;
+             for (std::vector<Cells>* views : {&german, &english})
+                 for (Cells& view : *views)
+                     for (std::vector<std::string>& row : view) row.erase(row.begin());
+             for (std::size_t v = 0; v < german.size(); ++v)
+                 if (!german[v].empty() && !english[v].empty())
+                     german[v].front() = english[v].front();  // the column titles are words
+             ExpectSameViews(german, english, "in German");
              window->languageItem(kEnglish)->trigger();
          }},
         {"Invite page and back", [&] {
