@@ -226,6 +226,10 @@ void BiddingController::ClearAllGrids() {
     for (auto page : {BiddingPages::Accept, BiddingPages::MadeExactly, BiddingPages::MadeAtLeast,
                       BiddingPages::CompareBids})
         pages_.grid(page)->ClearDataRows();
+    // What the notes said of the former figures no longer holds.
+    for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast, BiddingPages::CompareBids,
+                      BiddingPages::Invite, BiddingPages::Accept, BiddingPages::SlamTry})
+        pages_.setNote(page, QString());
 }
 
 void BiddingController::showBanner(int page) {
@@ -250,10 +254,9 @@ void BiddingController::showBanner(int page) {
 void BiddingController::showTrickTable(int page, const TrickTable& table, bool atLeast) {
     const auto p = static_cast<BiddingPages::Page>(page);
     TBridgeGrid* grid = pages_.grid(p);
-    if (atLeast) {
-        grid->ClearDataRows();
-        grid->SetRowCount(15);
-    }
+    // Without deals the page shows no figures, not those of a former run.
+    grid->ClearDataRows();
+    if (atLeast) grid->SetRowCount(15);
     ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), kInfoBackground);
     for (int t = 0; t < 14; ++t) grid->SetCells(0, t + 1, QString::number(t));
     grid->FitColumns();

@@ -99,6 +99,12 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
             layout->addWidget(arrows);
         }
         layout->addWidget(grid, 1);
+        auto* note = new QLabel(page);
+        note->setObjectName(QString::fromLatin1(gridNames[i]) + QStringLiteral("Note"));
+        note->setWordWrap(true);
+        note->hide();
+        notes_[i] = note;
+        layout->addWidget(note);
         const QStringList seats{tr("North"), tr("East"), tr("South"), tr("West")};
         if (i == MadeExactly) declarerGroup_ = makeChoice(page, layout, tr("Declarer"), seats, "DeclarerGroup");
         if (i == MadeAtLeast) declarerGroupTot_ = makeChoice(page, layout, tr("Declarer"), seats, "DeclarerGroupTot");
@@ -304,6 +310,12 @@ void BiddingPages::showXifDown2(bool on) {
     no1_->setChecked(!on);
     yes1_->setAutoExclusive(true);
     no1_->setAutoExclusive(true);
+}
+
+void BiddingPages::setNote(Page page, const QString& text) {
+    QLabel* label = note(page);
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 void BiddingPages::setColour(const QColor& colour) {

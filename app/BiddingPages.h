@@ -68,6 +68,11 @@ public:
     QRadioButton* xifNo() const { return no1_; }
     QWidget* xifPanel() const { return xif2_; }
 
+    // A line under a page's grid that says why its figures are missing;
+    // an empty text hides it.
+    QLabel* note(Page page) const { return notes_[static_cast<std::size_t>(page)]; }
+    void setNote(Page page, const QString& text);
+
     void setColour(const QColor& colour);
     // Marks "Yes" or "No" without telling anyone.
     void showXifDown2(bool on);
@@ -119,6 +124,7 @@ private:
     QLabel* titleLeft_ = nullptr;
     QLabel* titleRight_ = nullptr;
     QWidget* xif2_ = nullptr;
+    std::array<QLabel*, 6> notes_{};
     QRadioButton* no1_ = nullptr;
     QRadioButton* yes1_ = nullptr;
     QLabel* no2_ = nullptr;

@@ -79,6 +79,10 @@ InviteSettings InviteController::settings() const {
     InviteSettings s;
     s.contracts = bidding_.Contracts();
     s.xif = bidding_.Xif();
+    // The invite figures are those of the Invite page whichever page or
+    // command has them worked out: B counts as doubled by "X if -2" there,
+    // and the Accept page and the deals file read what this pass stores.
+    s.xif.invitePage = true;
     s.vul = state_.CurrentVul;
     s.kind = state_.Opts.GameTry;
     s.trySuit = state_.Opts.TrySuit;
@@ -175,11 +179,16 @@ void InviteController::ShowInvite() {
     TBridgeGrid* grid = pages_.grid(BiddingPages::Invite);
     grid->setVisible(!bidding_.InviteInBackground);
     SetupGrid();
+    inviteStopped_ = false;
+    pages_.setNote(BiddingPages::Invite, QString());
     if (run.DealCount <= 0) return;
     ShowTPValue(false);
     const InviteSettings used = settings();
     const InviteTable table = invite_->ShowInvite(used);
     if (table.stopped || !table.filled) {
+        // The page says why it stays empty.
+        inviteStopped_ = table.stopped;
+        if (table.stopped) pages_.setNote(BiddingPages::Invite, Q(invite_->Texts.stopped));
         window_.hideProgress();
         window_.hideLabel(RunLabel::Action);
         return;
@@ -194,7 +203,26 @@ void InviteController::ShowInvite() {
 void InviteController::ShowAccept() {
     TBridgeGrid* grid = pages_.grid(BiddingPages::Accept);
     ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), BiddingController::kInfoBackground);
-    if (state_.Run.DealCount <= 0) return;
+    // Figures that cannot be worked out now leave an empty grid: the cells
+    // of another view or of a former run must not stand under this view's
+    // name.
+    const auto showNothing = [&] {
+        grid->ClearDataRows();
+        markedRow_ = -1;
+        pages_.optVal()->clear();
+        grid->viewport()->update();
+    };
+    pages_.setNote(BiddingPages::Accept, QString());
+    if (state_.Run.DealCount <= 0) {
+        showNothing();
+        return;
+    }
+    // The figures this page reads were not worked out to the end.
+    if (inviteStopped_) {
+        showNothing();
+        pages_.setNote(BiddingPages::Accept, Q(invite_->Texts.stopped));
+        return;
+    }
     AcceptSettings s;
     s.kind = state_.Opts.GameTry;
     s.data = std::max(0, pages_.dataChoice()->checkedId());
@@ -204,7 +232,11 @@ void InviteController::ShowAccept() {
     s.caption = pages_.acceptLabel()->text().toStdString();
     accept_->Texts = invite_->Texts;
     const AcceptGridData g = accept_->ShowAccept(s);
-    if (!g.filled) return;
+    if (!g.filled) {
+        showNothing();
+        if (accept_->Stopped()) pages_.setNote(BiddingPages::Accept, Q(invite_->Texts.stopped));
+        return;
+    }
     grid->ClearDataRows();
     grid->SetColCount(static_cast<int>(g.columnTitles.size()));
     grid->SetRowCount(static_cast<int>(g.rows.size()) + 1);

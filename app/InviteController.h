@@ -53,6 +53,9 @@ public:
 
     // What the last showing of the Accept page found best.
     double AcceptValue() const { return acceptValue_; }
+    // The last invite pass was stopped (Esc) before the last deal: the
+    // invite figures, and the Accept figures read from them, are missing.
+    bool InviteStopped() const { return inviteStopped_; }
     InviteAnalysis& Invite() { return *invite_; }
     AcceptAnalysis& Accept() { return *accept_; }
 
@@ -79,6 +82,7 @@ private:
     std::string rememberedText_;
     std::optional<int> heldGameTry_, heldTrySuit_;
     bool heldAcceptExit_ = false;
+    bool inviteStopped_ = false;
 };
 
 }  // namespace vm

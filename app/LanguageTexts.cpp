@@ -101,6 +101,7 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     //: After a point value: that value or more.
     iv.andup = S(prjconst::tr("+"));
     iv.illegalvalue = S(prjconst::tr("Illegal value"));
+    iv.stopped = S(prjconst::tr("No figures: Esc stopped their calculation before the last deal."));
 
     t.commands.randompat = S(prjconst::tr("pattern set to totally random"));
     t.commands.bothfiles = S(prjconst::tr("Both these file created:"));

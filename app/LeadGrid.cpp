@@ -45,9 +45,13 @@ void LeadGrid::SetTexts(const QString& leads, const QString& setPct, const QStri
     SetCells(1, 0, setPct);
     SetCells(2, 0, tricks);
     resultsAfter_ = resultsAfter;
+    if (resultLab_ != nullptr && haveFigures_ && !figuresAside_) resultLab_->setText(ResultsAfterText(figuresDeals_));
 }
 
 void LeadGrid::ShowLeads(const std::vector<std::string>& leadList) {
+    haveFigures_ = false;
+    figuresAside_ = false;
+    asideRows_.clear();
     SetRowCount(15);
     for (int row = 1; row < RowCount(); ++row)
         for (int col = 0; col < 3; ++col) SetCells(col, row, QString());
@@ -64,8 +68,14 @@ QString LeadGrid::ResultsAfterText(int deals) const {
 }
 
 void LeadGrid::ShowProgress(const LeadAnalysis& analysis) {
+    haveFigures_ = true;
+    figuresAside_ = false;
+    asideRows_.clear();
+    figuresLevel_ = analysis.Setup().level;
+    figuresStrain_ = analysis.Setup().strain;
+    figuresDeals_ = analysis.SolvedDeals();
     if (resultLab_ != nullptr) {
-        resultLab_->setText(ResultsAfterText(analysis.SolvedDeals()));
+        resultLab_->setText(ResultsAfterText(figuresDeals_));
         resultLab_->show();
     }
     const int n = analysis.LeadCount();
@@ -85,9 +95,55 @@ void LeadGrid::ShowProgress(const LeadAnalysis& analysis) {
 }
 
 void LeadGrid::ClearLeads(int rows) {
+    haveFigures_ = false;
+    figuresAside_ = false;
+    asideRows_.clear();
+    if (resultLab_ != nullptr) resultLab_->hide();
     for (int row = FixedRows(); row < RowCount(); ++row)
         for (int col = 0; col < 3; ++col) SetCells(col, row, QString());
     SetRowCount(rows);
+}
+
+LeadGrid::Rows LeadGrid::dataRows() const {
+    Rows rows;
+    for (int row = FixedRows(); row < RowCount(); ++row)
+        rows.push_back({Cells(0, row), Cells(1, row), Cells(2, row)});
+    return rows;
+}
+
+void LeadGrid::setDataRows(const Rows& rows) {
+    SetRowCount(FixedRows() + static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (int col = 0; col < 3; ++col)
+            SetCells(col, FixedRows() + static_cast<int>(i), rows[i][static_cast<std::size_t>(col)]);
+    viewport()->update();
+}
+
+void LeadGrid::ShowForContract(int level, int strain) {
+    if (!haveFigures_) return;
+    const bool theirs = level == figuresLevel_ && strain == figuresStrain_;
+    if (theirs && figuresAside_) {
+        figuresAside_ = false;
+        setDataRows(asideRows_);
+        asideRows_.clear();
+    } else if (!theirs && !figuresAside_) {
+        // The rows as shown, in the order the user may have sorted them.
+        asideRows_ = dataRows();
+        figuresAside_ = true;
+        Rows empty(asideRows_.size());
+        setDataRows(empty);
+    }
+    ShowResultLabel();
+}
+
+void LeadGrid::ShowResultLabel() {
+    if (resultLab_ == nullptr) return;
+    if (!haveFigures_ || figuresAside_) {
+        resultLab_->hide();
+        return;
+    }
+    resultLab_->setText(ResultsAfterText(figuresDeals_));
+    resultLab_->show();
 }
 
 void LeadGrid::SetGridWidth(int width) {

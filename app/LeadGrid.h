@@ -5,6 +5,8 @@
 // many deals the figures stand for.
 #include <QString>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@ public:
     void ShowProgress(const LeadAnalysis& analysis);
     // Empties the figures and keeps `rows` rows.
     void ClearLeads(int rows);
+
+    // The lead contract now chosen. Figures stand only under the contract
+    // they were worked out for: under another one the grid is empty and
+    // the label hidden; when the contract is theirs again they come back.
+    void ShowForContract(int level, int strain);
+    // The label as the figures shown call for: their deal count in the
+    // words of the language, or hidden when no figures are shown.
+    void ShowResultLabel();
     // Column widths for a grid of the given width.
     void SetGridWidth(int width);
 
@@ -49,8 +59,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    using Rows = std::vector<std::array<QString, 3>>;
+    Rows dataRows() const;
+    void setDataRows(const Rows& rows);
+
     QLabel* resultLab_ = nullptr;
     QString resultsAfter_ = QStringLiteral("Results after %.0n deals");
+    // The last figures: the contract they answer, the deals they are over,
+    // and, while another contract is chosen, the rows put aside.
+    bool haveFigures_ = false;
+    int figuresLevel_ = 0, figuresStrain_ = 0, figuresDeals_ = 0;
+    bool figuresAside_ = false;
+    Rows asideRows_;
 };
 
 }  // namespace vm

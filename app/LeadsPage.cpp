@@ -54,10 +54,6 @@ void LeadsPage::setColour(const QColor& colour) {
     setPalette(pal);
 }
 
-void LeadsPage::clearLeads(int rows) {
-    for (int row = leadGrid_->FixedRows(); row < leadGrid_->RowCount(); ++row)
-        for (int col = 0; col < 3; ++col) leadGrid_->SetCells(col, row, QString());
-    leadGrid_->SetRowCount(rows);
-}
+void LeadsPage::clearLeads(int rows) { leadGrid_->ClearLeads(rows); }
 
 }  // namespace vm

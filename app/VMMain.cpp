@@ -398,6 +398,8 @@ void TVMMainUnit::ProgramChange() {
         leads_->setColour(colour_);
         south.UsesPatterns = false;
         leads_->show();
+        // The lead figures stay between runs, and with them their count.
+        leads_->leadGrid()->ShowResultLabel();
         bidding_->hide();
     } else {
         colour_ = kBiddingColour;
@@ -601,12 +603,16 @@ void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
     choice.strain = b->Trp();
     choice.declarer = b->Dcl();
     choice.doubled = b->AllowX() ? b->DoublingList()->currentIndex() : 0;
+    if (box == LeadContractBox) leads_->leadGrid()->ShowForContract(choice.level, choice.strain);
     if (box != LeadContractBox) {
         state_.Run.AnalysedStamp.clear();
         // Without figures to show, the result pages are not filled again;
         // the invite grid's titles name A and B all the same, so they follow
         // the contracts at once (a running pass sets them up when it ends).
         if (state_.Run.PassDepth == 0 && (state_.Run.ResultsStale || state_.Run.DealCount == 0)) invite_->SetupGrid();
+        // The Accept page reads the invite figures of the former contracts
+        // until a new invite pass has stored those of these.
+        bidding_->setAcceptEnabled(false);
         TabChange();
     }
 }
@@ -835,7 +841,13 @@ void TVMMainUnit::getBestLeads(RunController& run) {
     if (!leadRun_) {
         leadRun_ = std::make_unique<LeadRun>(state_, state_.Solver);
         leadRun_->ShowLeads = [this](const std::vector<std::string>& leadList) { leads_->leadGrid()->ShowLeads(leadList); };
-        leadRun_->ShowProgress = [this](const LeadAnalysis& analysis) { leads_->leadGrid()->ShowProgress(analysis); };
+        leadRun_->ShowProgress = [this](const LeadAnalysis& analysis) {
+            LeadGrid& grid = *leads_->leadGrid();
+            grid.ShowProgress(analysis);
+            // The contract may have been changed while the run dealt.
+            const ContractChoice& lead = state_.Opts.Contracts[LeadContractBox];
+            grid.ShowForContract(lead.level, lead.strain);
+        };
     }
     leadRun_->GetBestLeads(run, *this);
 }

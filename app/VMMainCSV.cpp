@@ -9,6 +9,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/logic/CSVExport.h"
+#include "app/InviteController.h"
 #include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
 #include "app/logic/LeadRun.h"
@@ -124,6 +125,12 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
         const std::string& sep = f.Format().separator;
         f.AddLine(DealsLine(runOptions_->dealNumberText().toStdString()));
         f.AddLine(VulLine(vulCaption(state_.Opts.Vul)));
+        // The deal count asked for is not what the figures are over: deals
+        // without a double-dummy table count nowhere.
+        BiddingAnalysis::DealsCovered covered;
+        if (!biddingResults_->Analysis().CountDealsCovered(covered)) return false;
+        f.AddLine(CoveredDealsLine(covered.withTable, ","));
+        f.AddLine(LeftOutDealsLine(covered.leftOut(), ","));
         for (const auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) {
             tab->setCurrentIndex(page);
             const int chosen = bidding_->declarer(page);
@@ -147,6 +154,9 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
         tab->setCurrentIndex(BiddingPages::Invite);
         TabChange();
         const CSVTable invite = GridTable(*bidding_->grid(BiddingPages::Invite));
+        // A pass stopped before its last deal has no figures: its section
+        // says so instead of giving empty rows as a result.
+        const bool inviteStopped = invite_->InviteStopped();
         {
             state_.Run.KeepGameColumns = true;
             struct Keep {
@@ -159,7 +169,10 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
         f.AddLine(std::string(kSectionLine));
         f.AddGrid(GridTable(*bidding_->grid(BiddingPages::CompareBids)), "Bidding - - Ave. Score");
         f.AddLine(std::string(kSectionLine));
-        f.AddGrid(invite, "Invite");
+        if (inviteStopped)
+            f.AddLine("Invite" + sep + CSVCell(invite_->Invite().Texts.stopped, sep));
+        else
+            f.AddGrid(invite, "Invite");
         // The slam-try page is not one the user steps to: it is filled afresh
         // so that its section holds figures, not the remains of a print. Its
         // own page is active meanwhile: "X if -2" doubles B on the Invite

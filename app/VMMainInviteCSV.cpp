@@ -49,6 +49,13 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
         if (run.EscPressed) state_.Messages.show("The invite analysis was stopped before the last deal.");
         return false;
     }
+    // After the rows: how many deals the figures are over, and how many
+    // were left out for want of a double-dummy table.
+    BiddingAnalysis::DealsCovered covered;
+    if (!biddingResults_->Analysis().CountDealsCovered(covered)) return false;
+    const std::string& sep = file.Format().separator;
+    file.AddLine(CoveredDealsLine(covered.withTable, sep));
+    file.AddLine(LeftOutDealsLine(covered.leftOut(), sep));
     return true;
 }
 

@@ -209,13 +209,15 @@ void TVMMainUnit::LanguageChange() {
     // suit is shown again (InvTable stays, as said above).
     invite_->AdjustTrySuit();
     // The result pages' own words: an empty invite grid is set up again, a
-    // filled page is filled again.
+    // filled page is filled again. The Accept page is filled only after the
+    // invite figures it reads: it waits for them, disabled, and a page
+    // filled here stays usable.
+    bidding_->setAcceptEnabled(false);
     if (state_.Run.DealCount == 0)
         invite_->SetupGrid();
     else
         TabChange();
     bidding_->grid(BiddingPages::Invite)->FitColumns();
-    bidding_->setAcceptEnabled(false);
     bidding_->grid(BiddingPages::SlamTry)->FitColumns();
 }
 

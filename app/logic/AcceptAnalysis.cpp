@@ -167,6 +167,7 @@ AcceptAnalysis::AcceptAnalysis(AppState& state, RunWindow* window) : state_(stat
 
 bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
     deals.clear();
+    stopped_ = false;
     if (!state_.BridgeINI || !state_.BridgeINI->IsOpen() || !state_.BridgeINI->TableExists("InvTable")) return false;
     RunState& run = state_.Run;
     if (window_ != nullptr) window_->showProgress(run.DealCount);
@@ -192,6 +193,7 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
             if (run.EscPressed) {
                 run.EscPressed = false;
                 deals.clear();
+                stopped_ = true;
                 return false;
             }
             deals.push_back({real(0), real(1), whole(2), whole(3), whole(4)});

@@ -80,12 +80,15 @@ public:
     // The deals of InvTable that have a Game row with a double-dummy table,
     // in ID order. False when there are none to read or Esc stopped it.
     bool ReadDeals(std::vector<AcceptDeal>& deals);
+    // Esc stopped the last reading: the page has no figures.
+    bool Stopped() const { return stopped_; }
 
     InviteTexts Texts;
 
 private:
     AppState& state_;
     RunWindow* window_;
+    bool stopped_ = false;
 };
 
 }  // namespace vm

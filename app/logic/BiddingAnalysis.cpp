@@ -49,6 +49,20 @@ std::string BiddingAnalysis::ReadCreatedStamp() {
     return value;
 }
 
+bool BiddingAnalysis::CountDealsCovered(DealsCovered& covered) {
+    covered = {};
+    if (!state_.BridgeINI || !state_.BridgeINI->IsOpen()) return true;
+    try {
+        SqlStatement st(state_.BridgeINI->Connection(),
+                        std::string("SELECT COUNT(*), TOTAL(") + kHasDDTableSQL + ") FROM Game");
+        if (st.step()) covered = {st.columnInt64(0), static_cast<std::int64_t>(st.columnDouble(1))};
+    } catch (const SqlError& e) {
+        state_.Messages.show("Database error in " + state_.BridgeINI->FileName + ":\n" + e.what());
+        return false;
+    }
+    return true;
+}
+
 BiddingAnalysis::Outcome BiddingAnalysis::Analyze(const AnalysisContracts& contracts) {
     if (!checkContracts(contracts)) return Outcome::Refused;
     if (!state_.BridgeINI || !state_.BridgeINI->IsOpen()) {

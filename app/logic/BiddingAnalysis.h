@@ -72,6 +72,15 @@ public:
     // The Data value "Created" of deal 0 ("xxx" when there is none).
     std::string ReadCreatedStamp();
 
+    // The deals of the open database and those of them that have a
+    // double-dummy table: the deals every figure is over. False when the
+    // database cannot tell (reported).
+    struct DealsCovered {
+        std::int64_t deals = 0, withTable = 0;
+        std::int64_t leftOut() const { return deals - withTable; }
+    };
+    bool CountDealsCovered(DealsCovered& covered);
+
     const TrickHistogram& Histogram() const { return histogram_; }
     // Rows the last per-deal pass read, and those of them without a
     // double-dummy table (counted nowhere).

@@ -36,9 +36,13 @@ BoxScore GetBoxScore(const TFillRecord& deal, ContractCode code, int declarer, b
     // may well give North and East nothing in no trump (each side holding
     // whole suits) and is scored like any other.
     if (result.tricks < 0) return result;
-    const ContractCode scored = result.doubled && DoubledState(code) == 0 ? code + 36 : code;
-    result.score = ContractScore(scored, declarer & 3, result.tricks, IsVulnerable(declarer & 3, currentVul));
+    result.score = ContractScore(ScoredCode(code, result), declarer & 3, result.tricks,
+                                 IsVulnerable(declarer & 3, currentVul));
     return result;
+}
+
+ContractCode ScoredCode(ContractCode code, const BoxScore& score) {
+    return score.doubled && DoubledState(code) == 0 ? code + 36 : code;
 }
 
 std::string GameContractText(ContractCode code, bool longPass) {

@@ -50,6 +50,10 @@ inline constexpr const char* kHasDDTableSQL =
 BoxScore GetBoxScore(const TFillRecord& deal, ContractCode code, int declarer, bool forceDouble, int currentVul,
                      const XifContext& xif);
 
+// The contract as it was scored: doubled when the score is the doubled one
+// ("X if -2", or forced), so that a stored contract and its score agree.
+ContractCode ScoredCode(ContractCode code, const BoxScore& score);
+
 // The contract as the Game column Contract keeps it: undoubled codes by
 // BidCodeToText, doubled ones with their "X" or "XX".
 std::string GameContractText(ContractCode code, bool longPass);

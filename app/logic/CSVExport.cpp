@@ -304,6 +304,14 @@ bool AddLeadDeals(CSVExport& file, TBDB* db, const std::vector<LeadRow>& rows, c
 
 std::string DealsLine(std::string_view dealCountText) { return "Deals," + std::string(dealCountText); }
 
+std::string CoveredDealsLine(std::int64_t deals, std::string_view separator) {
+    return "Deals with double-dummy results" + std::string(separator) + std::to_string(deals);
+}
+
+std::string LeftOutDealsLine(std::int64_t deals, std::string_view separator) {
+    return "Deals left out (no double-dummy results)" + std::string(separator) + std::to_string(deals);
+}
+
 std::string VulLine(std::string_view vulCaption) { return "Vul," + std::string(vulCaption); }
 
 std::string DeclarerSectionLine(int page, std::string_view pageCaption, std::string_view declarerName,

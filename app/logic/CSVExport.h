@@ -7,6 +7,7 @@
 // chosen one, renamed over it only when the last line is in, so a failure
 // or a stop never leaves half a file or harms the old one, and a file of
 // every deal is never held whole.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -160,6 +161,10 @@ bool AddLeadDeals(CSVExport& file, TBDB* db, const std::vector<LeadRow>& rows, c
 // The bidding "Save output to CSV file" lines that are no grid.
 std::string DealsLine(std::string_view dealCountText);
 std::string VulLine(std::string_view vulCaption);
+// How many deals the figures are over and how many were left out for want
+// of a double-dummy table, each count after the separator.
+std::string CoveredDealsLine(std::int64_t deals, std::string_view separator);
+std::string LeftOutDealsLine(std::int64_t deals, std::string_view separator);
 inline constexpr std::string_view kSectionLine = "*****";
 // The line that opens one declarer's section of "Made exactly" or "Made at
 // least": page number, page caption and declarer name, each after a separator.

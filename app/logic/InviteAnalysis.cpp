@@ -673,21 +673,26 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             north.InviteAdjustment = InviteFraction(settings.kind, row.krPct);
             north.InvitePoints = RoundHalfAway(north.InvitePoints + north.InviteAdjustment, 2);
 
+            // The reached contract is written as scored: doubled when the
+            // score is the doubled one.
+            bool reachesB = false;
             if (!settings.northHasContracts) {
                 const bool accepts = settings.kind == gtLTC ? north.InvitePoints <= settings.acceptValue
                                                             : north.InvitePoints >= settings.acceptValue;
-                result.reached = accepts ? b.code : wCode;
+                reachesB = accepts;
                 result.declarer = b.declarer;
                 result.current = accepts ? result.b : result.w;
+                result.reached = ScoredCode(accepts ? b.code : wCode, result.current);
                 if (add) {
                     addTo(table.sums[1], result.current, scoreA);
                     addTo(table.sums[accepts ? 3 : 2], result.current, scoreA);
                 }
             } else {
                 const PatternContractResult c = PatternContract(northConditions, north.MatchedIndex);
-                result.reached = c.code;
+                reachesB = c.code == b.code;
                 result.declarer = c.declarer;
                 result.current = GetBoxScore(deal, c.code, c.declarer, false, settings.vul, settings.xif);
+                result.reached = ScoredCode(c.code, result.current);
                 if (add) {
                     addTo(table.sums[1], result.current, scoreA);
                     // The pattern's own row, among North's included patterns.
@@ -700,7 +705,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
                 }
             }
             if (add) addTo(table.sums[blastRow], result.b, scoreA);
-            if (add && result.reached == b.code && result.current.tricks >= 0 &&
+            if (add && reachesB && result.current.tricks >= 0 &&
                 ContractLevel(b.code) + 6 - result.current.tricks >= 2)
                 addTo(table.sums[last], result.current, scoreA);
 

@@ -60,6 +60,7 @@ struct InviteTexts {
     std::string orless = "or <";                                           // sb_orless
     std::string andup = "+";                                               // sb_andup
     std::string illegalvalue = "Illegal value";                            // sb_illegalvalue
+    std::string stopped = "No figures: Esc stopped their calculation before the last deal.";
 };
 
 // The caption of the accept value's label for the kind ("Total Points" for

@@ -185,9 +185,7 @@ void InviteDealRows::Add(const InviteDeal& d, const std::string& patternNumbers)
     const AnalysisContracts& contracts = setup_.contracts;
     figures.a = ContractResult(contracts.a.code, contracts.a.declarer, d.a);
     figures.w = ContractResult(d.wCode, contracts.b.declarer, d.w);
-    const ContractCode b =
-        d.b.doubled && DoubledState(contracts.b.code) == 0 ? contracts.b.code + 36 : contracts.b.code;
-    figures.b = ContractResult(b, contracts.b.declarer, d.b);
+    figures.b = ContractResult(ScoredCode(contracts.b.code, d.b), contracts.b.declarer, d.b);
     figures.tryCode = tryCode_;
     try {
         std::int64_t id = 0;

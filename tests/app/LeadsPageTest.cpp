@@ -12,6 +12,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
+#include "app/logic/FileCommands.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -59,6 +60,110 @@ TEST(LeadWindow, CreateDealsFillsTheLeadGrid) {
     EXPECT_EQ(window.leadsPage()->resultLabel()->text(), QStringLiteral("Results after 25 deals"));
     EXPECT_EQ(Rows(state.WorkDatabaseFile).size(), 25u);
     EXPECT_EQ(Rows(state.WorkDatabaseFile).front().event, "Vellomar");
+    window.close();
+}
+
+// The project files' dialogs answered with the names given.
+class ProjectDialogs : public FileDialogs {
+public:
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
+        chosen = name;
+        return true;
+    }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string& chosen) override {
+        chosen = name;
+        return true;
+    }
+    std::string name;
+};
+
+using LeadCells = std::vector<std::vector<std::string>>;
+
+LeadCells DataCells(const LeadGrid& grid) {
+    LeadCells cells;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        cells.push_back({grid.Cells(0, row).toStdString(), grid.Cells(1, row).toStdString(),
+                         grid.Cells(2, row).toStdString()});
+    return cells;
+}
+
+bool NoFigures(const LeadGrid& grid) {
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (!grid.Cells(1, row).trimmed().isEmpty() || !grid.Cells(2, row).trimmed().isEmpty()) return false;
+    return true;
+}
+
+// The lead figures answer the contract they were worked out for: under
+// another contract the grid has none and no count, and the caption beside
+// them always gives their count, in the language shown.
+TEST(LeadWindow, FiguresStandOnlyUnderTheirOwnContract) {
+    test::TempDir data, projects;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+    std::filesystem::create_directories(data.path() / "Vellomar");
+    test::RecordingMessages messages;
+    AppState state(messages);
+    TVMMainUnit window(state, data.path().string());
+    ProjectDialogs dialogs;
+    window.fileCommands().SetDialogs(dialogs);
+    window.show();
+    window.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    state.Conditions[South].UseCardsText = {"AKQ", "JT9", "8765", "432"};
+    window.ShowHandSummaries();
+    window.showContract(LeadContractBox, ContractChoice{3, NT, East, 0});
+    window.runOptions()->dealNumber()->setText("40");
+    messages.shown.clear();
+    emit window.runOptions()->createDealsButton()->OnClick();
+    EXPECT_TRUE(messages.shown.empty()) << testing::PrintToString(messages.shown);
+
+    const LeadGrid& grid = *window.leadsPage()->leadGrid();
+    const QLabel& caption = *window.leadsPage()->resultLabel();
+    const LeadCells figures = DataCells(grid);
+    ASSERT_FALSE(NoFigures(grid));
+    const QString count = QStringLiteral("Results after 40 deals");
+    ASSERT_EQ(caption.text(), count);
+    const auto ownFigures = [&](const char* after) {
+        EXPECT_EQ(DataCells(grid), figures) << after;
+        EXPECT_FALSE(caption.isHidden()) << after;
+        EXPECT_EQ(caption.text(), count) << after;
+    };
+    const auto noFigures = [&](const char* after) {
+        EXPECT_TRUE(NoFigures(grid)) << after;
+        EXPECT_TRUE(caption.isHidden()) << after;
+    };
+
+    window.showContract(LeadContractBox, ContractChoice{1, NT, East, 0});
+    noFigures("1NT chosen");
+    window.showContract(LeadContractBox, ContractChoice{3, NT, East, 0});
+    ownFigures("3NT chosen again");
+
+    window.tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    window.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    ownFigures("Bidding Decisions and back");
+
+    // A project saved with four spades, read while the figures of 3NT show.
+    dialogs.name = (projects.path() / "spades.ini").string();
+    window.showContract(LeadContractBox, ContractChoice{4, spade, East, 0});
+    window.Save4Click();
+    dialogs.name = (projects.path() / "notrump.ini").string();
+    window.showContract(LeadContractBox, ContractChoice{3, NT, East, 0});
+    window.Save4Click();
+    messages.shown.clear();
+    dialogs.name = (projects.path() / "spades.ini").string();
+    window.Read4Click();
+    noFigures("project of 4S read");
+    dialogs.name = (projects.path() / "notrump.ini").string();
+    window.Read4Click();
+    ownFigures("project of 3NT read");
+    EXPECT_TRUE(messages.shown.empty()) << testing::PrintToString(messages.shown);
+
+    // German (the fourth item of the Language menu), then English again.
+    window.languageItem(3)->trigger();
+    EXPECT_NE(caption.text(), count);
+    EXPECT_EQ(caption.text(), grid.ResultsAfterText(40));
+    EXPECT_TRUE(caption.text().contains(QStringLiteral("40")));
+    window.languageItem(2)->trigger();
+    ownFigures("German and back");
     window.close();
 }
 

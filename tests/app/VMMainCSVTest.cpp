@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -14,6 +16,7 @@
 
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
+#include "app/logic/FileCommands.h"
 #include "app/logic/CSVExport.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -290,10 +293,13 @@ protected:
         EXPECT_EQ(pages.tab()->currentIndex(), BiddingPages::CompareBids);
 
         const std::vector<std::string> lines = FileLines(*chooser.name);
-        ASSERT_EQ(lines.size(), 7u);
+        ASSERT_EQ(lines.size(), 9u);
         const std::string& s = state->CSVSeparator;
         EXPECT_EQ(lines[0], BiddingDealsHeader(s));
-        for (std::size_t i = 1; i < lines.size(); ++i) {
+        // Every deal has its table.
+        EXPECT_EQ(lines[7], "Deals with double-dummy results" + s + "6");
+        EXPECT_EQ(lines[8], "Deals left out (no double-dummy results)" + s + "0");
+        for (std::size_t i = 1; i < 7; ++i) {
             rows.push_back(Fields(lines[i], s[0]));
             ASSERT_EQ(rows.back().size(), 57u) << lines[i];
             EXPECT_EQ(rows.back()[0], std::to_string(i));
@@ -344,6 +350,66 @@ TEST_F(SpadeDealsTest, GameDownTwoIsDoubledAsOnTheInvitePageWhateverPageIsShown)
                                                              "2600"}));
         EXPECT_EQ(Range(f, 48, 3), (std::vector<std::string>{"450", "450", "2600"}));
     }
+}
+
+TEST_F(SpadeDealsTest, TheContractReachedIsWrittenDoubledWhereItsScoreIsDoubled) {
+    // East declaring spades takes no trick; North accepts on every deal (all
+    // Norths are alike) and B goes down ten, doubled by "X if -2".
+    exportDeals(ContractChoice{3, spade, East, 0}, ContractChoice{4, spade, East, 0});
+    ASSERT_EQ(rows.size(), 6u);
+    for (const std::vector<std::string>& f : rows) {
+        EXPECT_EQ(Range(f, 18, 3), (std::vector<std::string>{"4SX_E", "0", "2600"})) << "Inv-Bid as B-Bid";
+        EXPECT_EQ(Range(f, 30, 3), (std::vector<std::string>{"4SX_E", "0", "2600"}));
+    }
+    // The deals' own rows say the same: the contract that scored 2600.
+    SqlStatement st(state->BridgeINI->Connection(), "SELECT Declarer, Contract, Result, Score FROM Game ORDER BY ID");
+    int deals = 0;
+    while (st.step()) {
+        ++deals;
+        EXPECT_EQ(st.columnText(0) + " " + st.columnText(1) + " " + st.columnText(2) + " " + st.columnText(3),
+                  "E 4SX 0 EW -2600");
+    }
+    EXPECT_EQ(deals, 6);
+}
+
+// A file of eight deals, two of which lack a card: those two get no
+// double-dummy table and are in no figure. Both files say so.
+TEST_F(MainWindowCSVTest, BothFilesSayHowManyDealsTheFiguresAreOverAndHowManyWereLeftOut) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=8\nVul=0\n");
+    const std::filesystem::path file = out / "eight.pbn";
+    {
+        std::ofstream pbn(file);
+        for (int board = 1; board <= 8; ++board) {
+            const char* deal = board % 4 == 0 ? "N:AKQJ.T98.765.43 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"
+                               : board % 2 == 0 ? "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"
+                                                : "N:AK2.QJT.987.6543 QJT9.876.5432.AK 8765.5432.AK.QJT 43.AK9.QJT6.9872";
+            pbn << "[Event \"x\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \""
+                << deal << "\"]\n\n";
+        }
+    }
+    w.fileCommands().ReadBridgeFile(file.string());
+    messages.shown.clear();  // the two deals' problems
+    ASSERT_EQ(state->Run.DealCount, 8);
+    QLabel* leftOut = w.biddingPages()->leftOutLabel();
+    EXPECT_EQ(leftOut->text().toStdString(), "2 of 8 deals have no double-dummy results and are left out");
+
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown[0];
+    const std::vector<std::string> output = FileLines(*chooser.name);
+    ASSERT_GT(output.size(), 4u);
+    EXPECT_EQ(output[2], "Deals with double-dummy results,6");
+    EXPECT_EQ(output[3], "Deals left out (no double-dummy results),2");
+
+    messages.shown.clear();
+    chooser.name = (out / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown[0];
+    const std::vector<std::string> deals = FileLines(*chooser.name);
+    ASSERT_GE(deals.size(), 3u);
+    const std::string& s = state->CSVSeparator;
+    EXPECT_EQ(deals[deals.size() - 2], "Deals with double-dummy results" + s + "6");
+    EXPECT_EQ(deals.back(), "Deals left out (no double-dummy results)" + s + "2");
 }
 
 // The lines of the section whose opening line ends with the tail.
@@ -478,7 +544,7 @@ TEST_F(MainWindowCSVTest, BiddingDealsFileIsTheOneEachDealLoadedOnItsOwnGives) {
     CSVExport former(CSVFormat{state->CSVSeparator, '.'});
     former.AddLine(BiddingDealsHeader(state->CSVSeparator));
     ASSERT_TRUE(w.InviteDealsToCSV(former));
-    EXPECT_EQ(former.Lines().size(), 21u);
+    EXPECT_EQ(former.Lines().size(), 23u);  // the header, 20 deals and the two counts
     EXPECT_EQ(streamed, former.Text());
     EXPECT_NE(streamed.find("0.333333333333333"), std::string::npos);
     EXPECT_NE(streamed.find("1e+20"), std::string::npos);
@@ -550,6 +616,56 @@ TEST_F(MainWindowCSVTest, AStoppedDealSaveKeepsTheOldFile) {
     EXPECT_EQ(names, std::vector<std::string>{"deals.csv"});
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1], "The file can not be written. Is it open in another program?");
+}
+
+// The invite pass stopped by Esc leaves its page, and the Accept page that
+// reads its figures, with a line saying why they are empty; the output file
+// says it in place of empty rows. A pass that ends brings the figures back.
+TEST_F(MainWindowCSVTest, AStoppedInvitePassSaysOnItsPageAndInTheFileThatItsFiguresAreMissing) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+    run(w);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    BiddingPages& pages = *w.biddingPages();
+    TBridgeGrid& invite = *pages.grid(BiddingPages::Invite);
+    const auto figures = [](const TBridgeGrid& grid) {
+        int filled = 0;
+        for (int r = 1; r < grid.RowCount(); ++r)
+            for (int c = 1; c < grid.ColCount(); ++c) filled += !grid.Cells(c, r).trimmed().isEmpty();
+        return filled;
+    };
+    ASSERT_GT(figures(invite), 0);
+    const QString why = QStringLiteral("No figures: Esc stopped their calculation before the last deal.");
+
+    pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    // Esc, the last key pressed, stops the invite pass at its first deal.
+    QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+    pages.tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_EQ(figures(invite), 0);
+    EXPECT_FALSE(pages.note(BiddingPages::Invite)->isHidden());
+    EXPECT_EQ(pages.note(BiddingPages::Invite)->text(), why);
+    pages.tab()->setCurrentIndex(BiddingPages::Accept);
+    EXPECT_EQ(figures(*pages.grid(BiddingPages::Accept)), 0);
+    EXPECT_FALSE(pages.note(BiddingPages::Accept)->isHidden());
+    EXPECT_EQ(pages.note(BiddingPages::Accept)->text(), why);
+
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    const std::vector<std::string> lines = FileLines(*chooser.name);
+    const std::string& s = state->CSVSeparator;
+    const std::vector<std::string> section = SectionEndingWith(lines, "Invite");
+    EXPECT_TRUE(section.empty()) << "an Invite section of empty rows";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Invite" + s + why.toStdString()), lines.end());
+
+    // Another key: the next pass goes to its end and the figures are back.
+    QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Home);
+    pages.tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_GT(figures(invite), 0);
+    EXPECT_TRUE(pages.note(BiddingPages::Invite)->isHidden());
+    pages.tab()->setCurrentIndex(BiddingPages::Accept);
+    EXPECT_GT(figures(*pages.grid(BiddingPages::Accept)), 0);
+    EXPECT_TRUE(pages.note(BiddingPages::Accept)->isHidden());
 }
 
 }  // namespace
