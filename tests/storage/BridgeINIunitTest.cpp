@@ -521,9 +521,9 @@ TEST_F(SaveAsTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
 
 TEST_F(BridgeINITest, LeftoversOfAKilledImportGoWithTheNextImport) {
     // What a copy killed while reading deals.pbn left behind.
-    writeBytes(file(".deals-1414503225.part.sql"), std::string(5000, 'x'));
-    writeBytes(file(".deals-1414503225.part.sql-journal"), std::string(5000, 'j'));
-    writeBytes(file(".deals-77.part.pbn"), "half");
+    writeBytes(file(".deals.vellomar-1414503225.part.sql"), std::string(5000, 'x'));
+    writeBytes(file(".deals.vellomar-1414503225.part.sql-journal"), std::string(5000, 'j'));
+    writeBytes(file(".deals.vellomar-77.part.pbn"), "half");
     writeBytes(file("deals.pbn"), "one\ntwo\n");
     FakeReaders readers;
     TBridgeINI db(file("deals.pbn").string(), false, messages, hands, &readers);
