@@ -125,6 +125,8 @@ PatternCheckTexts AppState::CheckTexts() const {
 }
 
 void AppState::ShowDiagnostics(const Diagnostics& diagnostics) {
+    // A hand of thousands of patterns may have as many complaints: one box.
+    const GatheredMessages::Scope gathering(Gathering);
     for (const Diagnostic& d : diagnostics) Messages.show(ShownText(d));
 }
 

@@ -182,7 +182,7 @@ public:
 
     // Seat and suit names for the checks' messages.
     PatternCheckTexts CheckTexts() const;
-    // Shows each message of the engine in turn.
+    // Shows the messages of the engine, as one message when there are several.
     void ShowDiagnostics(const Diagnostics& diagnostics);
     // The strain of the contract under analysis: the lead contract's or B's.
     int ContractStrain() const;

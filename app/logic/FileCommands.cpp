@@ -448,6 +448,8 @@ bool FileCommands::Read4Click() {
     if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
     std::string chosen;
     if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".ini", "Initialization file|*.ini", chosen)) return false;
+    // The hands of a project file complain in one message, as at the start.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
     if (!fs::is_regular_file(chosen, ec)) {
         state_.Messages.show("File not found:  " + chosen);
