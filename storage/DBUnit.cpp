@@ -43,6 +43,16 @@ constexpr const char* kDataTableStatement =
     "CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key));";
 constexpr const char* kIndexStatement = "CREATE INDEX aDeal ON Game(Deal);";
 
+// A column name as an SQL identifier, whatever it holds.
+std::string QuotedName(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
 std::string lowerAscii(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -355,8 +365,35 @@ bool TBDB::upgradeSteps(bool& changed) {
 void TBDB::rebuildGameTableSteps() {
     // A TempGame left by an interrupted rebuild of an older version.
     db_.exec("DROP TABLE IF EXISTS TempGame");
-    db_.exec(gameTableStatement("TempGame"));
-    db_.exec("INSERT INTO TempGame SELECT * FROM Game");
+    // The old table's columns are matched by name, whatever their order: a
+    // file from elsewhere may have them in another order, lack some (they
+    // hold "?", as a column nothing has set) or bring more (kept after ours).
+    std::vector<std::string> oldColumns;
+    {
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+        while (cols.step()) oldColumns.push_back(cols.columnText(0));
+    }
+    const auto hasColumn = [&oldColumns](std::string_view name) {
+        return std::any_of(oldColumns.begin(), oldColumns.end(),
+                           [name](const std::string& c) { return EqualsNoCase(c, name); });
+    };
+    std::string create = gameTableStatement("TempGame");
+    std::string into = "ID", from = "ID";
+    for (int k = tpEvent; k <= tpDDLead; ++k) {
+        const std::string name(kPBNKeyNames[k]);
+        into += "," + name;
+        from += hasColumn(name) ? "," + QuotedName(name) : std::string(",'?'");
+    }
+    std::string extra;
+    for (const std::string& c : oldColumns) {
+        if (EqualsNoCase(c, "ID") || GameColumnKey(c) >= 0) continue;
+        extra += "," + QuotedName(c) + " COLLATE NOCASE";
+        into += "," + QuotedName(c);
+        from += "," + QuotedName(c);
+    }
+    if (!extra.empty()) create.insert(create.rfind(", PRIMARY KEY"), extra);
+    db_.exec(create);
+    db_.exec("INSERT INTO TempGame (" + into + ") SELECT " + from + " FROM Game");
     db_.exec("DROP TABLE Game");
     db_.exec("ALTER TABLE TempGame RENAME TO Game");
     db_.exec("CREATE INDEX IF NOT EXISTS aDeal ON Game(Deal)");
@@ -624,7 +661,10 @@ bool TBDB::WriteGameRow(const std::string& id, TFillRecord& record, bool reset) 
     try {
         begin();
         if (!insertGame_.prepared()) {
-            std::string sql = "INSERT OR REPLACE INTO Game VALUES(?1";
+            // By name: a file from elsewhere may order its columns otherwise.
+            std::string sql = "INSERT OR REPLACE INTO Game (ID";
+            for (int k = tpEvent; k <= tpDDLead; ++k) sql += "," + std::string(kPBNKeyNames[k]);
+            sql += ") VALUES(?1";
             for (int i = 0; i < kGameColumnCount; ++i) sql += ",?" + std::to_string(i + 2);
             sql += ")";
             insertGame_ = SqlStatement(db_, sql);

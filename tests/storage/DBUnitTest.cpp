@@ -206,9 +206,9 @@ TEST_F(DBUnitTest, OpeningAnUpToDateFileWritesNothing) {
 }
 
 TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
-    // A Game table from elsewhere: four columns, old dates, duplicates and
-    // no Lead, so that dates, duplicates and the new column are done before
-    // the rebuild fails.
+    // A Game table from elsewhere: four columns, old dates, duplicates, no
+    // Lead and two deals under one ID, so that dates, duplicates and the
+    // new column are done before the rebuild fails.
     {
         SqliteDb raw;
         raw.open(sqlPath(), true);
@@ -217,6 +217,7 @@ TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
         for (int i = 1; i <= 300; ++i)
             raw.exec("INSERT INTO Game VALUES (" + std::to_string(i) + ", '" + kDeal + "', '2019-03-17', 'S" +
                      std::to_string(i % 150) + "')");
+        raw.exec("INSERT INTO Game VALUES (1, '" + kOtherDeal + "', '2019-03-17', 'Other')");
         raw.exec("COMMIT");
     }
     const auto before = snapshot(dir.path());
@@ -279,12 +280,13 @@ TEST_F(DBUnitTest, UpgradeNeverOverwritesStoredLeads) {
 
 TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
     {
+        // Two rows with one ID: the rebuilt table's key refuses the second.
         SqliteDb raw;
         raw.open(sqlPath(), true);
         std::string cols = "ID int";
         for (int k = tpEvent; k <= tpDDLead; ++k) cols += "," + std::string(kPBNKeyNames[k]);
-        raw.exec("CREATE TABLE Game (" + cols + ", Extra, PRIMARY KEY (ID))");
-        raw.exec("INSERT INTO Game (ID, Deal, Extra) VALUES (1, 'd1', 'e'), (2, 'd2', 'e')");
+        raw.exec("CREATE TABLE Game (" + cols + ", Extra)");
+        raw.exec("INSERT INTO Game (ID, Deal, Extra) VALUES (1, 'd1', 'e'), (1, 'd2', 'e')");
     }
     {
         TBDB db(sqlPath(), false, msgs);
@@ -297,6 +299,42 @@ TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
     EXPECT_EQ(count(raw, "SELECT count(*) FROM Game"), 2);
     EXPECT_EQ(count(raw, "SELECT count(*) FROM pragma_table_info('Game')"), 29);
     EXPECT_EQ(count(raw, "SELECT count(*) FROM sqlite_master WHERE name='TempGame'"), 0);
+}
+
+// A Game table from elsewhere, made without NOCASE, its columns in another
+// order, one missing and one of its own: each value stays in its column.
+TEST_F(DBUnitTest, RebuildMatchesColumnsByName) {
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), true);
+        std::string cols = "Deal, ID int, Event";
+        for (int k = tpSite; k <= tpDDLead; ++k)
+            if (k != tpDeal && k != tpScoreIMP) cols += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Game (" + cols + ", Extra, PRIMARY KEY (ID))");
+        raw.exec("CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key))");
+        SqlStatement ins(raw, "INSERT INTO Game (ID, Event, Deal, South, Extra) VALUES (?1, 'Cup', ?2, 'Sue', 'mine')");
+        ins.bind(1, std::int64_t{1}).bind(2, kDeal);
+        ins.step();
+    }
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+    EXPECT_TRUE(msgs.shown.empty());
+    SqliteDb& c = db.Connection();
+    EXPECT_NE(scalar(c, "SELECT sql FROM sqlite_master WHERE name='Game'").find("NOCASE"), std::string::npos);
+    EXPECT_EQ(scalar(c, "SELECT Event FROM Game WHERE ID=1"), "Cup");
+    EXPECT_EQ(scalar(c, "SELECT Deal FROM Game WHERE ID=1"), kDeal);
+    EXPECT_EQ(scalar(c, "SELECT South FROM Game WHERE ID=1"), "Sue");
+    EXPECT_EQ(scalar(c, "SELECT ScoreIMP FROM Game WHERE ID=1"), "?");
+    EXPECT_EQ(scalar(c, "SELECT Extra FROM Game WHERE ID=1"), "mine");
+    // The program's columns come first, in its own order.
+    EXPECT_EQ(scalar(c, "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('Game') LIMIT 3)"),
+              "ID,Event,Site");
+    // A deal the program writes lands in the right columns too.
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "2", kOtherDeal);
+    ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+    EXPECT_EQ(scalar(c, "SELECT Deal FROM Game WHERE ID=2"), kOtherDeal);
+    EXPECT_EQ(scalar(c, "SELECT South FROM Game WHERE ID=2"), "Sue");
 }
 
 TEST_F(DBUnitTest, MatchingPlayerTableIsKept) {
