@@ -275,6 +275,9 @@ void TVMMainUnit::showEvent(QShowEvent* event) {
 }
 
 void TVMMainUnit::FormShow() {
+    // What the options file brings to complain about (four hands of
+    // patterns, the solver) is told in one message once the window is set up.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     state_.NorthHasContracts = false;
     state_.CSVSeparator = QLocale().decimalPoint() == QLatin1Char(',') ? ";" : ",";
     if (state_.Solver.LoadSolverLibrary(state_.Messages, solverLibraryFile) != 0) {

@@ -30,6 +30,12 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 // temporary file in it; -1 when the folder cannot be opened (the write that
 // follows then fails with its own reason). A sweep for leftovers needs the
 // lock exclusively, so it never runs while any copy is at work there.
+// The marks in the names of this program's temporary files: the sweep for
+// leftovers removes only names that carry them, never another program's
+// file that happens to look alike.
+constexpr const char* kReplacingTag = ".vellomar-tmp-";
+constexpr std::string_view kPartTag = ".vellomar-";
+
 int LockFolderForWriting(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -54,7 +60,7 @@ public:
         std::random_device random;
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             char tag[32];
-            std::snprintf(tag, sizeof tag, ".tmp-%08x", static_cast<unsigned>(random()));
+            std::snprintf(tag, sizeof tag, "%s%08x", kReplacingTag, static_cast<unsigned>(random()));
             temp_ = folder / ("." + target_.filename().string() + tag);
             fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
@@ -335,28 +341,32 @@ TemporaryName TemporaryNameBeside(const std::filesystem::path& target, std::stri
     RemoveLeftoverFiles(folder);
     const int lock = LockFolderForWriting(folder);
     std::random_device random;
-    const std::string name = "." + target.stem().string() + "-" + std::to_string(random()) + ".part" + std::string(extension);
+    const std::string name = "." + target.stem().string() + std::string(kPartTag) + std::to_string(random()) +
+                             ".part" + std::string(extension);
     return TemporaryName(target.parent_path() / name, lock);
 }
 
 bool IsLeftoverName(std::string_view name) {
     if (name.size() < 2 || name.front() != '.') return false;
-    // ".<name>.tmp-xxxxxxxx" of the replacing writer.
-    if (name.size() > 13) {
-        const std::string_view tail = name.substr(name.size() - 13);
-        if (tail.substr(0, 5) == ".tmp-" && std::all_of(tail.begin() + 5, tail.end(), IsHexDigit)) return true;
+    // ".<name>.vellomar-tmp-xxxxxxxx" of the replacing writer.
+    const std::string_view replacing(kReplacingTag);
+    if (name.size() > replacing.size() + 8) {
+        const std::string_view tail = name.substr(name.size() - replacing.size() - 8);
+        if (tail.starts_with(replacing) && std::all_of(tail.begin() + static_cast<std::ptrdiff_t>(replacing.size()),
+                                                       tail.end(), IsHexDigit))
+            return true;
     }
-    // ".<name>-<digits>.part.<ext>" of a database or bridge file, and the
-    // journal SQLite keeps beside such a database.
+    // ".<name>.vellomar-<digits>.part.<ext>" of a database or bridge file,
+    // and the journal SQLite keeps beside such a database.
     if (name.ends_with("-journal")) name.remove_suffix(8);
     const std::size_t part = name.rfind(".part.");
     if (part == std::string_view::npos) return false;
     const std::string_view ext = name.substr(part + 6);
     if (ext.empty() || ext.size() > 10 || !std::all_of(ext.begin(), ext.end(), IsExtensionChar)) return false;
     const std::string_view before = name.substr(0, part);
-    const std::size_t dash = before.rfind('-');
-    if (dash == std::string_view::npos || dash + 1 == before.size()) return false;
-    return std::all_of(before.begin() + static_cast<std::ptrdiff_t>(dash) + 1, before.end(), IsDigit);
+    const std::size_t mark = before.rfind(kPartTag);
+    if (mark == std::string_view::npos || mark == 0 || mark + kPartTag.size() == before.size()) return false;
+    return std::all_of(before.begin() + static_cast<std::ptrdiff_t>(mark + kPartTag.size()), before.end(), IsDigit);
 }
 
 void RemoveLeftoverFiles(const std::filesystem::path& folder) {

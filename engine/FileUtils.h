@@ -104,8 +104,9 @@ private:
 TemporaryName TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension);
 
 // Whether a file name (without folder) is one of the hidden temporary names
-// this program makes: ".<name>-<digits>.part.<ext>" with its SQLite journal,
-// and ".<name>.tmp-<8 hex digits>".
+// this program makes, each marked with the program's name:
+// ".<name>.vellomar-<digits>.part.<ext>" with its SQLite journal, and
+// ".<name>.vellomar-tmp-<8 hex digits>".
 bool IsLeftoverName(std::string_view name);
 
 // Removes the temporary files that a killed or crashed copy of the program

@@ -43,7 +43,15 @@ void tMyINIFile::parse(std::string_view text) {
     // CR LF, LF and CR alike end a line: files converted twice end theirs with
     // CR CR LF, and a CR left on a line would hide a section header.
     for (const std::string& textLine : SplitLines(text)) {
-        const std::string_view line = textLine;
+        std::string_view line = textLine;
+        // A byte-order mark inside the file (files joined together, or saved
+        // by an editor that writes one) is no part of the line after it: a
+        // section header behind it must still start its section.
+        for (;;) {
+            const std::string_view lead = TrimBlanks(line);
+            if (!lead.starts_with("\xEF\xBB\xBF")) break;
+            line = lead.substr(3);
+        }
         const std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty()) continue;  // blank lines are laid out anew on writing
         if (trimmed.front() == '[' && trimmed.back() == ']') {

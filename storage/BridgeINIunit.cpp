@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -9,7 +10,9 @@
 #include "engine/FileUtils.h"
 #include "engine/TextFileLines.h"
 #include "engine/TextUtils.h"
+#include "storage/DatabaseCopy.h"
 #include "storage/LinImport.h"
+#include "storage/NamingMessages.h"
 #include "storage/PBNReader.h"
 #include "storage/WorkPump.h"
 
@@ -32,25 +35,6 @@ void removeQuietly(const std::string& file) {
     fs::remove(file, ec);
     fs::remove(file + "-journal", ec);
 }
-
-// Messages about a file being built under a temporary name name the file
-// the user chose instead: the temporary name means nothing to the user.
-class NamingMessages : public UserMessages {
-public:
-    NamingMessages(UserMessages& inner, std::string temporaryName, std::string userName)
-        : inner_(inner), temporary_(std::move(temporaryName)), user_(std::move(userName)) {}
-    void show(const std::string& text) override { inner_.show(named(text)); }
-    bool ask(const std::string& text) override { return inner_.ask(named(text)); }
-
-private:
-    std::string named(const std::string& text) const {
-        std::string out = ReplaceAll(text, temporary_, user_);
-        // Units that know a file by its name without folder.
-        return ReplaceAll(out, fs::path(temporary_).filename().string(), fs::path(user_).filename().string());
-    }
-    UserMessages& inner_;
-    std::string temporary_, user_;
-};
 
 // Redirects the messages of a database for the life of the object.
 class MessagesRedirect {
@@ -202,7 +186,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
                 if (Connection().inTransaction()) Connection().exec("COMMIT");
             });
         } catch (const SqlError& e) {
-            Messages().show("Database error in " + Path + ":\n" + e.what());
+            Messages().show(DatabaseErrorText(Path, e));
             ok = false;
         }
     }
@@ -269,7 +253,7 @@ bool TBridgeINI::collectIDs(std::vector<std::int64_t>& ids) {
         }
         return true;
     } catch (const SqlError& e) {
-        Messages().show("Database error in " + FileName + ":\n" + e.what());
+        Messages().show(DatabaseErrorText(FileName, e));
         return false;
     }
 }
@@ -289,7 +273,7 @@ bool TBridgeINI::copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, 
             record.GameRecord[k] = c < 0 ? std::string("?") : st.columnText(c);
         }
     } catch (const SqlError& e) {
-        Messages().show("Database error in " + FileName + ":\n" + e.what());
+        Messages().show(DatabaseErrorText(FileName, e));
         return false;
     }
     const std::string to = std::to_string(toID);
@@ -363,10 +347,15 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
     if (!collectIDs(ids)) return false;
     // The deals go into a copy of the file, which replaces it when complete.
     return writeTempAndRename(fileName, [&](const std::string& temp) {
+        // Copied with SQLite's own means: a change left unfinished in the
+        // file is undone first, never kept half.
         try {
-            CopyFileStream(fileName, temp);
+            DatabaseCopy::CopyFile(fileName, temp, CanChangeInPlace(fileName));
         } catch (const FileError& e) {
             Messages().show(e.what());
+            return false;
+        } catch (const SqlError& e) {
+            Messages().show(DatabaseErrorText(fileName, e));
             return false;
         }
         TBDB target(temp, true, Messages());
@@ -393,21 +382,115 @@ bool TBridgeINI::SaveAsSQLFile(const std::string& fileName, const std::atomic<bo
         if (Progress) Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
     };
     const auto total = static_cast<std::int64_t>(ids.size());
+    // Everything stored so far goes into the copy.
+    if (!Commit()) return false;
     const bool ok = writeTempAndRename(fileName, [&](const std::string& temp) {
-        TBDB target(temp, true, Messages());
-        if (!target.IsOpen()) return false;
-        target.FileName = fs::path(fileName).filename().string();
-        TFillRecord record(Messages());
-        report(0, total, true);
-        for (std::int64_t n = 1; n <= total; ++n) {
-            if (cancelRequested != nullptr && cancelRequested->load()) return false;
-            if (!copyDeal(ids[static_cast<std::size_t>(n - 1)], target, n, record)) return false;
-            report(n, total, true);
+        {
+            // The new file's tables, as every new deal database has them.
+            TBDB target(temp, true, Messages());
+            if (!target.IsOpen()) return false;
         }
-        return target.Commit();
+        report(0, total, true);
+        if (cancelRequested != nullptr && cancelRequested->load()) return false;
+        return copyDealsInto(temp, total, cancelRequested, report);
     });
     report(total, total, false);
     return ok;
+}
+
+bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, const std::atomic<bool>* cancelRequested,
+                               const std::function<void(std::int64_t, std::int64_t, bool)>& report) {
+    // SQLite copies the deals itself, renumbered 1, 2, 3, ... in the order
+    // of their IDs: each Game column by name (a column the file lacks holds
+    // "?", a NULL the empty text) and every Data row of a deal (an empty
+    // value stored as "?", runs of blanks in score tables made single), as
+    // storing them one by one would. The window answers meanwhile, and a
+    // key press stops the copy, which then leaves nothing.
+    struct Watch {
+        const std::atomic<bool>* cancel;
+        const std::function<void(std::int64_t, std::int64_t, bool)>* report;
+        std::int64_t position, total;
+    } watch{cancelRequested, &report, 0, total};
+    SqliteDb to;
+    std::string failure;
+    bool stopped = false;
+    try {
+        to.open(target, false);
+        // The new file replaces the chosen one only when complete, and goes
+        // when the copy fails: it needs no journal of its own, and one
+        // write to the disk at the end.
+        to.exec("PRAGMA journal_mode=OFF");
+        to.exec("PRAGMA synchronous=NORMAL");
+        to.watchProgress({[](void* context) {
+                              auto* w = static_cast<Watch*>(context);
+                              (*w->report)(w->position, w->total, true);
+                              return w->cancel != nullptr && w->cancel->load() ? 1 : 0;
+                          },
+                          &watch});
+        {
+            SqlStatement attach(to, "ATTACH DATABASE ?1 AS source");
+            attach.bind(1, Path);
+            attach.step();
+        }
+        std::vector<std::string> columns;
+        {
+            SqlStatement cols(to, "SELECT name FROM pragma_table_info('Game','source')");
+            while (cols.step()) columns.push_back(cols.columnText(0));
+        }
+        const auto has = [&columns](std::string_view name) {
+            return std::any_of(columns.begin(), columns.end(),
+                               [name](const std::string& c) { return EqualsNoCase(c, name); });
+        };
+        std::string into = "ID", values = "m.n";
+        for (int k = tpEvent; k <= tpDDLead; ++k) {
+            const std::string name(kPBNKeyNames[k]);
+            into += "," + name;
+            values += has(name) ? ",coalesce(CAST(g." + name + " AS TEXT),'')" : std::string(",'?'");
+        }
+        const bool hasData = [&] {
+            SqlStatement st(to, "SELECT 1 FROM source.sqlite_master WHERE type='table' AND name='Data' COLLATE NOCASE");
+            return st.step();
+        }();
+        {
+            SqlTransaction t(to);
+            // The new number of each deal, found by its old one.
+            to.exec("CREATE TEMP TABLE numbers (old INTEGER PRIMARY KEY, n INTEGER)");
+            to.exec("INSERT INTO temp.numbers SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) FROM source.Game");
+            to.exec("INSERT INTO main.Game (" + into + ") SELECT " + values +
+                    " FROM temp.numbers m JOIN source.Game g ON g.ID = m.old ORDER BY m.old");
+            watch.position = total / 2;
+            if (hasData) {
+                to.exec("INSERT OR REPLACE INTO main.Data (ID, Key, Value) SELECT m.n, coalesce(CAST(d.Key AS TEXT),''), "
+                        "CASE WHEN length(CAST(d.Value AS BLOB)) > 0 THEN CAST(d.Value AS TEXT) ELSE '?' END "
+                        "FROM temp.numbers m JOIN source.Data d ON d.ID = m.old ORDER BY m.old");
+                // Each pass halves every run of blanks.
+                do {
+                    to.exec("UPDATE main.Data SET Value=replace(Value,'  ',' ') "
+                            "WHERE Key IN ('ScoreTable','TotalScoreTable') AND instr(Value,'  ')>0");
+                } while (to.changes() > 0);
+            }
+            watch.position = total;
+            // A key pressed before the end, also in a copy too short to be
+            // interrupted, leaves nothing.
+            report(total, total, true);
+            if (cancelRequested != nullptr && cancelRequested->load()) {
+                to.watchProgress({});
+                return false;
+            }
+            t.commit();
+        }
+        to.watchProgress({});
+        to.exec("DETACH DATABASE source");
+        to.close();
+        return true;
+    } catch (const SqlError& e) {
+        stopped = (e.code() & 0xff) == SQLITE_INTERRUPT && cancelRequested != nullptr && cancelRequested->load();
+        // Most often the new file's disk is full: its name says which.
+        failure = DatabaseErrorText(target, e);
+    }
+    to.close();
+    if (!stopped) Messages().show(failure);
+    return false;
 }
 
 int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix, std::string_view defaultExt,

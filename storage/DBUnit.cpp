@@ -43,6 +43,16 @@ constexpr const char* kDataTableStatement =
     "CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key));";
 constexpr const char* kIndexStatement = "CREATE INDEX aDeal ON Game(Deal);";
 
+// A column name as an SQL identifier, whatever it holds.
+std::string QuotedName(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
 std::string lowerAscii(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -70,6 +80,19 @@ std::string headerProblem(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsLockError(const SqlError& e) {
+    const int primary = e.code() & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string DatabaseErrorText(const std::string& fileName, const SqlError& e) {
+    if (IsLockError(e))
+        return "The file " + fileName +
+               " is locked: another program, or another copy of this one, is writing it. Try again when it has "
+               "finished.";
+    return "Database error in " + fileName + ":\n" + e.what();
+}
 
 TBDB::TBDB(const std::string& fileName, bool checkDuplicates, UserMessages& messages)
     : messages_(&messages) {
@@ -137,7 +160,7 @@ bool TBDB::Commit() {
         return true;
     } catch (const SqlError& e) {
         // Most often a full disk: the whole name says which one.
-        return report("Database error in " + Path, e.what());
+        return report(DatabaseErrorText(Path, e), "");
     }
 }
 
@@ -161,7 +184,7 @@ bool TBDB::OpenDatabase() {
     bool ok;
     ReadOnly = false;
     if (exists && IsSQLFile)
-        ok = openExisting() && (ReadOnly || UpgradeDatabase());
+        ok = openExisting() && (ReadOnly || UpgradeDatabase() || openAsItIs());
     else
         ok = createFreshFile();
     if (Pump != nullptr && db_.isOpen()) sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
@@ -240,11 +263,43 @@ bool TBDB::openExisting() {
             db_.close();
             return report("The file " + Path + " is damaged", verdict);
         }
+        check = SqlStatement();
+        const std::string foreign = foreignSchema();
+        if (!foreign.empty()) {
+            db_.close();
+            return report("The file " + Path + " is not opened", foreign);
+        }
         return true;
     } catch (const SqlError& e) {
         db_.close();
+        // Another copy writing the file is no damage.
+        if (IsLockError(e)) return report(DatabaseErrorText(Path, e), "");
         return report("The file " + Path + " is damaged or not a deal database", e.what());
     }
+}
+
+std::string TBDB::foreignSchema() {
+    // The program makes no views and no triggers: a file from elsewhere
+    // that has them would run SQL of its own when the program reads or
+    // changes its deals (deleting deals, or never ending).
+    std::string views, triggers, notTables;
+    SqlStatement st(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('view','trigger') ORDER BY name");
+    while (st.step()) {
+        std::string& list = st.columnView(0) == "view" ? views : triggers;
+        if (!list.empty()) list += ", ";
+        list += st.columnText(1);
+        const std::string name = st.columnText(1);
+        if (EqualsNoCase(name, "Game") || EqualsNoCase(name, "Data")) {
+            if (!notTables.empty()) notTables += ", ";
+            notTables += name;
+        }
+    }
+    if (views.empty() && triggers.empty()) return {};
+    std::string text = "it holds SQL of its own that would run when its deals are read or changed";
+    if (!notTables.empty()) text += "; " + notTables + " must be a plain table";
+    if (!triggers.empty()) text += "\ntriggers: " + triggers;
+    if (!views.empty()) text += "\nviews: " + views;
+    return text + "\nOnly deal files without views and triggers are opened.";
 }
 
 bool TBDB::CreateTables() {
@@ -280,7 +335,17 @@ bool TBDB::UpgradeDatabase() {
     } catch (const SqlError& e) {
         upgrading_ = false;
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return report("The deal database " + FileName + " cannot be brought up to date", e.what());
+        // Where the file cannot take the changes (a full disk), its deals
+        // are still read as they are.
+        const int primary = e.code() & 0xff;
+        upgradeUnwritable_ = primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+                             primary == SQLITE_CANTOPEN;
+        if (upgradeUnwritable_) {
+            upgradeFailure_ = e.what();
+            return false;
+        }
+        if (IsLockError(e)) return report(DatabaseErrorText(Path, e), "");
+        return report("The deal database " + Path + " cannot be brought up to date", e.what());
     }
     if (changed) {
         // Only compaction: a file it cannot compact (a full disk) is whole
@@ -288,6 +353,22 @@ bool TBDB::UpgradeDatabase() {
         finalizeCached();
         sqlite3_exec(db_.handle(), "VACUUM", nullptr, nullptr, nullptr);
     }
+    return true;
+}
+
+bool TBDB::openAsItIs() {
+    if (!upgradeUnwritable_) return false;
+    upgradeUnwritable_ = false;
+    finalizeCached();
+    db_.close();
+    try {
+        db_.open(Path, false, true);
+    } catch (const SqlError& e) {
+        return report("The deal database " + Path + " cannot be opened", e.what());
+    }
+    ReadOnly = true;
+    messages_->show("The deal database " + Path + " cannot be brought up to date (" + upgradeFailure_ +
+                    "). Its deals are read as they are, for reading only.");
     return true;
 }
 
@@ -345,6 +426,9 @@ bool TBDB::upgradeSteps(bool& changed) {
         try {
             rebuildGameTableSteps();
         } catch (const SqlError& e) {
+            // A file that cannot take the change is still read as it is.
+            const int primary = e.code() & 0xff;
+            if (primary == SQLITE_FULL || primary == SQLITE_IOERR) throw;
             return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
         }
         changed = true;
@@ -355,8 +439,35 @@ bool TBDB::upgradeSteps(bool& changed) {
 void TBDB::rebuildGameTableSteps() {
     // A TempGame left by an interrupted rebuild of an older version.
     db_.exec("DROP TABLE IF EXISTS TempGame");
-    db_.exec(gameTableStatement("TempGame"));
-    db_.exec("INSERT INTO TempGame SELECT * FROM Game");
+    // The old table's columns are matched by name, whatever their order: a
+    // file from elsewhere may have them in another order, lack some (they
+    // hold "?", as a column nothing has set) or bring more (kept after ours).
+    std::vector<std::string> oldColumns;
+    {
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+        while (cols.step()) oldColumns.push_back(cols.columnText(0));
+    }
+    const auto hasColumn = [&oldColumns](std::string_view name) {
+        return std::any_of(oldColumns.begin(), oldColumns.end(),
+                           [name](const std::string& c) { return EqualsNoCase(c, name); });
+    };
+    std::string create = gameTableStatement("TempGame");
+    std::string into = "ID", from = "ID";
+    for (int k = tpEvent; k <= tpDDLead; ++k) {
+        const std::string name(kPBNKeyNames[k]);
+        into += "," + name;
+        from += hasColumn(name) ? "," + QuotedName(name) : std::string(",'?'");
+    }
+    std::string extra;
+    for (const std::string& c : oldColumns) {
+        if (EqualsNoCase(c, "ID") || GameColumnKey(c) >= 0) continue;
+        extra += "," + QuotedName(c) + " COLLATE NOCASE";
+        into += "," + QuotedName(c);
+        from += "," + QuotedName(c);
+    }
+    if (!extra.empty()) create.insert(create.rfind(", PRIMARY KEY"), extra);
+    db_.exec(create);
+    db_.exec("INSERT INTO TempGame (" + into + ") SELECT " + from + " FROM Game");
     db_.exec("DROP TABLE Game");
     db_.exec("ALTER TABLE TempGame RENAME TO Game");
     db_.exec("CREATE INDEX IF NOT EXISTS aDeal ON Game(Deal)");
@@ -439,7 +550,7 @@ bool TBDB::RemoveDuplicateDeals() {
     try {
         if (!findDuplicatesByText(grouped)) return false;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
     if (!grouped) try {
         // Every deal after the first of its (Deal, Date, South) group; the
@@ -456,7 +567,7 @@ bool TBDB::RemoveDuplicateDeals() {
             IDList.push_back(id);
         }
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
     if (IDList.empty()) return true;
     std::sort(IDList.begin(), IDList.end());
@@ -497,7 +608,7 @@ bool TBDB::DropTable(std::string_view name) {
         db_.exec("DROP TABLE IF EXISTS " + std::string(name));
         return true;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
 }
 
@@ -508,7 +619,7 @@ bool TBDB::TableExists(std::string_view name) {
         st.bind(1, name);
         return st.step();
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
 }
 
@@ -518,7 +629,7 @@ std::int64_t TBDB::TableRowCount(std::string_view name) {
         SqlStatement st(db_, "SELECT Count(*) AS KT FROM " + std::string(name));
         return st.step() ? st.columnInt64(0) : 0;
     } catch (const SqlError& e) {
-        report("Database error in " + FileName, e.what());
+        report(DatabaseErrorText(FileName, e), "");
         return 0;
     }
 }
@@ -533,7 +644,7 @@ bool TBDB::LastDealID(std::string& id) {
         id = std::to_string(n);
         return true;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
 }
 
@@ -553,7 +664,7 @@ bool TBDB::ReadGameSummary() {
             (first ? FirstDeal : LastDeal) = st.columnText(1);
         }
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
     GameRowCount = TableRowCount("Game");
     return true;
@@ -569,7 +680,7 @@ bool TBDB::ReadDataRows(const std::string& id, std::vector<std::string>& lines) 
         while (st.step()) lines.push_back(st.columnText(1) + "=" + st.columnText(0));
         return true;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
 }
 
@@ -624,7 +735,10 @@ bool TBDB::WriteGameRow(const std::string& id, TFillRecord& record, bool reset) 
     try {
         begin();
         if (!insertGame_.prepared()) {
-            std::string sql = "INSERT OR REPLACE INTO Game VALUES(?1";
+            // By name: a file from elsewhere may order its columns otherwise.
+            std::string sql = "INSERT OR REPLACE INTO Game (ID";
+            for (int k = tpEvent; k <= tpDDLead; ++k) sql += "," + std::string(kPBNKeyNames[k]);
+            sql += ") VALUES(?1";
             for (int i = 0; i < kGameColumnCount; ++i) sql += ",?" + std::to_string(i + 2);
             sql += ")";
             insertGame_ = SqlStatement(db_, sql);
@@ -684,7 +798,7 @@ bool TBDB::UpdateGameColumn(const std::string& id, std::string_view column, std:
         st.step();
         return true;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
 }
 
@@ -700,7 +814,7 @@ bool TBDB::ReadDataValue(const std::string& id, std::string_view key, std::strin
         if (st.step()) value = st.columnText(0);
         return true;
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
 }
 
@@ -714,7 +828,7 @@ bool TBDB::ReportMissingDeclarers() {
             ids += shownValue(st, 0);
         }
     } catch (const SqlError& e) {
-        return report("Database error in " + FileName, e.what());
+        return report(DatabaseErrorText(FileName, e), "");
     }
     if (!ids.empty()) messages_->show("A Contract exists but no Declarer for these ID numbers:\n" + ids);
     return true;

@@ -20,6 +20,13 @@ namespace vm {
 
 class WorkPump;
 
+// Whether a failure is another connection's lock on the file (another copy
+// of the program writing it), which waiting may end, rather than a fault.
+bool IsLockError(const SqlError& e);
+// The message for a failure on the named file: a lock is told as a lock,
+// anything else as a database error with SQLite's reason.
+std::string DatabaseErrorText(const std::string& fileName, const SqlError& e);
+
 class TBDB {
 public:
     // Opens the database that belongs to fileName (see DatabasePathFor):
@@ -112,12 +119,20 @@ private:
     bool rowID(const SqlStatement& st, int col, std::int64_t& id);
     bool createFreshFile();
     bool openExisting();
+    // Why the open file's own SQL (views, triggers) keeps it from being
+    // opened; empty when it has none.
+    std::string foreignSchema();
     void finalizeCached();
     bool upgradeSteps(bool& changed);
     void rebuildGameTableSteps();
+    // After an upgrade that the file could not take (a full disk): the file
+    // opened for reading as it is, said with its full name.
+    bool openAsItIs();
 
     UserMessages* messages_;
     bool upgrading_ = false;
+    bool upgradeUnwritable_ = false;
+    std::string upgradeFailure_;
     SqliteDb db_;
     SqlStatement insertGame_;
     SqlStatement insertData_;

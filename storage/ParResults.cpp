@@ -106,7 +106,7 @@ std::int64_t ParResults::count(const char* sql) {
         SqlStatement st(db_.Connection(), sql);
         return st.step() ? st.columnInt64(0) : 0;
     } catch (const SqlError& e) {
-        db_.Messages().show("Database error in " + db_.FileName + ":\n" + e.what());
+        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
         return 0;
     }
 }
@@ -138,7 +138,7 @@ bool ParResults::CalcMissingDDTables() {
         while (st.step())
             pending.push_back({st.columnInt64(0), st.columnText(1), st.columnText(2), st.columnText(3)});
     } catch (const SqlError& e) {
-        db_.Messages().show("Database error in " + db_.FileName + ":\n" + e.what());
+        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
         return false;
     }
     const auto total = static_cast<std::int64_t>(pending.size());
@@ -315,7 +315,7 @@ bool ParResults::CalcMissingPar() {
                 page.push_back({st.columnInt64(0), st.columnText(1), st.columnText(2), st.columnText(3),
                                 upperAscii(st.columnText(4))});
         } catch (const SqlError& e) {
-            db_.Messages().show("Database error in " + db_.FileName + ":\n" + e.what());
+            db_.Messages().show(DatabaseErrorText(db_.FileName, e));
             return false;
         }
         if (page.empty()) break;

@@ -30,6 +30,12 @@ void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // A file from elsewhere may define views and triggers: the functions
+    // they call must not reach beyond the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Another copy of the program may be writing the same file: its lock is
+    // waited for a few seconds instead of failing at once.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     db_ = db;
 }
 

@@ -23,6 +23,9 @@ private:
 
 class SqliteDb {
 public:
+    // How long a connection waits for a lock another connection holds.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     SqliteDb() = default;
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;

@@ -32,7 +32,30 @@ bool AppState::SetDataFolder(const std::string& dataHome) {
         Messages.show("Cannot create the folder " + AppFolder + ": " + ec.message());
         return false;
     }
+    claimWorkDatabase();
     return true;
+}
+
+void AppState::claimWorkDatabase() {
+    // Each running copy of the program has a work database of its own: a
+    // run deletes and recreates it, which must never happen under another
+    // copy. A copy that finds the first one in use takes the next free one.
+    WorkLock.reset();
+    const std::string stem(kWorkDatabaseName.substr(0, kWorkDatabaseName.rfind('.')));
+    for (int n = 1; n <= kMaxWorkDatabases; ++n) {
+        const std::string name = n == 1 ? std::string(kWorkDatabaseName) : stem + "-" + std::to_string(n) + ".sql";
+        const std::string file = AppFolder + "/" + name;
+        WorkLock = FileLock::TryLock(file + ".lock");
+        if (!WorkLock) continue;
+        WorkDatabaseFile = file;
+        if (n > 1)
+            Messages.show("Another copy of Vellomar is using the data folder " + AppFolder +
+                          ". This copy keeps its deals in a work database of its own: " + name);
+        return;
+    }
+    // Locks are not to be had (a folder without them): the first name, as
+    // before, and no promise.
+    WorkDatabaseFile = AppFolder + "/" + std::string(kWorkDatabaseName);
 }
 
 std::filesystem::path AppState::OptionsFile() const {
@@ -125,6 +148,8 @@ PatternCheckTexts AppState::CheckTexts() const {
 }
 
 void AppState::ShowDiagnostics(const Diagnostics& diagnostics) {
+    // A hand of thousands of patterns may have as many complaints: one box.
+    const GatheredMessages::Scope gathering(Gathering);
     for (const Diagnostic& d : diagnostics) Messages.show(ShownText(d));
 }
 

@@ -16,6 +16,7 @@
 #include "app/logic/RunTexts.h"
 #include "engine/Bridge.h"
 #include "engine/DealGenerator.h"
+#include "engine/FileLock.h"
 #include "engine/Diagnostic.h"
 #include "engine/HandData.h"
 #include "engine/PatternChecks.h"
@@ -147,6 +148,8 @@ public:
     // The data folder (user's data folder + "/Vellomar") and the files in it.
     std::string AppFolder;
     std::string WorkDatabaseFile;
+    // Held while the program runs: no other copy takes the same work database.
+    std::unique_ptr<FileLock> WorkLock;
 
     // The open deal database with the current deal: the work database of
     // the last run or the database of a bridge file the user read.
@@ -159,6 +162,8 @@ public:
     // data folder) and creates the folder when it is missing. False, after a
     // message, when it cannot be created: nothing could be saved there.
     bool SetDataFolder(const std::string& dataHome = {});
+    // Copies of the program that may run at once on one data folder.
+    static constexpr int kMaxWorkDatabases = 99;
     std::filesystem::path OptionsFile() const;
 
     // The options file or a project file: options and hands, both ways.
@@ -182,7 +187,7 @@ public:
 
     // Seat and suit names for the checks' messages.
     PatternCheckTexts CheckTexts() const;
-    // Shows each message of the engine in turn.
+    // Shows the messages of the engine, as one message when there are several.
     void ShowDiagnostics(const Diagnostics& diagnostics);
     // The strain of the contract under analysis: the lead contract's or B's.
     int ContractStrain() const;
@@ -192,6 +197,10 @@ public:
     // The dealer's last deal into the four hands, tested against their
     // conditions.
     bool MatchDealtCards(int contractStrain);
+
+private:
+    // WorkDatabaseFile: the first work database no running copy holds.
+    void claimWorkDatabase();
 };
 
 }  // namespace vm

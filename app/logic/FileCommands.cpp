@@ -11,6 +11,8 @@
 #include "app/logic/RunWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
+#include "storage/DatabaseCopy.h"
+#include "storage/NamingMessages.h"
 #include "storage/PBNWriter.h"
 
 namespace vm {
@@ -119,6 +121,9 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         return false;
     }
     if (!state_.StopWatch.IsRunning()) state_.StopWatch.Start();
+    // The file could be opened for reading only: its deals are shown, and
+    // nothing that stores results runs on it.
+    bool viewOnly = false;
     {
         BusyGuard busy(window_.runWindow());
         // The file's database is made beside the file; the open database is
@@ -130,7 +135,12 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         const bool intoWork = !sqlFile && !state_.WorkDatabaseFile.empty() &&
                               !CanCreateFilesIn(fs::path(TBridgeINI::BridgeDatabasePath(fileName)).parent_path());
         std::unique_ptr<TBridgeINI> database;
-        {
+        // An SQL file that cannot be changed where it lies is read from a
+        // copy made by SQLite (which undoes a change left unfinished in it).
+        if (sqlFile && !CanChangeInPlace(fileName)) {
+            database = openCopyOfReadOnlyFile(fileName);
+            if (!database) return false;
+        } else {
             // The window answers while the file is read; Esc stops the
             // reading, and nothing of the file is kept then.
             PacedPump pump(&window_.runWindow(), state_.Run, PumpInterval);
@@ -145,9 +155,14 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         if (!database->IsOpen()) return false;
         if (intoWork) state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
         if (database->ReadOnly) {
-            database.reset();
-            database = openCopyOfReadOnlyFile(fileName);
-            if (!database) return false;
+            // A file that could not be brought up to date where it lies (a
+            // full disk) is worked on in a copy when one can be made, and
+            // otherwise shown as it is.
+            auto copy = openCopyOfReadOnlyFile(fileName);
+            if (copy)
+                database = std::move(copy);
+            else
+                viewOnly = true;
         }
         database->Texts = state_.FileMessages;
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
@@ -189,6 +204,16 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     run.ResultsStale = true;
 
     window_.languageChange();
+    if (viewOnly) {
+        // The deals can be viewed, printed and saved elsewhere; no analysis
+        // can store its results in the file.
+        run.FromFile = false;
+        run.DealsReady = false;
+        window_.runWindow().setAnalyzeEnabled(false);
+        run.OutputMenuEnabled = true;
+        window_.runWindow().enableOutputMenu(true);
+        return true;
+    }
     window_.createDeals();
     run.FromFile = false;
     window_.analyze();
@@ -212,15 +237,27 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         return nullptr;
     }
     const TemporaryName copy = TemporaryNameBeside(workTarget, ".sql");
+    // SQLite copies the file: a change left unfinished in it is undone in
+    // the copy, never kept half.
     try {
-        CopyFileStream(fileName, copy.path());
+        DatabaseCopy::CopyFile(fileName, copy.string(), false);
     } catch (const FileError& e) {
+        DeleteExistingFile(copy.path(), state_.Messages);
         state_.Messages.show(e.what());
+        return nullptr;
+    } catch (const SqlError& e) {
+        DeleteExistingFile(copy.path(), state_.Messages);
+        if (IsLockError(e))
+            state_.Messages.show(DatabaseErrorText(fileName, e));
+        else
+            state_.Messages.show("The file " + fileName + " is damaged or not a deal database:\n" + e.what());
         return nullptr;
     }
     {
-        // The copy is brought up to date before it replaces the work file.
-        TBDB check(copy.string(), true, state_.Messages);
+        // The copy is brought up to date before it replaces the work file;
+        // what it says of the copy is said of the file.
+        NamingMessages naming(state_.Messages, copy.string(), fileName);
+        TBDB check(copy.string(), true, naming);
         if (!check.IsOpen() || check.ReadOnly) {
             DeleteExistingFile(copy.path(), state_.Messages);
             return nullptr;
@@ -426,9 +463,12 @@ void FileCommands::SaveBridgeFileClick() {
         // it is. The copy is made beside its target and renamed over it
         // when complete.
         try {
-            CopyFileStream(db.Path, sqlName);
+            DatabaseCopy::CopyOpenReplacing(db.Connection(), sqlName);
         } catch (const FileError& e) {
             state_.Messages.show(e.what());
+            return;
+        } catch (const SqlError& e) {
+            state_.Messages.show(DatabaseErrorText(sqlName, e));
             return;
         }
     }
@@ -448,6 +488,8 @@ bool FileCommands::Read4Click() {
     if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
     std::string chosen;
     if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".ini", "Initialization file|*.ini", chosen)) return false;
+    // The hands of a project file complain in one message, as at the start.
+    const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
     if (!fs::is_regular_file(chosen, ec)) {
         state_.Messages.show("File not found:  " + chosen);

@@ -343,6 +343,33 @@ TEST_F(MainWindowOptionsTest, DealsWithoutATableAreLeftOutOfEveryFigure) {
         EXPECT_TRUE(labels.contains(QString::number(v) + " +")) << v << " " << labels.join('|').toStdString();
 }
 
+// A hand with far more patterns than it keeps: the start tells it in one
+// message, whatever the number; so does a project file.
+TEST_F(MainWindowOptionsTest, ManyPatternsOfOneHandGiveOneMessage) {
+    for (int patterns : {60, 10000}) {
+        SCOPED_TRACE(patterns);
+        std::string text = "[North]\n";
+        for (int i = 1; i <= patterns; ++i) text += std::to_string(i) + "=" + Pattern({{2, "12-14"}}) + "\n";
+        text += "Cnvt=Many\n";
+        std::ofstream(optionsFile()) << text;
+        messages.shown.clear();
+        TVMMainUnit& w = open();
+        ASSERT_FALSE(w.startFailed());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].find("at most 50 patterns"), std::string::npos) << messages.shown[0];
+
+        const fs::path project = files.path() / "Many.ini";
+        std::ofstream(project) << text;
+        NamedFiles dialogs;
+        dialogs.names = {project.string()};
+        w.fileCommands().SetDialogs(dialogs);
+        messages.shown.clear();
+        ASSERT_TRUE(w.fileCommands().Read4Click());
+        EXPECT_EQ(messages.shown.size(), 1u);
+        closeWindow();
+    }
+}
+
 TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAndTaken) {
     std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
     TVMMainUnit& w = open();

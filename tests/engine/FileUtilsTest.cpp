@@ -197,21 +197,27 @@ TEST(FileUtils, LeftoverNamesAreOnlyTheProgramsOwn) {
         bool leftover;
     };
     const Case cases[] = {
-        {".out-1414503225.part.pbn", true},
-        {".out-1414503225.part.sql", true},
-        {".out-1414503225.part.sql-journal", true},
-        {".Vellomar-tempfile-7.part.sql", true},
-        {".my deals 3-3-42.part.lin", true},
-        {".Vellomar Options.INI.tmp-0a1b2c3d", true},
-        {".b.sql.tmp-ffffffff", true},
-        {"out-1414503225.part.pbn", false},   // not hidden: the user's own
-        {".out-.part.pbn", false},            // no number
-        {".out-12x.part.pbn", false},         // not a number
-        {".out-12.part.", false},             // no extension
-        {".out-12.part.p/b", false},          // not an extension
-        {".out-12.part.sql-wal", false},      // SQLite's, never made here
-        {".b.sql.tmp-0A1B2C3D", false},       // the writer uses small letters
-        {".b.sql.tmp-0a1b2c3", false},        // too short
+        {".out.vellomar-1414503225.part.pbn", true},
+        {".out.vellomar-1414503225.part.sql", true},
+        {".out.vellomar-1414503225.part.sql-journal", true},
+        {".Vellomar-tempfile.vellomar-7.part.sql", true},
+        {".my deals 3-3.vellomar-42.part.lin", true},
+        {".Vellomar Options.INI.vellomar-tmp-0a1b2c3d", true},
+        {".b.sql.vellomar-tmp-ffffffff", true},
+        // Another program's files shaped alike, without the program's mark.
+        {".out-1414503225.part.pbn", false},
+        {".out-1414503225.part.sql-journal", false},
+        {".b.sql.tmp-ffffffff", false},
+        {".Vellomar Options.INI.tmp-0a1b2c3d", false},
+        {"out.vellomar-1414503225.part.pbn", false},   // not hidden: the user's own
+        {".vellomar-12.part.pbn", false},              // no name before the mark
+        {".out.vellomar-.part.pbn", false},            // no number
+        {".out.vellomar-12x.part.pbn", false},         // not a number
+        {".out.vellomar-12.part.", false},             // no extension
+        {".out.vellomar-12.part.p/b", false},          // not an extension
+        {".out.vellomar-12.part.sql-wal", false},      // SQLite's, never made here
+        {".b.sql.vellomar-tmp-0A1B2C3D", false},       // the writer uses small letters
+        {".b.sql.vellomar-tmp-0a1b2c3", false},        // too short
         {"deals.sql-journal", false},         // the journal of a user's database
         {".hidden", false},
         {".", false},
@@ -224,17 +230,21 @@ TEST(FileUtils, LeftoversGoWhenTheProgramNextWritesInTheirFolder) {
     test::TempDir dir;
     // While a copy of the program writes in the folder, nothing goes.
     std::optional<TemporaryName> busy = TemporaryNameBeside(dir / "other.sql", ".sql");
-    const std::vector<std::string> leftovers = {".out-1414503225.part.pbn", ".out-1414503225.part.sql",
-                                                ".out-1414503225.part.sql-journal",
-                                                ".Vellomar Options.INI.tmp-0a1b2c3d"};
+    const std::vector<std::string> leftovers = {".out.vellomar-1414503225.part.pbn",
+                                                ".out.vellomar-1414503225.part.sql",
+                                                ".out.vellomar-1414503225.part.sql-journal",
+                                                ".Vellomar Options.INI.vellomar-tmp-0a1b2c3d"};
     for (const std::string& name : leftovers) WriteBytes(dir / name, std::string(1000, 'x'));
     WriteBytes(dir / "deals.sql", "mine");
     WriteBytes(dir / "deals.sql-journal", "mine");
     WriteBytes(dir / ".hidden", "mine");
+    // Another program's temporary files, shaped like the program's own.
+    WriteBytes(dir / ".notes.txt.tmp-0a1b2c3d", "theirs");
+    WriteBytes(dir / ".out-1414503225.part.pbn", "theirs");
     // Names that look like leftovers but are no plain files stay too.
-    std::filesystem::create_directory(dir / ".x-1.part.sql");
-    std::filesystem::create_symlink(dir / "deals.sql", dir / ".y-2.part.pbn");
-    const std::size_t others = 5;
+    std::filesystem::create_directory(dir / ".x.vellomar-1.part.sql");
+    std::filesystem::create_symlink(dir / "deals.sql", dir / ".y.vellomar-2.part.pbn");
+    const std::size_t others = 7;
 
     RemoveLeftoverFiles(dir.path());
     WriteFileReplacing(dir / "busy.ini", "[Options]\n");
@@ -244,7 +254,9 @@ TEST(FileUtils, LeftoversGoWhenTheProgramNextWritesInTheirFolder) {
     EXPECT_EQ(CountEntries(dir.path()), others + 2);
     for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
     EXPECT_EQ(ReadBytes(dir / "deals.sql"), "mine");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / ".y-2.part.pbn"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / ".y.vellomar-2.part.pbn"));
+    EXPECT_EQ(ReadBytes(dir / ".notes.txt.tmp-0a1b2c3d"), "theirs");
+    EXPECT_EQ(ReadBytes(dir / ".out-1414503225.part.pbn"), "theirs");
 }
 
 TEST(FileUtils, AKilledWritersFileIsALeftoverTheWorkingOnesIsNot) {

@@ -76,6 +76,21 @@ TEST_F(IniTest, ReadsWindowsFiles) {
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "South"}));
 }
 
+TEST_F(IniTest, AByteOrderMarkInsideTheFileHidesNoSection) {
+    // Two files joined, the second with its own mark; a mark after blanks;
+    // a mark in front of a key.
+    for (const char* text : {"[Options]\nDeals=500\n\xEF\xBB\xBF[North]\n1=0,12-14\n",
+                             "[Options]\r\nDeals=500\r\n  \xEF\xBB\xBF[North]\r\n\xEF\xBB\xBF" "1=0,12-14\r\n",
+                             "\xEF\xBB\xBF[Options]\nDeals=500\n\xEF\xBB\xBF\xEF\xBB\xBF[North]\n1=0,12-14\n"}) {
+        writeFile(text);
+        tMyINIFile ini(name);
+        EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "North"}));
+        EXPECT_EQ(ini.ReadInteger("Options", "Deals", 0), 500);
+        EXPECT_EQ(ini.ReadString("North", "1", ""), "0,12-14");
+        EXPECT_EQ(ini.ReadString("Options", "1", "none"), "none");
+    }
+}
+
 TEST_F(IniTest, CarriageReturnsEndLinesWhateverTheirNumber) {
     // A CR LF file converted once more ends its lines with CR CR LF; old files
     // may end them with CR alone. Either way every line is read, and a value

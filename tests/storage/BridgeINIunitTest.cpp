@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <map>
 
 #include "storage/PBNWriter.h"
+#include "support/FileSizeLimit.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -299,9 +302,11 @@ TEST_F(BridgeINITest, AFailedSaveKeepsTheOldFile) {
     makeDatabase(file("source.sql"), {1, 2});
     makeDatabase(file("saved.sql"), {5});
     {
-        // The source breaks after the first Game row has been copied.
+        // The source's Data table has lost its columns: the copy fails
+        // after it has begun.
         TBDB raw(file("source.sql").string(), false, messages);
         ASSERT_TRUE(raw.DropTable("Data"));
+        raw.Connection().exec("CREATE TABLE Data (ID int)");
     }
     TBridgeINI source(file("source.sql").string(), false, messages, hands);
     const auto before = folderFiles(dir.path());
@@ -443,29 +448,6 @@ TEST_F(SaveAsTest, APBNFileIsWrittenBesideItsTargetAndRenamed) {
     EXPECT_EQ(folderFiles(dir.path()).size(), 3u);
 }
 
-// Files of this process may grow to a given size only, as on a full disk;
-// a write beyond it fails with "File too large".
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        former_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, former_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*former_)(int) = nullptr;
-};
-
 TEST_F(SaveAsTest, AFailedWriteNamesTheChosenFileAndTheCause) {
     {
         // Enough deals that neither file fits.
@@ -487,7 +469,7 @@ TEST_F(SaveAsTest, AFailedWriteNamesTheChosenFileAndTheCause) {
     for (const std::string name : {"out.pbn", "out.sql"}) {
         messages.shown.clear();
         {
-            FileSizeLimit full(64 * 1024);
+            test::FileSizeLimit full(64 * 1024);
             EXPECT_EQ(save(name), 2) << name;
         }
         ASSERT_FALSE(messages.shown.empty()) << name;
@@ -497,6 +479,113 @@ TEST_F(SaveAsTest, AFailedWriteNamesTheChosenFileAndTheCause) {
         EXPECT_TRUE(m.find("File too large") != std::string::npos || m.find("disk") != std::string::npos) << m;
         EXPECT_EQ(folderFiles(dir.path()), before) << name;
     }
+}
+
+// Every Game row (each column with its type) and every Data row of a file,
+// in ID order.
+std::vector<std::string> fileContents(const fs::path& file) {
+    SqliteDb db;
+    db.open(file.string(), false, true);
+    std::vector<std::string> rows;
+    std::string cols;
+    for (int k = tpEvent; k <= tpDDLead; ++k)
+        cols += std::string("||'|'||typeof(") + std::string(kPBNKeyNames[k]) + ")||':'||quote(" +
+                std::string(kPBNKeyNames[k]) + ")";
+    SqlStatement game(db, "SELECT typeof(ID)||ID" + cols + " FROM Game ORDER BY ID");
+    while (game.step()) rows.push_back("G " + game.columnText(0));
+    SqlStatement data(db, "SELECT typeof(ID)||ID||'|'||typeof(Key)||quote(Key)||'|'||typeof(Value)||quote(Value) "
+                          "FROM Data ORDER BY ID, Key");
+    while (data.step()) rows.push_back("D " + data.columnText(0));
+    SqlStatement tables(db, "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite%' "
+                          "ORDER BY name)");
+    if (tables.step()) rows.push_back("T " + tables.columnText(0));
+    return rows;
+}
+
+// Saving as SQL copies with SQLite's own statements what the deal-by-deal
+// copy wrote: the same rows, renumbered, with the same values and types.
+TEST_F(SaveAsTest, TheSQLCopyHoldsWhatTheDealByDealCopyHeld) {
+    source.reset();
+    {
+        // Deals as files from elsewhere bring them: gaps in the IDs, values
+        // that are numbers or NULL, empty Data values, score tables with
+        // runs of blanks, rows of the whole database and tables of their own.
+        TBDB db(file("open.sql").string(), false, messages);
+        SqliteDb& c = db.Connection();
+        c.exec("INSERT INTO Game (ID, Event, Deal, Board, Result, Site) VALUES (7, 'seven', '" + kOtherDeal +
+               "', 3, 9.5, NULL)");
+        c.exec("INSERT INTO Game (ID, Event, Deal, Board) VALUES (40, 'forty', '" + kDeal + "', '12')");
+        c.exec("INSERT INTO Data VALUES (7, 'ScoreTable', 'a  b   c    d'), (7, 'Empty', ''), (7, 'Null', NULL), "
+               "(40, 'TotalScoreTable', 'x  y'), (40, 'Other', 'x  y'), (40, 'Number', 5), (0, 'Created', 'now'), "
+               "(99, 'Orphan', 'o')");
+        c.exec("CREATE TABLE InvTable (ID, Value)");
+        c.exec("INSERT INTO InvTable VALUES (1, 2)");
+        ASSERT_TRUE(db.Commit());
+    }
+    source = std::make_unique<TBridgeINI>(file("open.sql").string(), false, messages, hands);
+    ASSERT_TRUE(source->IsOpen());
+    ASSERT_TRUE(source->SaveAsSQLFile(file("new.sql").string()));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0];
+    {
+        // The deal-by-deal copy: every deal appended to an empty file.
+        TBDB old(file("old.sql").string(), false, messages);
+        for (const char* id : {"1", "2", "7", "40"}) ASSERT_TRUE(source->CopyDealTo(id, old));
+        ASSERT_TRUE(old.Commit());
+    }
+    const auto copied = fileContents(file("new.sql"));
+    EXPECT_EQ(copied, fileContents(file("old.sql")));
+    ASSERT_GE(copied.size(), 5u);
+    EXPECT_EQ(copied.back(), "T Data,Game,aDeal");
+    EXPECT_NE(std::find(copied.begin(), copied.end(), "D integer3|text'ScoreTable'|text'a b c d'"), copied.end());
+}
+
+// A key pressed while the deals are copied stops the copy; the file chosen
+// stays as it was.
+TEST_F(SaveAsTest, AStoppedSQLCopyLeavesTheFileAsItWas) {
+    {
+        TBDB db(file("open.sql").string(), false, messages);
+        db.Connection().exec("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i+1 FROM n WHERE i < 20000) "
+                             "INSERT INTO Game (ID, Event, Deal) SELECT i, 'e'||i, 'deal '||i FROM n");
+        ASSERT_TRUE(db.Commit());
+    }
+    makeDatabase(file("kept.sql"), {1, 2, 3});
+    const std::string kept = fileBytes(file("kept.sql"));
+    int calls = 0;
+    source->Progress = [&](const ProgressInfo& info) {
+        if (info.visible && ++calls == 3) cancel = true;
+    };
+    messages.answers = {true};
+    EXPECT_EQ(save("kept.sql"), 2);
+    EXPECT_GE(calls, 3) << "the copy let the window answer while it ran";
+    EXPECT_EQ(fileBytes(file("kept.sql")), kept);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0];
+    EXPECT_EQ(folderFiles(dir.path()).size(), 2u);
+}
+
+// Appending to a file that a killed writer left with an unfinished change:
+// the change is undone, the file's deals stay as they were committed, and
+// the new deals follow them.
+TEST_F(SaveAsTest, AppendingToAFileWithAnUnfinishedChangeKeepsItsCommittedDeals) {
+    {
+        TBDB db(file("target.sql").string(), false, messages);
+        db.Connection().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 3000) "
+                             "INSERT INTO Game (ID, Event, Deal, Date) SELECT i, 'e'||i, hex(randomblob(40)), 'd' FROM n");
+        ASSERT_TRUE(db.Commit());
+    }
+    ASSERT_TRUE(test::KillWriterDuring(file("target.sql").string(), "UPDATE Game SET Event='changed'"));
+    ASSERT_TRUE(fs::exists(file("target.sql").string() + "-journal"));
+    ASSERT_TRUE(source->AppendToSQLFile(file("target.sql").string()));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0];
+    SqliteDb db;
+    db.open(file("target.sql").string(), false, true);
+    SqlStatement st(db, "SELECT count(*), sum(Event='changed'), max(ID) FROM Game");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnInt64(0), 3002);
+    EXPECT_EQ(st.columnInt64(1), 0);
+    EXPECT_EQ(st.columnInt64(2), 3002);
+    SqlStatement check(db, "PRAGMA integrity_check");
+    ASSERT_TRUE(check.step());
+    EXPECT_EQ(check.columnText(0), "ok");
 }
 
 TEST_F(SaveAsTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
@@ -521,9 +610,9 @@ TEST_F(SaveAsTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
 
 TEST_F(BridgeINITest, LeftoversOfAKilledImportGoWithTheNextImport) {
     // What a copy killed while reading deals.pbn left behind.
-    writeBytes(file(".deals-1414503225.part.sql"), std::string(5000, 'x'));
-    writeBytes(file(".deals-1414503225.part.sql-journal"), std::string(5000, 'j'));
-    writeBytes(file(".deals-77.part.pbn"), "half");
+    writeBytes(file(".deals.vellomar-1414503225.part.sql"), std::string(5000, 'x'));
+    writeBytes(file(".deals.vellomar-1414503225.part.sql-journal"), std::string(5000, 'j'));
+    writeBytes(file(".deals.vellomar-77.part.pbn"), "half");
     writeBytes(file("deals.pbn"), "one\ntwo\n");
     FakeReaders readers;
     TBridgeINI db(file("deals.pbn").string(), false, messages, hands, &readers);

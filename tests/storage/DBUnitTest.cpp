@@ -9,6 +9,8 @@
 
 #include "storage/BridgeINIunit.h"
 #include "storage/WorkPump.h"
+#include "support/FileSizeLimit.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -206,9 +208,9 @@ TEST_F(DBUnitTest, OpeningAnUpToDateFileWritesNothing) {
 }
 
 TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
-    // A Game table from elsewhere: four columns, old dates, duplicates and
-    // no Lead, so that dates, duplicates and the new column are done before
-    // the rebuild fails.
+    // A Game table from elsewhere: four columns, old dates, duplicates, no
+    // Lead and two deals under one ID, so that dates, duplicates and the
+    // new column are done before the rebuild fails.
     {
         SqliteDb raw;
         raw.open(sqlPath(), true);
@@ -217,6 +219,7 @@ TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
         for (int i = 1; i <= 300; ++i)
             raw.exec("INSERT INTO Game VALUES (" + std::to_string(i) + ", '" + kDeal + "', '2019-03-17', 'S" +
                      std::to_string(i % 150) + "')");
+        raw.exec("INSERT INTO Game VALUES (1, '" + kOtherDeal + "', '2019-03-17', 'Other')");
         raw.exec("COMMIT");
     }
     const auto before = snapshot(dir.path());
@@ -279,12 +282,13 @@ TEST_F(DBUnitTest, UpgradeNeverOverwritesStoredLeads) {
 
 TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
     {
+        // Two rows with one ID: the rebuilt table's key refuses the second.
         SqliteDb raw;
         raw.open(sqlPath(), true);
         std::string cols = "ID int";
         for (int k = tpEvent; k <= tpDDLead; ++k) cols += "," + std::string(kPBNKeyNames[k]);
-        raw.exec("CREATE TABLE Game (" + cols + ", Extra, PRIMARY KEY (ID))");
-        raw.exec("INSERT INTO Game (ID, Deal, Extra) VALUES (1, 'd1', 'e'), (2, 'd2', 'e')");
+        raw.exec("CREATE TABLE Game (" + cols + ", Extra)");
+        raw.exec("INSERT INTO Game (ID, Deal, Extra) VALUES (1, 'd1', 'e'), (1, 'd2', 'e')");
     }
     {
         TBDB db(sqlPath(), false, msgs);
@@ -297,6 +301,42 @@ TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
     EXPECT_EQ(count(raw, "SELECT count(*) FROM Game"), 2);
     EXPECT_EQ(count(raw, "SELECT count(*) FROM pragma_table_info('Game')"), 29);
     EXPECT_EQ(count(raw, "SELECT count(*) FROM sqlite_master WHERE name='TempGame'"), 0);
+}
+
+// A Game table from elsewhere, made without NOCASE, its columns in another
+// order, one missing and one of its own: each value stays in its column.
+TEST_F(DBUnitTest, RebuildMatchesColumnsByName) {
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), true);
+        std::string cols = "Deal, ID int, Event";
+        for (int k = tpSite; k <= tpDDLead; ++k)
+            if (k != tpDeal && k != tpScoreIMP) cols += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Game (" + cols + ", Extra, PRIMARY KEY (ID))");
+        raw.exec("CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key))");
+        SqlStatement ins(raw, "INSERT INTO Game (ID, Event, Deal, South, Extra) VALUES (?1, 'Cup', ?2, 'Sue', 'mine')");
+        ins.bind(1, std::int64_t{1}).bind(2, kDeal);
+        ins.step();
+    }
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+    EXPECT_TRUE(msgs.shown.empty());
+    SqliteDb& c = db.Connection();
+    EXPECT_NE(scalar(c, "SELECT sql FROM sqlite_master WHERE name='Game'").find("NOCASE"), std::string::npos);
+    EXPECT_EQ(scalar(c, "SELECT Event FROM Game WHERE ID=1"), "Cup");
+    EXPECT_EQ(scalar(c, "SELECT Deal FROM Game WHERE ID=1"), kDeal);
+    EXPECT_EQ(scalar(c, "SELECT South FROM Game WHERE ID=1"), "Sue");
+    EXPECT_EQ(scalar(c, "SELECT ScoreIMP FROM Game WHERE ID=1"), "?");
+    EXPECT_EQ(scalar(c, "SELECT Extra FROM Game WHERE ID=1"), "mine");
+    // The program's columns come first, in its own order.
+    EXPECT_EQ(scalar(c, "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('Game') LIMIT 3)"),
+              "ID,Event,Site");
+    // A deal the program writes lands in the right columns too.
+    TFillRecord rec(msgs);
+    storeDeal(db, rec, "2", kOtherDeal);
+    ASSERT_TRUE(db.WriteGameRow("2", rec, true));
+    EXPECT_EQ(scalar(c, "SELECT Deal FROM Game WHERE ID=2"), kOtherDeal);
+    EXPECT_EQ(scalar(c, "SELECT South FROM Game WHERE ID=2"), "Sue");
 }
 
 TEST_F(DBUnitTest, MatchingPlayerTableIsKept) {
@@ -717,6 +757,125 @@ TEST_P(DamagedFile, GivesAClearErrorAndChangesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, DamagedFile, ::testing::Values(Damage::Empty, Damage::Random, Damage::Truncated));
+
+
+// A deal file of n deals, made by the program, for a foreign hand to add to.
+void makeDealFile(const std::string& path, int n, test::RecordingMessages& msgs) {
+    TBDB db(path, false, msgs);
+    ASSERT_TRUE(db.IsOpen());
+    TFillRecord rec(msgs);
+    for (int i = 1; i <= n; ++i) {
+        rec.GameRecord[tpDeal] = i % 2 ? kDeal : kOtherDeal;
+        rec.GameRecord[tpEvent] = "e" + std::to_string(i);
+        db.RowPending = true;
+        ASSERT_TRUE(db.WriteGameRow(std::to_string(i), rec, true));
+    }
+    ASSERT_TRUE(db.Commit());
+}
+
+// SQL that a file brings with it is never run: a file with a trigger or a
+// view is not opened, and says why; its deals stay as they are.
+TEST_F(DBUnitTest, AFileWithItsOwnTriggersOrViewsIsNotOpened) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> sql;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a trigger deleting deals",
+         {"CREATE TRIGGER t AFTER UPDATE ON Game BEGIN DELETE FROM Game WHERE ID<>new.ID; END"},
+         "triggers: t"},
+        {"a recursive view",
+         {"CREATE VIEW forever AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x FROM c"},
+         "views: forever"},
+        {"a view named Game",
+         {"ALTER TABLE Game RENAME TO RealGame",
+          "CREATE VIEW Game AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+          "SELECT x AS ID, * FROM c, RealGame"},
+         "Game must be a plain table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(sqlPath());
+        ASSERT_NO_FATAL_FAILURE(makeDealFile(sqlPath(), 100, msgs));
+        {
+            SqliteDb raw;
+            raw.open(sqlPath(), false);
+            for (const std::string& sql : c.sql) raw.exec(sql);
+        }
+        const std::string before = fileBytes(sqlPath());
+        msgs.shown.clear();
+        {
+            // Duplicate deals in the file: opening would delete some (Yes).
+            msgs.answers = {true};
+            TBDB db(sqlPath(), true, msgs);
+            EXPECT_FALSE(db.IsOpen());
+        }
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_NE(msgs.shown[0].find(sqlPath()), std::string::npos) << msgs.shown[0];
+        EXPECT_NE(msgs.shown[0].find(c.named), std::string::npos) << msgs.shown[0];
+        EXPECT_EQ(fileBytes(sqlPath()), before);
+        EXPECT_TRUE(msgs.asked.empty());
+        msgs.asked.clear();
+    }
+}
+
+// Another process writing the file: its lock is waited for, and a lock
+// that lasts is told as a lock, never as damage.
+TEST_F(DBUnitTest, AnotherWritersLockIsWaitedForAndToldAsALock) {
+    ASSERT_NO_FATAL_FAILURE(makeDealFile(sqlPath(), 10, msgs));
+    {
+        test::LockHolder other(sqlPath());
+        ASSERT_TRUE(other.Start(300));
+        TBDB db(sqlPath(), false, msgs);
+        EXPECT_TRUE(db.IsOpen());
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
+    }
+    {
+        test::LockHolder other(sqlPath());
+        ASSERT_TRUE(other.Start());
+        TBDB db(sqlPath(), false, msgs);
+        EXPECT_FALSE(db.IsOpen());
+        other.Release();
+    }
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].find("is locked"), std::string::npos) << msgs.shown[0];
+    EXPECT_EQ(msgs.shown[0].find("damaged"), std::string::npos) << msgs.shown[0];
+    EXPECT_NE(msgs.shown[0].find(sqlPath()), std::string::npos) << msgs.shown[0];
+    // Once the other has finished, the file opens.
+    msgs.shown.clear();
+    TBDB db(sqlPath(), false, msgs);
+    EXPECT_TRUE(db.IsOpen());
+}
+
+// An old file on a full disk: it cannot be brought up to date, and its
+// deals are read as they are, for reading only.
+TEST_F(DBUnitTest, AnOldFileOnAFullDiskIsReadAsItIs) {
+    makeOldFile(sqlPath(), true);
+    std::int64_t rows = 0;
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), false);
+        raw.exec("UPDATE Game SET Event=hex(randomblob(300))");
+        for (int i = 0; i < 6; ++i)
+            raw.exec("INSERT INTO Game (ID, Deal, Date, Event) SELECT ID + (SELECT max(ID) FROM Game), Deal, Date, "
+                     "Event FROM Game");
+        rows = count(raw, "SELECT count(*) FROM Game");
+    }
+    const std::string before = fileBytes(sqlPath());
+    ASSERT_GT(before.size(), 128u * 1024);
+    {
+        test::FileSizeLimit full(64 * 1024);
+        TBDB db(sqlPath(), false, msgs);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_TRUE(db.ReadOnly);
+        EXPECT_EQ(count(db.Connection(), "SELECT count(*) FROM Game"), rows);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_NE(msgs.shown[0].find(sqlPath()), std::string::npos) << msgs.shown[0];
+        EXPECT_NE(msgs.shown[0].find("cannot be brought up to date"), std::string::npos) << msgs.shown[0];
+    }
+    EXPECT_EQ(fileBytes(sqlPath()), before);
+}
 
 }  // namespace
 }  // namespace vm

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include "storage/SqliteDb.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -35,6 +37,72 @@ TEST(AppState, DataFolderIsCreatedUnderTheUsersDataHome) {
     EXPECT_EQ(state.WorkDatabaseFile, home + "/Vellomar/Vellomar-tempfile.sql");
     EXPECT_EQ(state.OptionsFile(), std::filesystem::path(home + "/Vellomar/Vellomar Options.INI"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Another copy of the program started on the data folder, in a process of
+// its own: the work database it takes, and what it told its user.
+struct OtherCopy {
+    std::string workDatabase, messages;
+};
+
+OtherCopy StartAnotherCopy(const std::string& dataHome) {
+    int ends[2];
+    if (::pipe(ends) != 0) return {};
+    const bool ran = test::RunInChild([&] {
+        ::close(ends[0]);
+        RecordingMessages messages;
+        AppState state(messages);
+        state.SetDataFolder(dataHome);
+        std::string text = state.WorkDatabaseFile + "\n";
+        for (const std::string& m : messages.shown) text += m + "\n";
+        (void)!::write(ends[1], text.data(), text.size());
+        ::close(ends[1]);
+    });
+    ::close(ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    if (!ran) return {};
+    const auto line = text.find('\n');
+    return {text.substr(0, line), line == std::string::npos ? std::string() : text.substr(line + 1)};
+}
+
+// Two copies on one data folder never share a work database (a run
+// deletes and recreates it); the second is told why it has its own. A
+// copy that was killed keeps no other copy out.
+TEST(AppState, ASecondCopyOnTheDataFolderGetsAWorkDatabaseOfItsOwn) {
+    TempDir dir;
+    const std::string folder = dir.path().string() + "/Vellomar";
+    {
+        RecordingMessages messages;
+        AppState first(messages);
+        ASSERT_TRUE(first.SetDataFolder(dir.path().string()));
+        EXPECT_EQ(first.WorkDatabaseFile, folder + "/Vellomar-tempfile.sql");
+        EXPECT_TRUE(messages.shown.empty());
+
+        const OtherCopy second = StartAnotherCopy(dir.path().string());
+        EXPECT_EQ(second.workDatabase, folder + "/Vellomar-tempfile-2.sql");
+        EXPECT_NE(second.messages.find("Another copy of Vellomar is using the data folder"), std::string::npos)
+            << second.messages;
+    }
+    // The first copy has ended: the next one takes the first work database.
+    OtherCopy next = StartAnotherCopy(dir.path().string());
+    EXPECT_EQ(next.workDatabase, folder + "/Vellomar-tempfile.sql");
+    EXPECT_TRUE(next.messages.empty()) << next.messages;
+
+    // A copy killed while it runs leaves its lock file, which holds nothing.
+    ASSERT_TRUE(test::RunInChild(
+        [&] {
+            RecordingMessages messages;
+            AppState killed(messages);
+            killed.SetDataFolder(dir.path().string());
+            std::raise(SIGKILL);
+        },
+        true));
+    next = StartAnotherCopy(dir.path().string());
+    EXPECT_EQ(next.workDatabase, folder + "/Vellomar-tempfile.sql");
+    EXPECT_TRUE(next.messages.empty()) << next.messages;
 }
 
 TEST(AppState, ADataFolderThatCannotBeMadeIsReported) {

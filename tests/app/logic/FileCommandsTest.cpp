@@ -15,6 +15,8 @@
 #include "engine/Bridge.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
+#include "support/FileSizeLimit.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -281,6 +283,95 @@ TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
     EXPECT_EQ(ReadFileBytes(kept), keptBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
     fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
+}
+
+// A deal file of n deals "e1" ... as the program writes them.
+void MakeDealFile(const std::string& file, int n) {
+    test::RecordingMessages m;
+    TBDB db(file, false, m);
+    ASSERT_TRUE(db.IsOpen());
+    db.Connection().exec("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " +
+                         std::to_string(n) +
+                         ") INSERT INTO Game (ID, Event, Deal, Dealer, Vulnerable) SELECT i, 'e'||i, "
+                         "'N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432', 'N', 'None' FROM k");
+    ASSERT_TRUE(db.Commit());
+}
+
+std::int64_t Count(const std::string& file, const std::string& sql) {
+    SqliteDb db;
+    db.open(file, false, true);
+    SqlStatement st(db, sql);
+    return st.step() ? st.columnInt64(0) : -1;
+}
+
+// A read-only file that a killed writer left with an unfinished change is
+// read from a copy holding its last committed deals, made by SQLite; the
+// file and its journal stay as they lie.
+TEST_F(FileCommandsTest, AReadOnlyFileWithAnUnfinishedChangeIsReadAsLastCommitted) {
+    fs::create_directory(files / "media");
+    const std::string kept = (files / "media" / "kept.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(kept, 3000));
+    ASSERT_TRUE(test::KillWriterDuring(kept, "UPDATE Game SET Event='changed'"));
+    ASSERT_TRUE(fs::exists(kept + "-journal"));
+    fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string bytes = ReadFileBytes(kept), journal = ReadFileBytes(kept + "-journal");
+
+    ASSERT_TRUE(commands.ReadBridgeFile(kept)) << (messages.shown.empty() ? "" : messages.shown.front());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("cannot be changed"), std::string::npos) << messages.shown[0];
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(Count(state.WorkDatabaseFile, "SELECT count(*) FROM Game"), 3000);
+    EXPECT_EQ(Count(state.WorkDatabaseFile, "SELECT count(*) FROM Game WHERE Event='changed'"), 0);
+    EXPECT_EQ(ReadFileBytes(kept), bytes);
+    EXPECT_EQ(ReadFileBytes(kept + "-journal"), journal);
+    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
+}
+
+// F3 on a file with a trigger of its own: the file is refused with the
+// reason, the trigger never fires and the deals open before stay open.
+TEST_F(FileCommandsTest, AFileWithATriggerIsRefusedAndKeepsItsDeals) {
+    const std::string foreign = (files / "foreign.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(foreign, 100));
+    {
+        SqliteDb raw;
+        raw.open(foreign, false);
+        raw.exec("CREATE TRIGGER t AFTER UPDATE ON Game BEGIN DELETE FROM Game WHERE ID<>new.ID; END");
+    }
+    EXPECT_FALSE(commands.ReadBridgeFile(foreign));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("triggers: t"), std::string::npos) << messages.shown[0];
+    EXPECT_EQ(Count(foreign, "SELECT count(*) FROM Game"), 100);
+    EXPECT_EQ(window.analyzeCalls, 0);
+}
+
+// An old file on a full disk is shown as it is: its deals can be viewed,
+// and nothing that would store results runs.
+TEST_F(FileCommandsTest, AnOldFileOnAFullDiskIsShownAsItIs) {
+    const std::string old = (files / "old.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(old, 1500));
+    {
+        // A file of an old version: its Game table compares with case.
+        SqliteDb raw;
+        raw.open(old, false);
+        raw.exec("UPDATE Game SET Site=hex(randomblob(100))");
+        raw.exec("CREATE TABLE Old AS SELECT * FROM Game");
+        raw.exec("DROP TABLE Game");
+        raw.exec("ALTER TABLE Old RENAME TO Game");
+    }
+    const std::string bytes = ReadFileBytes(old);
+    {
+        test::FileSizeLimit full(64 * 1024);
+        ASSERT_TRUE(commands.ReadBridgeFile(old)) << (messages.shown.empty() ? "" : messages.shown.front());
+    }
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.shown[0].find(old), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[0].find("for reading only"), std::string::npos) << messages.shown[0];
+    EXPECT_EQ(openDeals(), 1500);
+    EXPECT_EQ(window.analyzeCalls, 0);
+    EXPECT_FALSE(state.Run.DealsReady);
+    EXPECT_TRUE(state.Run.OutputMenuEnabled);
+    EXPECT_EQ(ReadFileBytes(old), bytes);
 }
 
 TEST_F(FileCommandsTest, ABridgeFileOnReadOnlyMediaIsReadIntoTheWorkDatabase) {
