@@ -200,7 +200,6 @@ void InviteController::ShowAccept() {
     s.data = std::max(0, pages_.dataChoice()->checkedId());
     s.dealCount = state_.Run.DealCount;
     s.bText = pages_.bBox()->ContractText().toStdString();
-    s.northName = state_.Texts.seatNames[North];
     s.caption = pages_.acceptLabel()->text().toStdString();
     accept_->Texts = invite_->Texts;
     const AcceptGridData g = accept_->ShowAccept(s);

@@ -25,6 +25,7 @@
 #include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
 #include "app/LeadsPage.h"
+#include "app/logic/EndSimFigures.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "ui/controls/BidBox.h"
@@ -133,6 +134,17 @@ void TVMMainUnit::LanguageChange() {
     for (TBridgeLab* label : findChildren<TBridgeLab*>()) label->NoTrumpText = t.noTrump;
     for (TPanelButton* button : findChildren<TPanelButton*>()) button->NoTrumpText = t.noTrump;
 
+    // The closing figures of the last run, where they are still shown.
+    if (state_.Run.EndFigures) {
+        const EndSimFigures figures = ComputeEndSim(*state_.Run.EndFigures, state_.RunMessages);
+        const auto rewrite = [](QLabel* label, const std::optional<std::string>& text) {
+            if (text && !label->isHidden()) label->setText(QString::fromStdString(*text));
+        };
+        rewrite(runOptions_->filterLabel(), figures.filterText);
+        rewrite(runOptions_->timeLabel(), figures.timeText);
+        rewrite(runOptions_->playTimeLabel(), figures.playTimeText);
+    }
+
     // 3. The declarer choices of the trick tables show North.
     const QStringList seatNames = qtList(state_.Texts.seatNames);
     setItemTexts(choiceItems(bidding_, "DeclarerGroup"), seatNames);
@@ -143,7 +155,10 @@ void TVMMainUnit::LanguageChange() {
     // 4. The seat buttons and the "X if -2" labels.
     for (int seat = North; seat <= West; ++seat) {
         hands_[static_cast<std::size_t>(seat)]->setSeatName(seatNames[seat]);
-        // A hand's line of what is wrong with it, in the new words.
+        // The hand's summary and its line of what is wrong with it, in the
+        // new words. The user was told of its problems when he set the
+        // conditions; a new language changes none of them.
+        showSummary(seat);
         CheckCardCount(seat, false);
     }
 
@@ -205,14 +220,16 @@ void TVMMainUnit::LanguageChange() {
 
     // 16.
     invite_->AdjustTrySuit();
-    // The result pages' own words: an empty invite grid is set up again, a
-    // filled page is filled again.
+    // The Accept page stays as it is: its figures come from the invite
+    // figures, which a new language leaves as they were (the try-suit
+    // adjustment above keeps them), so it does not wait for another invite
+    // pass. The result pages' own words: an empty invite grid is set up
+    // again, a filled page is filled again.
     if (state_.Run.DealCount == 0)
         invite_->SetupGrid();
     else
         TabChange();
     bidding_->grid(BiddingPages::Invite)->FitColumns();
-    bidding_->setAcceptEnabled(false);
     bidding_->grid(BiddingPages::SlamTry)->FitColumns();
 }
 

@@ -31,7 +31,6 @@ struct AcceptSettings {
     int data = adIMPs;
     std::int64_t dealCount = 0;
     std::string bText;      // contract B as its box shows it
-    std::string northName;  // translated seat name of North
     std::string caption;    // the accept value's caption
 };
 

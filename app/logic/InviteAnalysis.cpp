@@ -345,6 +345,16 @@ std::string AcceptCaption(int kind, const InviteTexts& texts) {
     }
 }
 
+std::string NorthValueCaption(int kind, const InviteTexts& texts) {
+    switch (kind) {
+        case gtShortSuit:
+        case gtLongSuit: return texts.northadjtp;
+        case gtCoverCards: return texts.northcovercards;
+        case gtLTC: return texts.northltc;
+        default: return texts.northtotpts;
+    }
+}
+
 std::string GetInvFld(int kind, int trySuit) {
     const std::string suit = kStrainLetters[static_cast<std::size_t>(trySuit >= club && trySuit <= spade ? trySuit : 0)];
     switch (kind) {

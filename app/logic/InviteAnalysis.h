@@ -60,11 +60,21 @@ struct InviteTexts {
     std::string orless = "or <";                                           // sb_orless
     std::string andup = "+";                                               // sb_andup
     std::string illegalvalue = "Illegal value";                            // sb_illegalvalue
+    // North's value of each kind as one phrase: a language may not build a
+    // possessive by gluing the seat name to the caption.
+    std::string northtotpts = "North's Total Points";
+    std::string northadjtp = "North's Adjusted Total Points";
+    std::string northcovercards = "North's Cover Cards";
+    std::string northltc = "North's LTC";
+    // The accept grid's corner: %s is contract B.
+    std::string acceptb = "Accept %s";
 };
 
 // The caption of the accept value's label for the kind ("Total Points" for
 // any kind outside 1 to 4).
 std::string AcceptCaption(int kind, const InviteTexts& texts);
+// North's value of the kind, as the accept grid's title over its thresholds.
+std::string NorthValueCaption(int kind, const InviteTexts& texts);
 // The InvTable column of North's value for the kind and try suit.
 std::string GetInvFld(int kind, int trySuit);
 // W: one level below B in B's strain, doubled when A is doubled or redoubled.
