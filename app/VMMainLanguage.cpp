@@ -207,8 +207,13 @@ void TVMMainUnit::LanguageChange() {
     }
 
     // 4., 6., 7., 13. and the check mark of 16: the caption and the option
-    // values in the controls.
+    // values in the controls. Once a run has made figures, the Accept page
+    // keeps its state: the options did not change, nor did the invite
+    // figures the page is made of, so it need not wait (greyed out) for
+    // another invite pass.
+    const bool acceptCurrent = bidding_->tab()->isTabEnabled(BiddingPages::Accept);
     applyOptionsToControls();
+    if (state_.Run.DealCount > 0) bidding_->setAcceptEnabled(acceptCurrent);
 
     // 14. The contract boxes show their contracts in the new words.
     for (TBidBox* box : {bidding_->aBox(), bidding_->bBox()}) {
@@ -220,11 +225,9 @@ void TVMMainUnit::LanguageChange() {
 
     // 16.
     invite_->AdjustTrySuit();
-    // The Accept page stays as it is: its figures come from the invite
-    // figures, which a new language leaves as they were (the try-suit
-    // adjustment above keeps them), so it does not wait for another invite
-    // pass. The result pages' own words: an empty invite grid is set up
-    // again, a filled page is filled again.
+    invite_->RewriteNorthRange();
+    // The result pages' own words: an empty invite grid is set up again, a
+    // filled page is filled again.
     if (state_.Run.DealCount == 0)
         invite_->SetupGrid();
     else

@@ -76,11 +76,12 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
     g.titleRight = texts.sexact;
 
     if (settings.kind == gtCoverCards)
-        g.resultText = RangeText(texts.northrange0, settings.caption, n.min, n.max, 0);
+        g.range = {true, n.min, n.max, 0};
     else if (ltc)
-        g.resultText = RangeText(texts.northrange1, settings.caption, n.max, n.min, 1);
+        g.range = {false, n.max, n.min, 1};
     else
-        g.resultText = RangeText(texts.northrange1, settings.caption, n.min, n.max, 1);
+        g.range = {false, n.min, n.max, 1};
+    g.resultText = NorthRangeText(g.range, settings.caption, texts);
 
     const auto lo = static_cast<long>(RoundHalfAway(n.min * 10, 0));
     const auto hi = static_cast<long>(RoundHalfAway(n.max * 10, 0));

@@ -58,6 +58,7 @@ struct AcceptGridData {
     std::vector<std::vector<AcceptCellSums>> sums;
     std::vector<std::int64_t> acceptCounts;
     std::string titleLeft, titleRight, resultText, optText;
+    NorthRange range;  // what resultText says
     double acceptValue = 0;
     int markedRow = -1;   // grid row of the optimum's threshold, -1 for none
     int optimumRow = -1;  // grid row added for the optimum, -1 for none

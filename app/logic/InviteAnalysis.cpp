@@ -423,14 +423,20 @@ std::string RangeText(const std::string& pattern, const std::string& caption, do
     return text;
 }
 
+std::string NorthRangeText(const NorthRange& range, const std::string& caption, const InviteTexts& texts) {
+    return RangeText(range.wholeNumbers ? texts.northrange0 : texts.northrange1, caption, range.first, range.second,
+                     range.decimals);
+}
+
 TPValue TPValueText(int kind, PointRange range, const std::string& caption, const InviteTexts& texts) {
     TPValue value;
     if (kind == gtCoverCards)
-        value.rangeText = RangeText(texts.northrange0, caption, range.min, range.max, 0);
+        value.range = {true, range.min, range.max, 0};
     else if (kind == gtLTC)
-        value.rangeText = RangeText(texts.northrange0, caption, range.max, range.min, 0);
+        value.range = {true, range.max, range.min, 0};
     else
-        value.rangeText = RangeText(texts.northrange1, caption, range.min, range.max, 1);
+        value.range = {false, range.min, range.max, 1};
+    value.rangeText = NorthRangeText(value.range, caption, texts);
     if (kind == gtLTC) {
         auto n = static_cast<long long>(RoundHalfAway((range.max - range.min) * 2, 0));
         if (n % 2 != 0) ++n;

@@ -92,8 +92,18 @@ struct PointRange {
     double min = 0, max = 20;
 };
 
+// North's range as a text says it (sb_northrange0 with whole numbers, else
+// sb_northrange1), kept so that it can be written again in another language.
+struct NorthRange {
+    bool wholeNumbers = false;
+    double first = 0, second = 0;
+    int decimals = 1;
+};
+std::string NorthRangeText(const NorthRange& range, const std::string& caption, const InviteTexts& texts);
+
 // The range text of North's value and the default accept value.
 struct TPValue {
+    NorthRange range;
     std::string rangeText;
     std::string acceptText;  // "%.1f"
     double acceptValue = 0;

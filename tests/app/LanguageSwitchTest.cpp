@@ -180,6 +180,37 @@ std::string SameCaptions(const ShownTexts& english, const ShownTexts& translated
     return out;
 }
 
+// A round through n languages that goes from each to each other one exactly
+// once (n (n - 1) steps, back to the first at the end).
+std::vector<std::size_t> EveryStepOnce(std::size_t n) {
+    std::vector<std::vector<std::size_t>> next(n);
+    for (std::size_t from = 0; from < n; ++from)
+        for (std::size_t to = n; to-- > 0;)
+            if (to != from) next[from].push_back(to);
+    std::vector<std::size_t> path{0}, round;
+    while (!path.empty()) {
+        const std::size_t at = path.back();
+        if (next[at].empty()) {
+            round.push_back(at);
+            path.pop_back();
+        } else {
+            path.push_back(next[at].back());
+            next[at].pop_back();
+        }
+    }
+    std::reverse(round.begin(), round.end());
+    return round;
+}
+
+TEST(LanguageSwitchRound, TakesEveryStepOnce) {
+    const std::vector<std::size_t> round = EveryStepOnce(6);
+    ASSERT_EQ(round.size(), 31u);
+    std::set<std::pair<std::size_t, std::size_t>> steps;
+    for (std::size_t i = 1; i < round.size(); ++i) steps.insert({round[i - 1], round[i]});
+    EXPECT_EQ(steps.size(), 30u);
+    for (const auto& [from, to] : steps) EXPECT_NE(from, to);
+}
+
 // ---- the words of each language ----
 
 fs::path CatalogueFolder() { return fs::path(VELLOMAR_SOURCE_DIR) / "resources/translations"; }
@@ -430,31 +461,44 @@ protected:
                 EXPECT_EQ(SameCaptions(englishDialogs[i].second, freshDialogs[l.index][i].second), "")
                     << l.code << ", " << englishDialogs[i].first;
         }
-        for (std::size_t from = 0; from < kMenuLanguages.size(); ++from) {
-            for (std::size_t to = 0; to < kMenuLanguages.size(); ++to) {
-                if (from == to) continue;
-                const MenuLanguage& target = kMenuLanguages[to];
-                SCOPED_TRACE(std::string(s.name) + ": from " + std::string(kMenuLanguages[from].code) + " to " +
-                             std::string(target.code));
-                auto switched = start(kMenuLanguages[from].index, s);
-                switched->window->languageItem(static_cast<int>(to))->trigger();
-                const auto pages = pageTexts(*switched->window, s.programType);
-                const auto shown = dialogs(*switched->window, s.programType);
-                const auto& freshP = freshPages[target.index];
-                const auto& freshD = freshDialogs[target.index];
-                ASSERT_EQ(pages.size(), freshP.size());
-                for (std::size_t i = 0; i < pages.size(); ++i) {
-                    EXPECT_EQ(Differences(pages[i].second, freshP[i].second), "") << pages[i].first;
-                    EXPECT_EQ(ForeignWords(pages[i].second, std::string(target.code), *vocabularies_), "")
-                        << pages[i].first;
-                }
-                for (std::size_t i = 0; i < shown.size(); ++i) {
-                    EXPECT_EQ(Differences(shown[i].second, freshD[i].second), "") << shown[i].first;
-                    EXPECT_EQ(ForeignWords(shown[i].second, std::string(target.code), *vocabularies_), "")
-                        << shown[i].first;
-                }
-                for (const auto& m : switched->messages.shown) ADD_FAILURE() << m;
+        const auto check = [&](Started& switched, std::size_t from, std::size_t to) {
+            const MenuLanguage& target = kMenuLanguages[to];
+            SCOPED_TRACE(std::string(s.name) + ": from " + std::string(kMenuLanguages[from].code) + " to " +
+                         std::string(target.code));
+            switched.window->languageItem(static_cast<int>(to))->trigger();
+            const auto pages = pageTexts(*switched.window, s.programType);
+            const auto shown = dialogs(*switched.window, s.programType);
+            const auto& freshP = freshPages[target.index];
+            const auto& freshD = freshDialogs[target.index];
+            ASSERT_EQ(pages.size(), freshP.size());
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                EXPECT_EQ(Differences(pages[i].second, freshP[i].second), "") << pages[i].first;
+                EXPECT_EQ(ForeignWords(pages[i].second, std::string(target.code), *vocabularies_), "")
+                    << pages[i].first;
             }
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_EQ(Differences(shown[i].second, freshD[i].second), "") << shown[i].first;
+                EXPECT_EQ(ForeignWords(shown[i].second, std::string(target.code), *vocabularies_), "")
+                    << shown[i].first;
+            }
+            for (const auto& m : switched.messages.shown) ADD_FAILURE() << m;
+            switched.messages.shown.clear();
+        };
+        if (!s.run) {
+            // A window started in each language, switched to each other one.
+            for (std::size_t from = 0; from < kMenuLanguages.size(); ++from)
+                for (std::size_t to = 0; to < kMenuLanguages.size(); ++to)
+                    if (from != to) check(*start(kMenuLanguages[from].index, s), from, to);
+            return;
+        }
+        // A run takes a while: one window goes from every language to every
+        // other one in a round that takes each such step once, the page of
+        // the scenario on screen at each step.
+        const std::vector<std::size_t> round = EveryStepOnce(kMenuLanguages.size());
+        auto switched = start(kMenuLanguages[round.front()].index, s);
+        for (std::size_t i = 1; i < round.size(); ++i) {
+            check(*switched, round[i - 1], round[i]);
+            if (s.programType == 1) switched->window->biddingPages()->tab()->setCurrentIndex(s.page);
         }
     }
 
@@ -491,6 +535,9 @@ TEST_F(LanguageSwitchTest, BiddingDecisionsAtTheStart) { compare({"bidding decis
 TEST_F(LanguageSwitchTest, OpeningLeadsAfterARun) { compare({"opening leads after a run", 0, true}); }
 TEST_F(LanguageSwitchTest, BiddingDecisionsAfterTheAnalysisOnTheAcceptPage) {
     compare({"bidding decisions after the analysis, on the Accept page", 1, true, BiddingPages::Accept});
+}
+TEST_F(LanguageSwitchTest, BiddingDecisionsAfterTheAnalysisOnTheMadeExactlyPage) {
+    compare({"bidding decisions after the analysis, on the Made exactly page", 1, true, BiddingPages::MadeExactly});
 }
 TEST_F(LanguageSwitchTest, BiddingDecisionsAfterTheAnalysisOnTheInvitePage) {
     compare({"bidding decisions after the analysis, on the Invite page", 1, true, BiddingPages::Invite});
