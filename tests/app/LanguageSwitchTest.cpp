@@ -49,6 +49,8 @@
 #include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/DetailUnit.h"
+#include "ui/dialogs/PreVueUnit.h"
+#include "ui/dialogs/PrintAllForm.h"
 #include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
@@ -228,8 +230,10 @@ bool IsHan(QChar c) { return c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF; }
 std::vector<QString> WordsOf(const QString& text) {
     std::vector<QString> words;
     QString word;
+    // (Holdings such as AT52 are written in the fixed rank letters.)
+    static const QRegularExpression holding(QStringLiteral("^[AKQJT]+$"));
     const auto flush = [&] {
-        if (!word.isEmpty()) words.push_back(word.toLower());
+        if (!word.isEmpty() && !holding.match(word).hasMatch()) words.push_back(word.toLower());
         word.clear();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -292,6 +296,8 @@ std::string ForeignWords(const ShownTexts& texts, const std::string& code,
                                                 "cards", "aces",    "kings", "ctrls", "balanced", "bal",
                                                 "ok",   "sing",     "minor", "major"};
         const bool summary = at.find("vm::HandPanel#") != std::string::npos;
+        // The hand viewer's title names the deals' event, site and date.
+        if (at == "title" && code != "en" && text.startsWith(QStringLiteral("Vellomar - "))) continue;
         for (const QString& w : WordsOf(text)) {
             if (w.size() < 2 || own.words.count(w) || (summary && notation.count(w))) continue;
             for (const auto& [other, vocabulary] : vocabularies) {
@@ -422,7 +428,8 @@ protected:
         return t;
     }
 
-    std::vector<std::pair<std::string, ShownTexts>> dialogs(TVMMainUnit& w, int programType) {
+    // dealt: the window holds deals, which the preview and the viewer show.
+    std::vector<std::pair<std::string, ShownTexts>> dialogs(TVMMainUnit& w, int programType, bool dealt) {
         std::vector<std::pair<std::string, ShownTexts>> all;
         const int seat = programType == 0 ? South : North;
         all.emplace_back("hand editor", dialogTexts(w, [&] { return &w.restrictForm(); }, [&] { w.DefineClick(seat); }));
@@ -432,6 +439,12 @@ protected:
         all.emplace_back("adjustments", dialogTexts(w, [&] { return &w.adjForm(); }, [&] { w.DefineAdjustments(); }));
         if (programType == 1)
             all.emplace_back("all IMPs", dialogTexts(w, [&] { return &w.detailForm(); }, [&] { w.AllIMPBtnClick(); }));
+        if (dealt) {
+            all.emplace_back("deal preview",
+                             dialogTexts(w, [&] { return w.previewForm(); }, [&] { w.MIPreviewDealsClick(); }));
+            all.emplace_back("hand viewer",
+                             dialogTexts(w, [&] { return w.printAllForm(); }, [&] { w.PrintAllDeals(); }));
+        }
         return all;
     }
 
@@ -441,7 +454,7 @@ protected:
         for (const MenuLanguage& to : kMenuLanguages) {
             auto fresh = start(to.index, s);
             freshPages[to.index] = pageTexts(*fresh->window, s.programType);
-            freshDialogs[to.index] = dialogs(*fresh->window, s.programType);
+            freshDialogs[to.index] = dialogs(*fresh->window, s.programType, s.run);
             for (const auto& [page, t] : freshPages[to.index])
                 EXPECT_EQ(ForeignWords(t, std::string(to.code), *vocabularies_), "")
                     << "a fresh start in " << to.code << ", " << page;
@@ -467,7 +480,7 @@ protected:
                          std::string(target.code));
             switched.window->languageItem(static_cast<int>(to))->trigger();
             const auto pages = pageTexts(*switched.window, s.programType);
-            const auto shown = dialogs(*switched.window, s.programType);
+            const auto shown = dialogs(*switched.window, s.programType, s.run);
             const auto& freshP = freshPages[target.index];
             const auto& freshD = freshDialogs[target.index];
             ASSERT_EQ(pages.size(), freshP.size());
