@@ -155,11 +155,18 @@ void InviteController::ShowTPValue(bool reset) {
     const int kind = state_.Opts.GameTry;
     if (invite_->TPValueFor(kind, state_.Opts.TrySuit, pages_.acceptLabel()->text().toStdString(), value)) {
         window_.showLabel(RunLabel::Result, value.rangeText, kBlack);
+        shownRange_ = value.range;
         if (!keep) acceptWith->setText(Q(value.acceptText));
     }
     const bool enabled = !state_.NorthHasContracts;
     acceptWith->setEnabled(enabled);
     pages_.acceptWithBox()->setEnabled(enabled);
+}
+
+void InviteController::RewriteNorthRange() {
+    QLabel* label = pages_.resultLabel();
+    if (!shownRange_ || label->isHidden()) return;
+    label->setText(Q(NorthRangeText(*shownRange_, pages_.acceptLabel()->text().toStdString(), invite_->Texts)));
 }
 
 void InviteController::ShowInvite() {
@@ -228,7 +235,6 @@ void InviteController::ShowAccept() {
     s.data = std::max(0, pages_.dataChoice()->checkedId());
     s.dealCount = state_.Run.DealCount;
     s.bText = pages_.bBox()->ContractText().toStdString();
-    s.northName = state_.Texts.seatNames[North];
     s.caption = pages_.acceptLabel()->text().toStdString();
     accept_->Texts = invite_->Texts;
     const AcceptGridData g = accept_->ShowAccept(s);
@@ -250,6 +256,7 @@ void InviteController::ShowAccept() {
     pages_.titleRight()->setText(Q(g.titleRight));
     pages_.optVal()->setText(Q(g.optText));
     window_.showLabel(RunLabel::Result, g.resultText, kBlack);
+    shownRange_ = g.range;
     grid->FitColumns();
     // Over columns 0 and 1, and never narrower than its own text.
     const int left = grid->columnWidth(0) + (grid->ColCount() > 1 ? grid->columnWidth(1) : 0) + 2;

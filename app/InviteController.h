@@ -31,6 +31,9 @@ public:
     void SetupGrid();
     // North's range and, when the box is empty or reset is set, the default accept value.
     void ShowTPValue(bool reset);
+    // North's range under the accept value, where it is shown, written
+    // again in the words of the language now installed.
+    void RewriteNorthRange();
     void ShowInvite();
     void ShowAccept();
 
@@ -81,6 +84,8 @@ private:
     int markedRow_ = -1;
     std::string rememberedText_;
     std::optional<int> heldGameTry_, heldTrySuit_;
+    // What the range under the accept value says.
+    std::optional<NorthRange> shownRange_;
     bool heldAcceptExit_ = false;
     bool inviteStopped_ = false;
 };

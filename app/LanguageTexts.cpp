@@ -102,6 +102,12 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     iv.andup = S(prjconst::tr("+"));
     iv.illegalvalue = S(prjconst::tr("Illegal value"));
     iv.stopped = S(prjconst::tr("No figures: Esc stopped their calculation before the last deal."));
+    iv.northtotpts = S(prjconst::tr("North's Total Points"));
+    iv.northadjtp = S(prjconst::tr("North's Adjusted Total Points"));
+    iv.northcovercards = S(prjconst::tr("North's Cover Cards"));
+    iv.northltc = S(prjconst::tr("North's LTC"));
+    //: Over the accept values: %s is the contract North bids when he accepts.
+    iv.acceptb = S(prjconst::tr("Accept %s"));
 
     t.commands.randompat = S(prjconst::tr("pattern set to totally random"));
     t.commands.bothfiles = S(prjconst::tr("Both these file created:"));

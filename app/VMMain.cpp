@@ -549,6 +549,7 @@ void TVMMainUnit::DefineClick(int seat) {
     context.EditedSeat = seat & 3;
     context.PgmType = state_.Opts.PgmType;
     context.Texts = state_.Texts;
+    context.NoTrumpText = languageTexts().noTrump;
     context.Library = libraryINI_.get();
     context.Chooser = libraryForm();
     context.DataFolder = state_.AppFolder;
@@ -655,6 +656,11 @@ void TVMMainUnit::showTableData(int index) {
 // ---- hand summaries ----
 
 void TVMMainUnit::HandSummary(int seat) {
+    showMessages(showSummary(seat));
+    if (checkEachSummary_) CheckCardCount(seat, true);
+}
+
+Diagnostics TVMMainUnit::showSummary(int seat) {
     const auto s = static_cast<std::size_t>(seat & 3);
     SummaryChecks checks;
     // The card count is checked below: the hand's own line shows it.
@@ -666,8 +672,7 @@ void TVMMainUnit::HandSummary(int seat) {
     const HandSummaryView view =
         vm::HandSummary(state_.Hands[s], state_.Conditions[s], state_.WindowTexts.summary, checks, messages);
     hands_[s]->showSummary(view, colour_);
-    showMessages(messages);
-    if (checkEachSummary_) CheckCardCount(seat, true);
+    return messages;
 }
 
 void TVMMainUnit::ShowHandSummaries() {

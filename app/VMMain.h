@@ -211,6 +211,8 @@ private:
     void TabChange();
 
     void showMessages(const Diagnostics& messages);
+    // The hand's summary shown; what is wrong with its conditions returned.
+    Diagnostics showSummary(int seat);
     // The card-count check of one hand: its line in the window, and its
     // message when tellUser.
     void CheckCardCount(int seat, bool tellUser);

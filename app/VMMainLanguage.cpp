@@ -25,6 +25,7 @@
 #include "app/LanguageTexts.h"
 #include "app/LeadGrid.h"
 #include "app/LeadsPage.h"
+#include "app/logic/EndSimFigures.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "ui/controls/BidBox.h"
@@ -133,6 +134,17 @@ void TVMMainUnit::LanguageChange() {
     for (TBridgeLab* label : findChildren<TBridgeLab*>()) label->NoTrumpText = t.noTrump;
     for (TPanelButton* button : findChildren<TPanelButton*>()) button->NoTrumpText = t.noTrump;
 
+    // The closing figures of the last run, where they are still shown.
+    if (state_.Run.EndFigures) {
+        const EndSimFigures figures = ComputeEndSim(*state_.Run.EndFigures, state_.RunMessages);
+        const auto rewrite = [](QLabel* label, const std::optional<std::string>& text) {
+            if (text && !label->isHidden()) label->setText(QString::fromStdString(*text));
+        };
+        rewrite(runOptions_->filterLabel(), figures.filterText);
+        rewrite(runOptions_->timeLabel(), figures.timeText);
+        rewrite(runOptions_->playTimeLabel(), figures.playTimeText);
+    }
+
     // The declarer choices of the trick tables show North.
     const QStringList seatNames = qtList(state_.Texts.seatNames);
     setItemTexts(choiceItems(bidding_, "DeclarerGroup"), seatNames);
@@ -143,7 +155,10 @@ void TVMMainUnit::LanguageChange() {
     // The seat buttons and the "X if -2" labels.
     for (int seat = North; seat <= West; ++seat) {
         hands_[static_cast<std::size_t>(seat)]->setSeatName(seatNames[seat]);
-        // A hand's line of what is wrong with it, in the new words.
+        // The hand's summary and its line of what is wrong with it, in the
+        // new words. The user was told of its problems when he set the
+        // conditions; a new language changes none of them.
+        showSummary(seat);
         CheckCardCount(seat, false);
     }
 
@@ -193,11 +208,18 @@ void TVMMainUnit::LanguageChange() {
 
     // The window's caption, vulnerability, dealer, "X if -2" and the
     // Brute Force check mark show the options again, since the controls
-    // were given their new words above.
+    // were given their new words above. Once a run has made figures, the
+    // Accept page keeps its state: neither the options nor the invite
+    // figures it is made of changed, so it need not wait, greyed out, for
+    // another invite pass.
+    const bool acceptCurrent = bidding_->tab()->isTabEnabled(BiddingPages::Accept);
     applyOptionsToControls();
+    if (state_.Run.DealCount > 0) bidding_->setAcceptEnabled(acceptCurrent);
 
-    // The contract boxes show their contracts in the new words.
+    // The contract boxes show their contracts in the new words; the
+    // contracts themselves stay, so nothing may take this for a new choice.
     for (TBidBox* box : {bidding_->aBox(), bidding_->bBox()}) {
+        const QSignalBlocker block(box);
         box->UpdateContract();
         if (box->isVisible()) box->update();
     }
@@ -208,11 +230,9 @@ void TVMMainUnit::LanguageChange() {
     // The Accept caption names the game try in the new words, and the try
     // suit is shown again (InvTable stays, as said above).
     invite_->AdjustTrySuit();
+    invite_->RewriteNorthRange();
     // The result pages' own words: an empty invite grid is set up again, a
-    // filled page is filled again. The Accept page is filled only after the
-    // invite figures it reads: it waits for them, disabled, and a page
-    // filled here stays usable.
-    bidding_->setAcceptEnabled(false);
+    // filled page is filled again.
     if (state_.Run.DealCount == 0)
         invite_->SetupGrid();
     else

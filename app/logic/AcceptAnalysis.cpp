@@ -65,19 +65,23 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
     const long sLow = static_cast<long>(std::trunc(s.min));
     const long cols = static_cast<long>(std::trunc(s.max)) - sLow + 3;  // the last column's index
     g.columnTitles.resize(static_cast<std::size_t>(cols + 1));
-    g.columnTitles[0] = "Accept " + settings.bText + " \u2193";
+    g.columnTitles[0] = texts.acceptb;
+    if (const std::size_t p = g.columnTitles[0].find("%s"); p != std::string::npos)
+        g.columnTitles[0].replace(p, 2, settings.bText);
+    g.columnTitles[0] += " \u2193";
     g.columnTitles[1] = "#";
     for (long c = 2; c < cols; ++c) g.columnTitles[static_cast<std::size_t>(c)] = std::to_string(c + sLow - 2);
     g.columnTitles[static_cast<std::size_t>(cols)] = texts.totals;
-    g.titleLeft = settings.northName + "'s " + settings.caption;
+    g.titleLeft = NorthValueCaption(settings.kind, texts);
     g.titleRight = texts.sexact;
 
     if (settings.kind == gtCoverCards)
-        g.resultText = RangeText(texts.northrange0, settings.caption, n.min, n.max, 0);
+        g.range = {true, n.min, n.max, 0};
     else if (ltc)
-        g.resultText = RangeText(texts.northrange1, settings.caption, n.max, n.min, 1);
+        g.range = {false, n.max, n.min, 1};
     else
-        g.resultText = RangeText(texts.northrange1, settings.caption, n.min, n.max, 1);
+        g.range = {false, n.min, n.max, 1};
+    g.resultText = NorthRangeText(g.range, settings.caption, texts);
 
     const auto lo = static_cast<long>(RoundHalfAway(n.min * 10, 0));
     const auto hi = static_cast<long>(RoundHalfAway(n.max * 10, 0));

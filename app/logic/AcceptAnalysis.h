@@ -31,7 +31,6 @@ struct AcceptSettings {
     int data = adIMPs;
     std::int64_t dealCount = 0;
     std::string bText;      // contract B as its box shows it
-    std::string northName;  // translated seat name of North
     std::string caption;    // the accept value's caption
 };
 
@@ -59,6 +58,7 @@ struct AcceptGridData {
     std::vector<std::vector<AcceptCellSums>> sums;
     std::vector<std::int64_t> acceptCounts;
     std::string titleLeft, titleRight, resultText, optText;
+    NorthRange range;  // what resultText says
     double acceptValue = 0;
     int markedRow = -1;   // grid row of the optimum's threshold, -1 for none
     int optimumRow = -1;  // grid row added for the optimum, -1 for none

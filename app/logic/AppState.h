@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "app/logic/EndSimFigures.h"
 #include "app/logic/GatheredMessages.h"
 #include "app/logic/MainTexts.h"
 #include "app/logic/OptionsUnit.h"
@@ -73,6 +75,9 @@ struct RunState {
     bool KeepGameColumns = false;
     // The output menu items (save, print, CSV, preview, view deals).
     bool OutputMenuEnabled = false;
+    // What the last run ended with (its counts and time), from which its
+    // closing labels are written again in another language.
+    std::optional<EndSimInput> EndFigures;
 };
 
 // Commands of the main window that a run in progress holds back.

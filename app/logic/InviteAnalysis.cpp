@@ -345,6 +345,16 @@ std::string AcceptCaption(int kind, const InviteTexts& texts) {
     }
 }
 
+std::string NorthValueCaption(int kind, const InviteTexts& texts) {
+    switch (kind) {
+        case gtShortSuit:
+        case gtLongSuit: return texts.northadjtp;
+        case gtCoverCards: return texts.northcovercards;
+        case gtLTC: return texts.northltc;
+        default: return texts.northtotpts;
+    }
+}
+
 std::string GetInvFld(int kind, int trySuit) {
     const std::string suit = kStrainLetters[static_cast<std::size_t>(trySuit >= club && trySuit <= spade ? trySuit : 0)];
     switch (kind) {
@@ -413,14 +423,20 @@ std::string RangeText(const std::string& pattern, const std::string& caption, do
     return text;
 }
 
+std::string NorthRangeText(const NorthRange& range, const std::string& caption, const InviteTexts& texts) {
+    return RangeText(range.wholeNumbers ? texts.northrange0 : texts.northrange1, caption, range.first, range.second,
+                     range.decimals);
+}
+
 TPValue TPValueText(int kind, PointRange range, const std::string& caption, const InviteTexts& texts) {
     TPValue value;
     if (kind == gtCoverCards)
-        value.rangeText = RangeText(texts.northrange0, caption, range.min, range.max, 0);
+        value.range = {true, range.min, range.max, 0};
     else if (kind == gtLTC)
-        value.rangeText = RangeText(texts.northrange0, caption, range.max, range.min, 0);
+        value.range = {true, range.max, range.min, 0};
     else
-        value.rangeText = RangeText(texts.northrange1, caption, range.min, range.max, 1);
+        value.range = {false, range.min, range.max, 1};
+    value.rangeText = NorthRangeText(value.range, caption, texts);
     if (kind == gtLTC) {
         auto n = static_cast<long long>(RoundHalfAway((range.max - range.min) * 2, 0));
         if (n % 2 != 0) ++n;

@@ -61,11 +61,21 @@ struct InviteTexts {
     std::string andup = "+";                                               // sb_andup
     std::string illegalvalue = "Illegal value";                            // sb_illegalvalue
     std::string stopped = "No figures: Esc stopped their calculation before the last deal.";
+    // North's value of each kind as one phrase: a language may not build a
+    // possessive by gluing the seat name to the caption.
+    std::string northtotpts = "North's Total Points";
+    std::string northadjtp = "North's Adjusted Total Points";
+    std::string northcovercards = "North's Cover Cards";
+    std::string northltc = "North's LTC";
+    // The accept grid's corner: %s is contract B.
+    std::string acceptb = "Accept %s";
 };
 
 // The caption of the accept value's label for the kind ("Total Points" for
 // any kind outside 1 to 4).
 std::string AcceptCaption(int kind, const InviteTexts& texts);
+// North's value of the kind, as the accept grid's title over its thresholds.
+std::string NorthValueCaption(int kind, const InviteTexts& texts);
 // The InvTable column of North's value for the kind and try suit.
 std::string GetInvFld(int kind, int trySuit);
 // W: one level below B in B's strain, doubled when A is doubled or redoubled.
@@ -83,8 +93,18 @@ struct PointRange {
     double min = 0, max = 20;
 };
 
+// North's range as a text says it (sb_northrange0 with whole numbers, else
+// sb_northrange1), kept so that it can be written again in another language.
+struct NorthRange {
+    bool wholeNumbers = false;
+    double first = 0, second = 0;
+    int decimals = 1;
+};
+std::string NorthRangeText(const NorthRange& range, const std::string& caption, const InviteTexts& texts);
+
 // The range text of North's value and the default accept value.
 struct TPValue {
+    NorthRange range;
     std::string rangeText;
     std::string acceptText;  // "%.1f"
     double acceptValue = 0;

@@ -347,9 +347,9 @@ bool RunController::CreateBidDeals() {
 void RunController::EndSim() {
     RunState& run = state_.Run;
     state_.StopWatch.Stop();
-    const EndSimFigures figures = ComputeEndSim({state_.Opts.PgmType, run.DealCount, run.NumDeals, run.TotalGenerated,
-                                                 state_.StopWatch.ElapsedMilliseconds(), state_.Opts.BruteForce},
-                                                state_.RunMessages);
+    run.EndFigures = EndSimInput{state_.Opts.PgmType, run.DealCount, run.NumDeals, run.TotalGenerated,
+                                 state_.StopWatch.ElapsedMilliseconds(), state_.Opts.BruteForce};
+    const EndSimFigures figures = ComputeEndSim(*run.EndFigures, state_.RunMessages);
     if (figures.filterText) window_.showLabel(RunLabel::Filter, *figures.filterText, figures.labelColour);
     MenuEnable(true);
     window_.showLabel(RunLabel::Time, figures.timeText, figures.labelColour);

@@ -337,6 +337,27 @@
         <translation>Ungültiger Wert</translation>
     </message>
     <message>
+        <source>North&apos;s Total Points</source>
+        <translation>Nords Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>North&apos;s Adjusted Total Points</source>
+        <translation>Nords angepasste Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>North&apos;s Cover Cards</source>
+        <translation>Nords Deckkarten</translation>
+    </message>
+    <message>
+        <source>North&apos;s LTC</source>
+        <translation>Nords LTC</translation>
+    </message>
+    <message>
+        <source>Accept %s</source>
+        <extracomment>Over the accept values: %s is the contract North bids when he accepts.</extracomment>
+        <translation>Annahme %s</translation>
+    </message>
+    <message>
         <source>pattern set to totally random</source>
         <translation>Muster auf völlig zufällig gesetzt</translation>
     </message>
@@ -1034,7 +1055,11 @@
     <name>vm::TPatternPage</name>
     <message>
         <source>Tech mode bid</source>
-        <translation>Gebot im Technikmodus</translation>
+        <translation>Technik-Gebot</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>GP</translation>
     </message>
     <message>
         <source>This Pattern should be</source>
@@ -1323,7 +1348,7 @@
     </message>
     <message>
         <source>Prior</source>
-        <translation>Zurück</translation>
+        <translation>Voriges</translation>
     </message>
     <message>
         <source>Pattern # %1 of %2</source>

@@ -337,6 +337,27 @@
         <translation>Valore non valido</translation>
     </message>
     <message>
+        <source>North&apos;s Total Points</source>
+        <translation>Punti totali di Nord</translation>
+    </message>
+    <message>
+        <source>North&apos;s Adjusted Total Points</source>
+        <translation>Punti totali corretti di Nord</translation>
+    </message>
+    <message>
+        <source>North&apos;s Cover Cards</source>
+        <translation>Coperture di Nord</translation>
+    </message>
+    <message>
+        <source>North&apos;s LTC</source>
+        <translation>LTC di Nord</translation>
+    </message>
+    <message>
+        <source>Accept %s</source>
+        <extracomment>Over the accept values: %s is the contract North bids when he accepts.</extracomment>
+        <translation>Accetta %s</translation>
+    </message>
+    <message>
         <source>pattern set to totally random</source>
         <translation>schema impostato su del tutto casuale</translation>
     </message>
@@ -1034,7 +1055,11 @@
     <name>vm::TPatternPage</name>
     <message>
         <source>Tech mode bid</source>
-        <translation>Dichiarazione in modo tecnico</translation>
+        <translation>Licita tecnica</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>PT</translation>
     </message>
     <message>
         <source>This Pattern should be</source>

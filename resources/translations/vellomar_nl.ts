@@ -337,6 +337,27 @@
         <translation>Ongeldige waarde</translation>
     </message>
     <message>
+        <source>North&apos;s Total Points</source>
+        <translation>Totaalpunten van Noord</translation>
+    </message>
+    <message>
+        <source>North&apos;s Adjusted Total Points</source>
+        <translation>Gecorrigeerde totaalpunten van Noord</translation>
+    </message>
+    <message>
+        <source>North&apos;s Cover Cards</source>
+        <translation>Dekkaarten van Noord</translation>
+    </message>
+    <message>
+        <source>North&apos;s LTC</source>
+        <translation>LTC van Noord</translation>
+    </message>
+    <message>
+        <source>Accept %s</source>
+        <extracomment>Over the accept values: %s is the contract North bids when he accepts.</extracomment>
+        <translation>Accepteer %s</translation>
+    </message>
+    <message>
         <source>pattern set to totally random</source>
         <translation>patroon op volledig willekeurig gezet</translation>
     </message>
@@ -1034,7 +1055,11 @@
     <name>vm::TPatternPage</name>
     <message>
         <source>Tech mode bid</source>
-        <translation>Bod in techniekmodus</translation>
+        <translation>Techniekbod</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
     </message>
     <message>
         <source>This Pattern should be</source>

@@ -337,6 +337,27 @@
         <translation>Ogiltigt värde</translation>
     </message>
     <message>
+        <source>North&apos;s Total Points</source>
+        <translation>Nords totalpoäng</translation>
+    </message>
+    <message>
+        <source>North&apos;s Adjusted Total Points</source>
+        <translation>Nords justerade totalpoäng</translation>
+    </message>
+    <message>
+        <source>North&apos;s Cover Cards</source>
+        <translation>Nords täckkort</translation>
+    </message>
+    <message>
+        <source>North&apos;s LTC</source>
+        <translation>Nords LTC</translation>
+    </message>
+    <message>
+        <source>Accept %s</source>
+        <extracomment>Over the accept values: %s is the contract North bids when he accepts.</extracomment>
+        <translation>Acceptera %s</translation>
+    </message>
+    <message>
         <source>pattern set to totally random</source>
         <translation>mönstret satt till helt slumpvis</translation>
     </message>
@@ -1035,6 +1056,10 @@
     <message>
         <source>Tech mode bid</source>
         <translation>Bud i teknikläge</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
     </message>
     <message>
         <source>This Pattern should be</source>

@@ -337,6 +337,27 @@
         <translation>无效的数值</translation>
     </message>
     <message>
+        <source>North&apos;s Total Points</source>
+        <translation>北的总点力</translation>
+    </message>
+    <message>
+        <source>North&apos;s Adjusted Total Points</source>
+        <translation>北的调整后总点力</translation>
+    </message>
+    <message>
+        <source>North&apos;s Cover Cards</source>
+        <translation>北的覆盖张</translation>
+    </message>
+    <message>
+        <source>North&apos;s LTC</source>
+        <translation>北的输墩数</translation>
+    </message>
+    <message>
+        <source>Accept %s</source>
+        <extracomment>Over the accept values: %s is the contract North bids when he accepts.</extracomment>
+        <translation>接受%s</translation>
+    </message>
+    <message>
         <source>pattern set to totally random</source>
         <translation>条件已设为完全随机</translation>
     </message>
@@ -1035,6 +1056,10 @@
     <message>
         <source>Tech mode bid</source>
         <translation>技术模式叫品</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>总点</translation>
     </message>
     <message>
         <source>This Pattern should be</source>

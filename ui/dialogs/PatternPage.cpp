@@ -21,6 +21,7 @@
 #include "ui/controls/DiagnosticText.h"
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
+#include "ui/controls/StringTables.h"
 
 namespace vm {
 namespace {
@@ -157,10 +158,14 @@ QWidget* TPatternPage::BuildPoints() {
         CheckKind kind;
         int help;  // index of the help page, -1 for none
     };
-    const std::array<Row, 9> rows{{{"HCP", "HCPLab", "HCPEdit", pf::HCP, CheckKind::Range, 0},
-                                   {"LTC", "LTCLab", "LTCEdit", pf::LTC, CheckKind::Real, 1},
+    // The measures the program's other windows name too are written as
+    // they write them; Zar points and Kaplan-Rubens keep their makers' names.
+    const std::array<Row, 9> rows{{{QT_TRANSLATE_NOOP("prjconst", "HCP"), "HCPLab", "HCPEdit", pf::HCP,
+                                    CheckKind::Range, 0},
+                                   {QT_TRANSLATE_NOOP("prjconst", "LTC"), "LTCLab", "LTCEdit", pf::LTC,
+                                    CheckKind::Real, 1},
                                    {"ZAR", "ZARLab", "ZAREdit", pf::Zar, CheckKind::Range, 3},
-                                   {"TP", "TPLab", "TPEdit", pf::TotalPoints, CheckKind::Range, -1},
+                                   {QT_TR_NOOP("TP"), "TPLab", "TPEdit", pf::TotalPoints, CheckKind::Range, -1},
                                    {"K-R", "KRLabel", "KREdit", pf::KnR, CheckKind::Real, 2},
                                    {QT_TR_NOOP("Key Cards"), "KeyLab", "KeyEdit", pf::KeyCards, CheckKind::Range, -1},
                                    {QT_TR_NOOP("Aces"), "AcesLab", "AcesEdit", pf::Aces, CheckKind::Range, -1},
@@ -173,7 +178,7 @@ QWidget* TPatternPage::BuildPoints() {
         if (r.help >= 0) {
             auto* label = new TBridgeLab(box);
             label->setObjectName(QString::fromLatin1(r.labelName));
-            label->SetCaption(QString::fromLatin1(r.label));
+            label->SetCaption(prjconst::tr(r.label));
             label->FontColor = Qt::blue;
             label->setFixedSize(40, 20);
             label->setCursor(Qt::PointingHandCursor);
@@ -339,7 +344,13 @@ void TPatternPage::SetNorth(bool north) {
     contractBox_->setVisible(north);
 }
 
-void TPatternPage::SetTexts(const BridgeTexts& texts) { contractBox_->SetTexts(texts, QStringLiteral("NT")); }
+void TPatternPage::SetTexts(const BridgeTexts& texts, const QString& noTrumpText) {
+    contractBox_->SetTexts(texts, noTrumpText);
+    for (TBridgeLab* label : trumpLabels_) {
+        label->NoTrumpText = noTrumpText;
+        label->update();
+    }
+}
 
 QLineEdit* TPatternPage::Edit(int field) const {
     const auto it = byField_.find(field);

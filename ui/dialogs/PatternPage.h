@@ -39,7 +39,8 @@ public:
     // The contract box belongs to North's patterns only.
     void SetNorth(bool north);
     bool IsNorth() const { return north_; }
-    void SetTexts(const BridgeTexts& texts);
+    // Seat letters and the no-trump word of the user's language.
+    void SetTexts(const BridgeTexts& texts, const QString& noTrumpText);
 
     // The entry last entered whose check has not passed yet, or none.
     QLineEdit* ActiveEdit() const { return activeEdit_; }

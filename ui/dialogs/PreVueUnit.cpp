@@ -220,7 +220,7 @@ void TPreVueForm::fillGrid(TBridgeGrid& grid, const PreviewRow& titles, int seat
     grid.FitColumns();
 }
 
-void TPreVueForm::ShowAll() { fillGrid(*gridAll_, AllHandsTitles(context_.Texts), kPreviewAllHands); }
+void TPreVueForm::ShowAll() { fillGrid(*gridAll_, AllHandsTitles(context_.Texts, context_.Words), kPreviewAllHands); }
 
 void TPreVueForm::ShowOne() {
     const int seat = checkedItem(showButtons_, North) & 3;

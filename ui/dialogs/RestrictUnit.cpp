@@ -16,6 +16,7 @@
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/StringTables.h"
 #include "ui/controls/DiagnosticText.h"
 #include "ui/dialogs/logic/HandDefinitionRules.h"
 #include "ui/dialogs/logic/PatternEntryChecks.h"
@@ -30,6 +31,12 @@ constexpr std::uint32_t kIncludedColour = 0xDCB389;
 constexpr std::array<const char*, 4> kSuitMarkup{"!C", "!D", "!H", "!S"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The definition name as the user reads it: the name of a hand left to
+// chance is kept in English (it is stored so) and shown in his language.
+QString ShownName(const std::string& name) {
+    return name == kTotallyRandom ? prjconst::tr("Totally Random") : Q(name);
+}
 
 }  // namespace
 
@@ -175,7 +182,7 @@ void TRestrictForm::Begin(const HandConditions& hand, const std::string& definit
     patternsChanged_ = false;
     currentPattern_ = 0;
     page_->ClearActiveEdit();
-    page_->SetTexts(context_.Texts);
+    page_->SetTexts(context_.Texts, context_.NoTrumpText);
     if (screen_.right > screen_.left && screen_.bottom > screen_.top)
         setGeometry(screen_.left, screen_.top, screen_.right - screen_.left, screen_.bottom - screen_.top);
 
@@ -269,7 +276,7 @@ void TRestrictForm::FillPat() {
     const int count = static_cast<int>(hand_.PatternStrings.size());
     page_->FillPat(hand_.PatternStrings[static_cast<std::size_t>(currentPattern_)]);
     name_ = NameAfterFill(name_, hand_.PatternStrings, currentPattern_);
-    patName_->setText(Q(name_));
+    patName_->setText(ShownName(name_));
     patternNo_->setText(tr("Pattern # %1 of %2").arg(currentPattern_ + 1).arg(count));
     const bool prior = currentPattern_ > 0;
     const bool next = currentPattern_ < count - 1;
@@ -285,7 +292,7 @@ void TRestrictForm::FillPat() {
 void TRestrictForm::SavePat() {
     hand_.PatternStrings[static_cast<std::size_t>(currentPattern_)] = page_->SavePat();
     name_ = NameAfterSave(name_, hand_.PatternStrings, keptText_);
-    patName_->setText(Q(name_));
+    patName_->setText(ShownName(name_));
 }
 
 bool TRestrictForm::PatternExit() {
@@ -294,7 +301,7 @@ bool TRestrictForm::PatternExit() {
     if (!page_->CheckActiveEdit()) return false;
     SavePat();
     name_ = NameAfterExit(name_, hand_.PatternStrings, context_.Library);
-    patName_->setText(Q(name_));
+    patName_->setText(ShownName(name_));
     return true;
 }
 
@@ -421,7 +428,7 @@ void TRestrictForm::ReadHandDefClick() {
     hand_.PatternStrings = std::move(definition.patternStrings);
     name_ = *choice;
     currentPattern_ = 0;
-    patName_->setText(Q(name_));
+    patName_->setText(ShownName(name_));
     ShowButtons();
     FillPat();
     keptText_ = PatternText(hand_.PatternStrings);
@@ -438,7 +445,7 @@ void TRestrictForm::SaveHandDefClick() {
     }
     name_ = *choice;
     keptText_ = PatternText(hand_.PatternStrings);
-    patName_->setText(Q(name_));
+    patName_->setText(ShownName(name_));
 }
 
 void TRestrictForm::DeleteHandDefClick() {
@@ -449,7 +456,7 @@ void TRestrictForm::DeleteHandDefClick() {
     // The definition is gone from the file whatever the window's result, so
     // Cancel must not give the hand its name back.
     if (name_.empty() && originalName_ == before) originalName_.clear();
-    patName_->setText(Q(name_));
+    patName_->setText(ShownName(name_));
 }
 
 void TRestrictForm::HelpButtonClick() {

@@ -44,6 +44,8 @@ struct RestrictContext {
     // 0 opening leads, 1 bidding decisions.
     int PgmType = 1;
     BridgeTexts Texts;
+    // No trump as the user's language writes it.
+    QString NoTrumpText = QStringLiteral("NT");
     // The pattern library: read to compare a definition with its name, and
     // written by the library commands. May be absent.
     tMyINIFile* Library = nullptr;

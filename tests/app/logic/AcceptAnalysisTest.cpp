@@ -19,7 +19,6 @@ AcceptSettings Settings(int kind, int data = adIMPs) {
     s.data = data;
     s.dealCount = 1;
     s.bText = "4!S";
-    s.northName = "North";
     s.caption = kind == gtLTC ? "LTC" : "Total Points";
     return s;
 }

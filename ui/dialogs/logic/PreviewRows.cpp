@@ -54,8 +54,8 @@ void ReportProblems(TBDB& db, const std::vector<std::string>& unreadableIDs, con
 
 }  // namespace
 
-PreviewRow AllHandsTitles(const BridgeTexts& texts) {
-    PreviewRow row{"#", "Seq."};
+PreviewRow AllHandsTitles(const BridgeTexts& texts, const PreviewTexts& words) {
+    PreviewRow row{"#", words.seq};
     for (int seat = North; seat <= West; ++seat)
         for (int suit : kSuitsShown) row.push_back(SuitTitle(texts.seatLetters[static_cast<std::size_t>(seat)], suit));
     return row;

@@ -43,9 +43,10 @@ inline constexpr int kShapeColumn = 10;
 
 using PreviewRow = std::vector<std::string>;
 
-// The title row: "#", the sequence title, then per seat the suits spades to
-// clubs as the seat letter, " !" and the suit letter (suit markup).
-PreviewRow AllHandsTitles(const BridgeTexts& texts);
+// The title row: "#", the sequence title (the same word as over one hand),
+// then per seat the suits spades to clubs as the seat letter, " !" and the
+// suit letter (suit markup).
+PreviewRow AllHandsTitles(const BridgeTexts& texts, const PreviewTexts& words);
 PreviewRow OneHandTitles(int seat, const BridgeTexts& texts, const PreviewTexts& words);
 
 // A number with a fixed count of decimals and "." as decimal separator,

@@ -69,10 +69,13 @@ protected:
 TEST(PreviewTitles, SeatLettersAndSuitMarkup) {
     BridgeTexts texts;
     texts.seatLetters = {"N", "O", "Z", "W"};  // Dutch
-    const PreviewRow all = AllHandsTitles(texts);
+    const PreviewRow all = AllHandsTitles(texts, PreviewTexts{});
     ASSERT_EQ(all.size(), static_cast<std::size_t>(kAllHandsColumns));
     EXPECT_EQ(all[0], "#");
     EXPECT_EQ(all[1], "Seq.");
+    PreviewTexts dutch;
+    dutch.seq = "Volgnr.";
+    EXPECT_EQ(AllHandsTitles(texts, dutch)[1], "Volgnr.");
     EXPECT_EQ(all[2], "N !S");
     EXPECT_EQ(all[5], "N !C");
     EXPECT_EQ(all[6], "O !S");
