@@ -79,11 +79,19 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
         auto* page = new QWidget(tab_);
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(2, 2, 2, 2);
+        layout->setSpacing(2);
         auto* grid = new TBridgeGrid(page);
         // Every trick count of a strain in the room the window has for it.
-        grid->SetDefaultRowHeight(grid->fontMetrics().height() + 4);
+        const int rowHeight = grid->fontMetrics().height() + 4;
+        grid->SetDefaultRowHeight(rowHeight);
+        // The trick tables never scroll their rows: a window too low for
+        // their title and fourteen trick counts scrolls the results instead.
+        if (i == MadeExactly || i == MadeAtLeast) grid->setMinimumHeight(15 * rowHeight + 2 * grid->frameWidth());
         grid->setObjectName(QString::fromLatin1(gridNames[i]));
         grids_[i] = grid;
+        // Its columns share whatever width the page gets, filled or not
+        // (the Accept grid fits itself).
+        if (i != Accept) grid->installEventFilter(this);
         if (i == MadeExactly) {
             pctBanner_ = new QLabel(page);
             pctBanner_->setObjectName(QStringLiteral("PctArrows"));
@@ -294,6 +302,11 @@ QWidget* BiddingPages::makeXifPanel(QWidget* parent) {
 }
 
 bool BiddingPages::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        if (auto* grid = qobject_cast<TBridgeGrid*>(watched)) {
+            grid->FitColumns();
+            return false;
+        }
     if (event->type() == QEvent::MouseButtonPress && xif2_ &&
         (watched == xif2_ || static_cast<QWidget*>(watched)->parentWidget() == xif2_)) {
         emit xifClicked(watched == yes1_ || watched == yes2_);

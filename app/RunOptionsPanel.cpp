@@ -1,6 +1,7 @@
 #include "app/RunOptionsPanel.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,24 +92,42 @@ RunOptionsPanel::RunOptionsPanel(QWidget* parent)
     }
     timeLayout->addStretch(1);
 
+    // The bar and the status keep their room while hidden: a run that shows
+    // them, or Esc's notice, moves nothing in the window.
     pbar_ = new QProgressBar(progress_);
     pbar_->setObjectName(QStringLiteral("PBar"));
     pbar_->setTextVisible(false);
-    pbar_->setFixedHeight(12);
+    pbar_->setFixedHeight(10);
+    QSizePolicy barPolicy = pbar_->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    pbar_->setSizePolicy(barPolicy);
     pbar_->hide();
     actionLabel_ = new QLabel(progress_);
     actionLabel_->setObjectName(QStringLiteral("ActionLabel"));
+    // A status as long as Esc's notice takes two lines of the corner, never
+    // more width than the corner has.
+    QFont statusFont = actionLabel_->font();
+    statusFont.setPixelSize(11);
+    actionLabel_->setFont(statusFont);
+    actionLabel_->setWordWrap(true);
+    actionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    actionLabel_->setFixedHeight(2 * QFontMetrics(statusFont).lineSpacing());
+    QSizePolicy statusPolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    statusPolicy.setRetainSizeWhenHidden(true);
+    actionLabel_->setSizePolicy(statusPolicy);
     actionLabel_->hide();
     clear_ = MakeButton(tr("Clear all hands"), progress_);
     clear_->setObjectName(QStringLiteral("ClearBtn"));
+    clear_->setMinimumHeight(26);
     donate_ = MakeButton(tr("Donate"), progress_);
     donate_->setObjectName(QStringLiteral("DonateBtn"));
+    donate_->setMinimumHeight(26);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(clear_);
     bottom->addWidget(donate_);
     auto* progressLayout = new QVBoxLayout(progress_);
     progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->setSpacing(2);
+    progressLayout->setSpacing(0);
     progressLayout->addWidget(pbar_);
     progressLayout->addWidget(actionLabel_);
     progressLayout->addStretch(1);

@@ -14,7 +14,10 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -60,6 +63,12 @@ namespace vm {
 namespace {
 const QColor kLeadsColour(145, 200, 200);
 const QColor kBiddingColour(125, 189, 152);
+// The window's size at a first start, when the screen has room for it.
+const QSize kFirstSize(805, 754);
+// The smallest window that keeps every control in sight; below the first
+// size the results scroll. It fits a 1366 x 768 screen under a panel.
+const QSize kMinimumSize(800, 600);
+
 constexpr char kEscape = 27;
 }  // namespace
 
@@ -96,8 +105,8 @@ void TVMMainUnit::FormCreate(const std::string& dataHome) {
     cardArea->setObjectName(QStringLiteral("HandPanel"));
     cardArea->hide();
     CreateHandPanels(state_.Hands, cardArea, state_.Play);
-    setMinimumSize(800, 754);
-    resize(800, 754);
+    setMinimumSize(kMinimumSize);
+    resize(kFirstSize);
     state_.Run.ResultsStale = true;
     checkEachSummary_ = true;
     state_.MessageText = &DiagnosticText;
@@ -221,15 +230,35 @@ void TVMMainUnit::buildLayout() {
     table->addLayout(compass);
     table->addStretch(1);
 
+    // The results scroll where the window is too low to show them whole;
+    // the controls above them never do.
+    resultArea_ = new QScrollArea(central);
+    resultArea_->setObjectName(QStringLiteral("ResultArea"));
+    resultArea_->setFrameShape(QFrame::NoFrame);
+    resultArea_->setWidgetResizable(true);
+    auto* resultPane = new QWidget;
+    resultPane->setObjectName(QStringLiteral("ResultPane"));
+    // The window's colour shows through.
+    resultArea_->viewport()->setAutoFillBackground(false);
+    resultPane->setAutoFillBackground(false);
+    leads_->setParent(resultPane);
+    bidding_->setParent(resultPane);
+    leads_->side()->setParent(resultPane);
+    bidding_->side()->setParent(resultPane);
     auto* sides = new QVBoxLayout;
     sides->addWidget(leads_->side());
     sides->addWidget(bidding_->side());
-    auto* results = new QHBoxLayout;
+    auto* results = new QHBoxLayout(resultPane);
+    results->setContentsMargins(0, 0, 0, 0);
     results->addLayout(sides);
     results->addWidget(leads_, 1);
     results->addWidget(bidding_, 1);
-    leads_->side()->setFixedWidth(HandPanel::kWidth);
-    bidding_->side()->setFixedWidth(HandPanel::kWidth);
+    // The side column leaves the pages room for their tabs even beside the
+    // results' scroll bar.
+    const int sideWidth = HandPanel::kWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    leads_->side()->setFixedWidth(sideWidth);
+    bidding_->side()->setFixedWidth(sideWidth);
+    resultArea_->setWidget(resultPane);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(creditLine_);
@@ -238,10 +267,10 @@ void TVMMainUnit::buildLayout() {
 
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(4);
+    layout->setSpacing(2);
     layout->addWidget(tabControl_);
     layout->addLayout(table);
-    layout->addLayout(results, 1);
+    layout->addWidget(resultArea_, 1);
     layout->addLayout(bottom);
 
     connect(tabControl_, &QTabBar::currentChanged, this, [this] {
@@ -292,7 +321,7 @@ void TVMMainUnit::FormShow() {
     // A desktop folder need not exist here; the home folder does.
     state_.Opts.LastFolder = GetHomeFolder();
     state_.ReadOptions(state_.OptionsFile(), *this);
-    placeWindow();
+    placeWindow(state_.Opts.MainScreen);
 
     leads_->leadGrid()->SetRowCount(14);
     state_.Run.FromFile = false;
@@ -329,17 +358,47 @@ void TVMMainUnit::applyOptionsToControls() {
     bidding_->setAcceptEnabled(false);
 }
 
-void TVMMainUnit::placeWindow() {
-    const Rect r = state_.Opts.MainScreen;
-    QRect wanted(r.left, r.top, std::max(r.right - r.left, minimumWidth()),
-                 std::max(r.bottom - r.top, minimumHeight()));
-    // A rectangle from another screen layout must not put the window out of reach.
-    bool visible = false;
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(wanted)) visible = true;
-    if (!visible && QGuiApplication::primaryScreen())
-        wanted.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    setGeometry(wanted);
+void TVMMainUnit::placeWindow(const Rect& saved) {
+    const QRect wanted(QPoint(saved.left, saved.top), QPoint(saved.right - 1, saved.bottom - 1));
+    // The screen that holds the saved rectangle; one from another screen
+    // layout must not put the window out of reach.
+    QScreen* target = QGuiApplication::screenAt(wanted.center());
+    for (QScreen* s : QGuiApplication::screens())
+        if (!target && s->availableGeometry().intersects(wanted)) target = s;
+    if (!target) target = QGuiApplication::primaryScreen();
+    if (!target) {
+        setGeometry(wanted);
+        return;
+    }
+    const QRect area = target->availableGeometry();
+    const Rect fitted = FitWindowRect(saved, kFirstSize.width(), kFirstSize.height(), minimumWidth(), minimumHeight(),
+                                      Rect{area.left(), area.top(), area.right() + 1, area.bottom() + 1},
+                                      expectedFrame());
+    setGeometry(QRect(QPoint(fitted.left, fitted.top), QPoint(fitted.right - 1, fitted.bottom - 1)));
+}
+
+FrameMargins TVMMainUnit::expectedFrame() const {
+    QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Before the window manager has framed the window its frame is unknown:
+    // a title bar is assumed, and the window is fitted again once the frame
+    // is known (moveEvent).
+    if (m.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m = QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    return FrameMargins{m.left(), m.top(), m.right(), m.bottom()};
+}
+
+void TVMMainUnit::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // Once, when the window manager has told the frame: a frame that sticks
+    // out of the screen's available area (a title bar taller than assumed)
+    // makes the window fit again.
+    if (!shown_ || frameFitted_ || !windowHandle() || windowHandle()->frameMargins().isNull()) return;
+    frameFitted_ = true;
+    const QScreen* s = screen();
+    if (s && !s->availableGeometry().contains(frameGeometry())) {
+        const QRect g = geometry();
+        placeWindow(Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
 }
 
 void TVMMainUnit::closeEvent(QCloseEvent* event) {

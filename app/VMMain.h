@@ -10,11 +10,13 @@
 #include "app/logic/AppState.h"
 #include "app/logic/FileCommands.h"
 #include "app/logic/HandSummary.h"
+#include "app/logic/MainWindowRules.h"
 #include "app/logic/RunWindow.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QPrinter;
 class QTabBar;
 
@@ -124,6 +126,8 @@ public:
     QAction* helpAction() const { return helpMenu_; }
     QAction* exitAction() const { return exit_; }
     QLabel* programTitle() const { return programTitle_; }
+    // The results below the controls: they scroll when the window is too low.
+    QScrollArea* resultArea() const { return resultArea_; }
     QColor programColour() const { return colour_; }
     RunController& runController() const { return *run_; }
     BiddingController& biddingController() const { return *biddingResults_; }
@@ -182,6 +186,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Key preview: every key typed anywhere in this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -194,7 +199,9 @@ private:
     void connectFileCommands();
     void buildLayout();
     void applyOptionsToControls();
-    void placeWindow();
+    // At the saved client rectangle, fitted to the screen that holds it.
+    void placeWindow(const Rect& saved);
+    FrameMargins expectedFrame() const;
     void updateCommands();
     TBidBox* contractBox(ContractBoxIndex box) const;
     void contractBoxChanged(ContractBoxIndex box);
@@ -237,6 +244,7 @@ private:
     bool shown_ = false;
     bool startFailed_ = false;
     bool destroyed_ = false;
+    bool frameFitted_ = false;
     bool checkEachSummary_ = true;
     QColor colour_;
 
@@ -247,6 +255,7 @@ private:
     BiddingPages* bidding_ = nullptr;
     QLabel* programTitle_ = nullptr;
     QLabel* creditLine_ = nullptr;
+    QScrollArea* resultArea_ = nullptr;
     TRestrictForm* restrictForm_ = nullptr;
     TPreVueForm* previewForm_ = nullptr;
     TPrintAllForm* printAllForm_ = nullptr;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationNames.h"
 #include "app/logic/AppState.h"
 #include "app/logic/DisplayCheck.h"
 #include "app/QtUserMessages.h"
 #include "app/VMMain.h"
-#include "ui/controls/ProgramPictures.h"
 
 namespace {
 
@@ -53,11 +53,7 @@ int main(int argc, char** argv) {
     }
     held.clear();
 
-    QApplication::setApplicationName(QStringLiteral("Vellomar"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vellomar"));
-    QApplication::setApplicationVersion(QString::fromLatin1(vm::TVMMainUnit::kVersionText));
-    // Every window, message box and file dialog carries the program's icon.
-    QApplication::setWindowIcon(vm::ProgramIcon());
+    vm::NameApplication();
 
     vm::QtUserMessages messages;
     vm::AppState state(messages);

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Adjusted Total Points</source>
-        <translation>Angepasste Gesamtpunkte</translation>
+        <translation>Angep. Gesamtpunkte</translation>
     </message>
     <message>
         <source>Cover Cards</source>

@@ -84,19 +84,19 @@
     </message>
     <message>
         <source>Pct. Made</source>
-        <translation>Perc. mantenuti</translation>
+        <translation>% mantenuti</translation>
     </message>
     <message>
         <source>N-S Ave. Score</source>
-        <translation>N-S punteggio medio</translation>
+        <translation>N-S punt. medio</translation>
     </message>
     <message>
         <source>IMPs vs. XX</source>
-        <translation>IMP contro XX</translation>
+        <translation>IMP vs XX</translation>
     </message>
     <message>
         <source>IMPs vs. Par</source>
-        <translation>IMP contro il par</translation>
+        <translation>IMP vs par</translation>
     </message>
     <message>
         <source>Deals</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Ave. Score</source>
-        <translation>Punteggio medio</translation>
+        <translation>Punt. medio</translation>
     </message>
     <message>
         <source>IMPs Vs. Par</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>IMPs vs.</source>
-        <translation>IMP contro</translation>
+        <translation>IMP vs</translation>
     </message>
     <message>
         <source>if -2</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Blast to</source>
-        <translation>Direttamente a</translation>
+        <translation>Diretto a</translation>
     </message>
     <message>
         <source>Use RKC</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Pct. Made</source>
-        <translation>Pct. gemaakt</translation>
+        <translation>% gemaakt</translation>
     </message>
     <message>
         <source>N-S Ave. Score</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>IMPs vs. XX</source>
-        <translation>IMPs t.o.v. XX</translation>
+        <translation>IMP t.o.v. XX</translation>
     </message>
     <message>
         <source>IMPs vs. Par</source>
-        <translation>IMPs t.o.v. par</translation>
+        <translation>IMP t.o.v. par</translation>
     </message>
     <message>
         <source>Deals</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>IMPs vs.</source>
-        <translation>IMPs t.o.v.</translation>
+        <translation>IMP t.o.v.</translation>
     </message>
     <message>
         <source>if -2</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Blast to</source>
-        <translation>Direct naar</translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Use RKC</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Adjusted Total Points</source>
-        <translation>Gecorrigeerde totaalpunten</translation>
+        <translation>Gecorr. totaalpunten</translation>
     </message>
     <message>
         <source>Cover Cards</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Pct. Made</source>
-        <translation>Proc. hemgånget</translation>
+        <translation>% hemgånget</translation>
     </message>
     <message>
         <source>N-S Ave. Score</source>

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QScreen>
 #include <QWidget>
 
 #include <string>
@@ -138,7 +139,27 @@ inline std::vector<std::string> GridProblems(TBridgeGrid* grid) {
             problems.push_back(WidgetName(grid) + ": column " + std::to_string(c) + " needs scrolling");
             break;
         }
+    if (grid->horizontalScrollBar()->isVisible()) problems.push_back(WidgetName(grid) + ": horizontal scroll bar");
+    // Every text, the titles too, as wide as the grid measures it; a table
+    // of results keeps it inside its cell margins of 3 pixels each side.
+    TFormatOptions measured;
+    grid->CalcColumnWidths(&measured);
+    const int cellMargins = grid->FixedRows() > 0 ? 4 : 0;
+    for (int c = 0; c < grid->ColCount() && c < static_cast<int>(measured.ColumnWidths.size()); ++c)
+        if (!grid->isColumnHidden(c) && grid->columnWidth(c) > 0 &&
+            measured.ColumnWidths[static_cast<std::size_t>(c)] + cellMargins > grid->columnWidth(c))
+            problems.push_back(WidgetName(grid) + ": column " + std::to_string(c) + " cuts '" +
+                               grid->Cells(c, 0).toStdString() + "' or its figures");
     return problems;
+}
+
+// A window that does not lie whole in its screen's available area.
+inline std::vector<std::string> ScreenProblems(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return {WidgetName(window) + ": on no screen"};
+    if (!screen->availableGeometry().contains(window->frameGeometry()))
+        return {WidgetName(window) + ": off the screen's available area"};
+    return {};
 }
 
 // Everything the user would find wrong with the window as it is laid out.

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +17,9 @@
 
 #include "logic/AppTestSupport.h"
 #include "LayoutCheck.h"
+#include "TestScreens.h"
+#include "app/logic/LanguageTable.h"
+#include "app/LanguageTexts.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
@@ -160,6 +166,156 @@ TEST_F(MainWindowLayoutTest, AGrownWindowGivesTheRoomToTheResults) {
     EXPECT_EQ(w.handPanel(South)->height(), southBefore);
     expectWholeLayout("grown");
 }
+
+// The smallest window fits a laptop's screen under its panel and a title
+// bar; in it the controls stay whole and the results scroll.
+TEST_F(MainWindowLayoutTest, AtTheMinimumSizeTheResultsScrollAndTheControlsStayWhole) {
+    TVMMainUnit& w = open(1, 20);
+    EXPECT_LE(w.minimumWidth(), test::kLaptopScreen.width());
+    EXPECT_LE(w.minimumHeight() + 20, test::kLaptopScreen.height());
+    w.resize(w.minimumSize());
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.resultArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(w.resultArea()->horizontalScrollBar()->isVisible());
+    QWidget* results = w.resultArea()->widget();
+    for (QWidget* c : test::VisibleControls(&w)) {
+        if (results->isAncestorOf(c)) continue;
+        for (const std::string& p : test::CaptionProblems(c)) ADD_FAILURE() << p;
+        if (!w.rect().contains(test::RectIn(c, &w))) ADD_FAILURE() << test::WidgetName(c) << ": cut off";
+    }
+    // What scrolls is laid out whole.
+    for (const std::string& p : test::LayoutProblems(results)) ADD_FAILURE() << p;
+}
+
+// The screens a user opens the window on: the window's first size where
+// there is room for it, the whole available area of a laptop's screen where
+// there is not.
+struct ScreenCase {
+    const char* name;
+    QRect area;
+};
+const std::array<ScreenCase, 2> kScreens{{{"desk", test::kDeskScreen}, {"laptop", test::kLaptopScreen}}};
+
+class WindowInEveryLanguage : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        std::filesystem::create_directories(data.path() / "Vellomar");
+    }
+    const MenuLanguage& language() const { return kMenuLanguages[static_cast<std::size_t>(std::get<0>(GetParam()))]; }
+    const ScreenCase& screen() const { return kScreens[static_cast<std::size_t>(std::get<1>(GetParam()))]; }
+
+    // The window opened as at a first start on the screen (the options' first
+    // rectangle, where that screen holds it).
+    TVMMainUnit& open() {
+        const QRect& a = screen().area;
+        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI")
+            << "[Options]\nLanguage=" << language().index << "\nPgmType=0\nDeals=20\nVul=3\nMainScreen="
+            << a.x() + 557 << "," << a.y() + 58 << "," << a.x() + 1362 << "," << a.y() + 696 << "\n";
+        state = std::make_unique<AppState>(messages);
+        window = std::make_unique<TVMMainUnit>(*state);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        return *window;
+    }
+    void expectWholeLayout(const std::string& where) {
+        QApplication::processEvents();
+        const std::string at = std::string(language().code) + ", " + screen().name + ", " + where;
+        for (const std::string& problem : test::LayoutProblems(window.get())) ADD_FAILURE() << at << ": " << problem;
+        for (const std::string& problem : test::ScreenProblems(window.get())) ADD_FAILURE() << at << ": " << problem;
+        for (const QScrollBar* bar : {window->resultArea()->horizontalScrollBar(), window->resultArea()->verticalScrollBar()})
+            if (bar->isVisible()) ADD_FAILURE() << at << ": the results scroll";
+    }
+    // Where the controls above the results stand.
+    std::vector<QRect> topControls() const {
+        std::vector<QRect> places;
+        QWidget* w = window.get();
+        places.push_back(test::RectIn(window->tabControl(), w));
+        for (int seat = North; seat <= West; ++seat) places.push_back(test::RectIn(window->handPanel(seat), w));
+        for (QWidget* block : {window->runOptions()->choicesBlock(), window->runOptions()->startBlock(),
+                               window->runOptions()->reportBlock(), window->runOptions()->progressBlock()})
+            places.push_back(test::RectIn(block, w));
+        return places;
+    }
+    // Esc during a run: its notice shows whole, and nothing above the results moves.
+    void expectEscNoticeInPlace() {
+        bool seen = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            QApplication::processEvents();
+            const std::vector<QRect> before = topControls();
+            QTest::keyClick(window->runOptions()->dealNumber(), Qt::Key_Escape);
+            QApplication::processEvents();
+            seen = window->runOptions()->actionLabel()->isVisible() &&
+                   window->runOptions()->actionLabel()->text().toStdString() == state->RunMessages.stopping;
+            EXPECT_EQ(topControls(), before) << language().code << ", " << screen().name << ": the controls moved";
+            expectWholeLayout("the Esc notice");
+        });
+        QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+        EXPECT_TRUE(seen) << "no Esc notice";
+        EXPECT_EQ(messages.shown.size(), 1u);
+        messages.shown.clear();
+    }
+
+    test::TempDir data;
+    test::RecordingMessages messages;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+TEST_P(WindowInEveryLanguage, EveryPageShowsWholeBeforeAndAfterARun) {
+    if (!test::ScreenWithArea(screen().area)) GTEST_SKIP() << "the platform has no such screen (tests/app/main.cpp)";
+    TVMMainUnit& w = open();
+    if (screen().area == test::kDeskScreen) EXPECT_EQ(w.size(), kDefaultSize);
+    else EXPECT_EQ(w.frameGeometry().height(), screen().area.height());
+
+    ThirteenLeads(*state);
+    w.ShowHandSummaries();
+    expectWholeLayout("opening leads before the run");
+    expectEscNoticeInPlace();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_EQ(w.leadsPage()->leadGrid()->RowCount(), 14);
+    expectWholeLayout("opening leads after the run");
+
+    w.tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    state->Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}, {16, "5+"}})};
+    state->Conditions[South].UsesPatterns = true;
+    state->Conditions[South].PatternStrings = {Pattern({{2, "8-9"}})};
+    w.ShowHandSummaries();
+    const std::array<const char*, 5> pages{"Made exactly", "Made at least", "Compare Bids", "Invite", "Accept"};
+    auto everyPage = [&](const std::string& when) {
+        for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+            w.biddingPages()->tab()->setCurrentIndex(page);
+            if (w.biddingPages()->tab()->currentIndex() == page)
+                expectWholeLayout(when + ", page " + pages[static_cast<std::size_t>(page)]);
+        }
+    };
+    everyPage("bidding decisions before the run");
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_TRUE(state->Run.DealsReady);
+    everyPage("after Create Deals");
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_FALSE(state->Run.ResultsStale);
+    everyPage("after Analyze");
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
+    w.biddingPages()->gameTry()->button(1)->click();
+    expectWholeLayout("short-suit game try");
+    if (screen().area == test::kLaptopScreen) {
+        // The same screen under a window manager's title bar of 20 pixels.
+        w.resize(w.width(), screen().area.height() - 20);
+        everyPage("under a title bar");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLanguagesTwoScreens, WindowInEveryLanguage,
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::Range(0, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
+                             return std::string(kMenuLanguages[static_cast<std::size_t>(std::get<0>(param.param))].code) +
+                                    "_" + kScreens[static_cast<std::size_t>(std::get<1>(param.param))].name;
+                         });
 
 }  // namespace
 }  // namespace vm

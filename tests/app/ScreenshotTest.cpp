@@ -1,10 +1,13 @@
-// Renders the main window in both program types, after a run, at the
-// window's default size and on a laptop screen, for a person to look at.
+// Renders the main window in both program types, before and after a run, in
+// every language, at the window's first size and on a laptop screen, for a
+// person to look at.
 // Runs only when tests/app/screenshot.sh asks for it (it sets the folder).
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +15,7 @@
 
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
+#include "app/logic/LanguageTable.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -28,9 +32,9 @@ struct ShotSize {
     const char* name;
     QSize size;
 };
-// The window's default size, and the room a 1366 x 768 screen leaves under
-// its title bar and panel.
-const std::array<ShotSize, 2> kSizes{{{"default", QSize(805, 754)}, {"laptop", QSize(1366, 710)}}};
+// The window's first size, and the room a 1366 x 768 screen leaves under a
+// 40-pixel panel and a 20-pixel title bar.
+const std::array<ShotSize, 2> kSizes{{{"default", QSize(805, 754)}, {"laptop", QSize(805, 708)}}};
 
 class Screenshots {
 public:
@@ -46,43 +50,56 @@ private:
     QString folder_;
 };
 
+// Each program type before and after a run, every result page, and the
+// notice that Esc shows during a run, in each language at each size.
 TEST(Screenshot, BothProgramTypes) {
     const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "tests/app/screenshot.sh sets VELLOMAR_SCREENSHOT_DIR";
     Screenshots shots(QString::fromLocal8Bit(folder));
-    for (const ShotSize& size : kSizes) {
-        for (int type = 0; type < 2; ++type) {
+    const std::vector<std::string> only = {qEnvironmentVariable("VELLOMAR_SCREENSHOT_LANGUAGES").toStdString()};
+    for (const MenuLanguage& language : kMenuLanguages) {
+        if (!only.front().empty() && only.front().find(language.code) == std::string::npos) continue;
+        for (const ShotSize& size : kSizes) {
             test::TempDir data;
             qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
             std::filesystem::create_directories(data.path() / "Vellomar");
             std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI")
-                << "[Options]\nPgmType=" << type << "\nDeals=40\nVul=3\n";
+                << "[Options]\nPgmType=0\nDeals=40\nVul=3\nLanguage=" << language.index << "\n";
             test::RecordingMessages messages;
             AppState state(messages);
             TVMMainUnit window(state);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             window.resize(size.size);
-            const std::string prefix = std::string(type == 0 ? "opening-leads-" : "bidding-decisions-") + size.name;
-            shots.save(window, prefix + "-start");
-            if (type == 0) {
-                state.Conditions[South].UsesPatterns = false;
-                state.Conditions[South].UseCardsText = {"", "", "AQT864", "AQT8642"};
-            } else {
-                state.Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}, {16, "5+"}})};
-                state.Conditions[South].PatternStrings = {Pattern({{2, "8-9"}})};
-            }
+            const std::string tail = "-" + std::string(language.code) + "-" + size.name;
+            shots.save(window, "opening-leads-start" + tail);
+            state.Conditions[South].UsesPatterns = false;
+            state.Conditions[South].UseCardsText = {"", "", "AQT864", "AQT8642"};
             window.ShowHandSummaries();
+            QTimer::singleShot(0, &window, [&] {
+                QTest::keyClick(window.runOptions()->dealNumber(), Qt::Key_Escape);
+                shots.save(window, "opening-leads-esc" + tail);
+            });
             QTest::mouseClick(window.runOptions()->createDealsButton(), Qt::LeftButton);
-            shots.save(window, prefix + "-run");
-            if (type == 1) {
-                QTest::mouseClick(window.runOptions()->analyzeButton(), Qt::LeftButton);
-                const std::array<const char*, 5> pages{"exactly", "at-least", "compare", "invite", "accept"};
-                for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
-                    window.biddingPages()->tab()->setCurrentIndex(page);
-                    shots.save(window, prefix + "-" + pages[static_cast<std::size_t>(page)]);
-                }
+            QTest::mouseClick(window.runOptions()->createDealsButton(), Qt::LeftButton);
+            shots.save(window, "opening-leads-run" + tail);
+
+            window.tabControl()->setCurrentIndex(1);
+            state.Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}, {16, "5+"}})};
+            state.Conditions[South].UsesPatterns = true;
+            state.Conditions[South].PatternStrings = {Pattern({{2, "8-9"}})};
+            window.ShowHandSummaries();
+            shots.save(window, "bidding-decisions-start" + tail);
+            QTest::mouseClick(window.runOptions()->createDealsButton(), Qt::LeftButton);
+            shots.save(window, "bidding-decisions-run" + tail);
+            QTest::mouseClick(window.runOptions()->analyzeButton(), Qt::LeftButton);
+            const std::array<const char*, 5> pages{"exactly", "at-least", "compare", "invite", "accept"};
+            for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+                window.biddingPages()->tab()->setCurrentIndex(page);
+                shots.save(window, std::string("bidding-decisions-") + pages[static_cast<std::size_t>(page)] + tail);
             }
+            // Esc is answered by one message.
+            if (messages.shown.size() == 1) messages.shown.clear();
             for (const std::string& m : messages.shown) ADD_FAILURE() << m;
             window.close();
         }

@@ -1,5 +1,6 @@
 #include "app/VMMain.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QApplication>
 #include <QButtonGroup>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "logic/AppTestSupport.h"
+#include "app/ApplicationNames.h"
 #include "app/logic/AppState.h"
 #include "app/logic/FileCommands.h"
 #include "app/logic/InviteAnalysis.h"
@@ -34,6 +36,7 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/SuitText.h"
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/PatternLibraryUnit.h"
 #include "ui/dialogs/RestrictUnit.h"
@@ -669,6 +672,69 @@ TEST_F(MainWindowTest, AnalyzeLeavesTheRowsTheFormerWayLeaves) {
         ASSERT_EQ(ways[1].size(), 24u);
         EXPECT_EQ(ways[1][4].find("|x|"), std::string::npos) << "the deal without an invite row: " << ways[1][4];
     }
+}
+
+// What a screen reader or a test tool finds in the window's accessibility
+// tree: role and name of every object under the window.
+void CollectAccessible(QAccessibleInterface* node, std::vector<std::pair<QAccessible::Role, QString>>& found,
+                       int depth = 0) {
+    if (!node || depth > 30) return;
+    found.emplace_back(node->role(), node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i) CollectAccessible(node->child(i), found, depth + 1);
+}
+
+bool Holds(const std::vector<std::pair<QAccessible::Role, QString>>& found, QAccessible::Role role, const QString& name) {
+    return std::find(found.begin(), found.end(), std::make_pair(role, name)) != found.end();
+}
+
+TEST_F(MainWindowTest, DrawnButtonsAndHandDescriptionsAreNamedLikeQtsOwn) {
+    // German, so that the names are seen to follow the language.
+    writeOptions("[Options]\nPgmType=1\nLanguage=5\n");
+    TVMMainUnit& w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    std::vector<TPanelButton*> buttons{w.runOptions()->createDealsButton(), w.runOptions()->analyzeButton(),
+                                       w.runOptions()->clearButton(), w.biddingPages()->allIMPsButton()};
+    for (int seat = North; seat <= West; ++seat) buttons.push_back(w.handPanel(seat)->button());
+    std::vector<std::pair<QAccessible::Role, QString>> found;
+    CollectAccessible(QAccessible::queryAccessibleInterface(&w), found);
+    for (TPanelButton* button : buttons) {
+        ASSERT_FALSE(button->Caption().isEmpty());
+        EXPECT_TRUE(Holds(found, QAccessible::Button, button->Caption())) << button->Caption().toStdString();
+    }
+    EXPECT_EQ(w.runOptions()->createDealsButton()->Caption(), "Spiele geben");
+    for (int seat = North; seat <= West; ++seat) {
+        const TBridgeLab* label = w.handPanel(seat)->label();
+        EXPECT_TRUE(Holds(found, QAccessible::StaticText, SuitTextPlain(label->Caption(), label->NoTrumpText)))
+            << label->Caption().toStdString();
+    }
+
+    // A button's name follows its caption, and its press action clicks it.
+    state->Conditions[North].PatternStrings = {Pattern({{2, "15-17"}})};
+    w.ShowHandSummaries();
+    QAccessibleInterface* north = QAccessible::queryAccessibleInterface(w.handPanel(North)->label());
+    EXPECT_EQ(north->text(QAccessible::Name), SuitTextPlain(w.handPanel(North)->label()->Caption()));
+    QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(w.runOptions()->clearButton());
+    ASSERT_NE(clear->actionInterface(), nullptr);
+    ASSERT_TRUE(clear->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(state->Conditions[North].PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.runOptions()->analyzeButton())->state().disabled);
+}
+
+// The window system shows the caption as the title; a display name given to
+// the application would be added to it a second time (" \u2014 Vellomar").
+TEST_F(MainWindowTest, TheTitleIsTheCaptionAlone) {
+    const QString name = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    NameApplication();
+    TVMMainUnit& w = open();
+    EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Vellomar");
+    // Without a display name of its own the application's name stands for it.
+    QCoreApplication::setApplicationName(QStringLiteral("Vellomar probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Vellomar probe");
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(version);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Renders the main window in both program types, before and after a run (and
-# on every result page after "Analyze"), at the window's default size and on
-# a 1366 x 768 laptop screen, to PNG files a person can look at in
-# build/screenshots/ (opening-leads-default-run.png and so on),
-# and the main window in German.
+# on every result page after "Analyze", and with the notice Esc shows), in
+# each of the six languages, at the window's first size and in the room a
+# 1366 x 768 laptop screen leaves, to PNG files a person can look at in
+# build/screenshots/ (opening-leads-run-de-laptop.png and so on). Set
+# VELLOMAR_SCREENSHOT_LANGUAGES (for example "de it") for fewer languages.
 # Runs the program under Xvfb (installed when missing and possible), else on
 # Qt's offscreen platform. The data folder is a temporary one, so the user's
 # own options are never touched.

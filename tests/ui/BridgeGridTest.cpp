@@ -160,6 +160,15 @@ TEST(BridgeGrid, MeasuresAndFitsColumns) {
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), inner);
     EXPECT_EQ(fo.LastVisibleColumn, 2);
 
+    // Short of the full margins but wide enough for the texts: the columns
+    // share the width, every text whole inside its cell margins.
+    const int texts = fo.ColumnWidths[0] + fo.ColumnWidths[1] + fo.ColumnWidths[2];
+    grid.resize(texts + 3 * 6 + 2 * grid.frameWidth(), 200);
+    grid.FitColumns();
+    for (int j = 0; j < 3; ++j)
+        EXPECT_GE(grid.columnWidth(j), fo.ColumnWidths[static_cast<std::size_t>(j)] + 4) << j;
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), grid.width() - 2 * grid.frameWidth());
+
     // Too narrow: every column keeps its measured width plus the margin.
     grid.resize(40, 200);
     grid.FitColumns();

@@ -275,18 +275,24 @@ int TBridgeGrid::CalcColumnWidths(TFormatOptions* format) {
 }
 
 void TBridgeGrid::FitColumns() {
-    constexpr int margin = 10;
+    int margin = 10;
     CalcColumnWidths();
     TFormatOptions& fo = FormatOptions;
     fo.ScrollBarVisible = HasVerticalScrollBar();
     const int sb = fo.ScrollBarVisible ? fo.ScrollBarWidth : 0;
     const int n = std::min(ColCount(), kMaxMeasuredColumns);
-    int used = sb;
-    for (int j = 0; j < n; ++j) used += fo.ColumnWidths[static_cast<std::size_t>(j)] + margin + 1;
     fo.LastVisibleColumn = n - 1;
     if (n == 0) return;
     // The frame is not room for columns.
     const int gridWidth = width() - 2 * frameWidth();
+    int texts = 0;
+    for (int j = 0; j < n; ++j) texts += fo.ColumnWidths[static_cast<std::size_t>(j)];
+    const int used = sb + texts + n * (margin + 1);
+    // Where the full margin would leave a text cut, the columns share the
+    // width with less air, down to what the cell margins need.
+    constexpr int kLeastMargin = 4;
+    const int room = gridWidth - sb - (Columns.empty() ? sb : 0);
+    if (texts + n * margin > room && texts + n * kLeastMargin <= room) margin = (room - texts) / n;
     const int extra = std::max(0, (gridWidth - used) / n);
     int total = sb;
     for (int j = 0; j < n - 1; ++j) {

@@ -1,10 +1,12 @@
 #include "ui/controls/BridgeLab.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/controls/DrawnControlAccessible.h"
 #include "ui/controls/SuitText.h"
 
 namespace vm {
@@ -14,12 +16,15 @@ TBridgeLab::TBridgeLab(QWidget* parent) : QWidget(parent), caption_(QStringLiter
     f.setPointSize(12);
     setFont(f);
     resize(53, 16);
+    DrawnControlAccessible::Install();
 }
 
 void TBridgeLab::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     update();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void TBridgeLab::SetAlignment(Qt::Alignment alignment) {

@@ -1,5 +1,6 @@
 #include "ui/controls/PanelButton.h"
 
+#include <QAccessible>
 #include <QBitmap>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/FileUtils.h"
+#include "ui/controls/DrawnControlAccessible.h"
 #include "ui/controls/SuitText.h"
 
 namespace vm {
@@ -28,11 +30,19 @@ TPanelButton::TPanelButton(QWidget* parent) : QWidget(parent) {
     setFont(f);
     Color = palette().color(QPalette::Button);
     DisableColor = Color;
+    DrawnControlAccessible::Install();
 }
 
 void TPanelButton::SetCaption(const QString& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
     update();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
+void TPanelButton::Click() {
+    if (isEnabled()) emit OnClick();
 }
 
 void TPanelButton::SetRounding(int value) {

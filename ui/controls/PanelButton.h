@@ -19,6 +19,9 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    // A click made by other means than the mouse (assistive tools); nothing
+    // while the button is disabled.
+    void Click();
     // Face colour while enabled, and while disabled.
     QColor Color;
     QColor DisableColor;

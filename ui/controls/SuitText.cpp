@@ -154,6 +154,15 @@ int DrawSuitText(const SuitCanvas& canvas, const QRect& rect, int xOffset, int y
     return x - startX;
 }
 
+QString SuitTextPlain(const QString& input, const QString& noTrumpText) {
+    QString text = input;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    QString plain;
+    for (const SuitTextPiece& piece : SplitSuitMarkup(text))
+        plain += piece.strain < 0 ? piece.text : StrainText(piece.strain, noTrumpText);
+    return plain;
+}
+
 int MeasureSuitText(const QFont& font, const QString& text, const QString& noTrumpText) {
     SuitCanvas canvas;
     canvas.font = font;

@@ -51,6 +51,10 @@ struct SuitCanvas {
 int DrawSuitText(const SuitCanvas& canvas, const QRect& rect, int xOffset, int yOffset, const QString& text,
                  bool draw, bool enabled);
 
+// The text as read out: each symbol as its character, no trump as the
+// no-trump text, lines joined by a blank.
+QString SuitTextPlain(const QString& text, const QString& noTrumpText = QStringLiteral("NT"));
+
 // Width of a text as DrawSuitText measures it, without any painter.
 int MeasureSuitText(const QFont& font, const QString& text, const QString& noTrumpText = QStringLiteral("NT"));
 
