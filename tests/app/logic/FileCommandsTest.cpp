@@ -388,6 +388,49 @@ TEST_F(FileCommandsTest, EscWhileAPBNFileIsReadKeepsNothingOfItAndSaysSo) {
     EXPECT_EQ(state.Run.PassDepth, 0);
 }
 
+// Opening a large SQL file checks every page of it first: Esc then stops
+// the opening, and the file and the deals open before stay as they were.
+TEST_F(FileCommandsTest, EscWhileAnSQLFileIsOpenedKeepsItAsItWasAndSaysSo) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    const TBridgeINI* before = state.BridgeINI.get();
+    const std::string file = (files / "big.sql").string();
+    {
+        TBDB big(file, false, messages);
+        ASSERT_TRUE(big.IsOpen());
+        big.Connection().exec("BEGIN");
+        big.Connection().exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO Game(ID, Deal, Date, OptimumResultTable) "
+            "SELECT i, 'N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 ' || i, '2024.01.01', "
+            "'98768987689876898768' FROM n");
+        ASSERT_TRUE(big.Commit());
+    }
+    const std::string bytes = ReadFileBytes(file);
+    commands.PumpInterval = std::chrono::milliseconds(0);
+    window = FakeWindow{};
+    window.onEvents = [this] { state.Run.EscPressed = true; };
+    messages.shown.clear();
+
+    EXPECT_FALSE(commands.ReadBridgeFile(file));
+    EXPECT_EQ(window.pumps, 1) << "the opening stops at the first key press";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Reading stopped: nothing of this file was read, the deals "
+                                                       "open before stay open:\n" + file});
+    EXPECT_EQ(state.BridgeINI.get(), before);
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+    EXPECT_EQ(window.createCalls, 0);
+    EXPECT_FALSE(state.Run.EscPressed);
+    EXPECT_EQ(state.Run.PassDepth, 0);
+
+    // Opened again without a key pressed, it is the open database.
+    window = FakeWindow{};
+    window.fromFile = &state.Run.FromFile;
+    ASSERT_TRUE(commands.ReadBridgeFile(file));
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(file));
+    EXPECT_EQ(openDeals(), 20000);
+}
+
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     EXPECT_FALSE(commands.ReadBridgeFileClick());
     EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Bridge File|*.PBN;*.LIN;*.SQL"});
