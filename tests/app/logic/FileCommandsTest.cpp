@@ -16,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
 #include "support/RecordingMessages.h"
+#include "storage/ParResults.h"
 #include "support/TestData.h"
 
 namespace vm {
@@ -579,6 +580,45 @@ TEST_F(SaveBridgeFileTest, SavingAsSQLMakesTheNewFileTheOpenDatabase) {
     commands.SaveBridgeFileClick();
     EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(second));
     EXPECT_EQ(openDeals(), 8);
+}
+
+// A PBN file the program saved comes back with the tables and the par it
+// was saved with, just as the double-dummy pass would compute them again,
+// and that pass finds nothing left to compute.
+TEST_F(SaveBridgeFileTest, APBNFileSavedByTheProgramKeepsItsParAsComputed) {
+    SolverLink solver;
+    ASSERT_EQ(solver.LoadSolverLibrary(messages), 0);
+    std::atomic<bool> cancel{false};
+    const auto parColumns = [this] {
+        std::vector<std::string> out;
+        SqlStatement st(state.BridgeINI->Connection(),
+                        "SELECT ID, OptimumResultTable, OptimumResult, OptimumScore FROM Game ORDER BY ID");
+        while (st.step())
+            out.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" + st.columnText(3));
+        return out;
+    };
+    // Two of the deals declared by East-West have their par for that side.
+    state.BridgeINI->Connection().exec("UPDATE Game SET Dealer='E', Vulnerable='All' WHERE ID IN (2, 5)");
+    {
+        ParResults pass(*state.BridgeINI, solver, cancel);
+        ASSERT_TRUE(pass.FillOptimumResults());
+    }
+    const std::vector<std::string> computed = parColumns();
+    ASSERT_EQ(computed.size(), 8u);
+
+    const std::string target = (files / "club.pbn").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(fs::exists(target));
+    window = FakeWindow{};
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(target));
+    EXPECT_EQ(window.storeDDCalls, 0);
+    ParResults again(*state.BridgeINI, solver, cancel);
+    EXPECT_EQ(again.CountMissingTables(), 0);
+    EXPECT_EQ(again.CountMissingPar(), 0) << "the par of the file is computed again";
+    EXPECT_EQ(parColumns(), computed);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(SaveBridgeFileTest, APBNSaveWritesBothFilesAndReadsBackWithItsDefinitions) {
