@@ -133,7 +133,22 @@ void TBDB::begin() {
 
 bool TBDB::Commit() {
     try {
-        if (db_.inTransaction()) db_.exec("COMMIT");
+        if (!db_.inTransaction()) return true;
+        if (Pump != nullptr && commitAside_) {
+            // Writing out a whole file's deals waits for the disk: the
+            // program's window answers meanwhile.
+            std::string failure;
+            Pump->Aside([this, &failure] {
+                try {
+                    db_.exec("COMMIT");
+                } catch (const SqlError& e) {
+                    failure = e.what();
+                }
+            });
+            if (!failure.empty()) return report("Database error in " + Path, failure);
+            return true;
+        }
+        db_.exec("COMMIT");
         return true;
     } catch (const SqlError& e) {
         // Most often a full disk: the whole name says which one.

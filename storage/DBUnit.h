@@ -100,6 +100,9 @@ public:
 
 protected:
     bool stopped_ = false;
+    // While a bridge file's deals are read: a commit lets the program's
+    // window answer while it waits for the disk (through Pump).
+    bool commitAside_ = false;
 
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.

@@ -30,6 +30,10 @@ void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // A pass over every deal changes more pages in one transaction than
+    // SQLite's default cache holds: spilling them would write and sync the
+    // file halfway through the pass. The cache only grows as pages are used.
+    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
     db_ = db;
 }
 

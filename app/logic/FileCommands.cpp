@@ -151,7 +151,13 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         }
         database->Texts = state_.FileMessages;
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
-        database->ReadGameSummary();
+        {
+            // Counting the deals reads every page: the window answers.
+            PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+            pacer.LeaveProgress();
+            pacer.Watch(database->Connection());
+            database->ReadGameSummary();
+        }
         state_.BridgeINI = std::move(database);
         state_.Run.FileDeals = !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile);
         // The last run's deals are now out of use; its file goes unless it
@@ -246,6 +252,9 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
 
 bool FileCommands::markTablesForRecompute() {
     TBridgeINI& db = *state_.BridgeINI;
+    PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+    pacer.LeaveProgress();
+    pacer.Watch(db.Connection());
     try {
         db.Connection().exec("UPDATE Game SET OptimumResultTable='x' WHERE ID <> 0");
     } catch (const SqlError& e) {
@@ -262,7 +271,11 @@ bool FileCommands::keepSavedPar() {
     // and compute again for every deal: the side comes back instead, and a
     // no-trump par contract its stored form (the file spells 3N as 3NT).
     TBridgeINI& db = *state_.BridgeINI;
+    PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+    pacer.LeaveProgress();
+    pacer.Watch(db.Connection());
     try {
+        if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
         db.Connection().exec(
             "UPDATE Game SET OptimumScore='NS '||OptimumScore, OptimumResult=CASE WHEN "
             "substr(OptimumResult,2,3)='NT ' THEN substr(OptimumResult,1,2)||substr(OptimumResult,4) "
@@ -274,7 +287,7 @@ bool FileCommands::keepSavedPar() {
         state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
         return false;
     }
-    return db.Commit();
+    return pacer.Commit(db);
 }
 
 void FileCommands::RestoreDefinitions() {
