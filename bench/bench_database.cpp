@@ -1,17 +1,25 @@
-// Whole-database work of the bidding decisions at 1k, 10k and 100k deals:
-// seconds and peak memory of each operation, each deal loaded whole per
-// deal (the former way) beside the streamed pass, in the same run on the
-// same database.
+// Whole-database work of the bidding decisions at 1k, 10k and 100k deals,
+// as the user meets it: every command is timed as the main window runs it,
+// once, on a fresh copy of the database, and the longest stretch the window
+// leaves unanswered is taken from a timer on the application's own event
+// loop (firing every 5 ms: the largest gap between two firings). Each line
+// shows its target and says "missed" when a figure misses it. The passes
+// are then timed without the window, the former way (each deal loaded whole)
+// beside the streamed one, each on a fresh copy, the streamed way first.
 //
-// The databases are built here: a few hundred random deals are solved for
+// The databases are built here: a few thousand random deals are solved for
 // real, and every database deal is one of them with its seats turned and
-// its suits renamed (the table turned and renamed with it), on one of five
-// dates, so that the double-dummy pass finds nothing to solve. With the 300
-// solved deals of the default no two rows are the same deal of the same day
-// up to 144,000 deals; fewer solved deals give repeats sooner (96 variants
-// of each on each date).
+// its suits renamed (the table turned and renamed with it), so that the
+// double-dummy pass finds nothing to solve. Dealer and vulnerability are
+// drawn at random, the par is computed for each deal's own, and Event,
+// Site, the players and the contract played are filled. With the 1100
+// solved deals of the default no two rows of 100,000 hold the same deal.
 //
-//   bench_database [sizes=1000,10000,100000] [solved deals=300] [folder] [create]
+//   bench_database [sizes=1000,10000,100000] [solved deals=1100] [folder] [create|window]
+//
+// "create" times Create Deals alone, "window" only the commands in the main
+// window; the deals solved in a folder given are taken again by the next
+// run in it.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -50,24 +58,30 @@
 #include "tests/app/logic/QuietRunWindow.h"
 #include "tests/support/RandomDeal.h"
 
-#ifdef VM_BENCH_PREVIEW
+#include <execinfo.h>
+#include <malloc.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <malloc.h>
+#include <QEventLoop>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
 
+#include "app/BiddingPages.h"
+#include "app/VMMain.h"
+#include "app/logic/CSVExport.h"
+#include "app/logic/FileCommands.h"
+#include "app/logic/InviteDealRows.h"
+#include "engine/FileUtils.h"
+#include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/dialogs/PreVueUnit.h"
 #include "ui/dialogs/logic/PreviewRows.h"
-#endif
-
-#ifdef VM_BENCH_CSV
-#include <malloc.h>
-
-#include "app/VMMain.h"
-#include "app/logic/CSVExport.h"
-#include "app/logic/InviteDealRows.h"
-#include "engine/FileUtils.h"
-#endif
 
 namespace {
 
@@ -80,45 +94,106 @@ public:
     bool ask(const std::string&) override { return false; }
 };
 
-// The window of a pass run here: nothing to draw, but the pumps are counted
-// and the longest stretch without one is kept.
+// VM_BENCH_STALLS=ms: where the window thread is when it has left its
+// events waiting that long (a stack written to stderr once per stretch).
+class StallWatch {
+public:
+    explicit StallWatch(int ms) : limit_(ms) {
+        main_ = pthread_self();
+        std::signal(SIGUSR2, [](int) {
+            void* frames[48];
+            const int n = backtrace(frames, 48);
+            const char line[] = "---- window thread stalled here:\n";
+            (void)!write(2, line, sizeof line - 1);
+            backtrace_symbols_fd(frames, n, 2);
+        });
+        watcher_ = std::thread([this] {
+            while (!done_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                const auto since = Clock::now() - Clock::time_point(Clock::duration(last_.load()));
+                if (since > std::chrono::milliseconds(limit_) && !reported_) {
+                    reported_ = true;
+                    pthread_kill(main_, SIGUSR2);
+                }
+            }
+        });
+    }
+    ~StallWatch() {
+        done_ = true;
+        watcher_.join();
+    }
+    void alive() {
+        last_ = Clock::now().time_since_epoch().count();
+        reported_ = false;
+    }
+
+private:
+    int limit_;
+    pthread_t main_;
+    std::thread watcher_;
+    std::atomic<bool> done_{false}, reported_{false};
+    std::atomic<Clock::rep> last_{Clock::now().time_since_epoch().count()};
+};
+
+StallWatch* gStalls = nullptr;
+
+// The answer of the window as the user meets it: a timer on the
+// application's own event loop fires every 5 ms; the largest gap between
+// two firings is the longest the window left the user's events waiting.
+class AnswerProbe {
+public:
+    AnswerProbe() {
+        timer_.setInterval(5);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start() {
+        longest_ = 0;
+        last_ = Clock::now();
+        timer_.start();
+    }
+    // The longest gap in seconds, the stretch since the last firing included.
+    double stop() {
+        tick();
+        timer_.stop();
+        return longest_;
+    }
+
+private:
+    void tick() {
+        if (gStalls != nullptr) gStalls->alive();
+        const auto now = Clock::now();
+        longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
+        last_ = now;
+    }
+    QTimer timer_;
+    Clock::time_point last_;
+    double longest_ = 0;
+};
+
+
+// The window of a pass run without the main window: nothing to draw, but
+// its events run on the application's loop as the main window's do, and a
+// solver batch runs on a thread while that loop goes on.
 class BenchWindow : public vm::test::QuietRunWindow {
 public:
-    void processEvents() override {
-        const auto now = Clock::now();
-        longest = std::max(longest, std::chrono::duration<double>(now - last).count());
-        last = now;
-        ++pumps;
-    }
-    void restart() {
-        last = Clock::now();
-        longest = 0;
-        pumps = 0;
-    }
-    void finish() { processEvents(); }
-    // As the program's window: its loop goes on while the work runs.
+    void processEvents() override { QCoreApplication::processEvents(); }
     void runAside(const std::function<void()>& work) override {
-        std::atomic<bool> done{false};
+        QEventLoop loop;
         std::exception_ptr failure;
-        std::thread worker([&] {
+        std::unique_ptr<QThread> worker(QThread::create([&] {
             try {
                 work();
             } catch (...) {
                 failure = std::current_exception();
             }
-            done = true;
-        });
-        while (!done) {
-            processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        worker.join();
+        }));
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec();
+        worker->wait();
         if (failure) std::rethrow_exception(failure);
     }
-
-    Clock::time_point last = Clock::now();
-    double longest = 0;
-    long pumps = 0;
 };
 
 // The former way of reading a PBN file: the whole file held as its lines.
@@ -165,27 +240,37 @@ struct Figure {
     double seconds = 0, peakMB = 0, longestGap = 0;
 };
 
-Figure Measure(BenchWindow& window, const std::function<void()>& work) {
+AnswerProbe* gProbe = nullptr;
+bool gWindowOnly = false;
+
+Figure Measure(const std::function<void()>& work) {
     ResetPeak();
     const double before = RssMB();
-    window.restart();
+    gProbe->start();
     const auto start = Clock::now();
     work();
     Figure f;
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    window.finish();
-    f.longestGap = window.longest;
+    f.longestGap = gProbe->stop();
     f.peakMB = PeakMB() - before;
     return f;
 }
 
-void Print(const char* operation, std::size_t deals, const Figure* old, const Figure& now) {
-    if (old != nullptr)
-        std::printf("%-34s %7zu  old %7.2f s %7.1f MB   new %7.2f s %7.1f MB  longest unanswered %6.0f ms\n",
-                    operation, deals, old->seconds, old->peakMB, now.seconds, now.peakMB, now.longestGap * 1000);
-    else
-        std::printf("%-34s %7zu  %27s new %7.2f s %7.1f MB  longest unanswered %6.0f ms\n", operation, deals, "",
-                    now.seconds, now.peakMB, now.longestGap * 1000);
+// The longest the window may leave the user's events waiting.
+constexpr double kAnswerTarget = 0.1;
+// No target of its own for the time of an operation.
+constexpr double kNoTarget = 0;
+
+// One line: the figure, its target beside it, "missed" when it misses.
+void Print(const char* operation, std::size_t deals, const Figure* old, const Figure& now, double target) {
+    const bool missed = (target > 0 && now.seconds > target) || now.longestGap > kAnswerTarget;
+    char oldText[64] = "";
+    if (old != nullptr) std::snprintf(oldText, sizeof oldText, "old %7.2f s %7.1f MB", old->seconds, old->peakMB);
+    char targetText[32] = "";
+    if (target > 0) std::snprintf(targetText, sizeof targetText, "<= %.1f s", target);
+    std::printf("%-38s %7zu  %-24s new %7.2f s %-9s %7.1f MB  unanswered %5.0f ms <= %.0f ms%s\n", operation, deals,
+                oldText, now.seconds, targetText, now.peakMB, now.longestGap * 1000, kAnswerTarget * 1000,
+                missed ? "  missed" : "");
     std::fflush(stdout);
 }
 
@@ -193,14 +278,18 @@ std::vector<Solved> SolveDeals(std::size_t n, const fs::path& folder) {
     SilentMessages messages;
     vm::SolverLink solver;
     if (solver.LoadSolverLibrary(messages) != 0) std::exit(1);
-    const fs::path file = folder / "solved.sql";
-    fs::remove(file);
+    // The deals solved by an earlier run in the same folder are taken again.
+    const fs::path file = folder / ("solved-" + std::to_string(n) + ".sql");
+    const bool earlier = fs::exists(file);
     vm::SeatHands hands = vm::MakeSeatHands();
     vm::TBridgeINI db(file.string(), false, messages, hands);
     std::mt19937 rng(2025);
     std::vector<Solved> solved(n);
     vm::TFillRecord record(messages);
-    for (std::size_t i = 0; i < n; ++i) {
+    if (earlier) {
+        for (std::size_t i = 0; i < n; ++i) solved[i].holdings = vm::test::RandomDeal(rng);
+    }
+    for (std::size_t i = 0; i < n && !earlier; ++i) {
         solved[i].holdings = vm::test::RandomDeal(rng);
         std::array<std::array<vm::Holding, 4>, 4> h{};
         for (std::size_t s = 0; s < 4; ++s) h[s] = solved[i].holdings[s];
@@ -215,8 +304,8 @@ std::vector<Solved> SolveDeals(std::size_t n, const fs::path& folder) {
     vm::ParResults pass(db, solver, cancel);
     const auto start = Clock::now();
     if (!pass.FillOptimumResults()) std::abort();
-    std::printf("solved %zu deals for real in %.1f s\n", n,
-                std::chrono::duration<double>(Clock::now() - start).count());
+    std::printf("solved %zu deals for real in %.1f s%s\n", n,
+                std::chrono::duration<double>(Clock::now() - start).count(), earlier ? " (solved before)" : "");
     vm::SqlStatement st(db.Connection(),
                         "SELECT ID, OptimumResultTable, OptimumResult, OptimumScore FROM Game ORDER BY ID");
     while (st.step()) {
@@ -254,6 +343,9 @@ void VariantOf(const std::vector<Solved>& solved, std::size_t index, std::array<
     }
 }
 
+// A database as the user keeps one: dealers and vulnerabilities drawn at
+// random (each deal's par computed for its own by the program's par pass),
+// Event, Site, the four players and the contract played filled.
 void BuildDatabase(const fs::path& file, std::size_t n, const std::vector<Solved>& solved) {
     SilentMessages messages;
     fs::remove(file);
@@ -262,34 +354,73 @@ void BuildDatabase(const fs::path& file, std::size_t n, const std::vector<Solved
     vm::TFillRecord record(messages);
     std::array<std::array<vm::Holding, 4>, 4> h{};
     std::string table;
-    const std::size_t variants = solved.size() * 96;
+    std::mt19937 rng(static_cast<std::uint32_t>(n));
+    const char* dealers[] = {"N", "E", "S", "W"};
+    const char* vuls[] = {"None", "NS", "EW", "All"};
+    const char* players[] = {"Ada",   "Bram",  "Cleo", "Dirk",  "Edda", "Finn", "Greta", "Hugo",
+                             "Ilse",  "Joost", "Karin", "Lars", "Mira", "Nils", "Olga",  "Piet"};
+    const char* sites[] = {"Club House", "Town Hall", "Online"};
+    const char* contracts[] = {"3NT", "4S", "4H", "2S", "3C", "1NT", "5D", "6H", "2H", "4SX"};
+    const char* seats[] = {"N", "E", "S", "W"};
     const char* dates[] = {"2024.03.01", "2024.03.02", "2024.03.03", "2024.03.04", "2024.03.05"};
     for (std::size_t i = 0; i < n; ++i) {
-        VariantOf(solved, i % variants, h, table);
-        const Solved& s = solved[i % solved.size()];
+        VariantOf(solved, i, h, table);
         const std::string id = std::to_string(i + 1);
+        for (std::string& value : record.GameRecord) value.clear();
         record.GameRecord[vm::tpDeal] = vm::DealTextFromArray(vm::North, h);
-        record.GameRecord[vm::tpDealer] = "N";
-        record.GameRecord[vm::tpVulnerable] = "None";
-        record.GameRecord[vm::tpBoard] = id;
-        record.GameRecord[vm::tpDate] = dates[(i / variants) % 5];
-        record.GameRecord[vm::tpContract] = "";
+        record.GameRecord[vm::tpDealer] = dealers[rng() % 4];
+        record.GameRecord[vm::tpVulnerable] = vuls[rng() % 4];
+        record.GameRecord[vm::tpEvent] = "Spring Pairs " + std::to_string(1 + i / 2000);
+        record.GameRecord[vm::tpSite] = sites[(i / 2000) % 3];
+        record.GameRecord[vm::tpBoard] = std::to_string(1 + i % 36);
+        record.GameRecord[vm::tpDate] = dates[(i / 20000) % 5];
+        for (int seat : {vm::tpNorth, vm::tpEast, vm::tpSouth, vm::tpWest})
+            record.GameRecord[static_cast<std::size_t>(seat)] = players[rng() % 16];
+        record.GameRecord[vm::tpDeclarer] = seats[rng() % 4];
+        record.GameRecord[vm::tpContract] = contracts[rng() % 10];
+        record.GameRecord[vm::tpResult] = std::to_string(6 + rng() % 7);
+        record.GameRecord[vm::tpScoring] = "IMP";
         record.GameRecord[vm::tpOptTable] = table;
-        record.GameRecord[vm::tpOptResult] = s.optResult;
-        record.GameRecord[vm::tpOptScore] = s.optScore;
+        record.GameRecord[vm::tpOptResult] = "?";
+        record.GameRecord[vm::tpOptScore] = "?";
         record.GameRecord[vm::tpDDLead] = "8.50";
         db.RowPending = true;
         if (!db.WriteGameRow(id, record, true)) std::abort();
         if (!db.StoreDataValue(id, "PatNo", "1~1~1~1")) std::abort();
     }
     if (!db.Commit()) std::abort();
+    vm::SolverLink solver;
+    if (solver.LoadSolverLibrary(messages) != 0) std::abort();
+    std::atomic<bool> cancel{false};
+    vm::ParResults par(db, solver, cancel);
+    if (par.CountMissingTables() != 0 || !par.FillOptimumResults()) std::abort();
 }
 
-#ifdef VM_BENCH_PREVIEW
-// Opening the deal preview on all four hands: the former way, an item per
-// cell filled from rows of texts read deal by deal, beside the window as it
-// is (compact rows read in one query). "left" is the resident memory the closed preview still holds.
+fs::path FreshCopy(const fs::path& from, const fs::path& folder, const std::string& name) {
+    const fs::path copy = folder / name;
+    fs::copy_file(from, copy, fs::copy_options::overwrite_existing);
+    return copy;
+}
+
+// The bidding contracts of every pass: 3S against 4S, both by North.
+const vm::AnalysisContracts kContracts{{vm::MakeContractCode(3, vm::spade, 0), vm::North},
+                                       {vm::MakeContractCode(4, vm::spade, 0), vm::North}};
+
+// A copy of `from` opened as the state's database, with its deals ready.
+void OpenFresh(vm::AppState& state, SilentMessages& messages, const fs::path& from, const fs::path& copy,
+               std::size_t n) {
+    state.BridgeINI.reset();
+    fs::copy_file(from, copy, fs::copy_options::overwrite_existing);
+    state.BridgeINI = std::make_unique<vm::TBridgeINI>(copy.string(), false, messages, state.Hands);
+    if (!state.BridgeINI->IsOpen()) std::abort();
+    state.Run.DealCount = static_cast<int>(n);
+    state.Run.NumDeals = static_cast<int>(n);
+    state.Run.DealsReady = true;
+    state.Run.AnalysedStamp = "stale";
+}
+
 void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
+    (void)window;
     vm::PreviewContext context;
     context.Database = state.BridgeINI.get();
     context.Conditions = &state.Conditions;
@@ -297,11 +428,6 @@ void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
     context.Texts = state.Texts;
     double left[2] = {0, 0};
     Figure f[2];
-    // The window's reading lets events run through the application's own
-    // loop: each of its turns counts as an answer.
-    const QMetaObject::Connection turns =
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                         [&window] { window.processEvents(); });
     // The window first: the former way leaves memory behind that would
     // hide the window's own. Pages freed by the steps before are given back
     // first, so the figure left is the preview's own.
@@ -310,19 +436,18 @@ void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
         const double start = RssMB();
         vm::TPreVueForm form;
         vm::PreviewSettings settings;
-        f[1] = Measure(window, [&] { form.Begin(context, settings); });
+        f[1] = Measure([&] { form.Begin(context, settings); });
         if (form.DealRowCount() != static_cast<int>(n) + 1) std::abort();
         form.reject();
         form.FreeRows();
         left[1] = RssMB() - start;
     }
-    QObject::disconnect(turns);
     {
         const double start = RssMB();
         auto grid = std::make_unique<vm::TBridgeGrid>();
         grid->SetColCount(vm::kAllHandsColumns);
         grid->SetFixedRows(1);
-        f[0] = Measure(window, [&] {
+        f[0] = Measure([&] {
             std::vector<vm::PreviewRow> rows;
             vm::PreviewSource source{*state.BridgeINI, state.Conditions, state.Opts.Adjustments};
             if (!vm::ReadPreviewRows(source, vm::kPreviewAllHands, rows)) std::abort();
@@ -336,11 +461,10 @@ void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
         grid.reset();
         left[0] = RssMB() - start;
     }
-    Print("Preview Deals, all hands", n, &f[0], f[1]);
-    std::printf("%-34s %7zu  old %7.1f MB left after closing   new %7.1f MB\n", "  held after the preview closes", n,
+    Print("Preview Deals, all hands", n, &f[0], f[1], kNoTarget);
+    std::printf("%-38s %7zu  old %7.1f MB left after closing   new %7.1f MB\n", "  held after the preview closes", n,
                 left[0], left[1]);
 }
-#endif
 
 // "Create Deals" end to end, driven as the window drives it: the checks, a
 // fresh work database, the dealing with each deal's rows stored, the
@@ -381,7 +505,7 @@ void CreateDealsFigures(std::size_t n, const fs::path& folder) {
     const Setup setups[] = {
         {"Create Deals, default patterns", {{{defaultPattern}, {defaultPattern}, {defaultPattern}, {defaultPattern}}}},
         {"Create Deals, patterns on N and S",
-         {{{withFields({{2, "15-17"}, {33, "1"}}), withFields({{2, "12-14"}, {33, "1"}})},
+         {{{withFields({{2, "12-14"}, {33, "1"}})},
            {defaultPattern},
            {withFields({{2, "8-11"}}), withFields({{2, "6-7"}, {13, "3-5"}})},
            {defaultPattern}}}},
@@ -404,40 +528,15 @@ void CreateDealsFigures(std::size_t n, const fs::path& folder) {
         }
         CreateDealsWindow window(state, n);
         vm::RunController run(state, window);
-        const Figure f = Measure(window, [&] { run.CreateDealsBtnClick(); });
+        const Figure f = Measure([&] { run.CreateDealsBtnClick(); });
         if (state.Run.DealCount != static_cast<int>(n) || !state.Run.DealsReady) std::abort();
-        Print(setup.name, n, nullptr, f);
+        Print(setup.name, n, nullptr, f, kNoTarget);
         state.BridgeINI.reset();
     }
     fs::remove_all(folder / "create");
 }
 
-// The program's PBN writer, each deal loaded with its own statements beside
-// the statements prepared once, letting events run as the window does; the
-// file the new way writes stays for reading back.
-void WritePBNFigures(vm::TBridgeINI& db, BenchWindow& window, const fs::path& pbn, std::size_t n) {
-    std::atomic<bool> cancel{false};
-    vm::PBNWriterHooks hooks;
-    hooks.ProcessEvents = [&window] { window.processEvents(); };
-    hooks.Interval = std::chrono::milliseconds(15);
-    vm::TPBNWriter writer(cancel, hooks);
-    Figure f[2];
-    for (int m = 0; m < 2; ++m) {
-        writer.Mode = m == 0 ? vm::TPBNWriter::Reading::PerDeal : vm::TPBNWriter::Reading::Streamed;
-        f[m] = Measure(window, [&] {
-            if (!writer.WritePBN(db, pbn.string())) std::abort();
-        });
-    }
-    Print("write the deals as PBN", n, &f[0], f[1]);
-}
-
-#ifdef VM_BENCH_CSV
-// The two CSV commands of the main window, as the user gives them: the
-// database read as a bridge file (which analyses it), then "Save output to
-// CSV file" twice (the first right after the analysis) and "Save deals to
-// CSV". The window is built offscreen, never shown to anyone.
-// Yes to replacing a CSV file, no to the rest (the deals the database holds
-// twice stay, as when the database is opened above).
+// Yes to replacing a file, no to the rest.
 class AnswerYes : public SilentMessages {
 public:
     bool ask(const std::string& text) override { return text.rfind("Replace", 0) == 0; }
@@ -449,92 +548,240 @@ public:
     std::string name;
 };
 
-// "Save deals to CSV" without the window: the streamed invite pass with a
-// row per deal, the former rows (an InvTable look-up per row, every real
-// through SQLite's text, the file assembled in memory) beside the rows
-// read along with the pass and written as they come.
-void InviteDealsFigures(vm::AppState& state, vm::InviteAnalysis& invite, const vm::InviteSettings& settings,
-                        BenchWindow& window, const fs::path& folder, std::size_t n) {
-    if (!state.Solver.loaded() && state.Solver.LoadSolverLibrary(state.Messages) != 0) std::abort();
-    const std::string name = (folder / "invite-deals.csv").string();
-    std::string bytes[2];
-    Figure f[2];
-    for (int m = 0; m < 2; ++m) {
-        const bool streamed = m == 1;
-        malloc_trim(0);
-        f[m] = Measure(window, [&] {
-            vm::CSVExport file(vm::CSVFormat{});
-            if (streamed) file.WriteInto(name);
-            file.AddLine(vm::BiddingDealsHeader(","));
-            // The rows take their way from the state when they are made.
-            state.PassReading = streamed ? vm::DealReader::Mode::Streamed : vm::DealReader::Mode::PerDeal;
-            vm::InviteDealRows rows(state, file, {"None", vm::spade, settings.contracts});
-            state.PassReading = vm::DealReader::Mode::Streamed;
-            if (!rows.Begin()) std::abort();
-            invite.StoreCSV = [&rows](const vm::InviteDeal& d, const std::string& p) { rows.Add(d, p); };
-            const bool filled = invite.ShowInvite(settings).filled;
-            invite.StoreCSV = nullptr;
-            if (!filled || !rows.Ok()) std::abort();
-            if (streamed)
-                file.Finish();
-            else
-                vm::WriteFileReplacing(name, file.Text());
-        });
-        bytes[m] = vm::ReadFileBytes(name);
-    }
-    Print("Save deals to CSV, without window", n, &f[0], f[1]);
-    if (bytes[0] != bytes[1]) std::printf("  the two files differ!\n");
-    fs::remove(name);
-}
-
-void CSVCommandFigures(const fs::path& database, const fs::path& folder, std::size_t n) {
-    const fs::path copy = folder / ("csv-" + std::to_string(n) + ".sql");
-    fs::copy_file(database, copy, fs::copy_options::overwrite_existing);
+// The commands as the user gives them in the main window (built offscreen,
+// shown to no one), each on a fresh copy of the database: File > Read of
+// the .sql and of a PBN file the program saved (each analysed at once),
+// the first Analyze of deals as Create Deals leaves them, the Invite page
+// and contract B changed on it, the Accept page, and the CSV commands.
+void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t n) {
     const fs::path data = folder / "data";
     fs::create_directories(data / "Vellomar");
     std::ofstream(data / "Vellomar" / "Vellomar Options.INI") << "[Options]\nPgmType=1\n";
     AnswerYes messages;
     vm::AppState state{messages};
     NamedCSV chooser;
-    BenchWindow idle;
-    // The window lets events run through the application's own loop: each
-    // of its turns counts as an answer.
-    const QMetaObject::Connection turns =
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                         [&idle] { idle.processEvents(); });
+    const std::string tag = std::to_string(n);
+    vm::TVMMainUnit window(state, data.string());
+    window.setCSVFileChooser(&chooser);
+    window.show();
+    vm::BiddingPages& pages = *window.biddingPages();
+    const auto showPage = [&](vm::BiddingPages::Page page) { pages.tab()->setCurrentIndex(page); };
+
+    // The .sql as it is kept, then saved as PBN with the definitions (as
+    // "Save deals to bridge file" writes it) for the PBN reading.
+    const fs::path sql = FreshCopy(database, folder, "read-" + tag + ".sql");
+    Print("File > Read, .sql file (and analysis)", n, nullptr, Measure([&] {
+              if (!window.fileCommands().ReadBridgeFile(sql.string())) std::abort();
+          }),
+          5.0);
+    const fs::path pbn = folder / ("saved-" + tag + ".pbn");
     {
-        vm::TVMMainUnit window(state, data.string());
-        window.setCSVFileChooser(&chooser);
-        window.show();
-        Print("  the window reads the .sql, analyses", n, nullptr, Measure(idle, [&] {
-                  if (!window.fileCommands().ReadBridgeFile(copy.string())) std::abort();
-              }));
-        const auto save = [&](const char* name, const char* file, void (vm::TVMMainUnit::*command)()) {
-            chooser.name = (folder / file).string();
-            // What earlier steps freed and the heap kept would hide this one's own.
-            malloc_trim(0);
-            const Figure f = Measure(idle, [&] { (window.*command)(); });
-            Print(name, n, nullptr, f);
-            const std::string bytes = vm::ReadFileBytes(chooser.name);
-            std::printf("%-34s %7zu  %.1f MB written, %zd lines\n", "", n, static_cast<double>(bytes.size()) / 1e6,
-                        std::count(bytes.begin(), bytes.end(), '\n'));
-        };
-        save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
-        save("Save output to CSV, again", "output2.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
-        save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
-        // The same deals taken as the program's own (as after Create Deals):
-        // the passes write their contracts into the Game columns, so Compare
-        // Bids and the invite pass take turns in them.
-        state.Run.FileDeals = false;
-        Print("  analysed as the program's deals", n, nullptr, Measure(idle, [&] { window.AnalyzeBtnClick(); }));
-        save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
-        save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
+        if (!window.fileCommands().StoreDefinitionTags() || !state.BridgeINI->Commit()) std::abort();
+        std::atomic<bool> cancel{false};
+        vm::TPBNWriter writer(cancel, vm::PBNWriterHooks{});
+        if (!writer.WritePBN(*state.BridgeINI, pbn.string())) std::abort();
     }
-    QObject::disconnect(turns);
-    for (const char* file : {"output1.csv", "output2.csv", "deals.csv"}) fs::remove(folder / file);
-    fs::remove(copy);
+    Print("File > Read, PBN file (par, analysis)", n, nullptr, Measure([&] {
+              if (!window.fileCommands().ReadBridgeFile(pbn.string())) std::abort();
+          }),
+          5.0);
+    if (state.BridgeINI->TableRowCount("Game") != static_cast<std::int64_t>(n)) std::abort();
+
+    // The deals as Create Deals leaves them: the work database with InvTable
+    // built and nothing analysed yet.
+    {
+        const fs::path work = FreshCopy(database, folder, "work-" + tag + ".sql");
+        state.BridgeINI = std::make_unique<vm::TBridgeINI>(work.string(), false, messages, state.Hands);
+        state.Run.FileDeals = false;
+        state.Run.DealCount = static_cast<int>(n);
+        state.Run.NumDeals = static_cast<int>(n);
+        state.Run.DealsReady = true;
+        state.Run.ResultsStale = true;
+        state.Run.SkipInvTable = false;
+        state.Run.AnalysedStamp.clear();
+        showPage(vm::BiddingPages::CompareBids);
+        Print("InvTable (end of Create Deals)", n, nullptr, Measure([&] { window.adjustTrySuit(); }), kNoTarget);
+        Print("Analyze, first after Create Deals", n, nullptr, Measure([&] { window.AnalyzeBtnClick(); }), 1.5);
+        Print("Analyze again, nothing changed", n, nullptr, Measure([&] { window.AnalyzeBtnClick(); }), 1.5);
+        Print("Invite page", n, nullptr, Measure([&] { showPage(vm::BiddingPages::Invite); }), 1.0);
+        Print("Invite page, contract B changed", n, nullptr, Measure([&] { pages.bBox()->SetTrp(vm::NT); }), 1.0);
+        Print("Accept page (reading and aggregation)", n, nullptr,
+              Measure([&] { showPage(vm::BiddingPages::Accept); }), 1.0);
+        Print("Compare Bids page", n, nullptr, Measure([&] { showPage(vm::BiddingPages::CompareBids); }), kNoTarget);
+        pages.bBox()->SetTrp(vm::spade);
+    }
+
+    const auto save = [&](const char* name, const char* file, void (vm::TVMMainUnit::*command)()) {
+        chooser.name = (folder / file).string();
+        // What earlier steps freed and the heap kept would hide this one's own.
+        malloc_trim(0);
+        const Figure f = Measure([&] { (window.*command)(); });
+        Print(name, n, nullptr, f, kNoTarget);
+        const std::string bytes = vm::ReadFileBytes(chooser.name);
+        std::printf("%-38s %7zu  %.1f MB written, %zd lines\n", "", n, static_cast<double>(bytes.size()) / 1e6,
+                    std::count(bytes.begin(), bytes.end(), '\n'));
+        fs::remove(chooser.name);
+    };
+    save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
+    save("Save output to CSV, again", "output2.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
+    save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
+    state.BridgeINI.reset();
+    for (const char* file : {"read-", "saved-", "work-"}) fs::remove(folder / (file + tag + ".sql"));
+    fs::remove(pbn);
 }
-#endif
+
+// The program's PBN writer, each deal loaded with its own statements beside
+// the statements prepared once, letting events run as the window does.
+void WritePBNFigures(vm::TBridgeINI& db, BenchWindow& window, const fs::path& pbn, std::size_t n) {
+    std::atomic<bool> cancel{false};
+    vm::PBNWriterHooks hooks;
+    hooks.ProcessEvents = [&window] { window.processEvents(); };
+    hooks.Interval = std::chrono::milliseconds(15);
+    vm::TPBNWriter writer(cancel, hooks);
+    Figure f[2];
+    for (int m : {1, 0}) {
+        writer.Mode = m == 0 ? vm::TPBNWriter::Reading::PerDeal : vm::TPBNWriter::Reading::Streamed;
+        f[m] = Measure([&] {
+            if (!writer.WritePBN(db, pbn.string())) std::abort();
+        });
+    }
+    Print("write the deals as PBN", n, &f[0], f[1], kNoTarget);
+}
+
+// The passes without the main window, the former way (each deal loaded
+// whole) beside the streamed way: each on a fresh copy of the database in
+// the state the pass meets in the program, the streamed way first.
+void PassFigures(const fs::path& database, const fs::path& folder, std::size_t n) {
+    SilentMessages messages;
+    vm::AppState state{messages};
+    BenchWindow window;
+    const std::string tag = std::to_string(n);
+    const fs::path copy = folder / ("pass-" + tag + ".sql");
+    const fs::path prepared = folder / ("prepared-" + tag + ".sql");
+    const fs::path analysed = folder / ("analysed-" + tag + ".sql");
+    const vm::AnalysisContracts& contracts = kContracts;
+    vm::InviteSettings settings;
+    settings.contracts = contracts;
+    settings.xif = {true, false, contracts.b.code};
+    settings.acceptValue = 12;
+    settings.dealCount = static_cast<std::int64_t>(n);
+    settings.aText = "3!S N";
+    const vm::XifContext xif{false, false, contracts.b.code};
+    vm::BiddingTexts texts;
+
+    // Each way on its own fresh copy of `from`; the streamed way's copy is
+    // kept as `keep` when one is named.
+    const auto both = [&](const char* name, const fs::path& from, const std::function<void()>& work,
+                          const fs::path& keep = {}) {
+        Figure f[2];
+        for (int m : {1, 0}) {
+            OpenFresh(state, messages, from, copy, n);
+            state.PassReading = m == 0 ? vm::DealReader::Mode::PerDeal : vm::DealReader::Mode::Streamed;
+            f[m] = Measure(work);
+            state.PassReading = vm::DealReader::Mode::Streamed;
+            state.BridgeINI.reset();
+            if (m == 1 && !keep.empty()) fs::copy_file(copy, keep, fs::copy_options::overwrite_existing);
+        }
+        Print(name, n, &f[0], f[1], kNoTarget);
+    };
+    {
+        const fs::path fresh = FreshCopy(database, folder, "open-" + tag + ".sql");
+        Figure open = Measure([&] {
+            vm::PacedPump pump(&window, state.Run);
+            state.BridgeINI = std::make_unique<vm::TBridgeINI>(fresh.string(), true, messages, state.Hands,
+                                                               nullptr, "", &pump);
+        });
+        if (!state.BridgeINI->IsOpen()) std::abort();
+        Print("open the .sql (database only)", n, nullptr, open, kNoTarget);
+        // The database written as PBN by the program's writer, then read
+        // back: the whole file held as lines beside the file read line by
+        // line.
+        const fs::path pbn = folder / ("read-" + tag + ".pbn");
+        WritePBNFigures(*state.BridgeINI, window, pbn, n);
+        state.BridgeINI.reset();
+        fs::remove(folder / ("open-" + tag + ".sql"));
+        WholeFileReaders whole;
+        Figure read[2];
+        for (int m : {1, 0}) {
+            vm::SeatHands hands = vm::MakeSeatHands();
+            read[m] = Measure([&] {
+                vm::PacedPump pump(&window, state.Run);
+                vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr, {},
+                                  m == 0 ? nullptr : &pump);
+                if (!db.IsOpen()) std::abort();
+            });
+            fs::remove(folder / ("read-" + tag + ".sql"));
+        }
+        Print("read the PBN file (reader alone)", n, &read[0], read[1], kNoTarget);
+        fs::remove(pbn);
+    }
+    {
+        // The par pass of a whole database, every row's par gone.
+        Figure f;
+        OpenFresh(state, messages, database, copy, n);
+        state.BridgeINI->Connection().exec("UPDATE Game SET OptimumScore='?'");
+        if (!state.BridgeINI->Commit()) std::abort();
+        if (!state.Solver.loaded() && state.Solver.LoadSolverLibrary(messages) != 0) std::abort();
+        vm::BiddingAnalysis analysis(state, window);
+        f = Measure([&] {
+            if (!analysis.StoreDD()) std::abort();
+        });
+        Print("par of every deal (double-dummy pass)", n, nullptr, f, kNoTarget);
+        state.BridgeINI.reset();
+    }
+    {
+        vm::InviteAnalysis invite(state, window);
+        both("InvTable (end of Create Deals)", database, [&] {
+            if (!invite.BuildInvTable()) std::abort();
+        }, prepared);
+    }
+    {
+        vm::BiddingAnalysis analysis(state, window);
+        vm::InviteAnalysis invite(state, window);
+        both("Analyze, nothing to solve", prepared, [&] {
+            // As the window runs it: the invite pass writes the Game columns.
+            analysis.GameColumnsFollow = true;
+            if (analysis.Analyze(contracts) != vm::BiddingAnalysis::Outcome::Done) std::abort();
+            analysis.GameColumnsFollow = false;
+            if (!invite.ShowInvite(settings).filled) std::abort();
+            if (!analysis.SettleOwedGameColumns()) std::abort();
+        }, analysed);
+    }
+    {
+        vm::InviteAnalysis invite(state, window);
+        both("Invite page", analysed, [&] {
+            if (!invite.ShowInvite(settings).filled) std::abort();
+        });
+        vm::InviteSettings other = settings;
+        other.acceptValue = 14;
+        both("Invite page, another accept value", analysed, [&] {
+            if (!invite.ShowInvite(other).filled) std::abort();
+        });
+    }
+    both("Compare Bids page", analysed, [&] {
+        if (!vm::CompareBids(state, contracts, static_cast<std::int64_t>(n), xif, texts, &window).filled) std::abort();
+    });
+    both("Slam page", analysed, [&] {
+        if (!vm::SlamTry(state, contracts, static_cast<std::int64_t>(n), xif, vm::SlamChoice{3, false}, "3!S N", texts,
+                         &window)
+                 .filled)
+            std::abort();
+    });
+    {
+        OpenFresh(state, messages, analysed, copy, n);
+        vm::AcceptAnalysis accept(state, &window);
+        vm::AcceptSettings s;
+        s.kind = vm::gtStrength;
+        s.dealCount = static_cast<std::int64_t>(n);
+        Print("Accept page (reading and aggregation)", n, nullptr, Measure([&] {
+                  if (!accept.ShowAccept(s).filled) std::abort();
+              }),
+              kNoTarget);
+        PreviewFigures(state, window, n);
+        state.BridgeINI.reset();
+    }
+    for (const fs::path& p : {copy, prepared, analysed}) fs::remove(p);
+}
 
 void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& folder) {
     const fs::path file = folder / ("bidding-" + std::to_string(n) + ".sql");
@@ -545,134 +792,31 @@ void RunSize(std::size_t n, const std::vector<Solved>& solved, const fs::path& f
                     std::chrono::duration<double>(Clock::now() - start).count(),
                     static_cast<double>(fs::file_size(file)) / 1e6);
     }
-    SilentMessages messages;
-    vm::AppState state{messages};
-    BenchWindow window;
-    Figure open;
-    open = Measure(window, [&] {
-        // As the program opens a file the user chose: the window answers.
-        vm::PacedPump pump(&window, state.Run);
-        state.BridgeINI =
-            std::make_unique<vm::TBridgeINI>(file.string(), true, messages, state.Hands, nullptr, "", &pump);
-    });
-    if (!state.BridgeINI->IsOpen()) std::abort();
-    Print("open the up-to-date .sql", n, nullptr, open);
-    {
-        // The database written as PBN by the program's writer, then read
-        // back: the whole file held as lines beside the file read line by
-        // line.
-        const fs::path pbn = folder / ("read-" + std::to_string(n) + ".pbn");
-        WritePBNFigures(*state.BridgeINI, window, pbn, n);
-        WholeFileReaders whole;
-        Figure read[2];
-        for (int m = 0; m < 2; ++m) {
-            vm::SeatHands hands = vm::MakeSeatHands();
-            read[m] = Measure(window, [&] {
-                // Read line by line, the window answers as the program's does.
-                vm::PacedPump pump(&window, state.Run);
-                vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr, {},
-                                  m == 0 ? nullptr : &pump);
-                if (!db.IsOpen()) std::abort();
-            });
-            fs::remove(folder / ("read-" + std::to_string(n) + ".sql"));
-        }
-        Print("read the PBN file", n, &read[0], read[1]);
-        fs::remove(pbn);
+    std::printf("as the user meets it, in the main window:\n");
+    WindowFigures(file, folder, n);
+    if (gWindowOnly) {
+        fs::remove(file);
+        return;
     }
-    state.Run.DealCount = static_cast<int>(n);
-    state.Run.NumDeals = static_cast<int>(n);
-    state.Run.DealsReady = true;
-    const vm::AnalysisContracts contracts{{vm::MakeContractCode(3, vm::spade, 0), vm::North},
-                                          {vm::MakeContractCode(4, vm::spade, 0), vm::North}};
-    vm::InviteAnalysis invite(state, window);
-    vm::BiddingAnalysis analysis(state, window);
-    vm::InviteSettings settings;
-    settings.contracts = contracts;
-    settings.xif = {true, false, contracts.b.code};
-    settings.acceptValue = 12;
-    settings.dealCount = static_cast<std::int64_t>(n);
-    settings.aText = "3!S N";
-    const vm::XifContext xif{false, false, contracts.b.code};
-    vm::BiddingTexts texts;
-
-    auto both = [&](const char* name, const std::function<void()>& work) {
-        Figure f[2];
-        for (int m = 0; m < 2; ++m) {
-            state.PassReading = m == 0 ? vm::DealReader::Mode::PerDeal : vm::DealReader::Mode::Streamed;
-            f[m] = Measure(window, work);
-        }
-        Print(name, n, &f[0], f[1]);
-    };
-    both("InvTable (end of Create Deals)", [&] {
-        if (!invite.BuildInvTable()) std::abort();
-    });
-    both("Analyze, nothing to solve", [&] {
-        state.Run.AnalysedStamp = "stale";
-        // As the window runs it: the invite pass writes the Game columns.
-        analysis.GameColumnsFollow = true;
-        if (analysis.Analyze(contracts) != vm::BiddingAnalysis::Outcome::Done) std::abort();
-        analysis.GameColumnsFollow = false;
-        if (!invite.ShowInvite(settings).filled) std::abort();
-        if (!analysis.SettleOwedGameColumns()) std::abort();
-    });
-    Print("  of which the double-dummy check", n, nullptr, Measure(window, [&] {
-              if (!analysis.StoreDD()) std::abort();
-          }));
-    Print("  of which the per-deal results", n, nullptr, Measure(window, [&] {
-              if (!analysis.StoreResults(contracts)) std::abort();
-          }));
-    both("Invite page", [&] {
-        if (!invite.ShowInvite(settings).filled) std::abort();
-    });
-    {
-        // The page again for another accept value: the deals whose reached
-        // contract changes are written again, the others left alone.
-        settings.acceptValue = 14;
-        Print("Invite page, another accept value", n, nullptr, Measure(window, [&] {
-                  if (!invite.ShowInvite(settings).filled) std::abort();
-              }));
-        settings.acceptValue = 12;
-    }
-    both("Compare Bids page", [&] {
-        if (!vm::CompareBids(state, contracts, static_cast<std::int64_t>(n), xif, texts, &window).filled)
-            std::abort();
-    });
-    both("Slam page", [&] {
-        if (!vm::SlamTry(state, contracts, static_cast<std::int64_t>(n), xif, vm::SlamChoice{3, false}, "3!S N",
-                         texts, &window)
-                 .filled)
-            std::abort();
-    });
-    Print("Made exactly / at least pages", n, nullptr, Measure(window, [&] {
-              for (int d = 0; d < 4; ++d)
-                  (void)vm::ExactTable(analysis.Histogram(), d, static_cast<std::int64_t>(n), contracts.a.code,
-                                       contracts.b.code);
-          }));
-    vm::AcceptAnalysis accept(state, &window);
-    Print("Accept page", n, nullptr, Measure(window, [&] {
-              std::vector<vm::AcceptDeal> deals;
-              if (!accept.ReadDeals(deals)) std::abort();
-          }));
-#ifdef VM_BENCH_CSV
-    InviteDealsFigures(state, invite, settings, window, folder, n);
-    CSVCommandFigures(file, folder, n);
-#endif
-#ifdef VM_BENCH_PREVIEW
-    PreviewFigures(state, window, n);
-#endif
-    state.BridgeINI.reset();
-    fs::remove(file);
     CreateDealsFigures(n, folder);
+    std::printf("the passes without the window:\n");
+    PassFigures(file, folder, n);
+    fs::remove(file);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef VM_BENCH_PREVIEW
-    // The preview's window is built, never shown.
+    // The windows are built, never shown to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-#endif
+    AnswerProbe probe;
+    gProbe = &probe;
+    std::unique_ptr<StallWatch> stalls;
+    if (const char* ms = std::getenv("VM_BENCH_STALLS")) {
+        stalls = std::make_unique<StallWatch>(std::atoi(ms));
+        gStalls = stalls.get();
+    }
     std::vector<std::size_t> sizes{1000, 10000, 100000};
     if (argc > 1) {
         sizes.clear();
@@ -680,18 +824,21 @@ int main(int argc, char** argv) {
         std::string item;
         while (std::getline(list, item, ',')) sizes.push_back(static_cast<std::size_t>(std::atol(item.c_str())));
     }
-    const std::size_t solvedCount = argc > 2 ? static_cast<std::size_t>(std::atol(argv[2])) : 300;
+    const std::size_t solvedCount = argc > 2 ? static_cast<std::size_t>(std::atol(argv[2])) : 1100;
     std::random_device rd;
     const fs::path folder =
         argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / ("vellomar-dbbench-" + std::to_string(rd()));
     fs::create_directories(folder);
+    // "window": only the commands in the main window.
+    gWindowOnly = argc > 4 && std::string(argv[4]) == "window";
     // "create": only the Create Deals figures, which need no solved deals.
     if (argc > 4 && std::string(argv[4]) == "create") {
         for (std::size_t n : sizes) CreateDealsFigures(n, folder);
         return 0;
     }
     const std::vector<Solved> solved = SolveDeals(solvedCount, folder);
-    std::printf("operation                            deals  seconds and peak memory above the start of the step\n");
+    std::printf("operation                              deals  seconds, target and peak memory above the start; "
+                "the longest the window left unanswered\n");
     for (std::size_t n : sizes) RunSize(n, solved, folder);
     if (argc <= 3) fs::remove_all(folder);
     return 0;

@@ -157,6 +157,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     CloseDatabase();
     Path = temp;
     bool ok = OpenDatabase();
+    commitAside_ = true;
     if (ok && streamed) {
         try {
             // An empty file gives an empty database.
@@ -175,9 +176,10 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     } else if (ok && !lines.empty()) {
         ok = pbn ? readers_->ReadPBN(lines, deal, *this) : ImportLinFile(fileName, lines, deal);
     }
+    commitAside_ = false;
     file.reset();
     lines.clear();
-    if (ok && Pump != nullptr) {
+    if (ok && Pump != nullptr && Connection().inTransaction()) {
         // Writing out every deal read waits for the disk: the window answers
         // meanwhile. A failed commit is reported here, where messages may be
         // shown.

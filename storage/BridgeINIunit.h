@@ -124,9 +124,6 @@ public:
     // per batch.
     bool StoreDDResults();
 
-    // Whether the user stopped the reading of the bridge file.
-    bool Stopped() const { return stopped_; }
-
     // Whether the name is the file of the open database (canonical paths).
     bool IsOpenDatabase(const std::string& fileName) const;
 
@@ -150,7 +147,6 @@ private:
 
     SeatHands& hands_;
     BridgeFileReaders* readers_;
-    bool stopped_ = false;
     // Reads the current deal's stored score tables while it loads.
     TScoreTables scoreTables_;
 };

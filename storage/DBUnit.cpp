@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unordered_map>
 
 namespace vm {
@@ -156,7 +157,22 @@ void TBDB::begin() {
 
 bool TBDB::Commit() {
     try {
-        if (db_.inTransaction()) db_.exec("COMMIT");
+        if (!db_.inTransaction()) return true;
+        if (Pump != nullptr && commitAside_) {
+            // Writing out a whole file's deals waits for the disk: the
+            // program's window answers meanwhile.
+            std::optional<SqlError> failure;
+            Pump->Aside([this, &failure] {
+                try {
+                    db_.exec("COMMIT");
+                } catch (const SqlError& e) {
+                    failure = e;
+                }
+            });
+            if (failure) return report(DatabaseErrorText(Path, *failure), "");
+            return true;
+        }
+        db_.exec("COMMIT");
         return true;
     } catch (const SqlError& e) {
         // Most often a full disk: the whole name says which one.
@@ -246,8 +262,29 @@ bool TBDB::openExisting() {
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
     try {
         db_.open(Path, false, ReadOnly);
-        // The check reads the whole file: the window answers meanwhile. It
-        // is never cut short: a file half checked is not known to be whole.
+        // The check reads the whole file: the window answers meanwhile, and
+        // Esc stops the opening before anything of the file was changed (a
+        // file half checked is not known to be whole, so it is not opened).
+        if (Pump != nullptr)
+            sqlite3_progress_handler(
+                db_.handle(), 20000,
+                [](void* self) {
+                    TBDB& db = *static_cast<TBDB*>(self);
+                    if (db.Pump->Step(0)) db.stopped_ = true;
+                    return db.stopped_ ? 1 : 0;
+                },
+                this);
+        std::string verdict;
+        try {
+            SqlStatement check(db_, "PRAGMA quick_check");
+            verdict = check.step() ? check.columnText(0) : std::string();
+        } catch (const SqlError&) {
+            if (!stopped_) throw;
+            db_.close();
+            return false;
+        }
+        // Bringing the file up to date is never cut short: the window only
+        // answers.
         if (Pump != nullptr)
             sqlite3_progress_handler(
                 db_.handle(), 20000,
@@ -256,14 +293,10 @@ bool TBDB::openExisting() {
                     return 0;
                 },
                 Pump);
-        SqlStatement check(db_, "PRAGMA quick_check");
-        std::string verdict = check.step() ? check.columnText(0) : std::string();
         if (verdict != "ok") {
-            check = SqlStatement();
             db_.close();
             return report("The file " + Path + " is damaged", verdict);
         }
-        check = SqlStatement();
         const std::string foreign = foreignSchema();
         if (!foreign.empty()) {
             db_.close();
@@ -419,7 +452,7 @@ bool TBDB::upgradeSteps(bool& changed) {
     // A failed search for duplicates has been reported and the file stays
     // usable; a failed deletion has undone the whole upgrade.
     if (CheckDuplicates) RemoveDuplicateDeals();
-    if (!db_.inTransaction()) return false;
+    if (stopped_ || !db_.inTransaction()) return false;
     SqlStatement def(db_, "SELECT sql FROM sqlite_master WHERE type='table' AND tbl_name='Game'");
     if (def.step() && def.columnView(0).find("NOCASE") == std::string_view::npos) {
         def = SqlStatement();
@@ -534,7 +567,11 @@ bool TBDB::findDuplicatesByText(bool& found) {
             it->second.first = std::min(it->second.first, id);
         }
         rows.emplace_back(id, &it->first);
-        if (Pump != nullptr) Pump->Step(static_cast<std::int64_t>(rows.size()));
+        if (Pump != nullptr && Pump->Step(static_cast<std::int64_t>(rows.size()))) {
+            // Nothing was changed yet: the opening ends as if never begun.
+            stopped_ = true;
+            return false;
+        }
     }
     for (const auto& [id, groupKey] : rows) {
         const Group& g = groups.find(*groupKey)->second;

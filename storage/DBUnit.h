@@ -101,7 +101,16 @@ public:
     // brings the file up to date; set only around that call.
     WorkPump* Pump = nullptr;
 
+    // Whether the user stopped the opening (or the reading of a bridge
+    // file): nothing of the file was changed or kept, and nothing reported.
+    bool Stopped() const { return stopped_; }
+
 protected:
+    bool stopped_ = false;
+    // While a bridge file's deals are read: a commit lets the program's
+    // window answer while it waits for the disk (through Pump).
+    bool commitAside_ = false;
+
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.
     explicit TBDB(UserMessages& messages) : messages_(&messages) {}

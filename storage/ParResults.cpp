@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -33,8 +34,12 @@ constexpr const char* kCountParSQL =
     "SELECT count(*) FROM Game WHERE typeof(ID)='integer' AND " VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR;
 constexpr const char* kParRowsSQL =
     "SELECT ID, OptimumResultTable, Cast(Dealer as Blob), Cast(Vulnerable as Blob), Cast(Deal as Blob) "
-    "FROM Game WHERE typeof(ID)='integer' AND ID>?1 AND " VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR
-    " ORDER BY ID LIMIT 256";
+    "FROM Game WHERE typeof(ID)='integer' AND " VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR " ORDER BY ID";
+
+// The par pass reports (and so lets the window answer) this often, and
+// commits after this many rows.
+constexpr std::chrono::milliseconds kReportInterval{10};
+constexpr std::int64_t kCommitRows = 25000;
 
 static_assert(std::string_view(ParResults::kRefusedKey) == "_DDError");
 
@@ -300,57 +305,76 @@ bool ParResults::CalcMissingPar() {
     report(ProgressKind::Par, 0, total, true);
     struct Pending {
         std::int64_t id;
-        std::string table, dealer, vul, deal;
+        char table[20];
+        int dealer, vul;
     };
-    std::vector<Pending> page;
-    std::int64_t last = LLONG_MIN, done = 0;
+    // Every row is read before the first is written, so no write moves the
+    // reading under it; the par of a row is a few microseconds, its write
+    // one step of a statement prepared once, and the rows are committed
+    // in a handful of transactions.
+    std::vector<Pending> pending;
+    try {
+        SqlStatement st(db_.Connection(), kParRowsSQL);
+        while (st.step()) {
+            Pending p{};
+            p.id = st.columnInt64(0);
+            const std::string_view table = st.columnView(1);
+            std::copy_n(table.begin(), std::min<std::size_t>(table.size(), 20), p.table);
+            p.dealer = dealerOf(st.columnView(2), upperAscii(st.columnText(4)));
+            p.vul = VulToSolver(st.columnText(3));
+            pending.push_back(p);
+        }
+    } catch (const SqlError& e) {
+        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
+        return false;
+    }
+    std::int64_t done = 0;
     int failures = 0;
     std::string firstFailure;
-    for (;;) {
-        page.clear();
-        try {
-            SqlStatement st(db_.Connection(), kParRowsSQL);
-            st.bind(1, static_cast<std::int64_t>(last));
-            while (st.step())
-                page.push_back({st.columnInt64(0), st.columnText(1), st.columnText(2), st.columnText(3),
-                                upperAscii(st.columnText(4))});
-        } catch (const SqlError& e) {
-            db_.Messages().show(DatabaseErrorText(db_.FileName, e));
-            return false;
-        }
-        if (page.empty()) break;
-        for (const Pending& p : page) {
-            last = p.id;
+    using Clock = std::chrono::steady_clock;
+    auto nextReport = Clock::now() + kReportInterval;
+    try {
+        SqlStatement update(db_.Connection(), "UPDATE Game SET OptimumResult=?1, OptimumScore=?2 WHERE ID=?3");
+        std::string contract, score;
+        for (const Pending& p : pending) {
+            if (cancel_) break;
             // Each row's par comes from its own table or is not stored.
             DDTable table;
-            tableFromText(p.table, table);
+            tableFromText(std::string_view(p.table, 20), table);
             ddTableResults input{};
             ToSolverTable(table, input);
             CollectedMessages parMessages;
             const parResultsDealer* par =
-                solver_.DealerParOf(input, dealerOf(p.dealer, p.deal), VulToSolver(p.vul), parMessages)
-                    ? solver_.parResult()
-                    : nullptr;
+                solver_.DealerParOf(input, p.dealer, p.vul, parMessages) ? solver_.parResult() : nullptr;
             if (par == nullptr) {
                 if (failures++ == 0) firstFailure = "# " + std::to_string(p.id) + ": " + parMessages.text;
-                continue;
+            } else {
+                contract = PickParContract(*par);
+                score = parScoreText(contract, *par);
+                for (std::size_t i = 0; i + 1 < contract.size(); ++i)
+                    if (contract[i] == '-' && std::strchr("NESW", contract[i + 1]) != nullptr) {
+                        contract[i] = ' ';
+                        break;
+                    }
+                if (!db_.Connection().inTransaction()) db_.Connection().exec("BEGIN");
+                update.bind(1, contract, false).bind(2, score, false).bind(3, p.id);
+                update.step();
+                update.reset();
             }
-            std::string contract = PickParContract(*par);
-            const std::string score = parScoreText(contract, *par);
-            for (std::size_t i = 0; i + 1 < contract.size(); ++i)
-                if (contract[i] == '-' && std::strchr("NESW", contract[i + 1]) != nullptr) {
-                    contract[i] = ' ';
-                    break;
-                }
-            const std::string id = std::to_string(p.id);
-            if (!db_.UpdateGameColumn(id, "OptimumResult", contract) ||
-                !db_.UpdateGameColumn(id, "OptimumScore", score))
-                return false;
+            // A stopped pass keeps what it wrote.
+            if (++done % kCommitRows == 0 && !db_.Commit()) return false;
+            if (Clock::now() >= nextReport) {
+                report(ProgressKind::Par, done, total, true);
+                nextReport = Clock::now() + kReportInterval;
+            }
         }
-        if (!db_.Commit()) return false;
-        done += static_cast<std::int64_t>(page.size());
-        report(ProgressKind::Par, done, total, true);
+    } catch (const SqlError& e) {
+        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
+        db_.Commit();
+        return false;
     }
+    if (!db_.Commit()) return false;
+    report(ProgressKind::Par, done, total, true);
     if (failures > 0) {
         std::string msg = "Error calculating DD results\n" + firstFailure;
         if (failures > 1) msg += "\n(and " + std::to_string(failures - 1) + " more)";

@@ -36,6 +36,10 @@ void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     // Another copy of the program may be writing the same file: its lock is
     // waited for a few seconds instead of failing at once.
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A pass over every deal changes more pages in one transaction than
+    // SQLite's default cache holds: spilling them would write and sync the
+    // file halfway through the pass. The cache only grows as pages are used.
+    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
     db_ = db;
 }
 

@@ -15,19 +15,57 @@ namespace vm {
 namespace {
 
 // Both choices are measured against contract A, as the grid's cells are:
-// accepting gives B, declining W.
-std::int64_t impsAgainstA(const AcceptDeal& d, bool accepts) { return PointsToIMPs((accepts ? d.b : d.w) - d.a); }
+// accepting gives B, declining W. Worked out once per deal, not once per
+// deal and threshold.
+struct DealIMPs {
+    std::int64_t accept = 0, decline = 0;
+};
 
+std::vector<DealIMPs> impsAgainstA(const std::vector<AcceptDeal>& deals) {
+    std::vector<DealIMPs> imps(deals.size());
+    for (std::size_t i = 0; i < deals.size(); ++i)
+        imps[i] = {PointsToIMPs(deals[i].b - deals[i].a), PointsToIMPs(deals[i].w - deals[i].a)};
+    return imps;
+}
+
+// Asks about a stop after every this many deals of a loop.
+constexpr std::size_t kStopCheckDeals = 4096;
+
+// The deals in order of their point value, with the IMP sums of those
+// before and after each place: the sum at a threshold is then one look-up,
+// the same whole numbers as adding deal by deal.
 double bestThreshold(const std::vector<AcceptDeal>& deals, long lo, long hi, bool atMost) {
     double bestValue = -99.0;
     double best = (atMost ? hi : lo) / 10.0;
     if (deals.empty()) return best;
+    const std::vector<DealIMPs> imps = impsAgainstA(deals);
+    std::vector<std::size_t> order(deals.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&deals](std::size_t x, std::size_t y) { return deals[x].pts < deals[y].pts; });
+    std::vector<double> pts(order.size());
+    // below[k]: the first k deals (lowest values) as declining, or as
+    // accepting where fewer points accept; above[k]: the rest the other way.
+    std::vector<std::int64_t> below(order.size() + 1, 0), above(order.size() + 1, 0);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const DealIMPs& d = imps[order[k]];
+        pts[k] = deals[order[k]].pts;
+        below[k + 1] = below[k] + (atMost ? d.accept : d.decline);
+    }
+    for (std::size_t k = order.size(); k-- > 0;) {
+        const DealIMPs& d = imps[order[k]];
+        above[k] = above[k + 1] + (atMost ? d.decline : d.accept);
+    }
     const double n = static_cast<double>(deals.size());
     const long step = atMost ? -1 : 1;
     for (long i = atMost ? hi : lo; atMost ? i >= lo : i <= hi; i += step) {
         const double t = static_cast<double>(i) / 10.0;
-        std::int64_t sum = 0;
-        for (const AcceptDeal& d : deals) sum += impsAgainstA(d, atMost ? d.pts <= t : d.pts >= t);
+        // At least t accepts: the deals below t decline. At most t accepts:
+        // the deals up to t accept.
+        const auto k = static_cast<std::size_t>(
+            (atMost ? std::upper_bound(pts.begin(), pts.end(), t) : std::lower_bound(pts.begin(), pts.end(), t)) -
+            pts.begin());
+        const std::int64_t sum = below[k] + above[k];
         const double v = RoundHalfAway(static_cast<double>(sum) / n, 2);
         if (v > bestValue) {
             bestValue = v;
@@ -50,7 +88,7 @@ double BestAcceptAtMost(const std::vector<AcceptDeal>& deals, long lo, long hi) 
 }
 
 AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSettings& settings,
-                           const InviteTexts& texts) {
+                           const InviteTexts& texts, const std::function<bool()>& stopRequested) {
     AcceptGridData g;
     if (settings.dealCount <= 0) return g;
     const bool ltc = settings.kind == gtLTC;
@@ -83,9 +121,11 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
         g.range = {false, n.min, n.max, 1};
     g.resultText = NorthRangeText(g.range, settings.caption, texts);
 
+    if (stopRequested && stopRequested()) return AcceptGridData{};
     const auto lo = static_cast<long>(RoundHalfAway(n.min * 10, 0));
     const auto hi = static_cast<long>(RoundHalfAway(n.max * 10, 0));
     g.acceptValue = RoundHalfAway(ltc ? BestAcceptAtMost(deals, lo, hi) : BestAcceptAtLeast(deals, lo, hi), 1);
+    if (stopRequested && stopRequested()) return AcceptGridData{};
     g.optText = texts.optval;
     if (const std::size_t p = g.optText.find("x.x"); p != std::string::npos)
         g.optText.replace(p, 3, FormatNumber(g.acceptValue, 1));
@@ -123,13 +163,16 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
     const auto colsN = static_cast<std::size_t>(cols + 1);
     g.sums.assign(rowsN, std::vector<AcceptCellSums>(colsN));
     g.acceptCounts.assign(rowsN, 0);
-    for (const AcceptDeal& d : deals) {
+    const std::vector<DealIMPs> imps = impsAgainstA(deals);
+    for (std::size_t k = 0; k < deals.size(); ++k) {
+        if (k % kStopCheckDeals == 0 && stopRequested && stopRequested()) return AcceptGridData{};
+        const AcceptDeal& d = deals[k];
         const auto col = static_cast<std::size_t>(static_cast<long>(std::trunc(d.tps)) - sLow + 2);
         for (std::size_t i = 0; i < rowsN; ++i) {
             const double t = g.thresholds[i];
             const bool accepts = ltc ? d.pts <= t : d.pts >= t;
             const int score = accepts ? d.b : d.w;
-            const int imp = PointsToIMPs(score - d.a);
+            const std::int64_t imp = accepts ? imps[k].accept : imps[k].decline;
             if (accepts) ++g.acceptCounts[i];
             for (const std::size_t c : {col, colsN - 1}) {
                 AcceptCellSums& cell = g.sums[i][c];
@@ -181,7 +224,7 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
             if (window != nullptr) window->hideProgress();
         }
     } hide{window_};
-    PassPacer pacer(window_, run);
+    PassPacer pacer(window_, run, PumpInterval);
     // The sort by ID comes before the first row.
     pacer.Watch(state_.BridgeINI->Connection());
     run.EscPressed = false;
@@ -212,7 +255,17 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
 AcceptGridData AcceptAnalysis::ShowAccept(const AcceptSettings& settings) {
     std::vector<AcceptDeal> deals;
     if (settings.dealCount <= 0 || !ReadDeals(deals)) return {};
-    return AcceptTable(deals, settings, Texts);
+    // Every deal is summed under every threshold: the window answers
+    // meanwhile and Esc stops it, leaving the page as it was.
+    RunState& run = state_.Run;
+    PassPacer pacer(window_, run, PumpInterval);
+    std::int64_t position = 0;
+    return AcceptTable(deals, settings, Texts, [&] {
+        pacer.step(position += static_cast<std::int64_t>(kStopCheckDeals));
+        if (!run.EscPressed) return false;
+        run.EscPressed = false;
+        return true;
+    });
 }
 
 }  // namespace vm

@@ -5,11 +5,14 @@
 // each), what North gets by accepting from that threshold on; and the best
 // threshold in steps of 0.1. Reads the figures the invite pass stored in
 // InvTable. Plain C++: the page only shows the texts given here.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/logic/InviteAnalysis.h"
+#include "app/logic/PassPacer.h"
 
 namespace vm {
 
@@ -65,8 +68,10 @@ struct AcceptGridData {
 };
 
 // The whole page from the deals: ranges, optimum, rows, sums and texts.
+// stopRequested is asked now and then while the deals are summed (it may
+// let the window answer); when it says yes the page is left unfilled.
 AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSettings& settings,
-                           const InviteTexts& texts);
+                           const InviteTexts& texts, const std::function<bool()>& stopRequested = {});
 
 class AcceptAnalysis {
 public:
@@ -84,6 +89,9 @@ public:
     bool Stopped() const { return stopped_; }
 
     InviteTexts Texts;
+    // How often the window's events run while the page is worked out
+    // (tests that count them set 0: every step).
+    std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
 
 private:
     AppState& state_;

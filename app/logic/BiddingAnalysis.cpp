@@ -243,7 +243,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
         return false;
     }
-    return db.Commit();
+    return pacer.Commit(db);
 }
 
 bool BiddingAnalysis::SettleOwedGameColumns() {

@@ -166,7 +166,13 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         }
         database->Texts = state_.FileMessages;
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
-        database->ReadGameSummary();
+        {
+            // Counting the deals reads every page: the window answers.
+            PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+            pacer.LeaveProgress();
+            pacer.Watch(database->Connection());
+            database->ReadGameSummary();
+        }
         state_.BridgeINI = std::move(database);
         state_.Run.FileDeals = !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile);
         // The last run's deals are now out of use; its file goes unless it
@@ -183,10 +189,13 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     window_.showBiddingDecisions();
     RestoreDefinitions();
     const int count = RestoreAdjustments();
-    if (upperAscii(fs::path(fileName).extension().string()) == ".PBN" && count != kAdjustmentTagValues) {
+    const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
+    if (pbnFile && count != kAdjustmentTagValues) {
         // Tables that came with a file from elsewhere are not trusted.
         if (!markTablesForRecompute()) return true;
         if (!window_.storeDD()) return true;
+    } else if (pbnFile && !keepSavedPar()) {
+        return true;
     }
 
     TBridgeINI& db = *state_.BridgeINI;
@@ -280,6 +289,9 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
 
 bool FileCommands::markTablesForRecompute() {
     TBridgeINI& db = *state_.BridgeINI;
+    PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+    pacer.LeaveProgress();
+    pacer.Watch(db.Connection());
     try {
         db.Connection().exec("UPDATE Game SET OptimumResultTable='x' WHERE ID <> 0");
     } catch (const SqlError& e) {
@@ -287,6 +299,32 @@ bool FileCommands::markTablesForRecompute() {
         return false;
     }
     return db.Commit();
+}
+
+bool FileCommands::keepSavedPar() {
+    // A file this program saved carries the par it computed with each
+    // table. The reader keeps a score without its side ("NS 420" is read
+    // as 420), which the double-dummy pass would take for no par at all
+    // and compute again for every deal: the side comes back instead, and a
+    // no-trump par contract its stored form (the file spells 3N as 3NT).
+    TBridgeINI& db = *state_.BridgeINI;
+    PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+    pacer.LeaveProgress();
+    pacer.Watch(db.Connection());
+    try {
+        if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
+        db.Connection().exec(
+            "UPDATE Game SET OptimumScore='NS '||OptimumScore, OptimumResult=CASE WHEN "
+            "substr(OptimumResult,2,3)='NT ' THEN substr(OptimumResult,1,2)||substr(OptimumResult,4) "
+            "ELSE OptimumResult END WHERE typeof(ID)='integer' "
+            "AND typeof(OptimumScore)='text' AND OptimumScore=CAST(CAST(OptimumScore AS INTEGER) AS TEXT) "
+            "AND length(OptimumResult)>=4 AND OptimumResult<>'?' "
+            "AND length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*'");
+    } catch (const SqlError& e) {
+        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        return false;
+    }
+    return pacer.Commit(db);
 }
 
 void FileCommands::RestoreDefinitions() {

@@ -108,6 +108,7 @@ private:
     // database and opened there; null when that failed (reported).
     std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName);
     bool markTablesForRecompute();
+    bool keepSavedPar();
 
     AppState& state_;
     FileCommandWindow& window_;

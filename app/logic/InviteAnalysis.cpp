@@ -213,7 +213,9 @@ struct InvitePassRow {
 // What the pass writes for one deal, and whether it must.
 struct InviteWrite {
     std::int64_t id = 0;
-    bool game = true, inv = true;
+    // points: PTs and TPF too (indexed: rewriting them moves their index
+    // entries, so a row whose points stay keeps them).
+    bool game = true, inv = true, points = true;
     int declarer = North;
     ContractCode reached = kPassCode;
     int tricks = -1, score = 0, a = 0, w = 0, b = 0, par = 0;
@@ -245,6 +247,9 @@ public:
           inv_(db,
                "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
                "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11"),
+          scores_(db,
+                  "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
+                  "IMPB=?8 WHERE IDNo =?11"),
           cast_(db, "SELECT CAST(?1 AS REAL)") {}
 
     void Write(const InviteWrite& w) {
@@ -257,13 +262,26 @@ public:
         }
         if (w.inv) {
             invValues(w);
-            inv_.bind(1, std::to_string(ints_[0])).bind(2, w.trump);
-            inv_.bind(3, std::to_string(ints_[1])).bind(4, std::to_string(ints_[2]));
-            for (int i = 3; i < 7; ++i) inv_.bind(i + 2, std::to_string(ints_[static_cast<std::size_t>(i)]));
-            inv_.bind(9, points_[0]).bind(10, points_[1]).bind(11, w.id);
-            inv_.step();
-            inv_.reset();
+            SqlStatement& st = w.points ? inv_ : scores_;
+            st.bind(1, std::to_string(ints_[0])).bind(2, w.trump);
+            st.bind(3, std::to_string(ints_[1])).bind(4, std::to_string(ints_[2]));
+            for (int i = 3; i < 7; ++i) st.bind(i + 2, std::to_string(ints_[static_cast<std::size_t>(i)]));
+            if (w.points) st.bind(9, points_[0]).bind(10, points_[1]);
+            st.bind(11, w.id);
+            st.step();
+            st.reset();
         }
+    }
+
+    // Whether the row's PTs and TPF already hold what the pass would write.
+    bool PointsHold(const StoredCells& s, const InviteWrite& w) {
+        if (!s.invIDWhole || s.invID != w.id) return false;
+        invValues(w);
+        for (std::size_t i = 0; i < points_.size(); ++i) {
+            double stored = 0;
+            if (!s.isReal[7 + i] || !realOf(points_[i], stored) || !sameBits(s.reals[7 + i], stored)) return false;
+        }
+        return true;
     }
 
     bool GameHolds(const StoredCells& s, const InviteWrite& w) {
@@ -320,7 +338,7 @@ private:
         return true;
     }
 
-    SqlStatement game_, inv_, cast_;
+    SqlStatement game_, inv_, scores_, cast_;
     std::array<std::string, 4> text_;
     std::array<int, 7> ints_{};
     std::array<std::string, 2> points_;
@@ -572,7 +590,7 @@ bool InviteAnalysis::BuildInvTable() {
             st.reset();
         }
         reader.Finish(evaluated ? (1u << North) | (1u << South) : 0u);
-        transaction.commit();
+        if (!pacer.Commit(db)) return false;
     } catch (const SqlError& e) {
         return reportError(e.what());
     }
@@ -741,6 +759,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             // The contracts a file's deals were played in stay as they are.
             w.game = !run.FileDeals && (!streamed || !writer.GameHolds(row.stored, w));
             w.inv = !streamed || !writer.InvHolds(row.stored, w);
+            w.points = !streamed || !w.inv || !writer.PointsHold(row.stored, w);
             if (writeAfter) {
                 if (w.game || w.inv) pending.push_back(w);
             } else {
@@ -757,7 +776,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             }
             writer.Write(w);
         }
-        transaction.commit();
+        if (!pacer.Commit(db)) return table;
     } catch (const SqlError& e) {
         reportError(e.what());
         return table;
@@ -765,7 +784,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     table.stamp = nowStamp();
     run.AnalysedStamp = table.stamp;
     run.GameColumnsHoldInvite = true;
-    if (!db.StoreDataValue("0", "Created", table.stamp) || !db.Commit()) return table;
+    if (!db.StoreDataValue("0", "Created", table.stamp) || !pacer.Commit(db)) return table;
     if (!settings.resultsStale) FillInviteCells(table);
     table.filled = true;
     return table;

@@ -5,6 +5,7 @@
 
 #include "app/logic/AppState.h"
 #include "app/logic/RunWindow.h"
+#include "storage/DBUnit.h"
 #include "storage/SqliteDb.h"
 
 
@@ -36,6 +37,23 @@ int PassPacer::onProgress(void* pacer) {
     return 0;
 }
 
+bool PassPacer::Commit(TBDB& db) {
+    SqliteDb& connection = db.Connection();
+    if (window_ != nullptr && connection.isOpen() && connection.inTransaction()) {
+        // Nothing may let events run from the worker: the watch rests.
+        const SqliteDb::ProgressWatch watch = connection.watchProgress({});
+        window_->runAside([&connection] {
+            try {
+                connection.exec("COMMIT");
+            } catch (const SqlError&) {
+                // Still in its transaction: tried again and reported below.
+            }
+        });
+        connection.watchProgress(watch);
+    }
+    return db.Commit();
+}
+
 void PassPacer::pump(std::int64_t position) {
     if (window_ != nullptr) {
         // A pass long enough to let events run holds the window's commands
@@ -44,7 +62,7 @@ void PassPacer::pump(std::int64_t position) {
             announced_ = true;
             window_->runStateChanged(true);
         }
-        window_->setProgress(static_cast<int>(std::clamp<std::int64_t>(position, 0, INT_MAX)));
+        if (movesProgress_) window_->setProgress(static_cast<int>(std::clamp<std::int64_t>(position, 0, INT_MAX)));
         window_->processEvents();
     }
     ++pumps_;

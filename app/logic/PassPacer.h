@@ -11,6 +11,7 @@
 namespace vm {
 
 class RunWindow;
+class TBDB;
 struct RunState;
 
 class PassPacer {
@@ -31,9 +32,18 @@ public:
         if (Clock::now() >= next_) pump(position);
     }
 
+    // The progress bar stays where it is (a pacer of a few statements
+    // after a pass that moved it).
+    void LeaveProgress() { movesProgress_ = false; }
+
     // Lets events run also while one statement of the connection works
     // (a sort of every deal before its first row), until the pacer ends.
     void Watch(SqliteDb& db);
+
+    // Commits the database's transaction while the window answers (the
+    // commit waits for the disk); a failure is reported as TBDB::Commit
+    // reports it.
+    bool Commit(TBDB& db);
 
     // Times events were let run (for tests).
     std::int64_t Pumps() const { return pumps_; }
@@ -51,6 +61,7 @@ private:
     SqliteDb* watched_ = nullptr;
     SqliteDb::ProgressWatch outerWatch_;  // a pass this one runs inside
     bool announced_ = false;  // the window was told that commands wait
+    bool movesProgress_ = true;
 };
 
 }  // namespace vm

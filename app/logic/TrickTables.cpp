@@ -144,7 +144,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             update.step();
             update.reset();
         }
-        transaction.commit();
+        if (!pacer.Commit(db)) return table;
     } catch (const SqlError& e) {
         state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
         return table;

@@ -1,6 +1,7 @@
 #include "storage/ParResults.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -314,6 +315,54 @@ TEST_F(ParResultsTest, ParPassUsesEachRowsOwnCompleteTable) {
     EXPECT_EQ(pass.TablesSolved(), 2);
     const auto stored = ReadResults(db);
     for (int id = 1; id <= 4; ++id) EXPECT_EQ(stored.at(id), direct[static_cast<std::size_t>(id - 1)]) << id;
+}
+
+// Thousands of rows with a table and no par: each row's par from its own
+// table, dealer and vulnerability, as the library gives it, written in one
+// transaction rather than one per few hundred rows.
+TEST_F(ParResultsTest, ManyRowsWithoutParGetTheirOwnParInOneCommit) {
+    const auto deals = RandomDeals(16, 23);
+    std::vector<std::string> combos;
+    std::vector<int> dealers, vuls;
+    for (int c = 0; c < 256; ++c) {
+        combos.push_back(deals[static_cast<std::size_t>(c % 16)]);
+        dealers.push_back((c / 16) % 4);
+        vuls.push_back(VulToSolver(kVulTexts[c / 64]));
+    }
+    const auto direct = DirectResults(combos, dealers, vuls);
+    constexpr int kRows = 3000;
+    std::vector<Row> rows;
+    for (int i = 0; i < kRows; ++i) {
+        const std::size_t c = static_cast<std::size_t>(i % 256);
+        // The par of a PBN file, stored without its side: found again.
+        rows.push_back({i + 1, combos[c], SeatLetter(dealers[c]), kVulTexts[c / 64], direct[c].table,
+                        i % 2 == 0 ? direct[c].result : std::string("?"), "420"});
+    }
+    TBridgeINI db(dbName(), false, messages, hands);
+    AddRows(db, rows);
+    int commits = 0;
+    sqlite3_commit_hook(
+        db.Connection().handle(),
+        [](void* count) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &commits);
+    std::vector<ProgressInfo> progress;
+    ParResults pass(db, Solver(), cancel, [&](const ProgressInfo& p) { progress.push_back(p); });
+    EXPECT_EQ(pass.CountMissingPar(), kRows);
+    ASSERT_TRUE(pass.FillOptimumResults());
+    sqlite3_commit_hook(db.Connection().handle(), nullptr, nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(pass.TablesSolved(), 0);
+    EXPECT_EQ(commits, 1);
+    const auto stored = ReadResults(db);
+    for (int i = 0; i < kRows; ++i)
+        EXPECT_EQ(stored.at(i + 1), direct[static_cast<std::size_t>(i % 256)]) << "row " << i + 1;
+    EXPECT_EQ(pass.CountMissingPar(), 0);
+    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](const ProgressInfo& p) {
+        return p.kind == ProgressKind::Par && p.position == kRows && p.maximum == kRows;
+    }));
 }
 
 TEST_F(ParResultsTest, CompleteDatabaseIsLeftAlone) {

@@ -82,6 +82,62 @@ TEST(AcceptAnalysis, BestThresholdsAgainstABruteForceSearch) {
     EXPECT_DOUBLE_EQ(BestAcceptAtMost(mixed, std::lround(lo * 10), std::lround(hi * 10)), BruteForceBest(mixed, true));
 }
 
+// Many deals on every tenth and between them, many with the same value: the
+// search and the grid's sums agree with adding deal by deal under every
+// threshold.
+TEST(AcceptAnalysis, ManyDealsAgreeWithAddingDealByDeal) {
+    std::vector<AcceptDeal> deals;
+    std::uint32_t x = 12345;
+    const auto next = [&x] { return x = x * 1103515245u + 12345u, (x >> 8) % 1000; };
+    for (int k = 0; k < 3000; ++k) {
+        const double pts = 6 + static_cast<double>(next() % 120) / 10.0 + (k % 4 == 0 ? 0.05 : 0.0);
+        const int a = 140 - 10 * static_cast<int>(next() % 30);
+        const int w = a + 50 * (static_cast<int>(next() % 9) - 4);
+        const int b = static_cast<int>(next()) - 500;
+        deals.push_back({pts, static_cast<double>(5 + next() % 14), a, w, b});
+    }
+    for (const bool ltc : {false, true}) {
+        AcceptSettings s = Settings(ltc ? gtLTC : gtStrength);
+        s.dealCount = static_cast<std::int64_t>(deals.size());
+        const AcceptGridData g = AcceptTable(deals, s, InviteTexts{});
+        ASSERT_TRUE(g.filled);
+        EXPECT_DOUBLE_EQ(g.acceptValue, RoundHalfAway(BruteForceBest(deals, ltc), 1)) << ltc;
+        ASSERT_EQ(g.sums.size(), g.thresholds.size());
+        for (std::size_t i = 0; i < g.thresholds.size(); ++i) {
+            AcceptCellSums total;
+            std::int64_t accepted = 0;
+            for (const AcceptDeal& d : deals) {
+                const bool accepts = ltc ? d.pts <= g.thresholds[i] : d.pts >= g.thresholds[i];
+                const int score = accepts ? d.b : d.w;
+                accepted += accepts ? 1 : 0;
+                ++total.deals;
+                total.made += score > 0 ? 1 : 0;
+                total.imps += PointsToIMPs(score - d.a);
+                total.scores += score;
+            }
+            const AcceptCellSums& cell = g.sums[i].back();
+            EXPECT_EQ(cell.deals, total.deals);
+            EXPECT_EQ(cell.made, total.made);
+            EXPECT_EQ(cell.imps, total.imps) << "row " << i + 1;
+            EXPECT_EQ(cell.scores, total.scores);
+            EXPECT_EQ(g.acceptCounts[i], accepted);
+        }
+    }
+}
+
+TEST(AcceptAnalysis, AStopWhileTheDealsAreSummedFillsNoPage) {
+    std::vector<AcceptDeal> deals(10000, AcceptDeal{10, 12, 140, 140, 420});
+    AcceptSettings s = Settings(gtStrength);
+    s.dealCount = static_cast<std::int64_t>(deals.size());
+    int asked = 0;
+    EXPECT_TRUE(AcceptTable(deals, s, InviteTexts{}, [&asked] { return ++asked > 100; }).filled);
+    EXPECT_GE(asked, 3) << "asked before, between and after the sums";
+    for (const int stopAt : {1, 2, 3}) {
+        asked = 0;
+        EXPECT_FALSE(AcceptTable(deals, s, InviteTexts{}, [&] { return ++asked >= stopAt; }).filled) << stopAt;
+    }
+}
+
 TEST(AcceptAnalysis, DecliningIsMeasuredAgainstANotAgainstPar) {
     // W is A's contract doubled here and loses against A: accepting early is best.
     const std::vector<AcceptDeal> deals{{10, 10, 140, -300, 140}, {12, 12, 140, -300, 140}};
@@ -250,6 +306,53 @@ TEST(AcceptAnalysis, TheWindowAnswersWhileTheDealsAreReadAndEscStopsIt) {
     EXPECT_TRUE(deals.empty());
     EXPECT_FALSE(state.Run.EscPressed);
     EXPECT_FALSE(accept.ShowAccept(Settings(gtStrength)).filled) << "a stopped reading fills no page";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Summing every deal under every threshold after the reading lets the
+// window answer too, and an Esc then leaves the page as it was.
+TEST(AcceptAnalysis, TheWindowAnswersWhileTheDealsAreSummedAndEscStopsIt) {
+    test::RecordingMessages messages;
+    AppState state{messages};
+    test::TempDir dir;
+    state.BridgeINI = std::make_unique<TBridgeINI>((dir / "deals.sql").string(), false, messages, state.Hands);
+    SqliteDb& db = state.BridgeINI->Connection();
+    constexpr int kDeals = 20000;
+    db.exec("BEGIN");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
+            ") INSERT INTO Game(ID, OptimumResultTable) SELECT i, '98768987689876898768' FROM n");
+    db.exec("CREATE TABLE InvTable (IDNo int NOT NULL, PTs Real, TPS Real, AScore Real, WScore Real, BScore Real, "
+            "PRIMARY KEY (IDNo))");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
+            ") INSERT INTO InvTable SELECT i, 8 + i % 9, 10 + i % 7, 140, 140 - 190 * (i % 3), 420 - 470 * (i % 2) FROM n");
+    db.exec("COMMIT");
+    state.Run.DealCount = kDeals;
+
+    CountingWindow window;
+    AcceptAnalysis accept{state, &window};
+    accept.PumpInterval = std::chrono::milliseconds(0);
+    AcceptSettings s = Settings(gtStrength);
+    s.dealCount = kDeals;
+    const AcceptGridData whole = accept.ShowAccept(s);
+    ASSERT_TRUE(whole.filled);
+    // The same page as worked out from the deals without a window.
+    std::vector<AcceptDeal> deals;
+    AcceptAnalysis windowless{state};
+    ASSERT_TRUE(windowless.ReadDeals(deals));
+    const AcceptGridData plain = AcceptTable(deals, s, InviteTexts{});
+    EXPECT_EQ(whole.rows, plain.rows);
+    EXPECT_EQ(whole.acceptValue, plain.acceptValue);
+
+    // Esc once every deal is read: the summing hears it.
+    int pumpsWhileSumming = 0;
+    window.onEvents = [&] {
+        if (window.progressMaximum != -1) return;  // still reading
+        if (++pumpsWhileSumming == 2) state.Run.EscPressed = true;
+    };
+    EXPECT_FALSE(accept.ShowAccept(s).filled) << "the page is left as it was";
+    EXPECT_EQ(pumpsWhileSumming, 2);
+    EXPECT_FALSE(state.Run.EscPressed);
+    EXPECT_EQ(state.Run.PassDepth, 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -18,6 +18,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
+#include "storage/ParResults.h"
 #include "support/TestData.h"
 
 namespace vm {
@@ -479,6 +480,49 @@ TEST_F(FileCommandsTest, EscWhileAPBNFileIsReadKeepsNothingOfItAndSaysSo) {
     EXPECT_EQ(state.Run.PassDepth, 0);
 }
 
+// Opening a large SQL file checks every page of it first: Esc then stops
+// the opening, and the file and the deals open before stay as they were.
+TEST_F(FileCommandsTest, EscWhileAnSQLFileIsOpenedKeepsItAsItWasAndSaysSo) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
+    const TBridgeINI* before = state.BridgeINI.get();
+    const std::string file = (files / "big.sql").string();
+    {
+        TBDB big(file, false, messages);
+        ASSERT_TRUE(big.IsOpen());
+        big.Connection().exec("BEGIN");
+        big.Connection().exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO Game(ID, Deal, Date, OptimumResultTable) "
+            "SELECT i, 'N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 ' || i, '2024.01.01', "
+            "'98768987689876898768' FROM n");
+        ASSERT_TRUE(big.Commit());
+    }
+    const std::string bytes = ReadFileBytes(file);
+    commands.PumpInterval = std::chrono::milliseconds(0);
+    window = FakeWindow{};
+    window.onEvents = [this] { state.Run.EscPressed = true; };
+    messages.shown.clear();
+
+    EXPECT_FALSE(commands.ReadBridgeFile(file));
+    EXPECT_EQ(window.pumps, 1) << "the opening stops at the first key press";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Reading stopped: nothing of this file was read, the deals "
+                                                       "open before stay open:\n" + file});
+    EXPECT_EQ(state.BridgeINI.get(), before);
+    EXPECT_EQ(openDeals(), 8);
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+    EXPECT_EQ(window.createCalls, 0);
+    EXPECT_FALSE(state.Run.EscPressed);
+    EXPECT_EQ(state.Run.PassDepth, 0);
+
+    // Opened again without a key pressed, it is the open database.
+    window = FakeWindow{};
+    window.fromFile = &state.Run.FromFile;
+    ASSERT_TRUE(commands.ReadBridgeFile(file));
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(file));
+    EXPECT_EQ(openDeals(), 20000);
+}
+
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
     EXPECT_FALSE(commands.ReadBridgeFileClick());
     EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Bridge File|*.PBN;*.LIN;*.SQL"});
@@ -627,6 +671,45 @@ TEST_F(SaveBridgeFileTest, SavingAsSQLMakesTheNewFileTheOpenDatabase) {
     commands.SaveBridgeFileClick();
     EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(second));
     EXPECT_EQ(openDeals(), 8);
+}
+
+// A PBN file the program saved comes back with the tables and the par it
+// was saved with, just as the double-dummy pass would compute them again,
+// and that pass finds nothing left to compute.
+TEST_F(SaveBridgeFileTest, APBNFileSavedByTheProgramKeepsItsParAsComputed) {
+    SolverLink solver;
+    ASSERT_EQ(solver.LoadSolverLibrary(messages), 0);
+    std::atomic<bool> cancel{false};
+    const auto parColumns = [this] {
+        std::vector<std::string> out;
+        SqlStatement st(state.BridgeINI->Connection(),
+                        "SELECT ID, OptimumResultTable, OptimumResult, OptimumScore FROM Game ORDER BY ID");
+        while (st.step())
+            out.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" + st.columnText(3));
+        return out;
+    };
+    // Two of the deals declared by East-West have their par for that side.
+    state.BridgeINI->Connection().exec("UPDATE Game SET Dealer='E', Vulnerable='All' WHERE ID IN (2, 5)");
+    {
+        ParResults pass(*state.BridgeINI, solver, cancel);
+        ASSERT_TRUE(pass.FillOptimumResults());
+    }
+    const std::vector<std::string> computed = parColumns();
+    ASSERT_EQ(computed.size(), 8u);
+
+    const std::string target = (files / "club.pbn").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(fs::exists(target));
+    window = FakeWindow{};
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(target));
+    EXPECT_EQ(window.storeDDCalls, 0);
+    ParResults again(*state.BridgeINI, solver, cancel);
+    EXPECT_EQ(again.CountMissingTables(), 0);
+    EXPECT_EQ(again.CountMissingPar(), 0) << "the par of the file is computed again";
+    EXPECT_EQ(parColumns(), computed);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(SaveBridgeFileTest, APBNSaveWritesBothFilesAndReadsBackWithItsDefinitions) {
