@@ -79,6 +79,10 @@ void TVMMainUnit::LanguageClick(int item) {
     if (!state_.CommandEnabled(RunCommand::Language)) return;
     state_.Opts.Language = kMenuLanguages[static_cast<std::size_t>(item)].index;
     LanguageChange();
+    // The hands' summaries in the new words. The user was told of their
+    // problems when he set the conditions (at the start, by the summaries
+    // the program type shows); a new language changes none of them.
+    for (int seat = North; seat <= West; ++seat) showSummary(seat);
 }
 
 void TVMMainUnit::LanguageChange() {
@@ -155,10 +159,7 @@ void TVMMainUnit::LanguageChange() {
     // The seat buttons and the "X if -2" labels.
     for (int seat = North; seat <= West; ++seat) {
         hands_[static_cast<std::size_t>(seat)]->setSeatName(seatNames[seat]);
-        // The hand's summary and its line of what is wrong with it, in the
-        // new words. The user was told of its problems when he set the
-        // conditions; a new language changes none of them.
-        showSummary(seat);
+        // The hand's line of what is wrong with it, in the new words.
         CheckCardCount(seat, false);
     }
 
