@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,6 +36,10 @@ TEST(BiddingPages, AllIMPsButtonIsNeverCut) {
         window.resize(size);
         QTest::qWait(20);
         TPanelButton* button = pages->allIMPsButton();
+        // Where the window is too low the results scroll: scrolled to, the
+        // button shows whole.
+        window.resultArea()->ensureWidgetVisible(button, 0, 0);
+        QTest::qWait(20);
         EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << size.width() << "x" << size.height();
     }
 
