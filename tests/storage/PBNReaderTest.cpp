@@ -50,7 +50,7 @@ TEST_F(PBNReaderTest, TagValuesAreStoredInTheirNormalForm) {
                           Case{"ScorePercentage", "55.5"}, Case{"ScoreIMP", "3.5"}, Case{"OptimumScore", "100"},
                           Case{"Event", "Big"}, Case{"Site", "?"}, Case{"Deal", kDeal}})
         EXPECT_EQ(game(1, c.column), c.value) << c.column;
-    EXPECT_EQ(data(1, "Table"), "Closed");
+    EXPECT_EQ(data(1, "Table"), "2") << "a table is a number or a name, not a room";
     EXPECT_EQ(data(1, "Note1"), "Stayman");
     EXPECT_EQ(data(1, "Note99"), "plain");
     EXPECT_EQ(data(1, "DoubleDummyTricks"), "<none>");
@@ -136,9 +136,10 @@ TEST_F(PBNReaderTest, ABrokenDealLineIsReportedAndTheTagsAfterItAreKept) {
 }
 
 TEST_F(PBNReaderTest, TagLinesWithoutTheirPartsAreReported) {
-    ASSERT_TRUE(import("[Board \"1\"]\n[Event\"x y\"]\n[ \"x\"]\n[Event]\n[Event-\"x\"-\"y\"]\nhello\n*\n"));
-    EXPECT_EQ(errorMessages(), (Strings{"No space after tag ", "Illegal Key", "Missing \" in tag ",
-                                        "Unknown line format ", "Unknown line format "}));
+    ASSERT_TRUE(import("[Board \"1\"]\n[Event\"x y\"]\n[ \"x\"]\n[Event]\nhello\n*\n"));
+    EXPECT_EQ(errorMessages(), (Strings{"Illegal Key", "Missing \" in tag ", "Unknown line format "}));
+    // A value may follow its name without a blank, as PBN readers read it.
+    EXPECT_EQ(game(1, "Event"), "x y");
 }
 
 TEST_F(PBNReaderTest, AtMostFiveErrorsAreShown) {
@@ -318,7 +319,7 @@ TEST_F(RealPBNFiles, InheritedTagsOfATeamsMatch) {
     EXPECT_EQ(ids().size(), 40u);
     EXPECT_EQ(game(1, "Score"), "-50");
     EXPECT_EQ(game(1, "Room"), "Open");
-    EXPECT_EQ(data(1, "Table"), "Closed");
+    EXPECT_EQ(data(1, "Table"), "7");
     EXPECT_EQ(game(1, "Auction"), "N,1C,1S,2H,4S,5H,Pass,Pass,Pass");
     EXPECT_EQ(game(1, "Play"), "W,DQ,D3,D4,D2,SK,S2,S4,SJ,DJ,DT,DK,D7,*");
     EXPECT_EQ(game(2, "Event"), "16th European Youth Team Championships");

@@ -129,7 +129,7 @@ std::vector<std::pair<std::string, std::string>> clubDeal2() {
 
 Strings expectedClubFile() {
     Strings lines = {
-        "% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+        "% PBN 2.1", "% EXPORT", std::string(kPBNCharsetLine), "% DDS  \"\"",
         "; hand made",
         "[Event \"Club\"]", "% event comment",
         "[Site \"Oslo\"]", "[Date \"2024.01.05\"]", "[Board \"1\"]",
@@ -188,7 +188,7 @@ TEST_F(PBNWriterTest, TwoDealsAreWrittenTagBySectionByTable) {
 TEST_F(PBNWriterTest, OneDealSharesNothingWithItself) {
     makeSource({clubDeal2()});
     const Strings written = writeLines();
-    const Strings expected = {"% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+    const Strings expected = {"% PBN 2.1", "% EXPORT", std::string(kPBNCharsetLine), "% DDS  \"\"",
                               "[Event \"Club\"]", "[Site \"Bergen\"]", "[Date \"2024.01.05\"]",
                               "[Board \"2\"]", "[West \"Wa\"]", "[North \"Na\"]", "[East \"Ea\"]",
                               "[South \"Sa\"]", "[Dealer \"E\"]", "[Vulnerable \"NS\"]",
@@ -202,7 +202,7 @@ TEST_F(PBNWriterTest, OneDealSharesNothingWithItself) {
 TEST_F(PBNWriterTest, UnknownValuesAreWrittenAsQuestionMarks) {
     makeSource({{{"Board", "1"}, {"Contract", "4S"}, {"Event", ""}}});
     const Strings written = writeLines();
-    const Strings expected = {"% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+    const Strings expected = {"% PBN 2.1", "% EXPORT", std::string(kPBNCharsetLine), "% DDS  \"\"",
                               "[Event \"?\"]", "[Site \"?\"]", "[Date \"?\"]", "[Board \"1\"]",
                               "[West \"?\"]", "[North \"?\"]", "[East \"?\"]", "[South \"?\"]",
                               "[Dealer \"?\"]", "[Vulnerable \"?\"]", "[Deal \"?\"]", "[Scoring \"?\"]",
@@ -584,23 +584,30 @@ TEST_F(RoundTripTest, SmallFilesOfEachFormerFaultReadBackTheSame) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
-TEST_F(RoundTripTest, DataKeysAreWrittenWholeOrNotAtAll) {
+TEST_F(RoundTripTest, DataKeysThatAreNoTagNamesAreNamedInTheSaveNotice) {
     makeSource({clubDeal2()});
-    ASSERT_TRUE(source->StoreDataValue("1", "Two words", "a"));
-    ASSERT_TRUE(source->StoreDataValue("1", "Ab=Cd", "b=c"));
-    ASSERT_TRUE(source->StoreDataValue("1", "Say\"hi\"", "d"));
+    for (const char* key : {"Two words", "Ab=Cd", "Say\"hi\"", "Tab\there", "Br]acket", "annotator"})
+        ASSERT_TRUE(source->StoreDataValue("1", key, "v"));
     ASSERT_TRUE(source->Commit());
-    const Strings written = writeLines();
-    EXPECT_TRUE(has(written, "[Ab=Cd \"b=c\"]"));
-    for (const std::string& l : written) {
-        EXPECT_FALSE(l.starts_with("[Two")) << l;
-        EXPECT_FALSE(l.starts_with("[Say")) << l;
-    }
-    auto back = writeAndRead(*source, "back.pbn");
-    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
-    SqlStatement st(back->Connection(), "SELECT Key, Value FROM Data WHERE Key LIKE 'A%'");
-    ASSERT_TRUE(st.step());
-    EXPECT_EQ(st.columnText(0) + "|" + st.columnText(1), "Ab=Cd|b=c");
+    TPBNWriter writer(cancel);
+    ASSERT_TRUE(writer.WritePBN(*source, (dir / "out.pbn").string()));
+    const Strings written = crlfLines(fileBytes(dir / "out.pbn"));
+    for (const std::string& l : written)
+        for (const char* start : {"[Two", "[Ab", "[Say", "[Tab", "[Br", "[annotator"})
+            EXPECT_FALSE(l.starts_with(start)) << l;
+    EXPECT_TRUE(has(written, "[Annotator \"Ann\"]"));
+    const std::string notice = writer.SaveNotice();
+    for (const char* key : {"\"Two words\"", "\"Ab=Cd\"", "\"Say\"hi\"\"", "\"Tab\there\"", "\"Br]acket\"",
+                            "\"annotator\""})
+        EXPECT_NE(notice.find(key), std::string::npos) << key << " in " << notice;
+    // The save's own message carries the notice.
+    source->PBNWriter = &writer;
+    std::string folder = dir.path().string();
+    ChosenName dialog((dir / "saved.pbn").string());
+    ASSERT_EQ(source->SaveBridgeFileAs(dialog, "Vellomar", ".pbn", folder, cancel, false), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("PBN file written: saved.pbn\n\n"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[0].find("\"Ab=Cd\""), std::string::npos) << messages.shown[0];
 }
 
 TEST_F(RoundTripTest, LINBoardsReadBackTheSame) {
