@@ -1,6 +1,7 @@
 #include "storage/PBNFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "engine/Bridge.h"
@@ -136,6 +137,45 @@ std::string PBNEscape(std::string_view text) {
         out += c;
     }
     return out;
+}
+
+std::string PBNDealProblem(std::string_view deal) {
+    deal = PBNTrim(deal);
+    if (deal.size() < 2 || std::string_view("NESWnesw").find(deal[0]) == std::string_view::npos || deal[1] != ':')
+        return "no first seat";
+    std::vector<std::string_view> hands;
+    for (std::size_t p = 2; p < deal.size();) {
+        while (p < deal.size() && (deal[p] == ' ' || deal[p] == '\t')) ++p;
+        const std::size_t start = p;
+        while (p < deal.size() && deal[p] != ' ' && deal[p] != '\t') ++p;
+        if (p > start) hands.push_back(deal.substr(start, p - start));
+    }
+    if (hands.size() != 4) return std::to_string(hands.size()) + " hands instead of 4";
+    static constexpr std::string_view kRanks = "23456789TJQKA";
+    std::array<unsigned, 4> seen{};
+    int size = -1;
+    for (std::string_view hand : hands) {
+        if (hand == "-") continue;
+        int suit = 0, cards = 0;
+        for (char raw : hand) {
+            if (raw == '.') {
+                if (++suit > 3) return "a hand of more than four suits";
+                continue;
+            }
+            const char c = raw >= 'a' && raw <= 'z' ? static_cast<char>(raw - 'a' + 'A') : raw;
+            const std::size_t rank = kRanks.find(c);
+            if (rank == std::string_view::npos) return "\"" + std::string(1, raw) + "\" is no card";
+            const unsigned bit = 1u << rank;
+            if (seen[static_cast<std::size_t>(suit)] & bit) return "a card twice";
+            seen[static_cast<std::size_t>(suit)] |= bit;
+            ++cards;
+        }
+        if (suit != 3) return "a hand of fewer than four suits";
+        if (cards > 13) return "a hand of more than 13 cards";
+        if (size >= 0 && cards != size) return "hands of different sizes";
+        size = cards;
+    }
+    return {};
 }
 
 std::string_view PBNTrim(std::string_view text) {

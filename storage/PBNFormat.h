@@ -97,6 +97,13 @@ std::size_t PBNTagEnd(std::string_view text, std::size_t from, bool& inValue);
 std::string PBNUnescape(std::string_view text);
 std::string PBNEscape(std::string_view text);
 
+// What is wrong with a Deal value, empty when nothing is: the first seat,
+// ":", four hands (each "-" when not known, else four suits of ranks
+// "AKQJT98765432" in either case, separated by "."), no card twice, no hand
+// over 13 cards, and the hands that are known all of one size (an end
+// position holds fewer cards in each).
+std::string PBNDealProblem(std::string_view deal);
+
 // Bytes 0..32 removed from both ends.
 std::string_view PBNTrim(std::string_view text);
 

@@ -340,6 +340,14 @@ void PBNReader::parseTag(std::string_view text) {
     if (value.empty()) return;
     ++tagsRead_;
     if (EqualsNoCase(name, "Board")) board_ = value;
+    if (EqualsNoCase(name, "Deal")) {
+        // A deal that is no deal is not stored: the game is kept without
+        // its cards, and named.
+        if (const std::string problem = PBNDealProblem(value); !problem.empty()) {
+            reportError("Bad deal (" + problem + "); the game is kept without its cards \r\n");
+            return;
+        }
+    }
     // Only a room is open or closed; a table is a number or a name.
     if (EqualsNoCase(name, "Room"))
         value = !value.empty() && (value[0] == 'O' || value[0] == 'o') ? "Open" : "Closed";
