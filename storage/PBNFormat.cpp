@@ -141,6 +141,8 @@ std::string PBNEscape(std::string_view text) {
 
 std::string PBNDealProblem(std::string_view deal) {
     deal = PBNTrim(deal);
+    // "?": the deal is not known, which is no fault.
+    if (deal.empty() || deal == "?") return {};
     if (deal.size() < 2 || std::string_view("NESWnesw").find(deal[0]) == std::string_view::npos || deal[1] != ':')
         return "no first seat";
     std::vector<std::string_view> hands;
