@@ -275,11 +275,15 @@ void PBNReader::beginTag(std::string_view name) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     // Notes repeat within a game; each has its own number.
     if (!key.empty() && !key.starts_with("note")) {
-        if (dealHasTag_ && heldTags_.contains(key)) {
-            // "%" lines just before the tag head the new game; comments
-            // before them stay with the tag they follow.
-            std::size_t keep = comments_.size();
-            while (keep > 0 && comments_[keep - 1].starts_with("%")) --keep;
+        // "%" lines just before the tag head a new game; comments before
+        // them stay with the tag they follow.
+        std::size_t keep = comments_.size();
+        while (keep > 0 && comments_[keep - 1].starts_with("%")) --keep;
+        // A game's play comes after the tags that name it: "%" lines after
+        // the play and then such a tag are the head of the next game.
+        const bool namesAGame = key == "event" || key == "site" || key == "date" || key == "board";
+        const bool headAfterPlay = playNote_ && namesAGame && keep < comments_.size();
+        if (dealHasTag_ && (heldTags_.contains(key) || headAfterPlay)) {
             std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
             comments_.resize(keep);
             if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;

@@ -390,25 +390,23 @@ TEST_F(PBNReaderTest, ATagAGameAlreadyHoldsBeginsTheNextGame) {
     EXPECT_EQ(ids().size(), 32u);
 }
 
-TEST_F(PBNReaderTest, FilesPutOneAfterTheOtherReadAsTheSumOfTheirDeals) {
+// A file ending in a play without a blank line followed by one beginning
+// with "%" lines, a file without a final line break, one ending in a table,
+// a game that shares no tag with the one before: every pair, either way.
+TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsTheSumOfTheirDeals) {
     VM_REQUIRE_BRIDGE_FILES(files);
-    // A file ending in a play without a blank line, then one beginning with
-    // "%" lines; a file without a final line break; one ending in a table.
-    const std::pair<const char*, const char*> pairs[] = {
-        {"endplay/example4.pbn", "bridge-bots/shared_deals.pbn"},
-        {"rs-pbn/ruter71.pbn", "endplay/example1.pbn"},
-        {"bridge-pbn/correct_21.pbn", "endplay/example1.pbn"},
-        {"endplay/example1.pbn", "bridge-pbn/correct_10.pbn"},
-        {"bridge-bots/shared_deals.pbn", "endplay/example4.pbn"},
-    };
-    for (const auto& [a, b] : pairs) {
-        ASSERT_TRUE(importLinked(files / a)) << a;
-        const std::size_t na = ids().size();
-        ASSERT_TRUE(importLinked(files / b)) << b;
-        const std::size_t nb = ids().size();
-        ASSERT_TRUE(import(fileBytes(files / a) + fileBytes(files / b), "both.pbn"));
-        EXPECT_EQ(ids().size(), na + nb) << a << " + " << b;
+    std::vector<std::pair<fs::path, std::size_t>> counts;
+    for (const auto& e : fs::recursive_directory_iterator(files)) {
+        if (e.path().extension() != ".pbn") continue;
+        ASSERT_TRUE(importLinked(e.path())) << e.path();
+        counts.emplace_back(e.path(), ids().size());
     }
+    ASSERT_GE(counts.size(), 2u);
+    for (const auto& [a, na] : counts)
+        for (const auto& [b, nb] : counts) {
+            ASSERT_TRUE(import(fileBytes(a) + fileBytes(b), "both.pbn"));
+            EXPECT_EQ(ids().size(), na + nb) << a.filename() << " + " << b.filename();
+        }
 }
 
 TEST_F(PBNReaderTest, AHashValueEndsTheCarryingOfADoubleHashValue) {
