@@ -12,6 +12,7 @@
 #include "engine/TextUtils.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/CommaText.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -430,7 +431,8 @@ bool LinImporter::readMD(const std::string& value) {
         // The board is kept without its cards, and named.
         holdings_ = {};
         problems_.push_back("board " + std::to_string(boardNumber_) + " gives " + problem + ": " + value);
-        return store("Deal", "?");
+        // Named here, it is not named again by the double-dummy pass.
+        return store("Deal", "?") && store(ParResults::kRefusedKey, "Deal error");
     }
     return store("Deal", DealTextFromArray(dealer_, holdings_));
 }

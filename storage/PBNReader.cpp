@@ -12,6 +12,7 @@
 #include "storage/CommaText.h"
 #include "storage/PBNFormat.h"
 #include "storage/PBNLines.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -349,6 +350,8 @@ void PBNReader::parseTag(std::string_view text) {
         // its cards, and named.
         if (const std::string problem = PBNDealProblem(value); !problem.empty()) {
             reportError("Bad deal (" + problem + "); the game is kept without its cards \r\n");
+            // Named here, it is not named again by the double-dummy pass.
+            storeValue(ParResults::kRefusedKey, "Deal error");
             return;
         }
     }
