@@ -2,6 +2,7 @@
 // the reader stored, the writer writes as a file the reader reads back into
 // the same Game columns and Data rows.
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <string>
@@ -26,8 +27,11 @@ std::vector<std::string> dealContents(vm::TBDB& db) {
                 rows.push_back(st.columnName(c) + "=" + (value.empty() ? std::string("?") : value));
             }
     }
+    // The program's own mark of a deal refused and named as it was read is
+    // no part of the file; a value "?" is not known, as no row.
     vm::SqlStatement st(db.Connection(),
-                        "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 ORDER BY ID, Key");
+                        "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 AND Key<>'_DDError' "
+                        "AND Value<>'?' ORDER BY ID, Key");
     while (st.step()) rows.push_back(st.columnText(0) + ":" + st.columnText(1) + "=" + st.columnText(2));
     return rows;
 }
@@ -65,6 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the writer could not keep it names in its notice; everything
     // else comes back as it was, column by column and row by row.
     if (!writer.SaveNotice().empty()) return 0;
-    if (dealContents(again) != deals) fuzz::Broken("the writer's file reads back into the same Game and Data rows");
+    const std::vector<std::string> back = dealContents(again);
+    if (back != deals) {
+        // The first row that differs, to see what the trip lost.
+        std::size_t i = 0;
+        while (i < deals.size() && i < back.size() && deals[i] == back[i]) ++i;
+        std::fprintf(stderr, "read: %s\nread back: %s\n", i < deals.size() ? deals[i].c_str() : "(none)",
+                     i < back.size() ? back[i].c_str() : "(none)");
+        fuzz::Broken("the writer's file reads back into the same Game and Data rows");
+    }
     return 0;
 }
