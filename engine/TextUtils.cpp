@@ -57,32 +57,40 @@ std::string ExpandSeatLetters(std::string_view text, const BridgeTexts& texts) {
     return result;
 }
 
-bool IsValidUTF8(std::string_view bytes) {
-    std::size_t i = 0;
+namespace {
+
+// The length of the well-formed UTF-8 sequence at bytes[i]; 0 when none
+// starts there.
+std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i) {
     const std::size_t n = bytes.size();
     auto cont = [&](std::size_t k) { return k < n && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80; };
-    while (i < n) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x80) {
-            ++i;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            if (!cont(i + 1)) return false;
-            i += 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            if (!cont(i + 1) || !cont(i + 2)) return false;
-            const unsigned char c1 = static_cast<unsigned char>(bytes[i + 1]);
-            if (c == 0xE0 && c1 < 0xA0) return false;  // overlong
-            if (c == 0xED && c1 > 0x9F) return false;  // surrogate
-            i += 3;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return false;
-            const unsigned char c1 = static_cast<unsigned char>(bytes[i + 1]);
-            if (c == 0xF0 && c1 < 0x90) return false;  // overlong
-            if (c == 0xF4 && c1 > 0x8F) return false;  // beyond U+10FFFF
-            i += 4;
-        } else {
-            return false;
-        }
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!cont(i + 1) || !cont(i + 2)) return 0;
+        const unsigned char c1 = static_cast<unsigned char>(bytes[i + 1]);
+        if (c == 0xE0 && c1 < 0xA0) return 0;  // overlong
+        if (c == 0xED && c1 > 0x9F) return 0;  // surrogate
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
+        const unsigned char c1 = static_cast<unsigned char>(bytes[i + 1]);
+        if (c == 0xF0 && c1 < 0x90) return 0;  // overlong
+        if (c == 0xF4 && c1 > 0x8F) return 0;  // beyond U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool IsValidUTF8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t k = utf8SequenceAt(bytes, i);
+        if (k == 0) return false;
+        i += k;
     }
     return true;
 }
@@ -122,6 +130,22 @@ std::string Windows1252ToUTF8(std::string_view bytes) {
             AppendUTF8(out, kCp1252High[c - 0x80]);
         else
             AppendUTF8(out, c);
+    }
+    return out;
+}
+
+std::string ToValidUTF8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t k = utf8SequenceAt(bytes, i);
+        if (k > 0) {
+            out.append(bytes.substr(i, k));
+            i += k;
+        } else {
+            out += Windows1252ToUTF8(bytes.substr(i, 1));
+            ++i;
+        }
     }
     return out;
 }

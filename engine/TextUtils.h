@@ -53,6 +53,9 @@ bool IsValidUTF8(std::string_view bytes);
 // Windows-1252 bytes to UTF-8; the five unassigned bytes map to the C1
 // controls of the same value, as Windows itself converts them.
 std::string Windows1252ToUTF8(std::string_view bytes);
+// The bytes as well-formed UTF-8: every well-formed sequence kept, every
+// other byte read as Windows-1252.
+std::string ToValidUTF8(std::string_view bytes);
 
 // Numbers in files and database texts never follow the user's locale: the
 // decimal separator is "." and the thousands separator ",".

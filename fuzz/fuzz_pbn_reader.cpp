@@ -1,7 +1,8 @@
 // The PBN reader on any bytes, then the writer's round trip: whatever deals
 // the reader stored, the writer writes as a file the reader reads back into
-// the same deals.
+// the same Game columns and Data rows.
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <string>
@@ -10,18 +11,29 @@
 #include "fuzz/FuzzSupport.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/PBNWriter.h"
+#include "storage/SqliteDb.h"
 
 namespace {
 
-std::vector<std::string> dealTexts(vm::TBDB& db) {
-    std::vector<std::string> deals;
-    vm::SqlStatement st(db.Connection(), "SELECT Deal FROM Game ORDER BY ID");
-    // A row without a deal holds "" or "?", as the columns nothing set do.
-    while (st.step()) {
-        std::string deal = st.columnText(0);
-        deals.push_back(deal.empty() ? std::string("?") : deal);
+// Every Game column and every Data row of every deal, as name=value lines
+// in a fixed order. A column nothing set holds "" or "?": both mean unknown.
+std::vector<std::string> dealContents(vm::TBDB& db) {
+    std::vector<std::string> rows;
+    {
+        vm::SqlStatement st(db.Connection(), "SELECT * FROM Game ORDER BY ID");
+        while (st.step())
+            for (int c = 0; c < st.columnCount(); ++c) {
+                std::string value = st.columnText(c);
+                rows.push_back(st.columnName(c) + "=" + (value.empty() ? std::string("?") : value));
+            }
     }
-    return deals;
+    // The program's own mark of a deal refused and named as it was read is
+    // no part of the file; a value "?" is not known, as no row.
+    vm::SqlStatement st(db.Connection(),
+                        "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 AND Key<>'_DDError' "
+                        "AND Value<>'?' ORDER BY ID, Key");
+    while (st.step()) rows.push_back(st.columnText(0) + ":" + st.columnText(1) + "=" + st.columnText(2));
+    return rows;
 }
 
 }  // namespace
@@ -33,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = fuzz::WriteInput("in.pbn", data, size);
     TBridgeINI db(input.string(), false, messages, hands);
     if (!db.IsOpen()) return 0;
-    const std::vector<std::string> deals = dealTexts(db);
+    const std::vector<std::string> deals = dealContents(db);
     // A file of no deals is written as a header alone, which the reader
     // rightly refuses as holding no PBN tag.
-    if (deals.empty()) return 0;
+    if (db.TableRowCount("Game") == 0) return 0;
 
     std::atomic<bool> cancel{false};
     TPBNWriter writer(cancel);
@@ -54,6 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     if (!compare) return 0;
     if (!again.IsOpen()) fuzz::Broken("the writer's file reads back");
-    if (dealTexts(again) != deals) fuzz::Broken("the writer's file reads back into the same deals");
+    // What the writer could not keep it names in its notice; everything
+    // else comes back as it was, column by column and row by row.
+    if (!writer.SaveNotice().empty()) return 0;
+    const std::vector<std::string> back = dealContents(again);
+    if (back != deals) {
+        // The first row that differs, to see what the trip lost.
+        std::size_t i = 0;
+        while (i < deals.size() && i < back.size() && deals[i] == back[i]) ++i;
+        std::fprintf(stderr, "read: %s\nread back: %s\n", i < deals.size() ? deals[i].c_str() : "(none)",
+                     i < back.size() ? back[i].c_str() : "(none)");
+        fuzz::Broken("the writer's file reads back into the same Game and Data rows");
+    }
     return 0;
 }

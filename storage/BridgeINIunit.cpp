@@ -537,7 +537,7 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
         return 2;
     }
     if (!goAhead()) return 2;
-    std::string message;
+    std::string message, notice;
     if (sql) {
         if (!SaveAsSQLFile(chosen, &cancelRequested)) return 2;
         message = ReplaceAll(Texts.sb_pbn, "PBN", "SQL");
@@ -548,10 +548,11 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
         });
         if (!ok) return 2;
         message = Texts.sb_pbn;
+        notice = PBNWriter->SaveNotice();
     }
     if (!cancelRequested.load() && !exporting) {
         SaveName = shortName;
-        Messages().show(message + ": " + SaveName);
+        Messages().show(message + ": " + SaveName + (notice.empty() ? "" : "\n\n" + notice));
     }
     return 1;
 }

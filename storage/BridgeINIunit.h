@@ -53,6 +53,9 @@ class PBNFileWriter {
 public:
     virtual ~PBNFileWriter() = default;
     virtual bool WritePBN(TBridgeINI& source, const std::string& fileName) = 0;
+    // What the last file could not keep, for the save's message; empty when
+    // it kept everything.
+    virtual std::string SaveNotice() const { return {}; }
 };
 
 // The save dialog; false when the user cancels.

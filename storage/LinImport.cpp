@@ -12,6 +12,7 @@
 #include "engine/TextUtils.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/CommaText.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -94,7 +95,9 @@ private:
     bool readMD(const std::string& value);
     bool readHandsByCommas(std::string_view value);
     bool readHandsBySuitLetters(std::string_view value);
-    bool checkDeal(const std::string& value);
+    // What is wrong with the deal read; empty when it is a whole deal.
+    std::string dealProblem() const;
+    void reportProblems();
     bool readSV(const std::string& value);
     bool readAH(const std::string& value);
     void readMB(const std::string& value);
@@ -147,6 +150,10 @@ private:
     bool anyDeal_ = false;
     std::string ahBoard_;
     std::vector<std::pair<std::string, std::string>> early_;
+    // Whether the current board's deal was refused, and what was wrong
+    // with each refused deal.
+    bool dealBad_ = false;
+    std::vector<std::string> problems_;
 };
 
 bool LinImporter::run(std::vector<std::string>& lines) {
@@ -162,26 +169,32 @@ bool LinImporter::run(std::vector<std::string>& lines) {
     rec_.PlayItems.clear();
     markUnknown();
 
+    // The text not yet cut into pieces is the buffer from `used` on: each
+    // piece moves `used` on, and the buffer drops what is used once a line,
+    // so a long line costs its length, not its length times its pieces.
     std::string buffer, tag;
+    std::size_t used = 0;
     bool expectTag = true;
     for (std::string line : lines) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // A line beginning with "%" where a tag would begin is a comment,
         // as converters write them above the boards.
-        if (expectTag && isBlank(buffer) && line.starts_with("%")) continue;
+        if (expectTag && isBlank(std::string_view(buffer).substr(used)) && line.starts_with("%")) continue;
+        buffer.erase(0, used);
+        used = 0;
         buffer += line;
-        while (!buffer.empty()) {
-            const std::size_t bar = buffer.find('|');
+        while (used < buffer.size()) {
+            const std::size_t bar = buffer.find('|', used);
             if (bar == std::string::npos) {
                 if (tag != "nt") break;
                 // A note running over several lines arrives line by line.
-                const std::string rest = std::move(buffer);
-                buffer.clear();
+                const std::string rest = buffer.substr(used);
+                used = buffer.size();
                 if (!handleTag(tag, rest)) return false;
                 break;
             }
-            std::string piece = buffer.substr(0, bar);
-            buffer.erase(0, bar + 1);
+            std::string piece = buffer.substr(used, bar - used);
+            used = bar + 1;
             if (expectTag) {
                 const std::string t(TrimBlanks(piece));
                 const bool letters = t.size() == 2 && std::isalpha(static_cast<unsigned char>(t[0])) &&
@@ -197,10 +210,13 @@ bool LinImporter::run(std::vector<std::string>& lines) {
             }
         }
     }
+    buffer.erase(0, used);
     if (!isBlank(buffer)) return broken("the text ends inside a tag or value: \"" + buffer.substr(0, 60) + "\"");
     if (!anyDeal_) return broken("it holds no deal.");
     if (!closeBoard()) return false;
-    return db_.WriteGameRow(std::to_string(id_), rec_, true);
+    if (!db_.WriteGameRow(std::to_string(id_), rec_, true)) return false;
+    reportProblems();
+    return true;
 }
 
 bool LinImporter::handleTag(const std::string& tag, const std::string& value) {
@@ -389,25 +405,36 @@ bool LinImporter::readMD(const std::string& value) {
     const int digit = value[0] >= '1' && value[0] <= '9' ? value[0] - '0' : 1;
     dealer_ = (digit - 1 + 2) & 3;
     holdings_ = {};
+    std::string problem;
     if (commaForm ? !readHandsByCommas(value) : !readHandsBySuitLetters(value))
-        return broken("board " + std::to_string(boardNumber_) + " has a character that is no card in its deal: " +
-                      value);
+        problem = "a character that is no card";
     if (id_ == baseID_)
         id_ = baseID_ + 1;
     else if (commaForm && cr_)
         id_ += idStep_;
     if (!storeEarly()) return false;
-    // The fourth hand is whatever the other three do not hold; a fourth hand
-    // that is given must be just that.
-    const auto givenEast = holdings_[East];
-    for (std::size_t s = 0; s < 4; ++s)
-        holdings_[East][s] = kAllRanks & ~(holdings_[North][s] | holdings_[South][s] | holdings_[West][s]);
-    if (givenEast != std::array<Holding, 4>{} && givenEast != holdings_[East])
-        return broken("board " + std::to_string(boardNumber_) + " gives East other cards than the rest of the deck: " +
-                      value);
-    if (!checkDeal(value)) return false;
+    if (problem.empty()) {
+        // The fourth hand is whatever the other three do not hold; a fourth
+        // hand that is given must be just that.
+        const auto givenEast = holdings_[East];
+        for (std::size_t s = 0; s < 4; ++s)
+            holdings_[East][s] = kAllRanks & ~(holdings_[North][s] | holdings_[South][s] | holdings_[West][s]);
+        if (givenEast != std::array<Holding, 4>{} && givenEast != holdings_[East])
+            problem = "East other cards than the rest of the deck";
+        else
+            problem = dealProblem();
+    }
     dealRead_ = anyDeal_ = true;
-    return store("Dealer", SeatLetter(dealer_)) && store("Deal", DealTextFromArray(dealer_, holdings_));
+    dealBad_ = !problem.empty();
+    if (!store("Dealer", SeatLetter(dealer_))) return false;
+    if (dealBad_) {
+        // The board is kept without its cards, and named.
+        holdings_ = {};
+        problems_.push_back("board " + std::to_string(boardNumber_) + " gives " + problem + ": " + value);
+        // Named here, it is not named again by the double-dummy pass.
+        return store("Deal", "?") && store(ParResults::kRefusedKey, "Deal error");
+    }
+    return store("Deal", DealTextFromArray(dealer_, holdings_));
 }
 
 bool LinImporter::readHandsByCommas(std::string_view value) {
@@ -458,23 +485,20 @@ bool LinImporter::readHandsBySuitLetters(std::string_view value) {
     return true;
 }
 
-bool LinImporter::checkDeal(const std::string& value) {
+std::string LinImporter::dealProblem() const {
     for (std::size_t s = 0; s < 4; ++s) {
         Holding seen = 0;
         for (std::size_t seat = 0; seat < 4; ++seat) {
-            if (seen & holdings_[seat][s])
-                return broken("board " + std::to_string(boardNumber_) + " gives a card to two hands: " + value);
+            if (seen & holdings_[seat][s]) return "a card to two hands";
             seen |= holdings_[seat][s];
         }
     }
     for (std::size_t seat = 0; seat < 4; ++seat) {
         int n = 0;
         for (std::size_t s = 0; s < 4; ++s) n += cardCount(holdings_[seat][s]);
-        if (n != 13)
-            return broken("board " + std::to_string(boardNumber_) + " gives " + kSeatNames[seat] + " " +
-                          std::to_string(n) + " cards instead of 13: " + value);
+        if (n != 13) return std::string(kSeatNames[seat]) + " " + std::to_string(n) + " cards instead of 13";
     }
-    return true;
+    return {};
 }
 
 bool LinImporter::readSV(const std::string& value) {
@@ -561,6 +585,17 @@ void LinImporter::readAN(const std::string& value) {
     std::string& last = calls_.back();
     if (const auto at = last.find("$15"); at != std::string::npos) last.erase(at, 3);
     last += "=" + std::to_string(alerts_.size()) + "=";
+}
+
+void LinImporter::reportProblems() {
+    if (problems_.empty()) return;
+    constexpr std::size_t kListed = 5;
+    std::string text = "The LIN file " + fileName_ + " was read; these boards are kept without their cards:";
+    for (std::size_t i = 0; i < problems_.size() && i < kListed; ++i) text += "\r\n" + problems_[i];
+    if (problems_.size() > kListed)
+        text += "\r\n" + std::to_string(problems_.size() - kListed) +
+                (problems_.size() - kListed == 1 ? " more board was" : " more boards were") + " not listed.";
+    msg_.show(text);
 }
 
 // The end of a board that no header followed: a file without headers still
@@ -675,13 +710,17 @@ bool LinImporter::writeLinBoard() {
     } else if (!cr_ && id_ > 0) {
         // The open and closed tables of one board follow each other with the
         // same deal: their scores give the IMPs of each.
-        if (previous_ && previous_->vul == rec_.DealVul && previous_->holdings == holdings_ && id_ - 1 > baseID_) {
+        if (previous_ && !dealBad_ && previous_->vul == rec_.DealVul && previous_->holdings == holdings_ &&
+            id_ - 1 > baseID_) {
             const int imps = PointsToIMPs(score - previous_->score);
             if (!store("ScoreIMP", std::to_string(imps)) ||
                 !db_.UpdateGameColumn(std::to_string(id_ - 1), "ScoreIMP", std::to_string(-imps)))
                 return false;
         }
-        previous_ = PreviousTable{rec_.DealVul, score, holdings_};
+        if (dealBad_)
+            previous_.reset();
+        else
+            previous_ = PreviousTable{rec_.DealVul, score, holdings_};
     }
     rec_.PlayItems.clear();
     calls_.clear();
@@ -833,26 +872,24 @@ std::vector<std::string> SplitLinList(std::string_view text) {
     std::vector<std::string> list;
     if (text.size() > 2 && text.substr(0, 2) == "h ") text.remove_prefix(2);
     while (!text.empty()) {
-        const std::size_t quote = text.find('"'), comma = text.find(',');
-        if (quote != std::string_view::npos && quote < comma) {
-            text.remove_prefix(quote + 1);
-            const std::size_t close = text.find('"');
-            if (close == std::string_view::npos) {
-                list.emplace_back(text);
-                break;
+        // An item in double quotes may hold commas; a quote anywhere else is
+        // part of the text, as are quotes that do not close the item.
+        if (text[0] == '"') {
+            const std::size_t close = text.find('"', 1);
+            if (close != std::string_view::npos && (close + 1 == text.size() || text[close + 1] == ',')) {
+                list.emplace_back(text.substr(1, close - 1));
+                if (close + 1 == text.size()) break;
+                text.remove_prefix(close + 2);
+                continue;
             }
-            list.emplace_back(text.substr(0, close));
-            text.remove_prefix(close + 1);
-            const std::size_t next = text.find(',');
-            if (next == std::string_view::npos) break;
-            text.remove_prefix(next + 1);
-        } else if (comma == std::string_view::npos) {
+        }
+        const std::size_t comma = text.find(',');
+        if (comma == std::string_view::npos) {
             list.emplace_back(text);
             break;
-        } else {
-            list.emplace_back(text.substr(0, comma));
-            text.remove_prefix(comma + 1);
         }
+        list.emplace_back(text.substr(0, comma));
+        text.remove_prefix(comma + 1);
     }
     return list;
 }

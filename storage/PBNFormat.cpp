@@ -1,6 +1,7 @@
 #include "storage/PBNFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "engine/Bridge.h"
@@ -53,14 +54,130 @@ std::vector<std::string> splitAtCRLF(std::string_view value) {
 bool PBNIsFormatLine(std::string_view line) {
     for (int kind = 0; kind < 3; ++kind)
         if (isFileHeaderLine(line, kind)) return true;
-    return false;
+    return PBNIsCharsetLine(line);
+}
+
+bool PBNIsCharsetLine(std::string_view line) {
+    if (!line.starts_with("%")) return false;
+    std::string lower(line);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower.find("content-type") != std::string::npos || lower.find("charset=") != std::string::npos;
 }
 
 bool PBNIsTagName(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name)
-        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ']') return false;
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
     return true;
+}
+
+namespace {
+
+bool escapedAt(std::string_view text, std::size_t i) {
+    return text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\');
+}
+
+// Whether a quote at text[i] is followed by blanks and "]" or by nothing.
+bool quoteEndsTag(std::string_view text, std::size_t i) {
+    const std::size_t j = text.find_first_not_of(" \t", i + 1);
+    return j == std::string_view::npos || text[j] == ']';
+}
+
+}  // namespace
+
+std::size_t PBNClosingQuote(std::string_view text, std::size_t open) {
+    std::size_t candidate = std::string_view::npos;
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        if (escapedAt(text, i)) {
+            ++i;
+            continue;
+        }
+        if (text[i] != '"') continue;
+        if (quoteEndsTag(text, i)) return i;
+        // Text follows: an inner quote when a later quote ends the tag.
+        if (candidate == std::string_view::npos) candidate = i;
+    }
+    return candidate;
+}
+
+std::size_t PBNTagEnd(std::string_view text, std::size_t from, bool& inValue) {
+    inValue = false;
+    const std::size_t q = text.find_first_of("\"]", from);
+    if (q == std::string_view::npos) return q;
+    if (text[q] == ']') return q;
+    const std::size_t close = PBNClosingQuote(text, q);
+    if (close == std::string_view::npos) {
+        inValue = true;
+        return close;
+    }
+    return text.find(']', close + 1);
+}
+
+std::string PBNUnescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (escapedAt(text, i)) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string PBNEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // A backslash before anything else stands for itself, as in the
+        // column formats ("Result\2R"); one that would read as an escape,
+        // or would escape the closing quote, is doubled.
+        if (c == '"' || (c == '\\' && (i + 1 == text.size() || text[i + 1] == '"' || text[i + 1] == '\\')))
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string PBNDealProblem(std::string_view deal) {
+    deal = PBNTrim(deal);
+    // "?": the deal is not known, which is no fault.
+    if (deal.empty() || deal == "?") return {};
+    if (deal.size() < 2 || std::string_view("NESWnesw").find(deal[0]) == std::string_view::npos || deal[1] != ':')
+        return "no first seat";
+    std::vector<std::string_view> hands;
+    for (std::size_t p = 2; p < deal.size();) {
+        while (p < deal.size() && (deal[p] == ' ' || deal[p] == '\t')) ++p;
+        const std::size_t start = p;
+        while (p < deal.size() && deal[p] != ' ' && deal[p] != '\t') ++p;
+        if (p > start) hands.push_back(deal.substr(start, p - start));
+    }
+    if (hands.size() != 4) return std::to_string(hands.size()) + " hands instead of 4";
+    static constexpr std::string_view kRanks = "23456789TJQKA";
+    std::array<unsigned, 4> seen{};
+    int size = -1;
+    for (std::string_view hand : hands) {
+        if (hand == "-") continue;
+        int suit = 0, cards = 0;
+        for (char raw : hand) {
+            if (raw == '.') {
+                if (++suit > 3) return "a hand of more than four suits";
+                continue;
+            }
+            const char c = raw >= 'a' && raw <= 'z' ? static_cast<char>(raw - 'a' + 'A') : raw;
+            const std::size_t rank = kRanks.find(c);
+            if (rank == std::string_view::npos) return "\"" + std::string(1, raw) + "\" is no card";
+            const unsigned bit = 1u << rank;
+            if (seen[static_cast<std::size_t>(suit)] & bit) return "a card twice";
+            seen[static_cast<std::size_t>(suit)] |= bit;
+            ++cards;
+        }
+        if (suit != 3) return "a hand of fewer than four suits";
+        if (cards > 13) return "a hand of more than 13 cards";
+        if (size >= 0 && cards != size) return "hands of different sizes";
+        size = cards;
+    }
+    return {};
 }
 
 std::string_view PBNTrim(std::string_view text) {
@@ -69,21 +186,78 @@ std::string_view PBNTrim(std::string_view text) {
     return text;
 }
 
-std::string PBNTagLine(std::string_view name, std::string_view value) {
-    std::string line = "[";
-    line += name;
-    line += " \"";
+namespace {
+
+std::string oneLineValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-            line += ' ';
+            out += ' ';
         } else {
-            line += c;
+            out += c;
         }
     }
-    line += "\"]";
-    return line;
+    return PBNEscape(out);
+}
+
+// Whether a line that goes on with a tag's value may begin with the byte:
+// the reader drops blanks, controls and stray continuation bytes at a
+// line's start, and reads "%", ";", "{", "[" and "<" there as something
+// else than text.
+bool mayBeginLine(unsigned char c) {
+    return c > ' ' && !(c >= 0x80 && c <= 0xBF) && std::string_view("%;{[<").find(static_cast<char>(c)) ==
+                                                          std::string_view::npos;
+}
+
+}  // namespace
+
+std::string PBNTagLine(std::string_view name, std::string_view value) {
+    return "[" + std::string(name) + " \"" + oneLineValue(value) + "\"]";
+}
+
+std::vector<std::string> PBNTagLines(std::string_view name, std::string_view value) {
+    const std::string head = "[" + std::string(name) + " \"";
+    const std::string body = oneLineValue(value) + "\"]";
+    if (head.size() + body.size() <= kPBNLineLimit) return {head + body};
+    // Where a line may begin: not inside an escape.
+    std::vector<bool> splittable(body.size(), true);
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        splittable[i] = mayBeginLine(static_cast<unsigned char>(body[i]));
+        if (body[i] == '\\' && i + 1 < body.size() && (body[i + 1] == '"' || body[i + 1] == '\\')) {
+            if (i + 1 < body.size()) splittable[i + 1] = false;
+            ++i;
+        }
+    }
+    std::vector<std::string> lines;
+    std::string current = head;
+    std::size_t start = 0;
+    while (start < body.size()) {
+        const std::size_t room = kPBNLineLimit > current.size() ? kPBNLineLimit - current.size() : 0;
+        if (body.size() - start <= room) break;
+        std::size_t cut = 0;
+        for (std::size_t p = start + std::min(room, body.size() - start); p > start; --p)
+            if (p < body.size() && splittable[p]) {
+                cut = p;
+                break;
+            }
+        if (cut == 0)  // no place within the limit: the first after it
+            for (std::size_t p = start + room + 1; p < body.size(); ++p)
+                if (splittable[p]) {
+                    cut = p;
+                    break;
+                }
+        if (cut == 0) break;
+        current += body.substr(start, cut - start);
+        lines.push_back(std::move(current));
+        current.clear();
+        start = cut;
+    }
+    current += body.substr(start);
+    lines.push_back(std::move(current));
+    return lines;
 }
 
 std::string PBNCallForm(std::string_view item) {
@@ -192,7 +366,7 @@ std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<s
             ++breaks;
             column = 0;
         }
-        if (item == "-")
+        if (item == "-" || item == "--")
             pending += " - ";
         else
             pending += " " + item;
@@ -245,13 +419,16 @@ std::string PBNSidedScore(std::string_view value) {
     return std::string(value);
 }
 
-std::vector<std::string> PBNResultTableLines(std::string_view value) {
+std::vector<std::string> PBNResultTableLines(std::string_view value, int* unknown) {
     std::vector<std::string> lines;
+    if (unknown != nullptr) *unknown = 0;
     if (value.size() != 20) return lines;
-    for (char c : value)
-        if (tricksOf(c) < 0) return lines;
     for (int seat = 0; seat < 4; ++seat)
         for (int strain = 0; strain < 5; ++strain) {
+            if (tricksOf(value[static_cast<std::size_t>(5 * seat + strain)]) < 0) {
+                if (unknown != nullptr) ++*unknown;
+                continue;
+            }
             char buf[32];
             std::snprintf(buf, sizeof buf, "%s %2s%3.1d", SeatLetter(seat), kStrainTexts[strain],
                           tricksOf(value[static_cast<std::size_t>(5 * seat + strain)]));
@@ -289,6 +466,8 @@ std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader
     if (value.empty() || value == "?") return out;
     const bool crlf = value.find("\r\n") != std::string_view::npos;
     std::vector<std::string> lines = crlf ? splitAtCRLF(value) : FromCommaText(value);
+    // The file written declares its own encoding.
+    std::erase_if(lines, [](const std::string& l) { return PBNIsCharsetLine(l); });
     if (fileHeader)
         for (int kind = 0; kind < 3; ++kind) {
             const auto it = std::find_if(lines.begin(), lines.end(),

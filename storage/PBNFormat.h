@@ -9,9 +9,18 @@
 
 namespace vm {
 
-// [name "value"]. A line break inside a value would cut the tag (and a blank
-// line would end the deal), so each one is written as a blank.
+// No line of a file in export format is longer.
+inline constexpr std::size_t kPBNLineLimit = 255;
+
+// [name "value"], the value's quotes and escaping backslashes escaped. A
+// line break inside a value would cut the tag (and a blank line would end
+// the deal), so each one is written as a blank.
 std::string PBNTagLine(std::string_view name, std::string_view value);
+// The same tag in lines of at most kPBNLineLimit bytes: a longer value runs
+// on at the start of the next line, which the reader joins to it as it
+// stands. Each later line begins with a byte that starts no comment, tag or
+// blank and cuts no character or escape.
+std::vector<std::string> PBNTagLines(std::string_view name, std::string_view value);
 
 // One auction item as written in the section: the call, its note reference
 // and NAGs each after a blank, padded to seven characters, then a blank.
@@ -45,9 +54,10 @@ std::string PBNOptimumResultText(std::string_view value);
 bool PBNIsSidedScore(std::string_view name);
 std::string PBNSidedScore(std::string_view value);
 
-// The 20 lines of a double-dummy table, after its tag line; empty when the
-// text is not a table (20 characters "0".."9", "A".."D").
-std::vector<std::string> PBNResultTableLines(std::string_view value);
+// The lines of a double-dummy table, after its tag line: one for each
+// entry of the 20-character text that is known ("0".."9", "A".."D"); empty
+// when the text is no table. unknown counts the entries left out.
+std::vector<std::string> PBNResultTableLines(std::string_view value, int* unknown = nullptr);
 // Any other table: the tag line of its header, then its lines. A value with
 // line breaks is split at CR; anything else is comma text.
 std::vector<std::string> PBNTableLines(std::string_view key, std::string_view value);
@@ -63,9 +73,36 @@ std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader
 // them itself, so they are not comments of the file's first game.
 bool PBNIsFormatLine(std::string_view line);
 
-// Whether the text can stand as the name of a tag line and be read back as
-// it is: not empty, without blanks, control characters, '"' or ']'.
+// Whether the line declares the file's character set ("%Content-type: ...
+// charset=..."): it tells of the file it stands in, never of another.
+bool PBNIsCharsetLine(std::string_view line);
+// The line with which a written file declares its encoding.
+inline constexpr std::string_view kPBNCharsetLine = "%Content-type: text/x-pbn; charset=UTF-8";
+
+// Whether the text is a PBN tag name: letters, digits and underscores only.
 bool PBNIsTagName(std::string_view name);
+
+// The quote that closes the quoted value whose opening quote stands at
+// text[open]; npos when the text ends first. Inside the value a backslash
+// escapes a quote or a backslash. A quote with more text after it than
+// blanks before "]" closes the value only when no later quote could: files
+// written without escapes keep their inner quotes.
+std::size_t PBNClosingQuote(std::string_view text, std::size_t open);
+// The "]" that ends the tag whose text begins at text[from] (after its
+// "["), looked for after the tag's quoted value; npos when the text ends
+// first, inValue telling whether it ended inside the value.
+std::size_t PBNTagEnd(std::string_view text, std::size_t from, bool& inValue);
+// A quoted value's text with its escapes undone (\" is a quote, \\ a
+// backslash; any other backslash stands for itself), and the other way.
+std::string PBNUnescape(std::string_view text);
+std::string PBNEscape(std::string_view text);
+
+// What is wrong with a Deal value, empty when nothing is: the first seat,
+// ":", four hands (each "-" when not known, else four suits of ranks
+// "AKQJT98765432" in either case, separated by "."), no card twice, no hand
+// over 13 cards, and the hands that are known all of one size (an end
+// position holds fewer cards in each).
+std::string PBNDealProblem(std::string_view deal);
 
 // Bytes 0..32 removed from both ends.
 std::string_view PBNTrim(std::string_view text);

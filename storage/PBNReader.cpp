@@ -12,6 +12,7 @@
 #include "storage/CommaText.h"
 #include "storage/PBNFormat.h"
 #include "storage/PBNLines.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -121,6 +122,9 @@ bool PBNReader::Read(PBNLines& lines) {
             const std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
             if (PBNIsFormatLine(text)) continue;
         }
+        // A line that declares the file's encoding tells of the file, not of
+        // a game, wherever it stands (files put one after the other).
+        if (state_ != psCommentBlock && PBNIsCharsetLine(line)) continue;
         if (inTableSection() && (blank || line[0] == '[')) storeRawTable();
         if (state_ != psCommentBlock && blank) {
             // A blank line ends a game whatever stands before it; blank lines
@@ -214,21 +218,17 @@ void PBNReader::scanLine(std::string line) {
 }
 
 std::size_t PBNReader::tagLine(const std::string& line, std::size_t pos) {
-    storeComments();
     const std::size_t b = line.find('[', pos);
     if (b == std::string::npos) {
+        storeComments();
         if (line[pos] != '*') reportError("Unknown line format \r\n");
         return std::string::npos;
     }
-    const std::size_t q1 = line.find('"', b + 1);
-    const std::size_t q2 = q1 == std::string::npos ? q1 : line.find('"', q1 + 1);
-    if (q2 == std::string::npos) {
-        reportError("Missing \" in tag \r\n");
-        return std::string::npos;
-    }
-    const std::size_t rb = line.find(']', q2 + 1);
+    bool inValue = false;
+    const std::size_t rb = PBNTagEnd(line, b + 1, inValue);
     if (rb == std::string::npos) {
         continued_ = line.substr(b + 1);
+        continuedInValue_ = inValue;
         state_ = psContinuedTag;
         return std::string::npos;
     }
@@ -237,17 +237,22 @@ std::size_t PBNReader::tagLine(const std::string& line, std::size_t pos) {
 }
 
 std::size_t PBNReader::continuedTag(const std::string& line, std::size_t pos) {
-    const std::size_t rb = line.find(']', pos);
+    // A value that runs on is joined as it stands; between the other parts
+    // of a tag a line break separates as a blank does.
+    if (!continuedInValue_) continued_ += ' ';
+    const std::size_t offset = continued_.size();
+    continued_ += std::string_view(line).substr(pos);
+    bool inValue = false;
+    const std::size_t rb = PBNTagEnd(continued_, 0, inValue);
     if (rb == std::string::npos) {
-        continued_ += line.substr(pos);
+        continuedInValue_ = inValue;
         return std::string::npos;
     }
-    continued_ += line.substr(pos, rb - pos);
     state_ = psTags;
-    const std::string text = std::move(continued_);
+    const std::string text = continued_.substr(0, rb);
     continued_.clear();
     parseTag(text);
-    return rb + 1;
+    return pos + (rb < offset ? 0 : rb - offset) + 1;
 }
 
 // A tag left open when a new tag line or the end of the deal comes: the
@@ -255,35 +260,63 @@ std::size_t PBNReader::continuedTag(const std::string& line, std::size_t pos) {
 void PBNReader::brokenContinuedTag() {
     const std::string line = currentLine_;
     currentLine_ = "[" + continued_;
-    reportError("Missing ] in tag \r\n");
+    reportError(continuedInValue_ ? "Missing \" in tag \r\n" : "Missing ] in tag \r\n");
     currentLine_ = line;
     lineAborted_ = false;
     continued_.clear();
     state_ = psTags;
 }
 
+// Before a tag is read: a tag that its game already holds begins the next
+// game (the blank line between them is missing), and the comments since the
+// tag before are stored.
+void PBNReader::beginTag(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    // Notes repeat within a game; each has its own number.
+    if (!key.empty() && !key.starts_with("note")) {
+        // "%" lines just before the tag head a new game; comments before
+        // them stay with the tag they follow.
+        std::size_t keep = comments_.size();
+        while (keep > 0 && comments_[keep - 1].starts_with("%")) --keep;
+        // A game's play comes after the tags that name it: "%" lines after
+        // the play and then such a tag are the head of the next game.
+        const bool namesAGame = key == "event" || key == "site" || key == "date" || key == "board";
+        const bool headAfterPlay = playNote_ && namesAGame && keep < comments_.size();
+        if (dealHasTag_ && (heldTags_.contains(key) || headAfterPlay)) {
+            std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
+            comments_.resize(keep);
+            if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;
+            endDeal(false);
+            comments_ = std::move(heading);
+            dealHasContent_ = true;
+        }
+        heldTags_.insert(std::move(key));
+    }
+    storeComments();
+}
+
 void PBNReader::parseTag(std::string_view text) {
-    const std::size_t sp = text.find_first_of(" \t");
-    if (sp == std::string_view::npos) {
-        reportError("Unknown line format \r\n");
-        return;
-    }
-    if (text.find('"') < sp) {
-        reportError("No space after tag \r\n");
-        return;
-    }
-    std::string name(text.substr(0, sp));
+    // Read as PBN readers read: blanks before the name, none needed between
+    // the name and its quoted value, the value to its closing quote.
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    std::size_t nameEnd = text.find_first_of(" \t\"", start);
+    if (nameEnd == std::string_view::npos) nameEnd = text.size();
+    std::string name(text.substr(start, nameEnd - start));
+    beginTag(name);
+    const std::size_t q1 = text.find('"', nameEnd);
     if (name.empty()) {
         reportError("Illegal Key\r\n");
         return;
     }
-    const std::size_t q1 = text.find('"', sp);
     if (q1 == std::string_view::npos) {
-        reportError("Unknown line format \r\n");
+        reportError("Missing \" in tag \r\n");
         return;
     }
-    std::string value;
-    if (text.size() >= q1 + 2) value = text.substr(q1 + 1, text.size() - q1 - 2);
+    const std::size_t q2 = PBNClosingQuote(text, q1);
+    std::string value = PBNUnescape(text.substr(q1 + 1, (q2 == std::string_view::npos ? text.size() : q2) - q1 - 1));
     if (value.empty()) return;
 
     if (name.starts_with("Note")) {
@@ -312,7 +345,18 @@ void PBNReader::parseTag(std::string_view text) {
     if (value.empty()) return;
     ++tagsRead_;
     if (EqualsNoCase(name, "Board")) board_ = value;
-    if (EqualsNoCase(name, "Room") || EqualsNoCase(name, "Table"))
+    if (EqualsNoCase(name, "Deal")) {
+        // A deal that is no deal is not stored: the game is kept without
+        // its cards, and named.
+        if (const std::string problem = PBNDealProblem(value); !problem.empty()) {
+            reportError("Bad deal (" + problem + "); the game is kept without its cards \r\n");
+            // Named here, it is not named again by the double-dummy pass.
+            storeValue(ParResults::kRefusedKey, "Deal error");
+            return;
+        }
+    }
+    // Only a room is open or closed; a table is a number or a name.
+    if (EqualsNoCase(name, "Room"))
         value = !value.empty() && (value[0] == 'O' || value[0] == 'o') ? "Open" : "Closed";
     name = respelled(name);
     state_ = TBDB::TableKind(name);
@@ -351,8 +395,12 @@ std::string PBNReader::rememberedValue(const std::string& name, std::string valu
         return value;
     }
     if (value == "#") {
+        // A game that copies the value takes it for itself alone: the value
+        // is no longer carried into the games after it.
         const auto it = remembered_.find(name);
-        return it == remembered_.end() ? std::string() : it->second.value;
+        if (it == remembered_.end()) return {};
+        it->second.carried = false;
+        return it->second.value;
     }
     remembered_[name] = {value, false};
     return value;
@@ -412,6 +460,7 @@ void PBNReader::startDeal() {
         id_ = std::to_string(++dealCounter_);
     }
     dealHasTag_ = false;
+    heldTags_.clear();
     // Every game gets its Game row, also one that gives no Game column. A
     // game without a Scoring tag has no known scoring.
     storeValue("Score", "?");
@@ -463,7 +512,21 @@ bool PBNReader::finish() {
     if (failed_) return false;
     if (!target_.WriteGameRow(id_, deal_, true) || !target_.Commit()) return false;
     target_.ReportMissingDeclarers();
-    for (std::size_t i = 0; i < errors_.size() && i < kShownErrors; ++i) target_.Messages().show(errors_[i]);
+    if (layoutRepairs_ > 0)
+        target_.Messages().show(reportName_ + "\r\n\r\n" + std::to_string(layoutRepairs_) +
+                                (layoutRepairs_ == 1 ? " game did" : " games did") +
+                                " not begin after a blank line; each was read as a game of its own where a tag "
+                                "that the game before already held came again (first near line " +
+                                std::to_string(firstRepairLine_) + ").");
+    for (std::size_t i = 0; i < errors_.size() && i < kShownErrors; ++i) {
+        std::string report = errors_[i];
+        // The last report shown says how many were left out.
+        if (i + 1 == kShownErrors && errors_.size() > kShownErrors)
+            report += "\r\n\r\n" + std::to_string(errors_.size() - kShownErrors) +
+                      (errors_.size() - kShownErrors == 1 ? " more problem was" : " more problems were") +
+                      " found in this file and not listed.";
+        target_.Messages().show(report);
+    }
     return true;
 }
 

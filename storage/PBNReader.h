@@ -5,6 +5,7 @@
 // on past them.
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,7 @@ private:
     std::size_t tagLine(const std::string& line, std::size_t pos);
     std::size_t continuedTag(const std::string& line, std::size_t pos);
     void parseTag(std::string_view text);
+    void beginTag(std::string_view name);
     std::string rememberedValue(const std::string& name, std::string value);
     std::string scoreValue(const std::string& name, std::string value);
     void storeComments();
@@ -75,6 +77,8 @@ private:
     bool failed_ = false;
     std::string currentTag_ = "HEADER";
     std::string continued_;
+    // Whether the continued tag's text ended inside its quoted value.
+    bool continuedInValue_ = false;
     std::string id_;
     long long dealCounter_ = 0;
     std::string board_;
@@ -86,6 +90,12 @@ private:
     // text gave.
     bool dealHasTag_ = false;
     std::size_t tagsRead_ = 0;
+    // Lower-case names of the tags the current game gave itself.
+    std::set<std::string> heldTags_;
+    // Games that followed another without a blank line, and the line of
+    // the first.
+    std::size_t layoutRepairs_ = 0;
+    std::size_t firstRepairLine_ = 0;
 };
 
 }  // namespace vm

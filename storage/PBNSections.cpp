@@ -238,6 +238,8 @@ void PBNSections::playLine(std::string line) {
             sectionLines_.back() += token;
             continue;
         }
+        // "--" is the import form of "-", a card not known.
+        if (token == "--") token = "-";
         sectionLines_.push_back(std::move(token));
     }
     if (!restComment.empty()) addComment(restComment);

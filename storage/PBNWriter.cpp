@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/TextUtils.h"
 #include "storage/CommaText.h"
 #include "storage/PBNFormat.h"
 
@@ -65,8 +66,55 @@ bool TPBNWriter::report(const std::string& what) {
 }
 
 void TPBNWriter::line(std::string_view text) {
+    // The file says it is UTF-8; a value that is not is written as the
+    // Windows-1252 text it most likely is, and the save says so.
+    std::string recoded;
+    if (!IsValidUTF8(text)) {
+        recoded = ToValidUTF8(text);
+        text = recoded;
+        noteDeal(recodedDeals_);
+    }
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     out_.write("\r\n", 2);
+}
+
+void TPBNWriter::noteDeal(std::vector<std::string>& deals) {
+    if (currentID_.empty() || (!deals.empty() && deals.back() == currentID_)) return;
+    deals.push_back(currentID_);
+}
+
+void TPBNWriter::dropKey(const std::string& key) {
+    std::vector<std::string>& deals = droppedKeys_[key];
+    noteDeal(deals);
+}
+
+namespace {
+
+// "3, 7, 9" and, past ten deals, how many more.
+std::string dealList(const std::vector<std::string>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size() && i < 10; ++i) text += (i ? ", " : "") + ids[i];
+    if (ids.size() > 10) text += " and " + std::to_string(ids.size() - 10) + " more";
+    return text;
+}
+
+}  // namespace
+
+std::string TPBNWriter::SaveNotice() const {
+    std::string text;
+    const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
+    if (!recodedDeals_.empty())
+        add("Text that was not UTF-8 was written as Windows-1252 characters, deals " + dealList(recodedDeals_) +
+            ".");
+    if (!partialTableDeals_.empty())
+        add("Double-dummy tables with unknown entries were written with their known entries only, deals " +
+            dealList(partialTableDeals_) + ".");
+    if (!longPlayDeals_.empty())
+        add("Play beyond 52 cards was left out, deals " + dealList(longPlayDeals_) + ".");
+    for (const auto& [key, deals] : droppedKeys_)
+        add("Not written: \"" + key + "\", which cannot be a PBN tag name beside the others, deals " +
+            dealList(deals) + ".");
+    return text;
 }
 
 void TPBNWriter::lines(const std::vector<std::string>& texts) {
@@ -87,6 +135,11 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     cancel_ = false;
     source_ = &source;
     firstDeal_ = true;
+    currentID_.clear();
+    recodedDeals_.clear();
+    partialTableDeals_.clear();
+    longPlayDeals_.clear();
+    droppedKeys_.clear();
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
         if (hooks_.Progress) hooks_.Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
     };
@@ -148,6 +201,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     // own mandatory tags, none takes a value from the game before.
     line("% PBN 2.1");
     line("% EXPORT");
+    line(kPBNCharsetLine);
     line("% DDS  \"\"");
     try {
         if (!cancel_) {
@@ -165,7 +219,8 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
                     due = std::chrono::steady_clock::now() + interval;
                 }
                 if (cancel_) break;
-                if (!WritePBNDeal(std::to_string(id))) {
+                currentID_ = std::to_string(id);
+                if (!WritePBNDeal(currentID_)) {
                     ok = false;
                     break;
                 }
@@ -292,12 +347,23 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         std::stable_sort(notes.begin(), notes.end(),
                          [](const Note& a, const Note& b) { return noteBefore(a.number, b.number); });
         for (const Note& note : notes) {
-            line(PBNTagLine("Note", note.number + ":" + note.text));
+            lines(PBNTagLines("Note", note.number + ":" + note.text));
             writeComments(note.key);
         }
     }
 
-    lines(PBNPlayLines(game[tpPlay], source_->PlayNotes));
+    std::string play = game[tpPlay];
+    {
+        // A deal has 52 cards: what a play holds beyond them would not read
+        // back as play.
+        std::vector<std::string> items = FromCommaText(play);
+        if (items.size() > 53) {
+            items.resize(53);
+            play = ToCommaText(items);
+            noteDeal(longPlayDeals_);
+        }
+    }
+    lines(PBNPlayLines(play, source_->PlayNotes));
     writeComments("Play");
     for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n) {
         const std::string& note = source_->PlayNotes[n];
@@ -305,7 +371,7 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         // auction's notes; the reader files it under that number again.
         const std::string_view suffix = keyOf(note);
         const std::string value = PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(note));
-        line(PBNTagLine("Note", allDigits(suffix) ? std::string(suffix) + value.substr(value.find(':')) : value));
+        lines(PBNTagLines("Note", allDigits(suffix) ? std::string(suffix) + value.substr(value.find(':')) : value));
         writeComments("PlayNote" + std::string(suffix));
     }
 
@@ -316,6 +382,13 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         });
         if (playerTable_ && !addPlayerValues(id, rows)) return false;
     }
+    // A Data row named as a Game column would read back into the column.
+    std::erase_if(rows, [this](const auto& row) {
+        const int k = PBNKeyFromTag(row.first);
+        if (k < tpEvent || k > tpDDLead) return false;
+        dropKey(row.first);
+        return true;
+    });
     for (int k = tpRoom; k <= tpDDLead; ++k) {
         const std::string& value = game[static_cast<std::size_t>(k)];
         if (value != "?") rows.emplace_back(kPBNKeyNames[k], value);
@@ -360,23 +433,31 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
     bool first = true;
     for (const auto& [keyText, valueText] : rows) {
         const std::string_view key = keyText;
-        const bool repeated = !first && EqualsNoCase(key, previous);
-        previous = key;
-        first = false;
-        if (repeated) continue;
         const std::string_view value = valueText;
-        // Comments ("_" + tag) are written after their tag, never as tags;
-        // a key that is no tag name would break its line.
-        if (key.starts_with("_") || !PBNIsTagName(key)) continue;
+        // Comments ("_" + tag) are written after their tag, never as tags.
+        if (key.starts_with("_")) continue;
         if (std::find(kPrivateKeys.begin(), kPrivateKeys.end(), key) != kPrivateKeys.end()) continue;
         if ((key.size() > 4 && startsNoCase(key, "Note")) || (key.size() > 8 && startsNoCase(key, "PlayNote")))
             continue;
+        // The calls' NAGs are read from the auction itself.
+        if (key == "NAGs") continue;
         if (value.empty() || value == "?") continue;
+        // A name that is no tag name would break its line; one that differs
+        // from the one before only in case reads back as that one.
+        const bool repeated = !first && EqualsNoCase(key, previous);
+        if (!PBNIsTagName(key) || repeated) {
+            dropKey(keyText);
+            continue;
+        }
+        previous = key;
+        first = false;
         const int kind = TBDB::TableKind(key);
         if (kind >= 5 && kind <= 10) {
             if (kind == 6 && value.size() == 20) {
-                const std::vector<std::string> table = PBNResultTableLines(value);
+                int unknown = 0;
+                const std::vector<std::string> table = PBNResultTableLines(value, &unknown);
                 if (table.empty()) continue;  // no table: nothing to write
+                if (unknown > 0) noteDeal(partialTableDeals_);
                 line("[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]");
                 lines(table);
             } else if (kind == 6 && value.find('\r', 1) == std::string_view::npos) {
@@ -398,7 +479,7 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
 void TPBNWriter::writeTag(const std::string& name, std::string value) {
     if (name.empty() || name[0] == '_') return;
     if (PBNKeyFromTag(name) == tpContract) value = PBNContractText(value);
-    line(PBNTagLine(name, value));
+    lines(PBNTagLines(name, value));
     writeComments(name);
 }
 

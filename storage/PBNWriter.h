@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,10 @@ public:
 
     static constexpr std::string_view kWritingCaption = "Writing PBN file";
 
+    // What the last file could not keep as stored, or changed to keep it,
+    // naming the deals; empty when every value was written as it is.
+    std::string SaveNotice() const override;
+
     // Streamed, each table's statement is prepared once for the whole file
     // and only the Game columns the file takes are read; per deal, each deal
     // is loaded as the current deal is, with statements of its own. Both
@@ -72,6 +77,8 @@ private:
     void line(std::string_view text);
     void lines(const std::vector<std::string>& texts);
     bool report(const std::string& what);
+    void noteDeal(std::vector<std::string>& deals);
+    void dropKey(const std::string& key);
 
     std::atomic<bool>& cancel_;
     PBNWriterHooks hooks_;
@@ -86,6 +93,10 @@ private:
     // Streamed: prepared once per file.
     SqlStatement gameRow_, dataRows_, playerRow_;
     std::vector<int> gameColumns_;  // by PBN key (tpID ... tpDDLead)
+    // The deal being written, and the deals of each kind of change.
+    std::string currentID_;
+    std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_;
+    std::map<std::string, std::vector<std::string>> droppedKeys_;
 };
 
 }  // namespace vm

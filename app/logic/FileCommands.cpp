@@ -489,7 +489,9 @@ void FileCommands::SaveBridgeFileClick() {
     fs::path sqlPath(chosen);
     sqlPath.replace_extension(".sql");
     const std::string sqlName = sqlPath.string();
-    state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName));
+    const std::string notice = writer.SaveNotice();
+    state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName) +
+                         (notice.empty() ? "" : "\n\n" + notice));
 
     if (db.IsOpenDatabase(sqlName)) return;
     // An SQL file chosen in the dialog holds the deals already (written, or

@@ -97,12 +97,19 @@ TEST_F(MainWindowFilesTest, AFileWithManyBadDealsSaysSoInOneMessage) {
     ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
     const std::string& text = messages.shown.front();
     // Five deals by their numbers and what is wrong with each, then the count
-    // of the rest.
+    // of the rest: the deals whose cards are wrong as the file is read, each
+    // once, and the deals without cards by the double-dummy pass.
     int named = 0;
-    for (int deal : {1, 2, 4, 5, 7, 8, 10, 11}) named += text.find("# " + std::to_string(deal) + "\n") != std::string::npos;
+    for (int deal : {1, 4, 7, 10}) {
+        const bool read = text.find("Board " + std::to_string(deal) + "\r\nBad deal (") != std::string::npos;
+        named += read;
+        EXPECT_EQ(text.find("# " + std::to_string(deal) + "\n"), std::string::npos) << "named twice: " << text;
+    }
+    for (int deal : {2, 5, 8, 11}) named += text.find("# " + std::to_string(deal) + "\n") != std::string::npos;
     EXPECT_EQ(named, 5) << text;
     EXPECT_NE(text.find("(the deal has no cards)"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n\nand 1 more"), std::string::npos) << text;
+    // Eight deals in all, each named once: five listed, three counted.
+    EXPECT_NE(text.find("\n\nand 3 more"), std::string::npos) << text;
     EXPECT_EQ(text.find("Deal error:\n\n"), std::string::npos) << "a deal error without its deal: " << text;
 }
 

@@ -372,9 +372,6 @@ TEST_F(LinImportTest, BrokenTextIsRefusedWithAReason) {
     const Case cases[] = {
         {kMD + "sv|o|mb|1S||mb|p|", "stands where a two-letter tag belongs"},
         {kMD + "sv|o|mb|1S|mb|p|pc|C", "ends inside a tag or value"},
-        {"md|3SKH4579QKAD69C58K,S569QAH3D5TJQAC69,S47H8TD248KC347QX,|", "no card"},
-        {"md|3SKKH4579QKAD69C58,S569QAH3D5TJQAC69,S47H8TD248KC347QA,|", "13"},
-        {"md|3SKH4579QKAD69C58K,SK569QAH3D5TJQAC6,S47H8TD248KC347QA,|", "two hands"},
         {"This is not a LIN file|", "two-letter tag"},
         {"pn|a,b,c,d|sv|o|", "no deal"},
     };
@@ -386,6 +383,68 @@ TEST_F(LinImportTest, BrokenTextIsRefusedWithAReason) {
         EXPECT_EQ(messages.shown[0].rfind("The LIN file test.lin cannot be read: ", 0), 0u);
         EXPECT_NE(messages.shown[0].find(c.reason), std::string::npos) << messages.shown[0];
     }
+}
+
+TEST_F(LinImportTest, ABadDealIsKeptWithoutItsCardsAndNamed) {
+    struct Case {
+        std::string md, reason;
+    };
+    const Case cases[] = {
+        {"md|3SKH4579QKAD69C58K,S569QAH3D5TJQAC69,S47H8TD248KC347QX,|", "no card"},
+        {"md|3SKKH4579QKAD69C58,S569QAH3D5TJQAC69,S47H8TD248KC347QA,|", "13"},
+        {"md|3SKH4579QKAD69C58K,SK569QAH3D5TJQAC6,S47H8TD248KC347QA,|", "two hands"},
+        {"md|3SKH4579QKAD69C58,S569QAH3D5TJQAC69,S47H8TD248KC347QA,|", "14 cards"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        messages.shown.clear();
+        // The bad board between two good ones.
+        ASSERT_TRUE(importText("qx|o1|" + kMD + "sv|o|" + kAuction + "qx|o2|" + c.md + "sv|n|" + kAuction +
+                               "qx|o3|" + kMD + "sv|e|" + kAuction))
+            << c.md;
+        EXPECT_EQ(deals(), 3) << c.md;
+        EXPECT_NE(game(1, "Deal"), "?");
+        EXPECT_EQ(game(2, "Deal"), "?") << c.md;
+        EXPECT_EQ(game(2, "Vulnerable"), "NS");
+        EXPECT_EQ(game(2, "Board"), "2");
+        EXPECT_NE(game(3, "Deal"), "?");
+        ASSERT_EQ(messages.shown.size(), 1u) << c.md;
+        EXPECT_NE(messages.shown[0].find("board 2 gives "), std::string::npos) << messages.shown[0];
+        EXPECT_NE(messages.shown[0].find(c.reason), std::string::npos) << messages.shown[0];
+    }
+}
+
+TEST_F(LinImportTest, MoreBadDealsThanListedAreCounted) {
+    std::string text;
+    for (int b = 1; b <= 8; ++b)
+        text += "qx|o" + std::to_string(b) + "|md|3SKH4579QKAD69C58,S569QAH3D5TJQAC69,S47H8TD248KC347QA,|sv|o|";
+    ASSERT_TRUE(importText(text));
+    EXPECT_EQ(deals(), 8);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("board 5 gives"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].find("board 6 gives"), std::string::npos);
+    EXPECT_NE(messages.shown[0].find("3 more boards were not listed."), std::string::npos) << messages.shown[0];
+}
+
+TEST_F(LinImportTest, QuotesInsideNamesAreText) {
+    ASSERT_TRUE(importText("vg|Cup \"Final\" 2015,R1,I,1,2,A,0,B,0|pn|Prince\"Ben,Forrest_,smalark,granola357|qx|o1|" +
+                           kMD + "sv|o|" + kAuction));
+    EXPECT_EQ(game(1, "Event"), "Cup \"Final\" 2015");
+    EXPECT_EQ(game(1, "South"), "Prince\"Ben");
+    EXPECT_EQ(game(1, "West"), "Forrest_");
+    EXPECT_EQ(game(1, "North"), "smalark");
+    EXPECT_EQ(game(1, "East"), "granola357");
+}
+
+TEST_F(LinImportTest, ALongLineIsCutIntoItsPieces) {
+    // One line of 20,000 calls: every piece is read, in order.
+    std::string text = "qx|o1|" + kMD + "sv|o|";
+    for (int i = 0; i < 20000; ++i) text += "mb|p|";
+    text += "pg||";
+    ASSERT_TRUE(importText(text));
+    EXPECT_EQ(deals(), 1);
+    const std::string auction = game(1, "Auction");
+    EXPECT_EQ(static_cast<std::size_t>(std::count(auction.begin(), auction.end(), ',')), 20000u);
 }
 
 TEST_F(LinImportTest, ABrokenFileLeavesTheOldDatabaseAlone) {
@@ -422,7 +481,12 @@ TEST(LinListTest, SplitLinList) {
     EXPECT_EQ(SplitLinList("a,b,,c"), (L{"a", "b", "", "c"}));
     EXPECT_EQ(SplitLinList("h a,b"), (L{"a", "b"}));
     EXPECT_EQ(SplitLinList("\"Morvath, K\",b"), (L{"Morvath, K", "b"}));
-    EXPECT_EQ(SplitLinList("a,\"open"), (L{"a", "open"}));
+    EXPECT_EQ(SplitLinList("a,\"open"), (L{"a", "\"open"}));
+    // A quote inside an item, or one that does not close it, is text.
+    EXPECT_EQ(SplitLinList("Cup \"Final\" 2015,b"), (L{"Cup \"Final\" 2015", "b"}));
+    EXPECT_EQ(SplitLinList("Prince\"Ben,Forrest_,smalark,granola357"),
+              (L{"Prince\"Ben", "Forrest_", "smalark", "granola357"}));
+    EXPECT_EQ(SplitLinList("\"Final\" 2015,b"), (L{"\"Final\" 2015", "b"}));
     EXPECT_EQ(SplitLinList(""), L{});
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "PBNTestFixture.h"
+#include "storage/SqliteDb.h"
 
 namespace vm {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(PBNReaderTest, TagValuesAreStoredInTheirNormalForm) {
                           Case{"ScorePercentage", "55.5"}, Case{"ScoreIMP", "3.5"}, Case{"OptimumScore", "100"},
                           Case{"Event", "Big"}, Case{"Site", "?"}, Case{"Deal", kDeal}})
         EXPECT_EQ(game(1, c.column), c.value) << c.column;
-    EXPECT_EQ(data(1, "Table"), "Closed");
+    EXPECT_EQ(data(1, "Table"), "2") << "a table is a number or a name, not a room";
     EXPECT_EQ(data(1, "Note1"), "Stayman");
     EXPECT_EQ(data(1, "Note99"), "plain");
     EXPECT_EQ(data(1, "DoubleDummyTricks"), "<none>");
@@ -136,9 +137,10 @@ TEST_F(PBNReaderTest, ABrokenDealLineIsReportedAndTheTagsAfterItAreKept) {
 }
 
 TEST_F(PBNReaderTest, TagLinesWithoutTheirPartsAreReported) {
-    ASSERT_TRUE(import("[Board \"1\"]\n[Event\"x y\"]\n[ \"x\"]\n[Event]\n[Event-\"x\"-\"y\"]\nhello\n*\n"));
-    EXPECT_EQ(errorMessages(), (Strings{"No space after tag ", "Illegal Key", "Missing \" in tag ",
-                                        "Unknown line format ", "Unknown line format "}));
+    ASSERT_TRUE(import("[Board \"1\"]\n[Event\"x y\"]\n[ \"x\"]\n[Event]\nhello\n*\n"));
+    EXPECT_EQ(errorMessages(), (Strings{"Illegal Key", "Missing \" in tag ", "Unknown line format "}));
+    // A value may follow its name without a blank, as PBN readers read it.
+    EXPECT_EQ(game(1, "Event"), "x y");
 }
 
 TEST_F(PBNReaderTest, AtMostFiveErrorsAreShown) {
@@ -318,7 +320,7 @@ TEST_F(RealPBNFiles, InheritedTagsOfATeamsMatch) {
     EXPECT_EQ(ids().size(), 40u);
     EXPECT_EQ(game(1, "Score"), "-50");
     EXPECT_EQ(game(1, "Room"), "Open");
-    EXPECT_EQ(data(1, "Table"), "Closed");
+    EXPECT_EQ(data(1, "Table"), "7");
     EXPECT_EQ(game(1, "Auction"), "N,1C,1S,2H,4S,5H,Pass,Pass,Pass");
     EXPECT_EQ(game(1, "Play"), "W,DQ,D3,D4,D2,SK,S2,S4,SJ,DJ,DT,DK,D7,*");
     EXPECT_EQ(game(2, "Event"), "16th European Youth Team Championships");
@@ -355,6 +357,136 @@ TEST_F(RealPBNFiles, ScoreTablesOfAClubNightWithoutAFinalLineBreak) {
     ASSERT_GE(last.size(), end.size());
     EXPECT_EQ(last.substr(last.size() - end.size()), end);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+
+TEST_F(PBNReaderTest, ATagAGameAlreadyHoldsBeginsTheNextGame) {
+    // No blank line between the games; the layout is repaired and said once.
+    ASSERT_TRUE(import("[Event \"A\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n% second file\n[Event \"B\"]\n"
+                       "[Board \"2\"]\n[Board \"3\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
+    EXPECT_EQ(game(1, "Board"), "1");
+    EXPECT_EQ(game(2, "Event"), "B");
+    EXPECT_EQ(game(2, "Deal"), "?");
+    EXPECT_EQ(data(2, "_HEADER"), "\"% second file\"") << "the comment heads the game after it";
+    EXPECT_EQ(game(3, "Board"), "3");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("2 games did not begin after a blank line"), std::string::npos)
+        << messages.shown[0];
+
+    // Many games without any blank line, and notes, which repeat by nature.
+    std::string many;
+    for (int b = 1; b <= 500; ++b)
+        many += "[Board \"" + std::to_string(b) + "\"]\n[Note \"1:x\"]\n[Note \"2:y\"]\n[Deal \"" + kDeal + "\"]\n";
+    ASSERT_TRUE(import(many));
+    EXPECT_EQ(ids().size(), 500u);
+    EXPECT_EQ(game(500, "Board"), "500");
+    EXPECT_EQ(data(500, "Note2"), "y");
+
+    // Lines ended by CR with blank lines of a lone LF: CR LF is one line end.
+    std::string cr;
+    for (int b = 1; b <= 32; ++b) cr += "[Board \"" + std::to_string(b) + "\"]\r[Deal \"" + kDeal + "\"]\r\n";
+    ASSERT_TRUE(import(cr));
+    EXPECT_EQ(ids().size(), 32u);
+}
+
+// A file ending in a play without a blank line followed by one beginning
+// with "%" lines, a file without a final line break, one ending in a table,
+// a game that shares no tag with the one before: every pair, either way.
+TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsTheSumOfTheirDeals) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    std::vector<std::pair<fs::path, std::size_t>> counts;
+    for (const auto& e : fs::recursive_directory_iterator(files)) {
+        if (e.path().extension() != ".pbn") continue;
+        ASSERT_TRUE(importLinked(e.path())) << e.path();
+        counts.emplace_back(e.path(), ids().size());
+    }
+    ASSERT_GE(counts.size(), 2u);
+    for (const auto& [a, na] : counts)
+        for (const auto& [b, nb] : counts) {
+            ASSERT_TRUE(import(fileBytes(a) + fileBytes(b), "both.pbn"));
+            EXPECT_EQ(ids().size(), na + nb) << a.filename() << " + " << b.filename();
+        }
+}
+
+TEST_F(PBNReaderTest, AHashValueEndsTheCarryingOfADoubleHashValue) {
+    ASSERT_TRUE(import("[Board \"1\"]\n[Hidden \"##SWN\"]\n\n[Board \"2\"]\n[Hidden \"#\"]\n\n[Board \"3\"]\n"));
+    EXPECT_EQ(data(1, "Hidden"), "SWN");
+    EXPECT_EQ(data(2, "Hidden"), "SWN");
+    EXPECT_EQ(data(3, "Hidden"), "<none>");
+}
+
+TEST_F(RealPBNFiles, TheHiddenTagStopsWhereTheFileStopsIt) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importReal(files / "bridge-pbn" / "correct_20.pbn"));
+    EXPECT_EQ(data(13, "Hidden"), "SWN");
+    EXPECT_EQ(data(15, "Hidden"), "SWN");  // [Hidden "#"] copies it for itself
+    for (int id = 16; id <= 45; ++id) EXPECT_EQ(data(id, "Hidden"), "<none>") << id;
+}
+
+TEST_F(PBNReaderTest, AValueIsReadToItsClosingQuote) {
+    ASSERT_TRUE(import("[Event \"Cup\" ]\n[North \"Strom\"x]\n[Site \"He said \\\"hi\\\" \\\\o/\"]\n"
+                       "[South \"a\\\\\"]\n[West \"old \"raw\" quotes\"]\n[East \"x]y\"] [Date \"2020\"]\n"
+                       "[Round \"Final\\2R\"]\n"));
+    EXPECT_EQ(game(1, "Event"), "Cup");
+    EXPECT_EQ(game(1, "North"), "Strom");
+    EXPECT_EQ(game(1, "Site"), "He said \"hi\" \\o/");
+    EXPECT_EQ(game(1, "South"), "a\\");
+    EXPECT_EQ(game(1, "West"), "old \"raw\" quotes");
+    EXPECT_EQ(game(1, "East"), "x]y");
+    EXPECT_EQ(game(1, "Date"), "2020");
+    EXPECT_EQ(data(1, "Round"), "Final\\2R") << "a backslash before anything else stands for itself";
+}
+
+TEST_F(RealPBNFiles, TagsWrittenLiberallyAreRead) {
+    VM_REQUIRE_BRIDGE_FILES(files);
+    ASSERT_TRUE(importReal(files / "bridge-pbn" / "correct_10.pbn"));
+    const auto eventOf = [&](const std::string& start) {
+        SqlStatement st(db->Connection(), "SELECT COUNT(*) FROM Game WHERE Event LIKE ?1");
+        st.bind(1, start + "%");
+        return st.step() ? st.columnInt64(0) : 0;
+    };
+    EXPECT_EQ(eventOf("No space after 'event'"), 1);
+    EXPECT_EQ(eventOf("Spaces after '[' and before ']'"), 1);
+    EXPECT_EQ(eventOf("use new lines"), 1);
+    EXPECT_EQ(eventOf("An extremely long line of 255 characters"), 1);
+    EXPECT_EQ(eventOf("my event"), 1);
+    for (const std::string& e : errorMessages())
+        for (const char* tagError : {"Missing", "Unknown line format", "No space", "Illegal Key"})
+            EXPECT_FALSE(e.starts_with(tagError)) << e;
+}
+
+TEST_F(PBNReaderTest, ABadDealIsKeptWithoutItsCardsAndNamed) {
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n\n[Board \"2\"]\n[Deal \"S:K72.A863 98.KT7\"]\n"
+                       "[Contract \"4S\"]\n\n[Board \"3\"]\n[Deal \"N:AKQJ.AKQ.AKQ.AKZ - - -\"]\n\n"
+                       "[Board \"4\"]\n[Deal \"N:AKQJ.AKQ.AKQ.AKQ AKQJ.AKQ.AKQ.AKQ - -\"]\n\n"
+                       "[Board \"5\"]\n[Deal \"N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 - 32.432.5432.543\"]\n\n"
+                       "[Board \"6\"]\n[Deal \"N:A.K.Q.J T.9.8.7 - -\"]\n"));
+    EXPECT_EQ(ids().size(), 6u);
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    for (int id = 2; id <= 5; ++id) EXPECT_EQ(game(id, "Deal"), "?") << id;
+    EXPECT_EQ(game(2, "Contract"), "4S") << "the rest of the game is kept";
+    EXPECT_EQ(game(6, "Deal"), "N:A.K.Q.J T.9.8.7 - -") << "an end position is a deal";
+    const Strings errors = errorMessages();
+    ASSERT_EQ(errors.size(), 4u);
+    for (const std::string& e : errors) EXPECT_TRUE(e.starts_with("Bad deal (")) << e;
+    EXPECT_TRUE(std::any_of(messages.shown.begin(), messages.shown.end(),
+                            [](const std::string& m) { return m.find("\r\nBoard 2\r\nBad deal") != std::string::npos; }));
+}
+
+TEST_F(PBNReaderTest, MoreProblemsThanShownAreCounted) {
+    ASSERT_TRUE(import("[Board \"1\"]\na\nb\nc\nd\ne\nf\ng\n"));
+    ASSERT_EQ(messages.shown.size(), PBNReader::kShownErrors);
+    EXPECT_NE(messages.shown.back().find("2 more problems were found in this file and not listed."),
+              std::string::npos)
+        << messages.shown.back();
+}
+
+TEST_F(PBNReaderTest, ALineDeclaringTheEncodingIsNoComment) {
+    ASSERT_TRUE(import("% PBN 2.1\n%Content-type: text/x-pbn; charset=ISO-8859-1\n[Event \"A\"]\n\n"
+                       "%Content-type: text/x-pbn; charset=ISO-8859-1\n% other\n[Event \"B\"]\n"));
+    EXPECT_EQ(data(1, "_HEADER"), "<none>");
+    EXPECT_EQ(data(2, "_HEADER"), "\"% other\"");
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
         return importFile(file);
     }
+    // Reads a shared file through a link in this test's own folder: the
+    // database is made beside the link, never beside the shared file.
+    bool importLinked(const std::filesystem::path& file) {
+        const std::filesystem::path link = dir / file.filename();
+        if (!std::filesystem::exists(link)) std::filesystem::create_symlink(file, link);
+        messages.shown.clear();
+        return importFile(link);
+    }
     bool importFile(const std::filesystem::path& file) {
         db.reset();
         db = std::make_unique<TBridgeINI>(file.string(), false, messages, hands);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/TextUtils.h"
 #include "storage/CommaText.h"
 #include "storage/PBNFormat.h"
 #include "storage/PBNTestFixture.h"
@@ -129,7 +130,7 @@ std::vector<std::pair<std::string, std::string>> clubDeal2() {
 
 Strings expectedClubFile() {
     Strings lines = {
-        "% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+        "% PBN 2.1", "% EXPORT", std::string(kPBNCharsetLine), "% DDS  \"\"",
         "; hand made",
         "[Event \"Club\"]", "% event comment",
         "[Site \"Oslo\"]", "[Date \"2024.01.05\"]", "[Board \"1\"]",
@@ -188,7 +189,7 @@ TEST_F(PBNWriterTest, TwoDealsAreWrittenTagBySectionByTable) {
 TEST_F(PBNWriterTest, OneDealSharesNothingWithItself) {
     makeSource({clubDeal2()});
     const Strings written = writeLines();
-    const Strings expected = {"% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+    const Strings expected = {"% PBN 2.1", "% EXPORT", std::string(kPBNCharsetLine), "% DDS  \"\"",
                               "[Event \"Club\"]", "[Site \"Bergen\"]", "[Date \"2024.01.05\"]",
                               "[Board \"2\"]", "[West \"Wa\"]", "[North \"Na\"]", "[East \"Ea\"]",
                               "[South \"Sa\"]", "[Dealer \"E\"]", "[Vulnerable \"NS\"]",
@@ -202,7 +203,7 @@ TEST_F(PBNWriterTest, OneDealSharesNothingWithItself) {
 TEST_F(PBNWriterTest, UnknownValuesAreWrittenAsQuestionMarks) {
     makeSource({{{"Board", "1"}, {"Contract", "4S"}, {"Event", ""}}});
     const Strings written = writeLines();
-    const Strings expected = {"% PBN 2.1", "% EXPORT", "% DDS  \"\"",
+    const Strings expected = {"% PBN 2.1", "% EXPORT", std::string(kPBNCharsetLine), "% DDS  \"\"",
                               "[Event \"?\"]", "[Site \"?\"]", "[Date \"?\"]", "[Board \"1\"]",
                               "[West \"?\"]", "[North \"?\"]", "[East \"?\"]", "[South \"?\"]",
                               "[Dealer \"?\"]", "[Vulnerable \"?\"]", "[Deal \"?\"]", "[Scoring \"?\"]",
@@ -584,23 +585,100 @@ TEST_F(RoundTripTest, SmallFilesOfEachFormerFaultReadBackTheSame) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
-TEST_F(RoundTripTest, DataKeysAreWrittenWholeOrNotAtAll) {
+TEST_F(RoundTripTest, DataKeysThatAreNoTagNamesAreNamedInTheSaveNotice) {
     makeSource({clubDeal2()});
-    ASSERT_TRUE(source->StoreDataValue("1", "Two words", "a"));
-    ASSERT_TRUE(source->StoreDataValue("1", "Ab=Cd", "b=c"));
-    ASSERT_TRUE(source->StoreDataValue("1", "Say\"hi\"", "d"));
+    for (const char* key : {"Two words", "Ab=Cd", "Say\"hi\"", "Tab\there", "Br]acket", "annotator"})
+        ASSERT_TRUE(source->StoreDataValue("1", key, "v"));
     ASSERT_TRUE(source->Commit());
+    TPBNWriter writer(cancel);
+    ASSERT_TRUE(writer.WritePBN(*source, (dir / "out.pbn").string()));
+    const Strings written = crlfLines(fileBytes(dir / "out.pbn"));
+    for (const std::string& l : written)
+        for (const char* start : {"[Two", "[Ab", "[Say", "[Tab", "[Br", "[annotator"})
+            EXPECT_FALSE(l.starts_with(start)) << l;
+    EXPECT_TRUE(has(written, "[Annotator \"Ann\"]"));
+    const std::string notice = writer.SaveNotice();
+    for (const char* key : {"\"Two words\"", "\"Ab=Cd\"", "\"Say\"hi\"\"", "\"Tab\there\"", "\"Br]acket\"",
+                            "\"annotator\""})
+        EXPECT_NE(notice.find(key), std::string::npos) << key << " in " << notice;
+    // The save's own message carries the notice.
+    source->PBNWriter = &writer;
+    std::string folder = dir.path().string();
+    ChosenName dialog((dir / "saved.pbn").string());
+    ASSERT_EQ(source->SaveBridgeFileAs(dialog, "Vellomar", ".pbn", folder, cancel, false), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("PBN file written: saved.pbn\n\n"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[0].find("\"Ab=Cd\""), std::string::npos) << messages.shown[0];
+}
+
+
+TEST_F(RoundTripTest, EveryTagIsWrittenSafelyAndInExportForm) {
+    const std::string longValue = std::string(150, 'a') + " \"quoted\" " + std::string(150, 'b') + "\\";
+    makeSource({{{"Event", "He said \"hi\" \\o/"},
+                 {"Board", "1"},
+                 {"Annotator", longValue},
+                 {"NAGs", "01"},
+                 {"Play", "W,C2,--,C4,C5,*"}}});
     const Strings written = writeLines();
-    EXPECT_TRUE(has(written, "[Ab=Cd \"b=c\"]"));
+    EXPECT_TRUE(has(written, "[Event \"He said \\\"hi\\\" \\o/\"]"));
     for (const std::string& l : written) {
-        EXPECT_FALSE(l.starts_with("[Two")) << l;
-        EXPECT_FALSE(l.starts_with("[Say")) << l;
+        EXPECT_LE(l.size(), kPBNLineLimit) << l;
+        EXPECT_FALSE(l.starts_with("[NAGs")) << "the NAGs are the auction's own";
+        EXPECT_EQ(l.find("--"), std::string::npos) << l;
     }
     auto back = writeAndRead(*source, "back.pbn");
-    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
-    SqlStatement st(back->Connection(), "SELECT Key, Value FROM Data WHERE Key LIKE 'A%'");
-    ASSERT_TRUE(st.step());
-    EXPECT_EQ(st.columnText(0) + "|" + st.columnText(1), "Ab=Cd|b=c");
+    db = std::move(back);
+    EXPECT_EQ(game(1, "Event"), "He said \"hi\" \\o/");
+    EXPECT_EQ(data(1, "Annotator"), longValue);
+    EXPECT_EQ(game(1, "Play"), "W,C2,-,C4,C5,*");
+}
+
+TEST_F(RoundTripTest, TextThatIsNotUTF8IsWrittenAsUTF8AndSaid) {
+    makeSource({{{"Board", "1"}, {"West", "M\xfcller"}}, {{"Board", "2"}, {"North", "M\xc3\xbcller"}}});
+    TPBNWriter writer(cancel);
+    ASSERT_TRUE(writer.WritePBN(*source, (dir / "out.pbn").string()));
+    const std::string bytes = fileBytes(dir / "out.pbn");
+    EXPECT_TRUE(IsValidUTF8(bytes));
+    EXPECT_NE(bytes.find(std::string(kPBNCharsetLine) + "\r\n"), std::string::npos);
+    EXPECT_NE(writer.SaveNotice().find("not UTF-8"), std::string::npos) << writer.SaveNotice();
+    EXPECT_NE(writer.SaveNotice().find("deals 1."), std::string::npos) << writer.SaveNotice();
+    importFile(dir / "out.pbn");
+    EXPECT_EQ(game(1, "West"), "M\xc3\xbcller");
+    EXPECT_EQ(game(2, "North"), "M\xc3\xbcller") << "one foreign value garbles no other";
+}
+
+TEST_F(RoundTripTest, AWrittenFileDeclaresItsOwnEncoding) {
+    // A Latin-1 file that says so: its declaration is not copied.
+    const std::string out = roundTripText("latin.pbn", "% PBN 2.1\n%Content-type: text/x-pbn; charset=ISO-8859-1\n"
+                                                       "[Event \"Caf\xe9\"]\n[Board \"1\"]\n\n");
+    EXPECT_EQ(out.find("ISO-8859-1"), std::string::npos);
+    EXPECT_NE(out.find("% EXPORT\r\n" + std::string(kPBNCharsetLine) + "\r\n"), std::string::npos);
+    EXPECT_EQ(game(1, "Event"), "Caf\xc3\xa9");
+}
+
+TEST_F(RoundTripTest, WhatAFileCannotHoldIsNamedInTheSaveNotice) {
+    std::string play = "W";
+    for (int i = 0; i < 56; ++i) play += ",C2";
+    makeSource({{{"Board", "1"}, {"OptimumResultTable", "89AB?89AB789AB789AB7"}},
+                {{"Board", "2"}, {"Play", play}}});
+    TPBNWriter writer(cancel);
+    ASSERT_TRUE(writer.WritePBN(*source, (dir / "out.pbn").string()));
+    const Strings written = crlfLines(fileBytes(dir / "out.pbn"));
+    EXPECT_TRUE(has(written, "N  C  8")) << "the known entries are kept";
+    EXPECT_EQ(std::count_if(written.begin(), written.end(),
+                            [](const std::string& l) { return l.size() == 7 && l[1] == ' '; }),
+              19)
+        << "North's no trump is not known";
+    EXPECT_TRUE(has(written, "W NT  7"));
+    const std::string notice = writer.SaveNotice();
+    EXPECT_NE(notice.find("unknown entries were written with their known entries only, deals 1."),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("Play beyond 52 cards was left out, deals 2."), std::string::npos) << notice;
+    std::size_t cards = 0;
+    for (const std::string& l : written)
+        if (l.starts_with(" C2")) cards += 4;
+    EXPECT_EQ(cards, 52u);
 }
 
 TEST_F(RoundTripTest, LINBoardsReadBackTheSame) {

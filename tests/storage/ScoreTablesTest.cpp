@@ -468,7 +468,7 @@ const Strings kRuterLabels{"NS #", "EW #", "Bid", "Dec", "Result", "Lead", "NS",
 
 TEST_F(RealScoreTables, AClubNightsBoardsAndItsPairs) {
     VM_REQUIRE_BRIDGE_FILES(files);
-    ASSERT_TRUE(importFile(files / "rs-pbn" / "ruter71.pbn"));
+    ASSERT_TRUE(importLinked(files / "rs-pbn" / "ruter71.pbn"));
     ASSERT_EQ(ids().size(), 21u);
 
     // Only the first board carries the totals: the last one, loaded first,
@@ -532,7 +532,7 @@ TEST_F(RealScoreTables, AClubNightsBoardsAndItsPairs) {
 
 TEST_F(RealScoreTables, SortMarksAndWideQuotedNames) {
     VM_REQUIRE_BRIDGE_FILES(files);
-    ASSERT_TRUE(importFile(files / "bridge-pbn" / "correct_20.pbn"));
+    ASSERT_TRUE(importLinked(files / "bridge-pbn" / "correct_20.pbn"));
     Strings withTables;
     {
         SqlStatement st(db->Connection(), "SELECT ID FROM Data WHERE Key='ScoreTable' ORDER BY ID");

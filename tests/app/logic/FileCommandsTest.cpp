@@ -15,6 +15,7 @@
 #include "engine/Bridge.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
+#include "engine/TextUtils.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
@@ -743,6 +744,20 @@ TEST_F(SaveBridgeFileTest, APBNSaveWritesBothFilesAndReadsBackWithItsDefinitions
     EXPECT_EQ(state.Hands[North].DefinitionName, "My Opener");
     EXPECT_EQ(state.Opts.Adjustments, savedAdjustments);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SaveBridgeFileTest, APBNSaveSaysWhatItCouldNotWriteAsStored) {
+    // A name in another encoding, as a foreign database may hold one.
+    ASSERT_TRUE(state.BridgeINI->UpdateGameColumn("3", "West", "M\xfcller"));
+    ASSERT_TRUE(state.BridgeINI->Commit());
+    const std::string target = (files / "club.pbn").string();
+    dialogs.names = {target};
+    commands.SaveBridgeFileClick();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Both these file created:\n     club.pbn\n     club.sql\n\n"
+                                 "Text that was not UTF-8 was written as Windows-1252 characters, deals 3.");
+    EXPECT_TRUE(IsValidUTF8(ReadFileBytes(target)));
 }
 
 TEST_F(SaveBridgeFileTest, AnAppendKeepsTheDealsOfTheFileAppendedTo) {
