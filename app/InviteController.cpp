@@ -1,5 +1,7 @@
 #include "app/InviteController.h"
 
+#include "app/logic/CommandScope.h"
+
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "app/logic/AppState.h"
+#include "app/logic/CommandScope.h"
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/logic/RunWindow.h"
@@ -176,6 +179,9 @@ void InviteController::ShowInvite() {
     grid->setVisible(!bidding_.InviteInBackground);
     SetupGrid();
     if (run.DealCount <= 0) return;
+    // A database opened without North's figures (a deal file saved as SQL
+    // holds none) gets them first: the pass works from them.
+    if (!invite_->InvTableExists() && !invite_->BuildInvTable()) return;
     ShowTPValue(false);
     const InviteSettings used = settings();
     const InviteTable table = invite_->ShowInvite(used);
@@ -234,6 +240,8 @@ void InviteController::GameTryRGClick(int kind) {
         heldGameTry_ = kind;
         return;
     }
+    // North's figures and the pages after them: one Esc stops all.
+    const CommandScope command(state_.Run);
     AdjustTrySuit();
     pages_.setAcceptEnabled(false);
     bidding_.TabChange();
@@ -298,6 +306,8 @@ void InviteController::AcceptWithExit() {
         heldAcceptExit_ = true;
         return;
     }
+    // The invite pass and the page shown after it: one Esc stops both.
+    const CommandScope command(state_.Run);
     if (pages_.acceptWith()->text().toStdString() == rememberedText_) return;
     state_.Run.AnalysedStamp.clear();
     pages_.setAcceptEnabled(false);
@@ -317,10 +327,8 @@ void InviteController::AcceptWithExit() {
 }
 
 void InviteController::AcceptWithKeyUp(int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        state_.Run.EscPressed = false;
-        AcceptWithExit();
-    }
+    // Esc here leaves the entry; it stops nothing, as no command is at work.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) AcceptWithExit();
 }
 
 void InviteController::rememberAcceptText() { rememberedText_ = pages_.acceptWith()->text().toStdString(); }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/logic/CommandScope.h"
+#include "app/logic/EndSimFigures.h"
 #include "app/logic/PacedPump.h"
 #include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
@@ -118,6 +120,8 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         state_.Messages.show("File not found:  " + fileName);
         return false;
     }
+    // Reading, solving and analysing are one command: one Esc stops it all.
+    const CommandScope command(state_.Run, &state_.StopWatch);
     if (!state_.StopWatch.IsRunning()) state_.StopWatch.Start();
     {
         BusyGuard busy(window_.runWindow());
@@ -138,7 +142,6 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
                                                     intoWork ? state_.WorkDatabaseFile : std::string(), &pump);
         }
         if (database->Stopped()) {
-            state_.Run.EscPressed = false;
             if (!state_.Run.CloseRequested) state_.Messages.show(Texts.readstopped + "\n" + fileName);
             return false;
         }
@@ -162,10 +165,12 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     RunState& run = state_.Run;
     run.FromFile = true;
     state_.Opts.LastFolder = folderOf(fs::absolute(fileName, ec).string());
+    dropFormerFigures();
 
     // The file's deals are analysed as bidding decisions; the hands are
     // checked in that program type.
     window_.showBiddingDecisions();
+    showFileDeals(fileName);
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     if (upperAscii(fs::path(fileName).extension().string()) == ".PBN" && count != kAdjustmentTagValues) {
@@ -192,7 +197,32 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     window_.createDeals();
     run.FromFile = false;
     window_.analyze();
+    // The run and the analysis show their own figures: the line that says
+    // whose deals they are comes back under them.
+    showFileDeals(fileName);
     return true;
+}
+
+void FileCommands::dropFormerFigures() {
+    RunWindow& window = window_.runWindow();
+    state_.Run.ResultsStale = true;
+    window.disableAcceptPage();
+    window.clearAllGrids();
+    for (RunLabel label : {RunLabel::Filter, RunLabel::Time, RunLabel::PlayTime, RunLabel::Result})
+        window.hideLabel(label);
+}
+
+void FileCommands::showFileDeals(const std::string& fileName) {
+    if (!state_.BridgeINI) return;
+    std::int64_t deals = 0;
+    try {
+        deals = state_.BridgeINI->TableRowCount("Game");
+    } catch (const SqlError&) {
+        return;
+    }
+    std::string text = ReplaceAll(Texts.filedeals, "%1", std::to_string(deals));
+    text = ReplaceAll(text, "%2", withoutFolder(fileName));
+    window_.runWindow().showLabel(RunLabel::Filter, text, kLabelBlack);
 }
 
 std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName) {
@@ -343,6 +373,7 @@ void FileCommands::SaveBridgeFileClick() {
     RunState& run = state_.Run;
     if (run.DealCount == 0 || !state_.BridgeINI || !state_.BridgeINI->IsOpen()) return;
     if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
+    const CommandScope command(run);
     TBridgeINI& db = *state_.BridgeINI;
     db.GridSQL = "SELECT * From Game ORDER BY ID;";
 
@@ -355,8 +386,7 @@ void FileCommands::SaveBridgeFileClick() {
     window.showLabel(RunLabel::Action, db.Texts.sb_pbn, 0);
 
     std::atomic<bool> cancel{false};
-    run.CancelRequested = false;
-    // A key pressed while events run stops the writing.
+    // Esc pressed while events run stops the writing.
     const auto letEventsRun = [&] {
         window.processEvents();
         if (run.CancelRequested || run.CloseRequested) cancel = true;
@@ -402,7 +432,6 @@ void FileCommands::SaveBridgeFileClick() {
         std::string text = state_.RunMessages.escaped;
         if (!db.SaveName.empty()) text += "\n" + (result == 1 ? Texts.savepartial : Texts.savestopped) + "\n" + db.SaveName;
         state_.Messages.show(text);
-        run.CancelRequested = false;
         return;
     }
     if (result == 2) return;
@@ -414,14 +443,19 @@ void FileCommands::SaveBridgeFileClick() {
     fs::path sqlPath(chosen);
     sqlPath.replace_extension(".sql");
     const std::string sqlName = sqlPath.string();
-    state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName));
+    const bool sqlChosen = EqualsNoCase(fs::path(chosen).extension().string(), ".sql");
+    // An SQL file chosen in the dialog is the one file written: it is named once.
+    if (sqlChosen)
+        state_.Messages.show(ReplaceAll(db.Texts.sb_pbn, "PBN", "SQL") + ": " + withoutFolder(chosen));
+    else
+        state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName));
 
     if (db.IsOpenDatabase(sqlName)) return;
     // An SQL file chosen in the dialog holds the deals already (written, or
     // appended to its own deals): it becomes the open database as it is.
     // Copying the open database over it would throw away the deals an
     // append kept.
-    if (!EqualsNoCase(fs::path(chosen).extension().string(), ".sql")) {
+    if (!sqlChosen) {
         // The copy becomes the open database; the file open now stays as
         // it is. The copy is made beside its target and renamed over it
         // when complete.
@@ -440,6 +474,23 @@ void FileCommands::SaveBridgeFileClick() {
     copy->SaveName = db.SaveName;
     copy->ReadGameSummary();
     state_.BridgeINI = std::move(copy);
+    // The saved file need not hold North's figures or the stamp of the
+    // last analysis: the figures are worked out again from its deals when
+    // they are next needed.
+    RunState& after = state_.Run;
+    after.AnalysedStamp.clear();
+    // A file appended to holds its own deals besides these: the figures
+    // shown are not about the open deals any more, and the next Analyze
+    // counts them all.
+    const std::int64_t deals = state_.BridgeINI->TableRowCount("Game");
+    if (deals != after.DealCount) {
+        after.DealCount = static_cast<int>(std::min<std::int64_t>(deals, INT32_MAX));
+        after.NumDeals = after.DealCount;
+        window_.optionsControls().showDealNumber(std::to_string(after.DealCount));
+        after.ResultsStale = true;
+        window.disableAcceptPage();
+        window.clearAllGrids();
+    }
 }
 
 // ---- project files ----

@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, OtherKeysDoNotStopTheRun) {
     messages.shown.clear();
     QTimer::singleShot(0, &w, [&] { QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_A); });
     QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
-    EXPECT_TRUE(state->Run.CancelRequested);
+    EXPECT_FALSE(state->Run.CancelRequested) << "a key other than Esc asks nothing";
     EXPECT_EQ(state->Run.DealCount, 4);
 }
 
