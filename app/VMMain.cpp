@@ -37,6 +37,7 @@
 #include "app/logic/MainWindowRules.h"
 #include "app/logic/RunController.h"
 #include "app/RunOptionsPanel.h"
+#include "app/UserGuideWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
 #include "engine/PatternChecks.h"
@@ -559,11 +560,16 @@ void TVMMainUnit::DefineClick(int seat) {
 }
 
 void TVMMainUnit::HelpBtnClick() {
-    const std::filesystem::path help = std::filesystem::path(state_.AppFolder) / kHelpFile;
-    std::error_code ec;
-    const bool exists = std::filesystem::is_regular_file(help, ec);
-    if (!exists || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string()))))
-        state_.Messages.show(HelpMissingText(help.string(), exists));
+    // The guide is part of the program; its window is made once and shown
+    // again where the user left it.
+    if (!guideWindow_) guideWindow_ = new UserGuideWindow(this);
+    if (!guideWindow_->loaded()) {
+        state_.Messages.show(HelpMissingText(UserGuideWindow::kGuideAddress, false));
+        return;
+    }
+    guideWindow_->show();
+    guideWindow_->raise();
+    guideWindow_->activateWindow();
 }
 
 void TVMMainUnit::DonateButtonClick() {
