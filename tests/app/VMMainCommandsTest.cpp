@@ -307,6 +307,11 @@ TEST_F(MainWindowCommandsTest, TheWindowSaysWhichFileItShowsAndDropsTheOldFigure
     EXPECT_FALSE(state->Run.ResultsStale);
     EXPECT_NE(compare->Cells(1, 1).trimmed(), QString()) << "the file's own figures";
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/file-read.png")));
+    }
 
     // A new run's deals are not the file's.
     createDeals();
