@@ -319,5 +319,37 @@ TEST_F(MainWindowCommandsTest, TheWindowSaysWhichFileItShowsAndDropsTheOldFigure
               "40 deals read from example1.pbn");
 }
 
+// A file with several problems is told in one message that names the file
+// once, at its head, and names every deal of the file the same way.
+TEST_F(MainWindowCommandsTest, TheReadErrorsNameTheFileOnceAndTheDealsOneWay) {
+    open("[Options]\nPgmType=1\n");
+    const fs::path file = files / "club night.pbn";
+    {
+        std::ofstream out(file);
+        const char* deal = "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+        for (int board = 1; board <= 4; ++board) {
+            out << "[Event \"x\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \""
+                << (board == 3 ? "N:AKQJ.T98.765.43 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765" : deal)
+                << "\"]\n";
+            // Boards 1 and 2 each hold a line the reader cannot take; board 4
+            // names a contract without its declarer.
+            if (board <= 2) out << "[Score \"NS many\"]\n";
+            if (board == 4) out << "[Contract \"4S\"]\n[Declarer \"\"]\n";
+            out << "\n";
+        }
+    }
+    window->fileCommands().ReadBridgeFile(file.string());
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    const std::string& text = messages.shown.front();
+    std::size_t named = 0;
+    for (std::size_t at = text.find(file.string()); at != std::string::npos; at = text.find(file.string(), at + 1))
+        ++named;
+    EXPECT_EQ(named, 1u) << text;
+    EXPECT_EQ(text.rfind(file.string(), 0), 0u) << "the file heads the message: " << text;
+    // Deal 3's error and deal 4's missing declarer: both "# n".
+    EXPECT_NE(text.find("# 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ID numbers:\n# 4"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace vm
