@@ -546,6 +546,7 @@ void TVMMainUnit::DefineClick(int seat) {
     context.Library = libraryINI_.get();
     context.Chooser = libraryForm();
     context.DataFolder = state_.AppFolder;
+    context.OpenGuide = [this] { HelpBtnClick(); };
     form.SetPatternScreen(state_.Opts.PatternScreen);
     const bool ok = form.Edit(state_.Conditions[s], state_.Hands[s].DefinitionName, context);
     state_.Opts.PatternScreen = form.PatternScreen();
@@ -565,6 +566,14 @@ void TVMMainUnit::HelpBtnClick() {
     if (!guideWindow_) guideWindow_ = new UserGuideWindow(this);
     if (!guideWindow_->loaded()) {
         state_.Messages.show(HelpMissingText(UserGuideWindow::kGuideAddress, false));
+        return;
+    }
+    // Asked for from a dialog that holds the window (the hand editor's
+    // Help), the guide must take the keys and the mouse itself: it is read
+    // before the dialog goes on.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != guideWindow_) {
+        guideWindow_->exec();
         return;
     }
     guideWindow_->show();

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -172,6 +173,30 @@ TEST_F(UserGuideTest, EveryPageAndButtonItNamesIsInTheWindow) {
     for (const Named& n : named)
         EXPECT_TRUE(buttons.count(n.text)) << "the guide names a button the window does not have: "
                                            << n.text.toStdString();
+}
+
+// The hand editor's own Help shows the same guide, ready for the user
+// while the editor waits.
+TEST_F(UserGuideTest, TheHandEditorsHelpShowsTheGuide) {
+    bool guideTookOver = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        QWidget* editor = QApplication::activeModalWidget();
+        ASSERT_NE(editor, nullptr);
+        QAction* help = nullptr;
+        for (QAction* a : editor->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Help")) help = a;
+        ASSERT_NE(help, nullptr);
+        QTimer::singleShot(0, window.get(), [&] {
+            UserGuideWindow* guide = window->guideWindow();
+            guideTookOver = guide != nullptr && guide->isVisible() && QApplication::activeModalWidget() == guide;
+            if (guide) guide->close();
+        });
+        help->trigger();
+        editor->close();
+    });
+    window->DefineClick(North);
+    EXPECT_TRUE(guideTookOver);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 }  // namespace
