@@ -1,7 +1,5 @@
 #include "app/InviteController.h"
 
-#include "app/logic/CommandScope.h"
-
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>

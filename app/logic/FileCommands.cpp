@@ -214,12 +214,7 @@ void FileCommands::dropFormerFigures() {
 
 void FileCommands::showFileDeals(const std::string& fileName) {
     if (!state_.BridgeINI) return;
-    std::int64_t deals = 0;
-    try {
-        deals = state_.BridgeINI->TableRowCount("Game");
-    } catch (const SqlError&) {
-        return;
-    }
+    const std::int64_t deals = state_.BridgeINI->TableRowCount("Game");
     std::string text = ReplaceAll(Texts.filedeals, "%1", std::to_string(deals));
     text = ReplaceAll(text, "%2", withoutFolder(fileName));
     window_.runWindow().showLabel(RunLabel::Filter, text, kLabelBlack);
@@ -477,17 +472,16 @@ void FileCommands::SaveBridgeFileClick() {
     // The saved file need not hold North's figures or the stamp of the
     // last analysis: the figures are worked out again from its deals when
     // they are next needed.
-    RunState& after = state_.Run;
-    after.AnalysedStamp.clear();
+    run.AnalysedStamp.clear();
     // A file appended to holds its own deals besides these: the figures
     // shown are not about the open deals any more, and the next Analyze
     // counts them all.
     const std::int64_t deals = state_.BridgeINI->TableRowCount("Game");
-    if (deals != after.DealCount) {
-        after.DealCount = static_cast<int>(std::min<std::int64_t>(deals, INT32_MAX));
-        after.NumDeals = after.DealCount;
-        window_.optionsControls().showDealNumber(std::to_string(after.DealCount));
-        after.ResultsStale = true;
+    if (deals != run.DealCount) {
+        run.DealCount = static_cast<int>(std::min<std::int64_t>(deals, INT32_MAX));
+        run.NumDeals = run.DealCount;
+        window_.optionsControls().showDealNumber(std::to_string(run.DealCount));
+        run.ResultsStale = true;
         window.disableAcceptPage();
         window.clearAllGrids();
     }

@@ -593,6 +593,9 @@ TEST_F(SaveBridgeFileTest, AnAppendKeepsTheDealsOfTheFileAppendedTo) {
     EXPECT_EQ(messages.shown.front(), "Deal(s) appended to file");
     ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(target));
     EXPECT_EQ(openDeals(), 16);
+    // The figures shown were of 8 deals: they wait for an analysis of all 16.
+    EXPECT_EQ(state.Run.DealCount, 16);
+    EXPECT_TRUE(state.Run.ResultsStale);
 }
 
 TEST_F(SaveBridgeFileTest, EscWhileAPBNFileIsWrittenLeavesTheFileAsItWas) {
