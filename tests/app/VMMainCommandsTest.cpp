@@ -240,6 +240,30 @@ TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
     EXPECT_LT(std::stod(m[1].str()), 1.0) << text << ": the 1.5 s the message stood open were counted";
 }
 
+// The same for the question asked after a million attempts: the time the
+// user took to answer it is not the work's.
+TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeTheQuestionStoodOpen) {
+    open("[Options]\nPgmType=1\nDeals=1\nBruteForce=1\n");
+    // North with 37 points: not one deal in a million attempts.
+    state->Conditions[North].UsesPatterns = true;
+    state->Conditions[North].PatternStrings = {Pattern({{2, "37"}})};
+    window->ShowHandSummaries();
+    messages.shown.clear();
+    messages.reading = std::chrono::milliseconds(1500);
+    messages.answers = {false};  // "No": the run ends
+    const auto started = std::chrono::steady_clock::now();
+    createDeals();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(messages.asked.size(), 1u);
+    QLabel* time = window->runOptions()->timeLabel();
+    ASSERT_TRUE(time->isVisible());
+    std::smatch m;
+    const std::string text = time->text().toStdString();
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Total time: ([0-9.,]+) seconds)"))) << text;
+    EXPECT_LT(std::stod(m[1].str()), wall - 1.4) << text << " of " << wall << " s: the answer's 1.5 s were counted";
+}
+
 // Saving the deals as an SQL file: the file is named once, and the deal
 // CSV and Analyze work afterwards as before, although the saved file came
 // without North's figures.
