@@ -288,8 +288,11 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
     chooser.name = (files / "deals.csv").string();
     menuItem("Save deals to CSV")->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"CSV file written: " + *chooser.name});
+    // One row per deal, each beginning with the deal's ID.
     const std::string csv = ReadFileBytes(*chooser.name);
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 21) << "the header and one row per deal";
+    // (The separator is "," or ";".)
+    const std::regex row("(^|\n)[0-9]+" + state->CSVSeparator);
+    EXPECT_EQ(std::distance(std::sregex_iterator(csv.begin(), csv.end(), row), std::sregex_iterator()), 20) << csv;
 
     messages.shown.clear();
     analyze();
