@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "app/logic/AppState.h"
+#include "app/logic/CommandScope.h"
 #include "app/BiddingPages.h"
 #include "app/logic/RunController.h"
 #include "app/logic/RunWindow.h"
@@ -108,6 +109,8 @@ XifContext BiddingController::Xif() const {
 }
 
 void BiddingController::AnalyzeBtnClick() {
+    // One command from the first pass to the page shown: one Esc stops all.
+    const CommandScope command(state_.Run, &state_.StopWatch);
     // The double-dummy pass may give deals their tables: nothing shown
     // before counts as computed from these deals.
     compareKey_.clear();
@@ -169,6 +172,9 @@ void BiddingController::AnalyzeBtnClick() {
 
 void BiddingController::TabChange() {
     if (state_.Run.ResultsStale) return;
+    // The Accept page runs two passes, and a page filled again after a
+    // pass runs more: one Esc stops them all.
+    const CommandScope command(state_.Run);
     // A page switched to, or a contract changed, while a pass is running
     // waits for its end: the pass in progress owns the deals.
     if (state_.Run.PassDepth > 0) {

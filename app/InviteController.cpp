@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/logic/AppState.h"
+#include "app/logic/CommandScope.h"
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/logic/RunWindow.h"
@@ -189,6 +190,9 @@ void InviteController::ShowInvite() {
     inviteStopped_ = false;
     pages_.setNote(BiddingPages::Invite, QString());
     if (run.DealCount <= 0) return;
+    // A database opened without North's figures (a deal file saved as SQL
+    // holds none) gets them first: the pass works from them.
+    if (!invite_->InvTableExists() && !invite_->BuildInvTable()) return;
     ShowTPValue(false);
     const InviteSettings used = settings();
     const InviteTable table = invite_->ShowInvite(used);
@@ -273,6 +277,8 @@ void InviteController::GameTryRGClick(int kind) {
         heldGameTry_ = kind;
         return;
     }
+    // North's figures and the pages after them: one Esc stops all.
+    const CommandScope command(state_.Run);
     AdjustTrySuit();
     pages_.setAcceptEnabled(false);
     bidding_.TabChange();
@@ -337,6 +343,8 @@ void InviteController::AcceptWithExit() {
         heldAcceptExit_ = true;
         return;
     }
+    // The invite pass and the page shown after it: one Esc stops both.
+    const CommandScope command(state_.Run);
     if (pages_.acceptWith()->text().toStdString() == rememberedText_) return;
     state_.Run.AnalysedStamp.clear();
     pages_.setAcceptEnabled(false);
@@ -356,10 +364,8 @@ void InviteController::AcceptWithExit() {
 }
 
 void InviteController::AcceptWithKeyUp(int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        state_.Run.EscPressed = false;
-        AcceptWithExit();
-    }
+    // Esc here leaves the entry; it stops nothing, as no command is at work.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) AcceptWithExit();
 }
 
 void InviteController::rememberAcceptText() { rememberedText_ = pages_.acceptWith()->text().toStdString(); }

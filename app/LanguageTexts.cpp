@@ -111,6 +111,7 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
 
     t.commands.randompat = S(prjconst::tr("pattern set to totally random"));
     t.commands.bothfiles = S(prjconst::tr("Both these file created:"));
+    t.commands.filedeals = S(prjconst::tr("%1 deals read from %2"));
 
     t.csv.replacefile = t.files.sb_replacefile;
     t.csv.closecsv = S(prjconst::tr("Close CVS file"));

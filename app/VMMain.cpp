@@ -40,6 +40,7 @@
 #include "app/logic/MainWindowRules.h"
 #include "app/logic/RunController.h"
 #include "app/RunOptionsPanel.h"
+#include "app/UserGuideWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
 #include "engine/PatternChecks.h"
@@ -612,6 +613,7 @@ void TVMMainUnit::DefineClick(int seat) {
     context.Library = libraryINI_.get();
     context.Chooser = libraryForm();
     context.DataFolder = state_.AppFolder;
+    context.OpenGuide = [this] { HelpBtnClick(); };
     form.SetPatternScreen(state_.Opts.PatternScreen);
     const bool ok = form.Edit(state_.Conditions[s], state_.Hands[s].DefinitionName, context);
     state_.Opts.PatternScreen = form.PatternScreen();
@@ -626,11 +628,24 @@ void TVMMainUnit::DefineClick(int seat) {
 }
 
 void TVMMainUnit::HelpBtnClick() {
-    const std::filesystem::path help = std::filesystem::path(state_.AppFolder) / kHelpFile;
-    std::error_code ec;
-    const bool exists = std::filesystem::is_regular_file(help, ec);
-    if (!exists || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string()))))
-        state_.Messages.show(HelpMissingText(help.string(), exists));
+    // The guide is part of the program; its window is made once and shown
+    // again where the user left it.
+    if (!guideWindow_) guideWindow_ = new UserGuideWindow(this);
+    if (!guideWindow_->loaded()) {
+        state_.Messages.show(HelpMissingText(UserGuideWindow::kGuideAddress, false));
+        return;
+    }
+    // Asked for from a dialog that holds the window (the hand editor's
+    // Help), the guide must take the keys and the mouse itself: it is read
+    // before the dialog goes on.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != guideWindow_) {
+        guideWindow_->exec();
+        return;
+    }
+    guideWindow_->show();
+    guideWindow_->raise();
+    guideWindow_->activateWindow();
 }
 
 void TVMMainUnit::DonateButtonClick() {

@@ -43,6 +43,7 @@ class TDetailForm;
 class TPatternLibraryForm;
 class TRestrictForm;
 class TPreVueForm;
+class UserGuideWindow;
 class TPrintAllForm;
 class tMyINIFile;
 
@@ -50,7 +51,6 @@ class TVMMainUnit : public QMainWindow, public RunWindow, public OptionsControls
     Q_OBJECT
 public:
     static constexpr const char* kVersionText = "4.07";
-    static constexpr const char* kHelpFile = "Vellomar4.chm";
     static constexpr const char* kLibraryFile = "Library.INI";
     // The maker's donation page; the button stays hidden while there is none.
     static constexpr const char* kDonationAddress = "";
@@ -124,6 +124,8 @@ public:
     BiddingPages* biddingPages() const { return bidding_; }
     QAction* bruteForceAction() const { return bruteForce_; }
     QAction* helpAction() const { return helpMenu_; }
+    // The user guide's window; null until the guide was first asked for.
+    UserGuideWindow* guideWindow() const { return guideWindow_; }
     QAction* exitAction() const { return exit_; }
     QLabel* programTitle() const { return programTitle_; }
     // The results below the controls: they scroll when the window is too low.
@@ -263,6 +265,7 @@ private:
     TAbout* aboutForm_ = nullptr;
     TAdjForm* adjForm_ = nullptr;
     TPatternLibraryForm* libraryForm_ = nullptr;
+    UserGuideWindow* guideWindow_ = nullptr;
 
     QAction* readBridgeFile_ = nullptr;
     QAction* projectRead_ = nullptr;

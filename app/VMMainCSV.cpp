@@ -8,6 +8,7 @@
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
+#include "app/logic/CommandScope.h"
 #include "app/logic/CSVExport.h"
 #include "app/InviteController.h"
 #include "app/LanguageTexts.h"
@@ -66,6 +67,9 @@ std::string TVMMainUnit::vulCaption(int vul) const {
 }
 
 CSVCommandEnd TVMMainUnit::runCSVCommand(CSVExport& file, const std::function<bool(CSVExport&)>& build) {
+    // An Esc pressed before the command is no request to stop it; one
+    // pressed in any of its passes stops them all.
+    const CommandScope command(state_.Run);
     CSVSaveDialog dialog(this);
     CSVCommandContext context{state_.Messages, languageTexts().csv, state_.Opts.LastFolder, state_.Run.CancelRequested};
     return RunCSVCommand(csvChooser_ ? *csvChooser_ : dialog, context, file, build);

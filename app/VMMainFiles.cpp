@@ -10,6 +10,7 @@
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
+#include "app/logic/CommandScope.h"
 #include "app/QtFileDialogs.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -92,6 +93,8 @@ void TVMMainUnit::PrintClick() {
 }
 
 bool TVMMainUnit::PrintTo(QPrinter& printer) {
+    // Every page is filled in turn: one Esc stops the passes of all.
+    const CommandScope command(state_.Run);
     QTabWidget* pages = bidding_->tab();
     const int remembered = pages->currentIndex();
     const bool bidding = state_.Opts.PgmType == BiddingDecisions;

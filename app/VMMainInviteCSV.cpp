@@ -19,17 +19,14 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
     RunState& run = state_.Run;
     if (run.DealCount <= 0) return true;
     InviteAnalysis& invite = invite_->Invite();
-    if (!invite.InvTableExists()) {
-        state_.Messages.show("The deals have no invite figures yet: analyze them first.");
-        return false;
-    }
+    // A database opened without North's figures (a deal file saved as SQL
+    // holds none) gets them first: the rows are written from them.
+    if (!invite.InvTableExists() && !invite.BuildInvTable()) return false;
     InviteDealRows rows(state_, file,
                         {vulCaption(state_.Opts.Vul), bidding_->aBox()->Trp(), biddingResults_->Contracts()});
     if (!rows.Begin()) return false;
     invite.StoreCSV = [&rows](const InviteDeal& d, const std::string& patternNumbers) { rows.Add(d, patternNumbers); };
 
-    // A key pressed before the command is no request to stop it.
-    run.EscPressed = false;
     run.AnalysedStamp.clear();
     // The figures are those of the "Invite" page whatever page is shown: B
     // counts as doubled by "X if -2" only there.

@@ -15,7 +15,13 @@ public:
     void Start();
     void Stop();
     bool IsRunning() const { return running_; }
-    // Time from the last Start to the last Stop, truncated to milliseconds.
+    // Time between Pause and the matching Resume is left out of the
+    // measurement (the user reading a message, not the work). Pauses nest;
+    // they are ignored while the watch is not running.
+    void Pause();
+    void Resume();
+    // Time from the last Start to the last Stop without the pauses between,
+    // truncated to milliseconds.
     // Read it after Stop: while running it still uses the previous Stop (the
     // clock's epoch before the first Stop, which gives a negative value).
     std::int64_t ElapsedMilliseconds() const;
@@ -24,6 +30,9 @@ private:
     bool running_ = false;
     Clock::time_point startTicks_{};
     Clock::time_point stopTicks_{};
+    Clock::duration paused_{};  // left out of the measurement since Start
+    Clock::time_point pausedAt_{};
+    int pauses_ = 0;
 };
 
 }  // namespace vm

@@ -862,7 +862,8 @@ bool TBDB::ReportMissingDeclarers() {
         SqlStatement st(db_, "SELECT ID FROM Game WHERE Declarer IN ('','?') AND Contract NOT IN ('','?','Pass')");
         while (st.step()) {
             if (!ids.empty()) ids += ", ";
-            ids += shownValue(st, 0);
+            // Deals are named "# ID" in every message about them.
+            ids += "# " + shownValue(st, 0);
         }
     } catch (const SqlError& e) {
         return report(DatabaseErrorText(FileName, e), "");

@@ -181,7 +181,7 @@ bool ParResults::CalcMissingDDTables() {
     report(ProgressKind::Tables, processed, total, true);
     for (std::size_t g = 0; g < groups.size(); g += kBatchSize) {
         if (cancel_) {
-            db_.Messages().show(Texts.sb_calcterm);
+            if (ReportStop) db_.Messages().show(Texts.sb_calcterm);
             return false;
         }
         const int k = static_cast<int>(std::min<std::size_t>(kBatchSize, groups.size() - g));

@@ -64,6 +64,10 @@ public:
     std::int64_t TablesSolved() const { return tablesSolved_; }
 
     ParResultsTexts Texts;
+    // Whether a stopped table pass says so itself; a caller that tells the
+    // user of the stop in its own words clears it, so that one stop is
+    // told once.
+    bool ReportStop = true;
     // How a batch's solver call is run: to its end, touching nothing but the
     // solver and its own messages; a window may run it on a worker thread
     // while it goes on painting. Empty: the call runs here.

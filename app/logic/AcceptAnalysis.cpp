@@ -227,7 +227,6 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
     PassPacer pacer(window_, run, PumpInterval);
     // The sort by ID comes before the first row.
     pacer.Watch(state_.BridgeINI->Connection());
-    run.EscPressed = false;
     try {
         SqlStatement st(state_.BridgeINI->Connection(),
                         "SELECT Cast(PTs as Blob), Cast(TPS as Blob), Cast(AScore as Blob), Cast(WScore as Blob), "
@@ -238,7 +237,6 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
         while (st.step()) {
             pacer.step(static_cast<std::int64_t>(deals.size()));
             if (run.EscPressed) {
-                run.EscPressed = false;
                 deals.clear();
                 stopped_ = true;
                 return false;

@@ -9,7 +9,8 @@
 namespace vm {
 
 AppState::AppState(UserMessages& messages)
-    : Gathering(messages),
+    : pausing_(messages, StopWatch),
+      Gathering(pausing_),
       Messages(Gathering),
       Hands(MakeSeatHands()),
       // Reseeded from the clock when the main window is first shown.

@@ -15,6 +15,7 @@
 #include "app/logic/GatheredMessages.h"
 #include "app/logic/MainTexts.h"
 #include "app/logic/OptionsUnit.h"
+#include "app/logic/PausingMessages.h"
 #include "app/logic/RunTexts.h"
 #include "engine/Bridge.h"
 #include "engine/DealGenerator.h"
@@ -43,8 +44,14 @@ struct RunState {
     // The attempt limit in millions; doubles with every "Yes" and is never reset.
     std::int64_t MaxTriesMillions = 1;
     double TotalGenerated = 0;   // random deals the run's attempts stood for
-    bool EscPressed = false;     // the last key pressed in the main window was Esc
-    bool CancelRequested = false;  // a key was pressed in the main window
+    // Esc was pressed while the current command was at work: every pass of
+    // the command stops (CommandScope drops the request when it ends). No
+    // other key stops anything.
+    bool EscPressed = false;
+    bool CancelRequested = false;  // set and dropped with EscPressed
+    // Commands and passes at work (nested count, CommandScope): an Esc
+    // pressed while none is has nothing to stop.
+    int CommandDepth = 0;
     bool DealsReady = false;     // a bidding run's deals are stored and may be analysed
     bool FromFile = false;       // the run works on deals read from a bridge file
     // The open database holds the deals of a bridge file the user read: the
@@ -114,6 +121,11 @@ public:
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
+private:
+    // Every message box stops the run's stopwatch while it stands open.
+    PausingMessages pausing_;
+
+public:
     // Every message of the program passes here; a command whose problems
     // come in a burst opens a gathering (GatheredMessages::Scope) so that
     // they reach the user as one message.

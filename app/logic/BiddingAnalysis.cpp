@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/logic/AppState.h"
+#include "app/logic/CommandScope.h"
 #include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
 #include "storage/DealReader.h"
@@ -69,6 +70,8 @@ BiddingAnalysis::Outcome BiddingAnalysis::Analyze(const AnalysisContracts& contr
         state_.Messages.show("No deal database is open.");
         return Outcome::Refused;
     }
+    // "Analyze" as one command: an Esc in any of its passes stops the rest.
+    const CommandScope command(state_.Run, &state_.StopWatch);
     if (!state_.StopWatch.IsRunning()) state_.StopWatch.Start();
     CreatedStamp = ReadCreatedStamp();
     if (CreatedStamp == state_.Run.AnalysedStamp) return Outcome::Skipped;
@@ -85,7 +88,6 @@ bool BiddingAnalysis::StoreDD() {
     // The key that stops the pass reaches the run state while pending
     // events run inside the progress report.
     std::atomic<bool> cancel{false};
-    run.CancelRequested = false;
     auto progress = [&](const ProgressInfo& info) {
         if (info.visible) {
             window_.showProgress(static_cast<int>(std::min<std::int64_t>(info.maximum, INT32_MAX)));
@@ -100,6 +102,8 @@ bool BiddingAnalysis::StoreDD() {
     pacer.Watch(state_.BridgeINI->Connection());
     ParResults pass(*state_.BridgeINI, state_.Solver, cancel, progress);
     pass.Texts = state_.ParMessages;
+    // The stop is said once, below, in the analysis's own words.
+    pass.ReportStop = false;
     // A batch of tables takes the solver a while: the window goes on meanwhile.
     pass.RunSolverCall = [this](const std::function<void()>& call) { window_.runAside(call); };
     const bool ok = pass.FillOptimumResults();
@@ -108,7 +112,6 @@ bool BiddingAnalysis::StoreDD() {
     if (run.CloseRequested) return false;
     if (cancel || run.CancelRequested) {
         state_.Messages.show(Texts.inputstopped);
-        run.CancelRequested = false;
         return false;
     }
     return ok;
@@ -160,7 +163,6 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
     owedDeclarer_ = declarerLetter;
     owedContract_ = contractText;
     // Esc stops the pass as it stops the dealing; the results stay stale.
-    state_.Run.EscPressed = false;
     state_.Run.GameColumnsHoldInvite = false;
     try {
         SqlStatement st(db.Connection(),

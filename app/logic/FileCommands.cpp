@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/logic/CommandScope.h"
+#include "app/logic/EndSimFigures.h"
 #include "app/logic/PacedPump.h"
 #include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
@@ -120,6 +122,8 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         state_.Messages.show("File not found:  " + fileName);
         return false;
     }
+    // Reading, solving and analysing are one command: one Esc stops it all.
+    const CommandScope command(state_.Run, &state_.StopWatch);
     if (!state_.StopWatch.IsRunning()) state_.StopWatch.Start();
     // The file could be opened for reading only: its deals are shown, and
     // nothing that stores results runs on it.
@@ -148,7 +152,6 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
                                                     intoWork ? state_.WorkDatabaseFile : std::string(), &pump);
         }
         if (database->Stopped()) {
-            state_.Run.EscPressed = false;
             if (!state_.Run.CloseRequested) state_.Messages.show(Texts.readstopped + "\n" + fileName);
             return false;
         }
@@ -183,10 +186,12 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     RunState& run = state_.Run;
     run.FromFile = true;
     state_.Opts.LastFolder = folderOf(fs::absolute(fileName, ec).string());
+    dropFormerFigures();
 
     // The file's deals are analysed as bidding decisions; the hands are
     // checked in that program type.
     window_.showBiddingDecisions();
+    showFileDeals(fileName);
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
@@ -226,7 +231,27 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     window_.createDeals();
     run.FromFile = false;
     window_.analyze();
+    // The run and the analysis show their own figures: the line that says
+    // whose deals they are comes back under them.
+    showFileDeals(fileName);
     return true;
+}
+
+void FileCommands::dropFormerFigures() {
+    RunWindow& window = window_.runWindow();
+    state_.Run.ResultsStale = true;
+    window.disableAcceptPage();
+    window.clearAllGrids();
+    for (RunLabel label : {RunLabel::Filter, RunLabel::Time, RunLabel::PlayTime, RunLabel::Result})
+        window.hideLabel(label);
+}
+
+void FileCommands::showFileDeals(const std::string& fileName) {
+    if (!state_.BridgeINI) return;
+    const std::int64_t deals = state_.BridgeINI->TableRowCount("Game");
+    std::string text = ReplaceAll(Texts.filedeals, "%1", std::to_string(deals));
+    text = ReplaceAll(text, "%2", withoutFolder(fileName));
+    window_.runWindow().showLabel(RunLabel::Filter, text, kLabelBlack);
 }
 
 std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName) {
@@ -418,6 +443,7 @@ void FileCommands::SaveBridgeFileClick() {
     RunState& run = state_.Run;
     if (run.DealCount == 0 || !state_.BridgeINI || !state_.BridgeINI->IsOpen()) return;
     if (!state_.CommandEnabled(RunCommand::OutputMenu)) return;
+    const CommandScope command(run);
     TBridgeINI& db = *state_.BridgeINI;
     db.GridSQL = "SELECT * From Game ORDER BY ID;";
 
@@ -430,8 +456,7 @@ void FileCommands::SaveBridgeFileClick() {
     window.showLabel(RunLabel::Action, db.Texts.sb_pbn, 0);
 
     std::atomic<bool> cancel{false};
-    run.CancelRequested = false;
-    // A key pressed while events run stops the writing.
+    // Esc pressed while events run stops the writing.
     const auto letEventsRun = [&] {
         window.processEvents();
         if (run.CancelRequested || run.CloseRequested) cancel = true;
@@ -477,7 +502,6 @@ void FileCommands::SaveBridgeFileClick() {
         std::string text = state_.RunMessages.escaped;
         if (!db.SaveName.empty()) text += "\n" + (result == 1 ? Texts.savepartial : Texts.savestopped) + "\n" + db.SaveName;
         state_.Messages.show(text);
-        run.CancelRequested = false;
         return;
     }
     if (result == 2) return;
@@ -490,15 +514,21 @@ void FileCommands::SaveBridgeFileClick() {
     sqlPath.replace_extension(".sql");
     const std::string sqlName = sqlPath.string();
     const std::string notice = writer.SaveNotice();
-    state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName) +
-                         (notice.empty() ? "" : "\n\n" + notice));
+    const bool sqlChosen = EqualsNoCase(fs::path(chosen).extension().string(), ".sql");
+    // An SQL file chosen in the dialog is the one file written: it is named once.
+    if (sqlChosen)
+        state_.Messages.show(ReplaceAll(db.Texts.sb_pbn, "PBN", "SQL") + ": " + withoutFolder(chosen) +
+                             (notice.empty() ? "" : "\n\n" + notice));
+    else
+        state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName) +
+                             (notice.empty() ? "" : "\n\n" + notice));
 
     if (db.IsOpenDatabase(sqlName)) return;
     // An SQL file chosen in the dialog holds the deals already (written, or
     // appended to its own deals): it becomes the open database as it is.
     // Copying the open database over it would throw away the deals an
     // append kept.
-    if (!EqualsNoCase(fs::path(chosen).extension().string(), ".sql")) {
+    if (!sqlChosen) {
         // The copy becomes the open database; the file open now stays as
         // it is. The copy is made beside its target and renamed over it
         // when complete.
@@ -520,6 +550,22 @@ void FileCommands::SaveBridgeFileClick() {
     copy->SaveName = db.SaveName;
     copy->ReadGameSummary();
     state_.BridgeINI = std::move(copy);
+    // The saved file need not hold North's figures or the stamp of the
+    // last analysis: the figures are worked out again from its deals when
+    // they are next needed.
+    run.AnalysedStamp.clear();
+    // A file appended to holds its own deals besides these: the figures
+    // shown are not about the open deals any more, and the next Analyze
+    // counts them all.
+    const std::int64_t deals = state_.BridgeINI->TableRowCount("Game");
+    if (deals != run.DealCount) {
+        run.DealCount = static_cast<int>(std::min<std::int64_t>(deals, INT32_MAX));
+        run.NumDeals = run.DealCount;
+        window_.optionsControls().showDealNumber(std::to_string(run.DealCount));
+        run.ResultsStale = true;
+        window.disableAcceptPage();
+        window.clearAllGrids();
+    }
 }
 
 // ---- project files ----

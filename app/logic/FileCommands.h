@@ -67,6 +67,8 @@ struct FileCommandTexts {
     std::string savestopped = "The file was not written and stays as it was:";
     std::string savepartial = "The file holds only the deals written before the stop:";
     std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";
+    // %1 the number of deals, %2 the file's name.
+    std::string filedeals = "%1 deals read from %2";
 };
 
 class FileCommands {
@@ -109,6 +111,11 @@ private:
     std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName);
     bool markTablesForRecompute();
     bool keepSavedPar();
+    // The figures of the deals open before go from the window at once: the
+    // file's deals replace them.
+    void dropFormerFigures();
+    // The window says whose deals it shows and how many were read.
+    void showFileDeals(const std::string& fileName);
 
     AppState& state_;
     FileCommandWindow& window_;

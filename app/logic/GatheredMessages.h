@@ -26,6 +26,8 @@ public:
 
     // The text of one message standing for `messages`: the first kShown,
     // separated by blank lines, then MoreText with %1 the count of the rest.
+    // A first line that begins several of them (the file they are about)
+    // heads the text once instead of standing before each.
     static std::string Combined(const std::vector<std::string>& messages,
                                 const std::string& moreText = "and %1 more");
 

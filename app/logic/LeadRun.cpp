@@ -54,7 +54,6 @@ LeadRunEnd LeadRun::GetBestLeads(RunController& run, RunWindow& window) {
     window.setProgress(0);
     window.hideLabel(RunLabel::PlayTime);
     rs.DealCount = 0;
-    rs.EscPressed = false;
     rs.LeadDealID = 0;
 
     run_ = &run;

@@ -9,10 +9,7 @@
 namespace vm {
 
 PacedPump::PacedPump(RunWindow* window, RunState& run, std::chrono::milliseconds interval)
-    : window_(window), run_(run), pacer_(window, run, interval) {
-    // An Esc pressed before the loop began is not for it.
-    run_.EscPressed = false;
-}
+    : window_(window), run_(run), pacer_(window, run, interval) {}
 
 PacedPump::~PacedPump() {
     if (shown_) window_->hideProgress();

@@ -12,7 +12,8 @@
 namespace vm {
 
 PassPacer::PassPacer(RunWindow* window, RunState& run, std::chrono::milliseconds interval)
-    : window_(window), run_(run), interval_(interval), next_(Clock::now() + interval) {
+    : window_(window), run_(run), command_(run, nullptr, CommandScope::Start::KeepRequest), interval_(interval),
+      next_(Clock::now() + interval) {
     ++run_.PassDepth;
 }
 

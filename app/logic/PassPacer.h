@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "app/logic/CommandScope.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
@@ -54,6 +55,8 @@ private:
 
     RunWindow* window_;
     RunState& run_;
+    // A pass is work that Esc stops, also when no command opened it.
+    CommandScope command_;
     std::chrono::milliseconds interval_;
     Clock::time_point next_;
     std::int64_t pumps_ = 0;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 
+#include "app/logic/CommandScope.h"
 #include "app/logic/PassPacer.h"
 #include "engine/FileUtils.h"
 #include "engine/PatternChecks.h"
@@ -84,6 +85,7 @@ std::string RunController::SeatName(int seat) const { return state_.Texts.seatNa
 void RunController::CreateDealsBtnClick() {
     RunState& run = state_.Run;
     if (run.RunInProgress) return;
+    const CommandScope command(run, &state_.StopWatch);
     RunInProgressGuard inProgress(run, window_);
     // A close asked for during an earlier run has been carried out by now.
     run.CloseRequested = false;
@@ -261,7 +263,6 @@ void RunController::BidLoop() {
     window_.showProgress(requestedDeals_);
     window_.setProgress(0);
     window_.hideLabel(RunLabel::PlayTime);
-    run.EscPressed = false;
     run.DealsReady = run.FromFile ? true : CreateBidDeals();
     window_.setAnalyzeEnabled(run.DealsReady);
     if (!run.DealsReady) {
@@ -365,12 +366,18 @@ void RunController::MenuEnable(bool on) {
 }
 
 void RunController::LoopEscape(char key) {
-    state_.Run.EscPressed = key == 27;
-    state_.Run.CancelRequested = true;
+    // Only Esc stops: a modifier or any other key typed while work goes on
+    // (Shift to see a tooltip, a digit in an entry) changes nothing.
+    if (key != 27) return;
+    RunState& run = state_.Run;
+    // Pressed while nothing is at work, it has nothing to stop; it must
+    // not stop the next command either.
+    if (run.CommandDepth == 0 && !run.RunInProgress && run.PassDepth == 0) return;
+    run.EscPressed = true;
+    run.CancelRequested = true;
     // The run stops at its next deal, after the deals being solved: say so
     // now, not when it has happened.
-    if (state_.Run.EscPressed && state_.Run.RunInProgress)
-        window_.showLabel(RunLabel::Action, state_.RunMessages.stopping, kLabelBlack);
+    if (run.RunInProgress) window_.showLabel(RunLabel::Action, state_.RunMessages.stopping, kLabelBlack);
 }
 
 bool RunController::RequestClose() {

@@ -366,6 +366,10 @@
         <translation>Diese beiden Dateien wurden erstellt:</translation>
     </message>
     <message>
+        <source>%1 deals read from %2</source>
+        <translation>%1 Spiele aus %2 gelesen</translation>
+    </message>
+    <message>
         <source>Close CVS file</source>
         <translation>CSV-Datei schließen</translation>
     </message>

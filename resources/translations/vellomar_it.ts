@@ -366,6 +366,10 @@
         <translation>Sono stati creati entrambi questi file:</translation>
     </message>
     <message>
+        <source>%1 deals read from %2</source>
+        <translation>%1 smazzate lette da %2</translation>
+    </message>
+    <message>
         <source>Close CVS file</source>
         <translation>Chiudere il file CSV</translation>
     </message>

@@ -366,6 +366,10 @@
         <translation>Deze beide bestanden zijn gemaakt:</translation>
     </message>
     <message>
+        <source>%1 deals read from %2</source>
+        <translation>%1 spellen gelezen uit %2</translation>
+    </message>
+    <message>
         <source>Close CVS file</source>
         <translation>Sluit het CSV-bestand</translation>
     </message>

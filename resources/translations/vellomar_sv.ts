@@ -366,6 +366,10 @@
         <translation>Båda dessa filer skapades:</translation>
     </message>
     <message>
+        <source>%1 deals read from %2</source>
+        <translation>%1 givar lästa från %2</translation>
+    </message>
+    <message>
         <source>Close CVS file</source>
         <translation>Stäng CSV-filen</translation>
     </message>

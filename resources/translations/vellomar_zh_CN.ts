@@ -366,6 +366,10 @@
         <translation>已创建以下两个文件：</translation>
     </message>
     <message>
+        <source>%1 deals read from %2</source>
+        <translation>已从 %2 读取 %1 副牌</translation>
+    </message>
+    <message>
         <source>Close CVS file</source>
         <translation>请关闭CSV文件</translation>
     </message>

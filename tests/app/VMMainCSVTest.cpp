@@ -156,9 +156,11 @@ TEST_F(MainWindowCSVTest, LeadGridAsShownWithVellomarAfterItsTitles) {
     w.ShowHandSummaries();
     run(w);
     chooser.name = (out / "grid.csv").string();
-    state->Run.CancelRequested = true;  // a key pressed earlier: no closing message
+    // A stop asked for before the command is not for it: the file is
+    // written and confirmed.
+    state->Run.CancelRequested = true;
     menuItem("Save output to CSV file")->trigger();
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"CSV file written: " + *chooser.name});
     const std::vector<std::string> lines = FileLines(*chooser.name);
     ASSERT_GE(lines.size(), 5u);
     const std::string& s = state->CSVSeparator;

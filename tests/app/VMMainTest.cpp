@@ -28,6 +28,7 @@
 #include "app/logic/LeadAnalysis.h"
 #include "app/logic/LeadRun.h"
 #include "app/RunOptionsPanel.h"
+#include "app/UserGuideWindow.h"
 #include "engine/MyIniFile.h"
 #include "storage/DealReader.h"
 #include "storage/SqliteDb.h"
@@ -281,12 +282,15 @@ TEST_F(MainWindowTest, BruteForceTogglesAndIsSaved) {
     EXPECT_TRUE(tMyINIFile(optionsFile()).ReadBool("Options", "BruteForce", false));
 }
 
-TEST_F(MainWindowTest, HelpTellsWhenTheFileIsMissing) {
+// The guide is part of the program: no file beside it can be missing.
+TEST_F(MainWindowTest, HelpNeedsNoFileInTheDataFolder) {
     TVMMainUnit& w = open();
+    ASSERT_FALSE(std::filesystem::exists(dataFolder() / "Vellomar4.chm"));
     const std::size_t before = messages.shown.size();
     w.helpAction()->trigger();
-    ASSERT_EQ(messages.shown.size(), before + 1);
-    EXPECT_NE(messages.shown.back().find("Vellomar4.chm"), std::string::npos);
+    EXPECT_EQ(messages.shown.size(), before) << messages.shown.back();
+    ASSERT_NE(w.guideWindow(), nullptr);
+    EXPECT_TRUE(w.guideWindow()->isVisible());
 }
 
 TEST_F(MainWindowTest, DonationButtonHiddenWithoutAddress) {
@@ -461,7 +465,7 @@ TEST_F(MainWindowTest, OtherKeysDoNotStopTheRun) {
     messages.shown.clear();
     QTimer::singleShot(0, &w, [&] { QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_A); });
     QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
-    EXPECT_TRUE(state->Run.CancelRequested);
+    EXPECT_FALSE(state->Run.CancelRequested) << "a key other than Esc asks nothing";
     EXPECT_EQ(state->Run.DealCount, 4);
 }
 

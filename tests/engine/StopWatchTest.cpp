@@ -54,5 +54,36 @@ TEST(StopWatch, SecondStartRestartsTheMeasurement) {
     EXPECT_LT(restarted.ElapsedMilliseconds(), whole.ElapsedMilliseconds());
 }
 
+TEST(StopWatch, PausesAreLeftOut) {
+    TStopWatch whole(true);
+    TStopWatch paused(true);
+    paused.Pause();
+    paused.Pause();  // nested: the outer pause decides
+    std::this_thread::sleep_for(60ms);
+    paused.Resume();
+    std::this_thread::sleep_for(60ms);
+    paused.Resume();
+    whole.Stop();
+    paused.Stop();
+    EXPECT_GE(whole.ElapsedMilliseconds(), 120);
+    EXPECT_LT(paused.ElapsedMilliseconds(), 120);
+    // A pause open at the stop ends there; a new Start forgets the pauses.
+    paused.Start();
+    paused.Pause();
+    paused.Stop();
+    EXPECT_LE(paused.ElapsedMilliseconds(), 1);
+    paused.Start();
+    std::this_thread::sleep_for(20ms);
+    paused.Stop();
+    EXPECT_GE(paused.ElapsedMilliseconds(), 20);
+    // Not running: nothing to pause.
+    TStopWatch idle;
+    idle.Pause();
+    idle.Start();
+    std::this_thread::sleep_for(20ms);
+    idle.Stop();
+    EXPECT_GE(idle.ElapsedMilliseconds(), 20);
+}
+
 }  // namespace
 }  // namespace vm

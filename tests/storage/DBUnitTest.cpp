@@ -601,7 +601,7 @@ TEST_F(DBUnitTest, MissingDeclarersAreListed) {
     ASSERT_TRUE(db.WriteGameRow("4", rec, true));
     ASSERT_TRUE(db.ReportMissingDeclarers());
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0], "A Contract exists but no Declarer for these ID numbers:\n3, 4");
+    EXPECT_EQ(msgs.shown[0], "A Contract exists but no Declarer for these ID numbers:\n# 3, # 4");
 }
 
 TEST(DBUnitStatic, TableKinds) {

@@ -56,7 +56,7 @@ TEST_F(PBNReaderTest, TagValuesAreStoredInTheirNormalForm) {
     EXPECT_EQ(data(1, "Note99"), "plain");
     EXPECT_EQ(data(1, "DoubleDummyTricks"), "<none>");
     EXPECT_EQ(data(1, "OptimumContract"), "<none>");
-    EXPECT_EQ(messages.shown, Strings{"A Contract exists but no Declarer for these ID numbers:\n1"});
+    EXPECT_EQ(messages.shown, Strings{"A Contract exists but no Declarer for these ID numbers:\n# 1"});
 }
 
 TEST_F(PBNReaderTest, BadValuesAreReportedWithTheirLine) {

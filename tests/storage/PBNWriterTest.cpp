@@ -568,7 +568,7 @@ TEST_F(RoundTripTest, SmallFilesOfEachFormerFaultReadBackTheSame) {
     }
     EXPECT_EQ(countOf(tagLines(out), "[Declarer \"?\"]"), 2);
     EXPECT_EQ(countOf(tagLines(out), "[Scoring \"?\"]"), 2);
-    EXPECT_EQ(messages.shown, (Strings{"A Contract exists but no Declarer for these ID numbers:\n1, 2"}));
+    EXPECT_EQ(messages.shown, (Strings{"A Contract exists but no Declarer for these ID numbers:\n# 1, # 2"}));
     messages.shown.clear();
 
     // Single games each with their own board: no value is shared.

@@ -460,6 +460,7 @@ void TRestrictForm::DeleteHandDefClick() {
 }
 
 void TRestrictForm::HelpButtonClick() {
+    if (context_.OpenGuide) return context_.OpenGuide();
     page_->OpenUrl(QUrl(QStringLiteral("file://") + Q(context_.DataFolder) + QStringLiteral("/Vellomar4.chm")));
 }
 

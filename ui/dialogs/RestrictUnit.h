@@ -6,6 +6,7 @@
 // with OK, so Cancel leaves everything as it was.
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,9 @@ struct RestrictContext {
     PatternLibraryChooser* Chooser = nullptr;
     // Folder of the help file.
     std::string DataFolder;
+    // Shows the program's user guide; when absent, the help file of the
+    // data folder is opened.
+    std::function<void()> OpenGuide;
 };
 
 class TRestrictForm : public QDialog {

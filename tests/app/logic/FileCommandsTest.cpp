@@ -653,8 +653,8 @@ TEST_F(SaveBridgeFileTest, SavingAsSQLMakesTheNewFileTheOpenDatabase) {
     ASSERT_EQ(dialogs.proposals.size(), 1u);
     EXPECT_EQ(dialogs.proposals[0].rfind("Vellomar ", 0), 0u);
     EXPECT_EQ(dialogs.filters.back(), "PBN Bridge File|*.pbn|SQL Bridge File|*.sql");
-    EXPECT_EQ(messages.shown,
-              std::vector<std::string>{"Both these file created:\n     saved.sql\n     saved.sql"});
+    // The one file written is named once.
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"SQL file written: saved.sql"});
     ASSERT_TRUE(state.BridgeINI && state.BridgeINI->IsOpen());
     EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(target));
     EXPECT_EQ(openDeals(), 8);
@@ -782,6 +782,9 @@ TEST_F(SaveBridgeFileTest, AnAppendKeepsTheDealsOfTheFileAppendedTo) {
     EXPECT_EQ(messages.shown.front(), "Deal(s) appended to file");
     ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(target));
     EXPECT_EQ(openDeals(), 16);
+    // The figures shown were of 8 deals: they wait for an analysis of all 16.
+    EXPECT_EQ(state.Run.DealCount, 16);
+    EXPECT_TRUE(state.Run.ResultsStale);
 }
 
 TEST_F(SaveBridgeFileTest, EscWhileAPBNFileIsWrittenLeavesTheFileAsItWas) {

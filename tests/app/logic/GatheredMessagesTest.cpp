@@ -46,5 +46,30 @@ TEST(GatheredMessages, OutsideAGatheringAndBeforeAQuestionNothingWaits) {
     EXPECT_EQ(user.asked, std::vector<std::string>{"go on?"});
 }
 
+TEST(GatheredMessages, TheFileSeveralMessagesBeginWithIsNamedOnceAtTheHead) {
+    struct Case {
+        std::vector<std::string> messages;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        // Two of three name the file first: it heads the message once.
+        {{"other", "/d/f.pbn\r\n\r\nBoard 1\r\nbad", "/d/f.pbn\r\n\r\nBoard 2\r\nbad"},
+         "/d/f.pbn\n\nother\n\nBoard 1\r\nbad\n\nBoard 2\r\nbad"},
+        // A line that begins one message only stays where it is.
+        {{"/d/f.pbn\n\nBoard 1", "# 3\nDeal error"}, "/d/f.pbn\n\nBoard 1\n\n# 3\nDeal error"},
+        // Messages of one line each are not headings.
+        {{"same", "same"}, "same\n\nsame"},
+    };
+    for (const Case& c : cases) {
+        test::RecordingMessages user;
+        GatheredMessages messages(user);
+        {
+            const GatheredMessages::Scope gathering(messages);
+            for (const std::string& m : c.messages) messages.show(m);
+        }
+        EXPECT_EQ(user.shown, std::vector<std::string>{c.shown});
+    }
+}
+
 }  // namespace
 }  // namespace vm

@@ -264,13 +264,13 @@ TEST_F(RunControllerTest, EscAfterKDealsKeepsExactlyThose) {
     RunController controller(state, window);
     constexpr int k = 7;
     window.onProgress = [&](int i) {
-        // Another key first: it only sets CancelRequested.
+        // Another key first: it does nothing.
         if (i == 3) controller.LoopEscape('a');
         if (i == k) controller.LoopEscape(27);
     };
     run(controller, "20");
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
-    EXPECT_TRUE(state.Run.CancelRequested);
+    EXPECT_FALSE(state.Run.CancelRequested) << "the request ends with the run it stopped";
     EXPECT_FALSE(state.Run.DealsReady);
     EXPECT_FALSE(window.analyzeEnabled);
     EXPECT_TRUE(state.Run.SkipInvTable);

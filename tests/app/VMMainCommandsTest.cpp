@@ -1,0 +1,382 @@
+// Commands as the user gives them in the window: what stops them, what
+// they time, what the window says after a file is read, and how the work
+// goes on after the deals were saved.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include "app/BiddingPages.h"
+#include "app/logic/AppState.h"
+#include "app/logic/CSVExport.h"
+#include "app/logic/FileCommands.h"
+#include "app/RunOptionsPanel.h"
+#include "app/VMMain.h"
+#include "engine/FileUtils.h"
+#include "logic/AppTestSupport.h"
+#include "storage/SqliteDb.h"
+#include "support/RecordingMessages.h"
+#include "support/TestData.h"
+#include "ui/controls/BridgeGrid.h"
+#include "ui/controls/PanelButton.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Pattern;
+
+// Messages that stand open a while before the user closes them.
+class SlowReader : public test::RecordingMessages {
+public:
+    std::chrono::milliseconds reading{0};
+    void show(const std::string& text) override {
+        std::this_thread::sleep_for(reading);
+        RecordingMessages::show(text);
+    }
+    bool ask(const std::string& text) override {
+        std::this_thread::sleep_for(reading);
+        return RecordingMessages::ask(text);
+    }
+};
+
+// The save dialog answered with one name, the open dialog with none.
+class SaveAs : public FileDialogs {
+public:
+    explicit SaveAs(std::string name) : name_(std::move(name)) {}
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string& chosen) override {
+        chosen = name_;
+        return true;
+    }
+
+private:
+    std::string name_;
+};
+
+class GivenName : public CSVFileChooser {
+public:
+    std::optional<std::string> name;
+    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override { return name; }
+};
+
+// Watches the window while a command lets its events run, and acts once
+// when the condition first holds (as a user reacting to what is shown).
+class WhenShown {
+public:
+    WhenShown(std::function<bool()> condition, std::function<void()> action)
+        : condition_(std::move(condition)), action_(std::move(action)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (done_ || !condition_()) return;
+            done_ = true;
+            action_();
+        });
+        timer_.start(0);
+    }
+    bool done() const { return done_; }
+
+private:
+    QTimer timer_;
+    std::function<bool()> condition_;
+    std::function<void()> action_;
+    bool done_ = false;
+};
+
+// A main window on a data folder of its own, built as the program's start
+// builds it; the user's files are never touched.
+class MainWindowCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+        fs::create_directories(data.path() / "Vellomar");
+    }
+    void TearDown() override {
+        if (window) window->close();
+        window.reset();
+    }
+    TVMMainUnit& open(const std::string& options) {
+        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        state = std::make_unique<AppState>(messages);
+        window = std::make_unique<TVMMainUnit>(*state);
+        window->setCSVFileChooser(&chooser);
+        window->show();
+        messages.shown.clear();
+        return *window;
+    }
+    // North opens 1NT, South invites.
+    void biddingHands() {
+        state->Conditions[North].UsesPatterns = true;
+        state->Conditions[North].PatternStrings = {Pattern({{2, "15-17"}, {33, "1"}})};
+        state->Conditions[South].UsesPatterns = true;
+        state->Conditions[South].PatternStrings = {Pattern({{2, "8-9"}})};
+        window->ShowHandSummaries();
+        messages.shown.clear();
+    }
+    void createDeals() {
+        QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    }
+    void analyze() { QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton); }
+    QAction* menuItem(const QString& text) {
+        for (QAction* a : window->menuBar()->actions())
+            if (a->menu())
+                for (QAction* item : a->menu()->actions())
+                    if (item->text() == text) return item;
+        return nullptr;
+    }
+    QLabel* actionLabel() const { return window->runOptions()->actionLabel(); }
+    bool actionShows(const std::string& text) const {
+        return actionLabel()->isVisible() && actionLabel()->text() == QString::fromStdString(text);
+    }
+    int dataRows(const std::string& key) {
+        SqlStatement st(state->BridgeINI->Connection(), "SELECT COUNT(*) FROM Data WHERE Key=?1");
+        st.bind(1, key);
+        return st.step() ? static_cast<int>(st.columnInt64(0)) : -1;
+    }
+
+    test::TempDir data, files;
+    SlowReader messages;
+    GivenName chooser;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<TVMMainUnit> window;
+};
+
+// Shift and Ctrl held while the analysis works (to look at a tooltip, to
+// reach a shortcut) stop nothing: the analysis runs to its end.
+TEST_F(MainWindowCommandsTest, ModifierKeysDuringAnalyzeStopNothing) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    messages.shown.clear();
+    QProgressBar* bar = window->runOptions()->progressBar();
+    // The pass has counted its deals and begun solving them.
+    WhenShown keys([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
+                   [&] {
+                       QTest::keyPress(window.get(), Qt::Key_Shift);
+                       QTest::keyRelease(window.get(), Qt::Key_Shift);
+                       QTest::keyPress(window.get(), Qt::Key_Control);
+                       QTest::keyRelease(window.get(), Qt::Key_Control);
+                       QTest::keyClick(window.get(), Qt::Key_A);
+                   });
+    analyze();
+    ASSERT_TRUE(keys.done()) << "the keys came while the analysis worked";
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_FALSE(state->Run.ResultsStale) << "the analysis ran to its end";
+    EXPECT_EQ(dataRows("_Result"), 40);
+}
+
+// Esc during the double-dummy pass stops the analysis with one message
+// that says so once.
+TEST_F(MainWindowCommandsTest, EscDuringTheDoubleDummyPassIsToldOnce) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    messages.shown.clear();
+    QProgressBar* bar = window->runOptions()->progressBar();
+    // The pass has counted its deals and begun solving them.
+    WhenShown esc([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
+                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    analyze();
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_FALSE(state->Run.EscPressed) << "the request ended with the command";
+}
+
+// Reading a file is one command of several passes: an Esc pressed when the
+// reading is done and the solving begins stops the command, and nothing
+// is analysed.
+TEST_F(MainWindowCommandsTest, AnEscBetweenTwoPassesStopsTheWholeCommand) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    open("[Options]\nPgmType=1\n");
+    const fs::path file = files / "example1.pbn";
+    fs::copy_file(dir / "endplay/example1.pbn", file);
+    WhenShown esc([&] { return actionShows("Calculating DD Results"); },
+                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    window->fileCommands().ReadBridgeFile(file.string());
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    EXPECT_TRUE(state->Run.ResultsStale) << "no analysis ran after the Esc";
+    EXPECT_EQ(dataRows("_Result"), 0);
+    // The next command is not stopped by it.
+    messages.shown.clear();
+    window->fileCommands().ReadBridgeFile(file.string());
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(dataRows("_Result"), 40);
+}
+
+// "Total time" is the time of the work: the seconds the stop message stood
+// open before the user closed it are not in it.
+TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
+    open("[Options]\nPgmType=1\nDeals=2000\n");
+    biddingHands();
+    messages.reading = std::chrono::milliseconds(1500);
+    WhenShown esc([&] { return state->Run.RunInProgress && state->Run.DealCount >= 3; },
+                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    createDeals();
+    ASSERT_TRUE(esc.done());
+    ASSERT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
+    QLabel* time = window->runOptions()->timeLabel();
+    ASSERT_TRUE(time->isVisible());
+    std::smatch m;
+    const std::string text = time->text().toStdString();
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Total time: ([0-9.,]+) seconds)"))) << text;
+    EXPECT_LT(std::stod(m[1].str()), 1.0) << text << ": the 1.5 s the message stood open were counted";
+}
+
+// The same for the question asked after a million attempts: the time the
+// user took to answer it is not the work's.
+TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeTheQuestionStoodOpen) {
+    open("[Options]\nPgmType=1\nDeals=1\nBruteForce=1\n");
+    // North with 37 points: not one deal in a million attempts.
+    state->Conditions[North].UsesPatterns = true;
+    state->Conditions[North].PatternStrings = {Pattern({{2, "37"}})};
+    window->ShowHandSummaries();
+    messages.shown.clear();
+    messages.reading = std::chrono::milliseconds(1500);
+    messages.answers = {false};  // "No": the run ends
+    const auto started = std::chrono::steady_clock::now();
+    createDeals();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(messages.asked.size(), 1u);
+    QLabel* time = window->runOptions()->timeLabel();
+    ASSERT_TRUE(time->isVisible());
+    std::smatch m;
+    const std::string text = time->text().toStdString();
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Total time: ([0-9.,]+) seconds)"))) << text;
+    EXPECT_LT(std::stod(m[1].str()), wall - 1.4) << text << " of " << wall << " s: the answer's 1.5 s were counted";
+}
+
+// Saving the deals as an SQL file: the file is named once, and the deal
+// CSV and Analyze work afterwards as before, although the saved file came
+// without North's figures.
+TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
+    open("[Options]\nPgmType=1\nDeals=20\n");
+    biddingHands();
+    createDeals();
+    window->biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
+    analyze();
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+
+    const fs::path saved = files / "deals.sql";
+    SaveAs dialogs(saved.string());
+    window->fileCommands().SetDialogs(dialogs);
+    menuItem("Save deals to bridge file")->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"SQL file written: deals.sql"});
+    ASSERT_TRUE(fs::exists(saved));
+    ASSERT_TRUE(state->BridgeINI);
+    EXPECT_TRUE(state->BridgeINI->IsOpenDatabase(saved.string())) << "the saved file is the open database";
+
+    messages.shown.clear();
+    chooser.name = (files / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"CSV file written: " + *chooser.name});
+    // One row per deal, each beginning with the deal's ID.
+    const std::string csv = ReadFileBytes(*chooser.name);
+    // (The separator is "," or ";".)
+    const std::regex row("(^|\n)[0-9]+" + state->CSVSeparator);
+    EXPECT_EQ(std::distance(std::sregex_iterator(csv.begin(), csv.end(), row), std::sregex_iterator()), 20) << csv;
+
+    messages.shown.clear();
+    analyze();
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(state->BridgeINI->TableRowCount("InvTable"), 20);
+    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
+// After a file was read the window says whose deals it shows and how many
+// were read; the figures of the deals shown before are gone as soon as the
+// new file's deals replace them, not only after their solving.
+TEST_F(MainWindowCommandsTest, TheWindowSaysWhichFileItShowsAndDropsTheOldFigures) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    open("[Options]\nPgmType=1\nDeals=20\n");
+    biddingHands();
+    createDeals();
+    window->biddingPages()->tab()->setCurrentIndex(BiddingPages::CompareBids);
+    analyze();
+    TBridgeGrid* compare = window->biddingPages()->grid(BiddingPages::CompareBids);
+    ASSERT_NE(compare->Cells(1, 1).trimmed(), QString()) << "the run's figures are shown";
+    messages.shown.clear();
+
+    const fs::path file = files / "example1.pbn";
+    fs::copy_file(dir / "endplay/example1.pbn", file);
+    QLabel* fileLine = window->runOptions()->filterLabel();
+    std::optional<QString> cellDuringSolve, lineDuringSolve;
+    WhenShown look([&] { return actionShows("Calculating DD Results"); },
+                   [&] {
+                       cellDuringSolve = compare->Cells(1, 1).trimmed();
+                       lineDuringSolve = fileLine->isVisible() ? fileLine->text() : QString();
+                   });
+    window->fileCommands().ReadBridgeFile(file.string());
+    ASSERT_TRUE(look.done());
+    EXPECT_EQ(*cellDuringSolve, QString()) << "the former deals' figures stood during the solving";
+    EXPECT_EQ(lineDuringSolve->toStdString(), "40 deals read from example1.pbn");
+    EXPECT_TRUE(fileLine->isVisible());
+    EXPECT_EQ(fileLine->text().toStdString(), "40 deals read from example1.pbn");
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_NE(compare->Cells(1, 1).trimmed(), QString()) << "the file's own figures";
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/file-read.png")));
+    }
+
+    // A new run's deals are not the file's.
+    createDeals();
+    EXPECT_NE(fileLine->isVisible() ? fileLine->text().toStdString() : std::string(),
+              "40 deals read from example1.pbn");
+}
+
+// A file with several problems is told in one message that names the file
+// once, at its head, and names every deal of the file the same way.
+TEST_F(MainWindowCommandsTest, TheReadErrorsNameTheFileOnceAndTheDealsOneWay) {
+    open("[Options]\nPgmType=1\n");
+    const fs::path file = files / "club night.pbn";
+    {
+        std::ofstream out(file);
+        const char* deal = "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+        for (int board = 1; board <= 4; ++board) {
+            out << "[Event \"x\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \""
+                << (board == 3 ? "N:AKQJ.T98.765.43 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765" : deal)
+                << "\"]\n";
+            // Boards 1 and 2 each hold a line the reader cannot take; board 4
+            // names a contract without its declarer.
+            if (board <= 2) out << "[Score \"NS many\"]\n";
+            if (board == 4) out << "[Contract \"4S\"]\n[Declarer \"\"]\n";
+            out << "\n";
+        }
+    }
+    window->fileCommands().ReadBridgeFile(file.string());
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    const std::string& text = messages.shown.front();
+    std::size_t named = 0;
+    for (std::size_t at = text.find(file.string()); at != std::string::npos; at = text.find(file.string(), at + 1))
+        ++named;
+    EXPECT_EQ(named, 1u) << text;
+    EXPECT_EQ(text.rfind(file.string(), 0), 0u) << "the file heads the message: " << text;
+    // Deal 3's error and deal 4's missing declarer: both "# n".
+    EXPECT_NE(text.find("# 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ID numbers:\n# 4"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace vm
