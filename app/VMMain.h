@@ -129,6 +129,7 @@ public:
     QAction* exitAction() const { return exit_; }
     QLabel* programTitle() const { return programTitle_; }
     // The results below the controls: they scroll when the window is too low.
+    InviteController& inviteController() { return *invite_; }
     QScrollArea* resultArea() const { return resultArea_; }
     QColor programColour() const { return colour_; }
     RunController& runController() const { return *run_; }

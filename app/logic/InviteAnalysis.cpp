@@ -546,7 +546,7 @@ bool InviteAnalysis::BuildInvTable() {
     } done{window_};
     // The window answers from the first statement on: dropping the table of
     // a large database takes a while of its own.
-    PassPacer pacer(&window_, state_.Run);
+    PassPacer pacer(&window_, state_.Run, PumpInterval);
     pacer.Watch(db.Connection());
 
     std::int64_t dealCount = 0;
@@ -650,7 +650,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     const bool addFigures = !settings.resultsStale;
     TFillRecord& deal = db.CurrentDeal;
     THands& north = state_.Hands[North];
-    PassPacer pacer(&window_, state_.Run);
+    PassPacer pacer(&window_, state_.Run, PumpInterval);
     pacer.Watch(db.Connection());
     if (!db.Commit()) return table;
     try {

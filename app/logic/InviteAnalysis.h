@@ -5,6 +5,7 @@
 // decides per deal which contract North reaches and sums the results per row
 // of the "Invite" grid. Plain C++: the page only shows the texts given here.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/logic/BiddingAnalysis.h"
+#include "app/logic/PassPacer.h"
 #include "engine/Patterns.h"
 
 namespace vm {
@@ -189,6 +191,8 @@ public:
     // with the deal's stored pattern numbers.
     std::function<void(const InviteDeal&, const std::string&)> StoreCSV;
     InviteTexts Texts;
+    // How often the pass lets the window's events run (tests shorten it).
+    std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
 
 private:
     bool reportError(const std::string& what);

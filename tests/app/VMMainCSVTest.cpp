@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "app/logic/AppState.h"
 #include "app/BiddingPages.h"
 #include "app/logic/FileCommands.h"
+#include "app/InviteController.h"
+#include "app/logic/InviteAnalysis.h"
 #include "app/logic/CSVExport.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -641,9 +644,20 @@ TEST_F(MainWindowCSVTest, AStoppedInvitePassSaysOnItsPageAndInTheFileThatItsFigu
     const QString why = QStringLiteral("No figures: Esc stopped their calculation before the last deal.");
 
     pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
-    // Esc, the last key pressed, stops the invite pass at its first deal.
-    QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+    // Esc while the invite pass runs; the pass lets the window's events run
+    // at every deal so that the key comes in before its end.
+    w.inviteController().Invite().PumpInterval = std::chrono::milliseconds(0);
+    bool pressed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (pressed || state->Run.PassDepth == 0) return;
+        pressed = true;
+        QTest::keyClick(w.runOptions()->dealNumber(), Qt::Key_Escape);
+    });
+    watch.start(0);
     pages.tab()->setCurrentIndex(BiddingPages::Invite);
+    watch.stop();
+    ASSERT_TRUE(pressed);
     EXPECT_EQ(figures(invite), 0);
     EXPECT_FALSE(pages.note(BiddingPages::Invite)->isHidden());
     EXPECT_EQ(pages.note(BiddingPages::Invite)->text(), why);
@@ -652,8 +666,13 @@ TEST_F(MainWindowCSVTest, AStoppedInvitePassSaysOnItsPageAndInTheFileThatItsFigu
     EXPECT_FALSE(pages.note(BiddingPages::Accept)->isHidden());
     EXPECT_EQ(pages.note(BiddingPages::Accept)->text(), why);
 
+    // The save works the invite figures out again: Esc stops that pass too.
     chooser.name = (out / "out.csv").string();
+    pressed = false;
+    watch.start(0);
     menuItem("Save output to CSV file")->trigger();
+    watch.stop();
+    ASSERT_TRUE(pressed);
     const std::vector<std::string> lines = FileLines(*chooser.name);
     const std::string& s = state->CSVSeparator;
     const std::vector<std::string> section = SectionEndingWith(lines, "Invite");

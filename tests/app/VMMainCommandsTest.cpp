@@ -373,8 +373,11 @@ TEST_F(MainWindowCommandsTest, TheReadErrorsNameTheFileOnceAndTheDealsOneWay) {
         ++named;
     EXPECT_EQ(named, 1u) << text;
     EXPECT_EQ(text.rfind(file.string(), 0), 0u) << "the file heads the message: " << text;
-    // Deal 3's error and deal 4's missing declarer: both "# n".
-    EXPECT_NE(text.find("# 3\n"), std::string::npos) << text;
+    // Deal 3's bad cards are named once, by the reader, with its board;
+    // the double-dummy pass does not name it again. Deal 4's missing
+    // declarer names the deal as "# n".
+    EXPECT_TRUE(std::regex_search(text, std::regex("Board 3\r?\nBad deal"))) << text;
+    EXPECT_EQ(text.find("# 3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("ID numbers:\n# 4"), std::string::npos) << text;
 }
 
