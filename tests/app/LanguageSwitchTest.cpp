@@ -418,13 +418,20 @@ protected:
     // form() is the dialog it shows.
     ShownTexts dialogTexts(TVMMainUnit& w, const std::function<QWidget*()>& form, const std::function<void()>& open) {
         ShownTexts t;
-        QTimer::singleShot(0, &w, [&] {
+        // The window may let events run while it prepares the dialog: the
+        // texts are read once the dialog itself stands open.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &w, [&] {
             QWidget* dialog = form();
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            watch.stop();
             QApplication::processEvents();
             t = TextsOf(dialog);
             dialog->close();
         });
+        watch.start(0);
         open();
+        watch.stop();
         return t;
     }
 
