@@ -5,11 +5,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -140,6 +144,39 @@ TEST(LanguageCatalogues, EveryCatalogueTranslatesEveryTextAndKeepsItsPlaces) {
         keys = these;
         // The build compiled it into the program.
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/translations/vellomar_%1.qm").arg(QLatin1String(locale))));
+    }
+}
+
+// The catalogues are refreshed from the sources the way the project does it,
+// in a copy: a text of the window or of a dialog that no catalogue holds yet
+// arrives there unfinished and is named here.
+TEST(LanguageCatalogues, EveryTextOfTheSourcesHasAFinishedTranslation) {
+    QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    if (!QFileInfo(lupdate).isExecutable()) lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty()) GTEST_SKIP() << "lupdate is not installed (qt6-l10n-tools), so the sources are not read";
+    const fs::path source(VELLOMAR_SOURCE_DIR);
+    test::TempDir temp;
+    const fs::path copy = temp.path() / "project";
+    for (const char* folder : {"app", "ui", "scripts", "resources/translations"}) {
+        fs::create_directories(copy / folder);
+        fs::copy(source / folder, copy / folder, fs::copy_options::recursive);
+    }
+    QProcess refresh;
+    refresh.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), lupdate);
+    refresh.setProcessEnvironment(environment);
+    refresh.start(QStringLiteral("bash"), {QString::fromStdString((copy / "scripts/update-translations.sh").string())});
+    ASSERT_TRUE(refresh.waitForFinished(120000));
+    ASSERT_EQ(refresh.exitCode(), 0) << refresh.readAll().toStdString();
+    for (const char* locale : {"zh_CN", "nl", "de", "it", "sv"}) {
+        SCOPED_TRACE(locale);
+        const Catalogue refreshed = ReadCatalogue(copy / "resources/translations" / ("vellomar_" + std::string(locale) + ".ts"));
+        ASSERT_GT(refreshed.size(), 100u);
+        for (const auto& [key, m] : refreshed) {
+            EXPECT_FALSE(m.unfinished) << key.first << " has no translation of: " << m.source;
+            EXPECT_FALSE(m.translation.empty()) << key.first << " has no translation of: " << m.source;
+        }
     }
 }
 
