@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -410,6 +411,64 @@ TEST_F(LanguageWindowTest, GermanFromTheOptionsFile) {
     CheckPatternCardCounts(state->Conditions[North], state->Hands[North].SeatName, d);
     state->ShowDiagnostics(d);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nord muss genau 13 Karten haben."});
+}
+
+// A switch after the analysis shows the same figures in the new words: the
+// option controls take their values again, which is no choice of the user's,
+// so the page shown is worked out at most once more (each pass shows the
+// progress bar), not once for each option control.
+TEST_F(LanguageWindowTest, ASwitchAfterTheAnalysisWorksThePageOutAtMostOnce) {
+    for (const int shown : {BiddingPages::Invite, BiddingPages::Accept, BiddingPages::CompareBids}) {
+        SCOPED_TRACE(shown);
+        writeOptions("[Options]\nLanguage=0\nPgmType=1\nDeals=8\nVul=3\nXIFDown2=1\n");
+        TVMMainUnit& w = open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        state->Conditions[North].PatternStrings = {test::Pattern({{2, "15-17"}, {33, "1"}, {16, "5+"}})};
+        state->Conditions[South].PatternStrings = {test::Pattern({{2, "8-9"}})};
+        w.ShowHandSummaries();
+        state->Random.seed(4711);
+        QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+        QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+        for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page)
+            w.biddingPages()->tab()->setCurrentIndex(page);
+        w.biddingPages()->tab()->setCurrentIndex(shown);
+        QApplication::processEvents();
+        const TBridgeGrid* grid = w.biddingPages()->grid(static_cast<BiddingPages::Page>(shown));
+        const auto figures = [grid] {
+            QStringList cells;
+            for (int row = 1; row < grid->RowCount(); ++row)
+                for (int col = 1; col < grid->ColCount(); ++col) cells << grid->Cells(col, row);
+            return cells;
+        };
+        const QStringList before = figures();
+        ASSERT_FALSE(before.join(QString()).isEmpty());
+        const bool acceptBefore = w.biddingPages()->tab()->isTabEnabled(BiddingPages::Accept);
+
+        struct ShowCounter : QObject {
+            int shown = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Show) ++shown;
+                return false;
+            }
+        } passes;
+        w.runOptions()->progressBar()->installEventFilter(&passes);
+        for (int item : {kGermanItem, 4, kEnglishItem}) {
+            passes.shown = 0;
+            w.languageItem(item)->trigger();
+            w.biddingPages()->tab()->setCurrentIndex(shown);
+            QApplication::processEvents();
+            EXPECT_LE(passes.shown, 1) << item;
+            EXPECT_EQ(figures(), before) << item;
+            EXPECT_EQ(w.biddingPages()->tab()->isTabEnabled(BiddingPages::Accept), acceptBefore) << item;
+            EXPECT_EQ(state->Opts.Vul, 3);
+            EXPECT_EQ(state->CurrentVul, 3);
+            EXPECT_TRUE(state->Opts.XIFDown2);
+            EXPECT_EQ(w.runOptions()->vul(), 3);
+        }
+        w.runOptions()->progressBar()->removeEventFilter(&passes);
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+        closeWindow();
+    }
 }
 
 TEST_F(LanguageWindowTest, AChoiceIsSavedAndRestored) {
