@@ -348,13 +348,15 @@ void TVMMainUnit::FormShow() {
 }
 
 // The part of the language switch that applies the option values to the
-// controls once their texts are in the language.
+// controls once their texts are in the language. The controls only show the
+// options: nothing the user chose changed, so the result pages are not
+// worked out again here.
 void TVMMainUnit::applyOptionsToControls() {
     SetCaption();
     runOptions_->setVul(state_.Opts.Vul);
-    VulGroupClick(state_.Opts.Vul);
+    state_.CurrentVul = state_.Opts.Vul;
     runOptions_->setDealer(state_.Opts.Dealer);
-    Xif2Click(state_.Opts.XIFDown2);
+    bidding_->showXifDown2(state_.Opts.XIFDown2);
     bruteForce_->setChecked(state_.Opts.BruteForce);
     bidding_->setAcceptEnabled(false);
 }

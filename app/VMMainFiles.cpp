@@ -81,6 +81,10 @@ void TVMMainUnit::projectRead() {
     }
     ProgramChange();
     applyOptionsToControls();
+    // A project brings options of its own: the figures made under the
+    // former ones no longer hold.
+    VulGroupClick(state_.Opts.Vul);
+    Xif2Click(state_.Opts.XIFDown2);
     // The invite page's grid is laid out by the invite analysis when it is there.
     clearAllGrids();
 }

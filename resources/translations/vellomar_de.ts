@@ -572,6 +572,32 @@
         <extracomment>The two %d: deals without results, deals read.</extracomment>
         <translation>%d von %d Spielen haben keine DD-Ergebnisse und bleiben außen vor</translation>
     </message>
+    <message>
+        <source>No figures: Esc stopped their calculation before the last deal.</source>
+        <translation>Keine Zahlen: Esc hat die Berechnung vor dem letzten Spiel abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%2 is given to both %3 and %4.</source>
+        <translation>%2 wurde sowohl %3 als auch %4 gegeben.</translation>
+    </message>
+    <message>
+        <source>Cards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.</source>
+        <translation>Karten werden als A K Q J T 9 8 7 6 5 4 3 2 eingegeben: die Zehn ist T.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
+        <translation>%1: %2
+Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.</translation>
+    </message>
+    <message>
+        <source>%3: %4</source>
+        <translation>%3: %4</translation>
+    </message>
+    <message>
+        <source>%1 cards were typed; the suit keeps its cards.</source>
+        <translation>%1 Karten wurden eingegeben; die Farbe behält ihre Karten.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1526,6 +1552,13 @@
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>vm::UserGuideWindow</name>
+    <message>
+        <source>Vellomar - User Guide</source>
+        <translation>Vellomar - Benutzerhandbuch</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,32 @@
         <extracomment>The two %d: deals without results, deals read.</extracomment>
         <translation>%d di %d smazzate non hanno risultati DD e sono escluse</translation>
     </message>
+    <message>
+        <source>No figures: Esc stopped their calculation before the last deal.</source>
+        <translation>Nessun valore: Esc ha interrotto il calcolo prima dell&apos;ultima smazzata.</translation>
+    </message>
+    <message>
+        <source>%2 is given to both %3 and %4.</source>
+        <translation>%2 è data sia a %3 sia a %4.</translation>
+    </message>
+    <message>
+        <source>Cards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.</source>
+        <translation>Le carte si scrivono A K Q J T 9 8 7 6 5 4 3 2: il dieci è T.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
+        <translation>%1: %2
+Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
+    </message>
+    <message>
+        <source>%3: %4</source>
+        <translation>%3: %4</translation>
+    </message>
+    <message>
+        <source>%1 cards were typed; the suit keeps its cards.</source>
+        <translation>Sono state scritte %1 carte; il colore mantiene le sue carte.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1526,6 +1552,13 @@
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>e altre %1</translation>
+    </message>
+</context>
+<context>
+    <name>vm::UserGuideWindow</name>
+    <message>
+        <source>Vellomar - User Guide</source>
+        <translation>Vellomar - Guida per l&apos;utente</translation>
     </message>
 </context>
 </TS>

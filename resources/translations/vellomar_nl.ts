@@ -572,6 +572,32 @@
         <extracomment>The two %d: deals without results, deals read.</extracomment>
         <translation>%d van %d spellen hebben geen DD-resultaten en worden weggelaten</translation>
     </message>
+    <message>
+        <source>No figures: Esc stopped their calculation before the last deal.</source>
+        <translation>Geen cijfers: Esc heeft de berekening vóór het laatste spel afgebroken.</translation>
+    </message>
+    <message>
+        <source>%2 is given to both %3 and %4.</source>
+        <translation>%2 is aan zowel %3 als %4 gegeven.</translation>
+    </message>
+    <message>
+        <source>Cards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.</source>
+        <translation>Kaarten typt u als A K Q J T 9 8 7 6 5 4 3 2: de tien is T.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
+        <translation>%1: %2
+Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
+    </message>
+    <message>
+        <source>%3: %4</source>
+        <translation>%3: %4</translation>
+    </message>
+    <message>
+        <source>%1 cards were typed; the suit keeps its cards.</source>
+        <translation>Er zijn %1 kaarten getypt; de kleur houdt zijn kaarten.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1526,6 +1552,13 @@
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>en nog %1</translation>
+    </message>
+</context>
+<context>
+    <name>vm::UserGuideWindow</name>
+    <message>
+        <source>Vellomar - User Guide</source>
+        <translation>Vellomar - Handleiding</translation>
     </message>
 </context>
 </TS>

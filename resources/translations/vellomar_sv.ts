@@ -572,6 +572,32 @@
         <extracomment>The two %d: deals without results, deals read.</extracomment>
         <translation>%d av %d givar saknar DD-resultat och utelämnas</translation>
     </message>
+    <message>
+        <source>No figures: Esc stopped their calculation before the last deal.</source>
+        <translation>Inga siffror: Esc avbröt beräkningen före den sista given.</translation>
+    </message>
+    <message>
+        <source>%2 is given to both %3 and %4.</source>
+        <translation>%2 är givet till både %3 och %4.</translation>
+    </message>
+    <message>
+        <source>Cards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.</source>
+        <translation>Kort skrivs som A K Q J T 9 8 7 6 5 4 3 2: tian är T.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
+        <translation>%1: %2
+Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</translation>
+    </message>
+    <message>
+        <source>%3: %4</source>
+        <translation>%3: %4</translation>
+    </message>
+    <message>
+        <source>%1 cards were typed; the suit keeps its cards.</source>
+        <translation>%1 kort skrevs; färgen behåller sina kort.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1526,6 +1552,13 @@
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>och %1 till</translation>
+    </message>
+</context>
+<context>
+    <name>vm::UserGuideWindow</name>
+    <message>
+        <source>Vellomar - User Guide</source>
+        <translation>Vellomar - Användarhandbok</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,32 @@
         <extracomment>The two %d: deals without results, deals read.</extracomment>
         <translation>%d 副（共 %d 副）牌局没有双明手结果，未计入</translation>
     </message>
+    <message>
+        <source>No figures: Esc stopped their calculation before the last deal.</source>
+        <translation>无数据：在最后一副牌之前已按 Esc 停止计算。</translation>
+    </message>
+    <message>
+        <source>%2 is given to both %3 and %4.</source>
+        <translation>%2 同时发给了%3和%4。</translation>
+    </message>
+    <message>
+        <source>Cards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.</source>
+        <translation>牌按 A K Q J T 9 8 7 6 5 4 3 2 输入：10 写作 T。</translation>
+    </message>
+    <message>
+        <source>%1: %2
+A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
+        <translation>%1: %2
+范围写作 a-b、a+ 或 a，例如 12-14、12+ 或 12。</translation>
+    </message>
+    <message>
+        <source>%3: %4</source>
+        <translation>%3: %4</translation>
+    </message>
+    <message>
+        <source>%1 cards were typed; the suit keeps its cards.</source>
+        <translation>输入了 %1 张牌；该花色保留原有的牌。</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1526,6 +1552,13 @@
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>等另外 %1 副</translation>
+    </message>
+</context>
+<context>
+    <name>vm::UserGuideWindow</name>
+    <message>
+        <source>Vellomar - User Guide</source>
+        <translation>Vellomar - 用户指南</translation>
     </message>
 </context>
 </TS>

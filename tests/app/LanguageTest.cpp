@@ -5,11 +5,16 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -140,6 +145,39 @@ TEST(LanguageCatalogues, EveryCatalogueTranslatesEveryTextAndKeepsItsPlaces) {
         keys = these;
         // The build compiled it into the program.
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/translations/vellomar_%1.qm").arg(QLatin1String(locale))));
+    }
+}
+
+// The catalogues are refreshed from the sources the way the project does it,
+// in a copy: a text of the window or of a dialog that no catalogue holds yet
+// arrives there unfinished and is named here.
+TEST(LanguageCatalogues, EveryTextOfTheSourcesHasAFinishedTranslation) {
+    QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    if (!QFileInfo(lupdate).isExecutable()) lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty()) GTEST_SKIP() << "lupdate is not installed (qt6-l10n-tools), so the sources are not read";
+    const fs::path source(VELLOMAR_SOURCE_DIR);
+    test::TempDir temp;
+    const fs::path copy = temp.path() / "project";
+    for (const char* folder : {"app", "ui", "scripts", "resources/translations"}) {
+        fs::create_directories(copy / folder);
+        fs::copy(source / folder, copy / folder, fs::copy_options::recursive);
+    }
+    QProcess refresh;
+    refresh.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), lupdate);
+    refresh.setProcessEnvironment(environment);
+    refresh.start(QStringLiteral("bash"), {QString::fromStdString((copy / "scripts/update-translations.sh").string())});
+    ASSERT_TRUE(refresh.waitForFinished(120000));
+    ASSERT_EQ(refresh.exitCode(), 0) << refresh.readAll().toStdString();
+    for (const char* locale : {"zh_CN", "nl", "de", "it", "sv"}) {
+        SCOPED_TRACE(locale);
+        const Catalogue refreshed = ReadCatalogue(copy / "resources/translations" / ("vellomar_" + std::string(locale) + ".ts"));
+        ASSERT_GT(refreshed.size(), 100u);
+        for (const auto& [key, m] : refreshed) {
+            EXPECT_FALSE(m.unfinished) << key.first << " has no translation of: " << m.source;
+            EXPECT_FALSE(m.translation.empty()) << key.first << " has no translation of: " << m.source;
+        }
     }
 }
 
@@ -373,6 +411,64 @@ TEST_F(LanguageWindowTest, GermanFromTheOptionsFile) {
     CheckPatternCardCounts(state->Conditions[North], state->Hands[North].SeatName, d);
     state->ShowDiagnostics(d);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nord muss genau 13 Karten haben."});
+}
+
+// A switch after the analysis shows the same figures in the new words: the
+// option controls take their values again, which is no choice of the user's,
+// so the page shown is worked out at most once more (each pass shows the
+// progress bar), not once for each option control.
+TEST_F(LanguageWindowTest, ASwitchAfterTheAnalysisWorksThePageOutAtMostOnce) {
+    for (const int shown : {BiddingPages::Invite, BiddingPages::Accept, BiddingPages::CompareBids}) {
+        SCOPED_TRACE(shown);
+        writeOptions("[Options]\nLanguage=0\nPgmType=1\nDeals=8\nVul=3\nXIFDown2=1\n");
+        TVMMainUnit& w = open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        state->Conditions[North].PatternStrings = {test::Pattern({{2, "15-17"}, {33, "1"}, {16, "5+"}})};
+        state->Conditions[South].PatternStrings = {test::Pattern({{2, "8-9"}})};
+        w.ShowHandSummaries();
+        state->Random.seed(4711);
+        QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+        QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+        for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page)
+            w.biddingPages()->tab()->setCurrentIndex(page);
+        w.biddingPages()->tab()->setCurrentIndex(shown);
+        QApplication::processEvents();
+        const TBridgeGrid* grid = w.biddingPages()->grid(static_cast<BiddingPages::Page>(shown));
+        const auto figures = [grid] {
+            QStringList cells;
+            for (int row = 1; row < grid->RowCount(); ++row)
+                for (int col = 1; col < grid->ColCount(); ++col) cells << grid->Cells(col, row);
+            return cells;
+        };
+        const QStringList before = figures();
+        ASSERT_FALSE(before.join(QString()).isEmpty());
+        const bool acceptBefore = w.biddingPages()->tab()->isTabEnabled(BiddingPages::Accept);
+
+        struct ShowCounter : QObject {
+            int shown = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Show) ++shown;
+                return false;
+            }
+        } passes;
+        w.runOptions()->progressBar()->installEventFilter(&passes);
+        for (int item : {kGermanItem, 4, kEnglishItem}) {
+            passes.shown = 0;
+            w.languageItem(item)->trigger();
+            w.biddingPages()->tab()->setCurrentIndex(shown);
+            QApplication::processEvents();
+            EXPECT_LE(passes.shown, 1) << item;
+            EXPECT_EQ(figures(), before) << item;
+            EXPECT_EQ(w.biddingPages()->tab()->isTabEnabled(BiddingPages::Accept), acceptBefore) << item;
+            EXPECT_EQ(state->Opts.Vul, 3);
+            EXPECT_EQ(state->CurrentVul, 3);
+            EXPECT_TRUE(state->Opts.XIFDown2);
+            EXPECT_EQ(w.runOptions()->vul(), 3);
+        }
+        w.runOptions()->progressBar()->removeEventFilter(&passes);
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+        closeWindow();
+    }
 }
 
 TEST_F(LanguageWindowTest, AChoiceIsSavedAndRestored) {
