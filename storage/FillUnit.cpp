@@ -46,10 +46,16 @@ TFillRecord::TFillRecord(UserMessages& messages) : messages_(messages) {
 void TFillRecord::ClearDDTable() { std::fill(Values.begin(), Values.begin() + 20, 0); }
 
 bool TFillRecord::ParseDealText(std::string_view deal) {
+    Deal.assign(deal);
+    return parseDeal();
+}
+
+// Every pass over the deals parses each one: the hands are read from Deal
+// in place, into the strings they held before, with nothing allocated.
+bool TFillRecord::parseDeal() {
     for (auto& t : HandTexts) t.clear();
     for (auto& s : CardCounts) s.fill(0);
     for (auto& s : Holdings) s.fill(0);
-    Deal.assign(deal);
     for (char& c : Deal) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::string_view d = Deal;
     if (d.empty() || d == "?" || d.size() < 69 || d[1] != ':' || d[2] == ' ') return false;
@@ -62,7 +68,7 @@ bool TFillRecord::ParseDealText(std::string_view deal) {
         char c = d[i];
         if (c == ':' || c == ' ') {
             seat = NextSeat(seat);
-            HandTexts[seat] = std::string(d.substr(i + 1, 16));
+            HandTexts[seat].assign(d.substr(i + 1, 16));
             suit = spade;
         } else if (c == '.') {
             // A fifth suit in one hand is no deal.
@@ -71,9 +77,10 @@ bool TFillRecord::ParseDealText(std::string_view deal) {
         } else if (c == '-') {
             // A void written as a dash holds no card.
         } else {
-            auto bit = RankBitFromText(std::string_view(&d[i], 1));
-            if (!bit) return false;
-            Holdings[seat][suit] |= *bit;
+            // The card is in capitals already.
+            const int rank = RankValue(c);
+            if (rank == 0) return false;
+            Holdings[seat][suit] |= Holding{1} << rank;
             ++CardCounts[seat][suit];
             ++cards;
         }
@@ -83,7 +90,7 @@ bool TFillRecord::ParseDealText(std::string_view deal) {
 
 bool TFillRecord::IsCompleteDeal() {
     if (Deal.empty() || Deal == "?") return false;
-    if (!ParseDealText(std::string(Deal))) return false;
+    if (!parseDeal()) return false;
     for (int suit = 0; suit < 4; ++suit) {
         Holding all = 0;
         int count = 0;
@@ -146,29 +153,32 @@ void TFillRecord::ReadOptimumFields() {
         ParDeclarer = DealerSeat;
         return;
     }
-    ParText = opt.substr(0, 1) + "!" + opt.substr(1);
+    // Read for every deal of a pass: the texts are taken apart in place.
+    ParText.assign(opt, 0, 1);
+    ParText += '!';
+    ParText.append(opt, 1);
     ParContractCode = ContractFromText(std::string_view(opt).substr(0, 3));
     ParTricks = ContractLevel(ParContractCode) + 6;
-    std::string rest;
+    std::string_view rest;
     const bool doubled = opt[2] == 'X';
     if (!doubled) {
-        rest = opt.substr(3);
+        rest = std::string_view(opt).substr(3);
         std::size_t plus = rest.find('+');
-        if (plus != std::string::npos) {
+        if (plus != std::string_view::npos) {
             if (auto n = ParseInteger(rest.substr(plus))) ParTricks += static_cast<int>(*n);
-            rest.resize(plus);
+            rest = rest.substr(0, plus);
         }
     } else {
-        rest = opt.substr(4);
+        rest = std::string_view(opt).substr(4);
         std::size_t p = rest.find('-');
-        if (p != std::string::npos) {
+        if (p != std::string_view::npos) {
             auto n = ParseInteger(rest.substr(p));
             ParTricks += n ? static_cast<int>(*n) : -10;
             if (ParTricks < -10) messages_.show("Error: " + OptimumResult);
-            rest.resize(p);
+            rest = rest.substr(0, p);
         }
     }
-    rest = std::string(TrimBlanks(rest));
+    rest = TrimBlanks(rest);
     if (rest.size() == 1) {
         ParDeclarer = SeatFromText(rest);
     } else if (rest.size() >= 2) {

@@ -163,6 +163,7 @@ public:
 
 private:
     void AssignNamedFromRecord();
+    bool parseDeal();
     UserMessages& messages_;
 };
 

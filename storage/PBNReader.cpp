@@ -271,7 +271,8 @@ void PBNReader::brokenContinuedTag() {
 // game (the blank line between them is missing), and the comments since the
 // tag before are stored.
 void PBNReader::beginTag(std::string_view name) {
-    std::string key(name);
+    std::string& key = tagKey_;
+    key.assign(name);
     for (char& c : key)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     // Notes repeat within a game; each has its own number.
@@ -284,7 +285,11 @@ void PBNReader::beginTag(std::string_view name) {
         // the play and then such a tag are the head of the next game.
         const bool namesAGame = key == "event" || key == "site" || key == "date" || key == "board";
         const bool headAfterPlay = playNote_ && namesAGame && keep < comments_.size();
-        if (dealHasTag_ && (heldTags_.contains(key) || headAfterPlay)) {
+        const auto held = [this, &key] {
+            return std::find(heldTags_.begin(), heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_), key) !=
+                   heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_);
+        };
+        if (dealHasTag_ && (held() || headAfterPlay)) {
             std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
             comments_.resize(keep);
             if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;
@@ -292,7 +297,10 @@ void PBNReader::beginTag(std::string_view name) {
             comments_ = std::move(heading);
             dealHasContent_ = true;
         }
-        heldTags_.insert(std::move(key));
+        if (!held()) {
+            if (heldCount_ == heldTags_.size()) heldTags_.emplace_back();
+            heldTags_[heldCount_++].assign(key);
+        }
     }
     storeComments();
 }
@@ -460,7 +468,7 @@ void PBNReader::startDeal() {
         id_ = std::to_string(++dealCounter_);
     }
     dealHasTag_ = false;
-    heldTags_.clear();
+    heldCount_ = 0;
     // Every game gets its Game row, also one that gives no Game column. A
     // game without a Scoring tag has no known scoring.
     storeValue("Score", "?");

@@ -5,7 +5,6 @@
 // on past them.
 #include <cstddef>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,8 +89,12 @@ private:
     // text gave.
     bool dealHasTag_ = false;
     std::size_t tagsRead_ = 0;
-    // Lower-case names of the tags the current game gave itself.
-    std::set<std::string> heldTags_;
+    // Lower-case names of the tags the current game gave itself: the first
+    // heldCount_ entries (the strings are kept for the next game: the
+    // reader reads every tag of a file).
+    std::vector<std::string> heldTags_;
+    std::size_t heldCount_ = 0;
+    std::string tagKey_;
     // Games that followed another without a blank line, and the line of
     // the first.
     std::size_t layoutRepairs_ = 0;

@@ -59,6 +59,46 @@ TEST_F(FillUnitTest, DealTextForms) {
     EXPECT_EQ(rec.DealerSeat, West);  // the record's Dealer text is "?"
 }
 
+// A record reused deal after deal, as the passes reuse it: each deal reads
+// as it reads into a fresh record, whatever the deal before left behind
+// (longer hand texts, cards, a failed parse).
+TEST_F(FillUnitTest, DealsReadIntoAReusedRecord) {
+    const std::string lower = "n:akqj.akq.akq.akq t987.jt9.jt9.jt9 654.8765.876.876 32.432.5432.5432";
+    const std::string voids = "N:AKQJT98765432.-.-.- -.AKQJT98765432.-.- -.-.AKQJT98765432.- -.-.-.AKQJT98765432";
+    const std::string badCard = "N:AKQJ.AKQ.AKQ.AKX T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+    const std::string twice = "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.543A";
+    const std::string fiveSuits = "N:AKQJ.AKQ.AKQ.AK.Q T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+    struct Case {
+        const std::string* text;
+        bool parses, complete;
+    };
+    const Case cases[] = {{&voids, true, true},     {&kDeal, true, true},      {&badCard, false, false},
+                          {&lower, true, true},     {&twice, true, false},     {&fiveSuits, false, false},
+                          {&voids, true, true},     {&lower, true, true}};
+    for (const Case& c : cases) {
+        TFillRecord fresh{msgs};
+        EXPECT_EQ(fresh.ParseDealText(*c.text), c.parses) << *c.text;
+        EXPECT_EQ(rec.ParseDealText(*c.text), c.parses) << *c.text;
+        EXPECT_EQ(rec.Deal, fresh.Deal);
+        EXPECT_EQ(rec.HandTexts, fresh.HandTexts) << *c.text;
+        EXPECT_EQ(rec.Holdings, fresh.Holdings) << *c.text;
+        EXPECT_EQ(rec.CardCounts, fresh.CardCounts) << *c.text;
+        rec.Deal = *c.text;
+        EXPECT_EQ(rec.IsCompleteDeal(), c.complete) << *c.text;
+        EXPECT_EQ(rec.Deal, fresh.Deal);
+        EXPECT_EQ(rec.HandTexts, fresh.HandTexts) << *c.text;
+        EXPECT_EQ(rec.Holdings, fresh.Holdings) << *c.text;
+    }
+    ASSERT_TRUE(rec.ParseDealText(voids));
+    EXPECT_EQ(rec.Deal, voids);
+    EXPECT_EQ(rec.HandTexts[North], "AKQJT98765432.-.");
+    EXPECT_EQ(rec.Holdings[East][heart], 0x7ffcu);
+    EXPECT_EQ(rec.CardCounts[East][spade], 0);
+    ASSERT_TRUE(rec.ParseDealText(lower));
+    EXPECT_EQ(rec.Deal, kDeal);
+    EXPECT_EQ(rec.HandTexts[North], "AKQJ.AKQ.AKQ.AKQ");
+}
+
 TEST_F(FillUnitTest, CompleteDealsOnly) {
     struct Case {
         std::string deal;
