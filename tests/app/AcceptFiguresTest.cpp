@@ -220,6 +220,114 @@ TEST_F(AcceptFiguresTest, TheAcceptTableIsTheSameWhicheverWayLeadsToIt) {
     }
 }
 
+// The Accept table after one way through the window, in the four views.
+struct AcceptWay {
+    const char* name;
+    std::function<void()> go;
+};
+
+// Going over the pages and options in any order, and running the invite
+// pass again and again, gives the Accept table of the first showing; that
+// table counts contract B doubled where "X if -2" doubles it, as the
+// Compare Bids page does on its row of B doubled when two down.
+class AcceptFiguresAfterEveryWay : public AcceptFiguresTest {
+protected:
+    std::vector<AcceptWay> ways() {
+        RunOptionsPanel& run = *window->runOptions();
+        const auto visit = [this](std::vector<int> pagesInTurn) {
+            return [this, pagesInTurn] {
+                for (int page : pagesInTurn) showPage(page);
+            };
+        };
+        return {
+            {"Invite, Accept, Invite, Accept", visit({BiddingPages::Invite, BiddingPages::Accept, BiddingPages::Invite,
+                                                      BiddingPages::Accept})},
+            {"Invite and Accept three times over",
+             visit({BiddingPages::Invite, BiddingPages::Accept, BiddingPages::Invite, BiddingPages::Accept,
+                    BiddingPages::Invite})},
+            {"Made exactly, Made at least, Compare Bids",
+             visit({BiddingPages::MadeExactly, BiddingPages::MadeAtLeast, BiddingPages::CompareBids})},
+            {"Compare Bids, then Invite", visit({BiddingPages::CompareBids, BiddingPages::Invite})},
+            {"X if -2 off and on again on the Accept page", [this] {
+                 showPage(BiddingPages::Accept);
+                 click(pages().xifNo());
+                 click(pages().xifYes());
+             }},
+            {"X if -2 off and on again on the Invite page", [this] {
+                 showPage(BiddingPages::Invite);
+                 click(pages().xifNo());
+                 click(pages().xifYes());
+             }},
+            {"language German and back on the Accept page", [this] {
+                 showPage(BiddingPages::Accept);
+                 window->languageItem(kGerman)->trigger();
+                 window->languageItem(kEnglish)->trigger();
+             }},
+            {"vulnerability N-S and back", [this, &run] {
+                 click(Item(run.vulGroup(), 1));
+                 click(Item(run.vulGroup(), 0));
+             }},
+            {"Analyze on the Invite page", [this, &run] {
+                 showPage(BiddingPages::Invite);
+                 QTest::mouseClick(run.analyzeButton(), Qt::LeftButton);
+             }},
+            {"Analyze on the Accept page, twice", [this, &run] {
+                 showPage(BiddingPages::Accept);
+                 QTest::mouseClick(run.analyzeButton(), Qt::LeftButton);
+                 QTest::mouseClick(run.analyzeButton(), Qt::LeftButton);
+             }},
+        };
+    }
+
+    // Row 1 of the Accept grid is the lowest threshold, at which North
+    // accepts on every deal: its totals are contract B's, scored as the
+    // Invite page scores it.
+    void expectTotalsOfBDoubledWhenTwoDown(const std::vector<Cells>& views) {
+        showPage(BiddingPages::CompareBids);
+        const TBridgeGrid& compare = *pages().grid(BiddingPages::CompareBids);
+        const QString score = compare.Cells(2, 5).trimmed(), imps = compare.Cells(3, 5).trimmed();
+        ASSERT_FALSE(score.isEmpty());
+        EXPECT_EQ(views[0][1].back(), score.toStdString()) << "average score of B doubled when two down";
+        EXPECT_EQ(views[3][1].back(), imps.toStdString()) << "IMPs of B doubled when two down against A";
+        EXPECT_EQ(views[2][1][1], views[2][1].back()) << "every deal counted accepts at the lowest threshold";
+    }
+
+    void everyWay() {
+        showPage(BiddingPages::Accept);
+        const std::vector<Cells> first = acceptViews();
+        ASSERT_GT(first[0].size(), 2u);
+        expectTotalsOfBDoubledWhenTwoDown(first);
+        for (const AcceptWay& way : ways()) {
+            way.go();
+            noMessages();
+            showPage(BiddingPages::Accept);
+            ExpectSameViews(acceptViews(), first, way.name);
+        }
+    }
+};
+
+TEST_F(AcceptFiguresAfterEveryWay, OnDealsTheProgramDealt) {
+    state.Random.seed(4711);
+    QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    noMessages();
+    ASSERT_GT(state.Run.DealCount, 0);
+    QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton);
+    noMessages();
+    everyWay();
+}
+
+TEST_F(AcceptFiguresAfterEveryWay, OnDealsReadFromABridgeFile) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    const fs::path file = files / "usbf_sf_14502.lin";
+    fs::copy_file(dir / "bridge-bots" / "usbf_sf_14502.lin", file);
+    dialogs.names.push_back(file.string());
+    showPage(BiddingPages::MadeExactly);
+    menuItem("Read deals from bridge file")->trigger();
+    noMessages();
+    ASSERT_GT(state.Run.DealCount, 0);
+    everyWay();
+}
+
 // The data cells of a grid (rows and columns after the titles) that hold text.
 int FilledCells(const TBridgeGrid& grid) {
     int filled = 0;

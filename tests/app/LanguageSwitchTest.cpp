@@ -386,15 +386,6 @@ protected:
         ShownTexts t = TextsOf(&w);
         for (const QLabel* label : {w.runOptions()->timeLabel(), w.runOptions()->playTimeLabel()})
             MaskTimes(t, QString::fromStdString(PathOf(label, &w)));
-        // Which figures the Accept grid holds is not a matter of the
-        // language: of its rows of figures only the words and the places
-        // filled are compared.
-        static const QRegularExpression digits(QStringLiteral("[0-9]"));
-        const std::string accept = PathOf(w.biddingPages()->grid(BiddingPages::Accept), &w) + ":cell";
-        for (auto& [at, text] : t)
-            if (at.starts_with(accept) && !at.ends_with(",0")) text.replace(digits, QStringLiteral("#"));
-        // (The caption over the lead grid is not compared here.)
-        t.erase(PathOf(w.leadsPage()->resultLabel(), &w) + ":text");
         return t;
     }
 
@@ -491,6 +482,12 @@ protected:
             const auto& freshP = freshPages[target.index];
             const auto& freshD = freshDialogs[target.index];
             ASSERT_EQ(pages.size(), freshP.size());
+            // After a lead run the caption over the lead grid counts the
+            // deals in the words of the language: it is among the texts.
+            if (s.run && s.programType == 0)
+                EXPECT_EQ(pages.front().second.count(PathOf(switched.window->leadsPage()->resultLabel(),
+                                                             switched.window.get()) + ":text"),
+                          1u);
             for (std::size_t i = 0; i < pages.size(); ++i) {
                 EXPECT_EQ(Differences(pages[i].second, freshP[i].second), "") << pages[i].first;
                 EXPECT_EQ(ForeignWords(pages[i].second, std::string(target.code), *vocabularies_), "")
