@@ -141,8 +141,8 @@ bool TBDB::report(const std::string& what, const std::string& detail) {
 
 bool TBDB::fileHandlingError(const std::string& id, const SqlError& e) {
     // The file and the cause: a full disk or a file gone read-only is
-    // something the user can mend.
-    messages_->show("File handling error of deal:\n" + id + "\n\n" + Path + ":\n" + e.what());
+    // something the user can mend. A stop is told by whoever stopped.
+    if (!IsInterrupt(e)) messages_->show("File handling error of deal:\n" + id + "\n\n" + Path + ":\n" + e.what());
     return false;
 }
 
