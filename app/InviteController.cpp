@@ -192,10 +192,17 @@ void InviteController::ShowInvite() {
     if (run.DealCount <= 0) return;
     // A database opened without North's figures (a deal file saved as SQL
     // holds none) gets them first: the pass works from them.
-    if (!invite_->InvTableExists() && !invite_->BuildInvTable()) return;
-    ShowTPValue(false);
+    // Esc while they are worked out stops the pass before its first deal.
+    InviteTable table;
+    const bool built = invite_->InvTableExists() || invite_->BuildInvTable();
+    if (!built && !run.EscPressed) return;
     const InviteSettings used = settings();
-    const InviteTable table = invite_->ShowInvite(used);
+    if (built) {
+        ShowTPValue(false);
+        table = invite_->ShowInvite(used);
+    } else {
+        table.stopped = true;
+    }
     if (table.stopped || !table.filled) {
         // The page says why it stays empty.
         inviteStopped_ = table.stopped;

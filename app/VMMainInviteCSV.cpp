@@ -21,7 +21,11 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
     InviteAnalysis& invite = invite_->Invite();
     // A database opened without North's figures (a deal file saved as SQL
     // holds none) gets them first: the rows are written from them.
-    if (!invite.InvTableExists() && !invite.BuildInvTable()) return false;
+    const auto stopped = [this] {
+        state_.Messages.show("The invite analysis was stopped before the last deal.");
+        return false;
+    };
+    if (!invite.InvTableExists() && !invite.BuildInvTable()) return state_.Run.EscPressed ? stopped() : false;
     InviteDealRows rows(state_, file,
                         {vulCaption(state_.Opts.Vul), bidding_->aBox()->Trp(), biddingResults_->Contracts()});
     if (!rows.Begin()) return false;
@@ -39,13 +43,10 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
         tab->setCurrentIndex(page);
     }
     invite.StoreCSV = nullptr;
-    if (!rows.Ok()) return false;
     // The pass writes its stamp only when it went through every deal; a
     // database error was reported by the pass itself.
-    if (run.AnalysedStamp.empty()) {
-        if (run.EscPressed) state_.Messages.show("The invite analysis was stopped before the last deal.");
-        return false;
-    }
+    if (run.AnalysedStamp.empty() && run.EscPressed) return stopped();
+    if (!rows.Ok() || run.AnalysedStamp.empty()) return false;
     // After the rows: how many deals the figures are over, and how many
     // were left out for want of a double-dummy table.
     BiddingAnalysis::DealsCovered covered;

@@ -188,7 +188,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
                 if (Connection().inTransaction()) Connection().exec("COMMIT");
             });
         } catch (const SqlError& e) {
-            Messages().show(DatabaseErrorText(Path, e));
+            ShowDatabaseError(Messages(), Path, e);
             ok = false;
         }
     }
@@ -255,7 +255,7 @@ bool TBridgeINI::collectIDs(std::vector<std::int64_t>& ids) {
         }
         return true;
     } catch (const SqlError& e) {
-        Messages().show(DatabaseErrorText(FileName, e));
+        ShowDatabaseError(Messages(), FileName, e);
         return false;
     }
 }
@@ -275,7 +275,7 @@ bool TBridgeINI::copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, 
             record.GameRecord[k] = c < 0 ? std::string("?") : st.columnText(c);
         }
     } catch (const SqlError& e) {
-        Messages().show(DatabaseErrorText(FileName, e));
+        ShowDatabaseError(Messages(), FileName, e);
         return false;
     }
     const std::string to = std::to_string(toID);
@@ -357,7 +357,7 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
             Messages().show(e.what());
             return false;
         } catch (const SqlError& e) {
-            Messages().show(DatabaseErrorText(fileName, e));
+            ShowDatabaseError(Messages(), fileName, e);
             return false;
         }
         TBDB target(temp, true, Messages());

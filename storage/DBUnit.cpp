@@ -87,6 +87,13 @@ bool IsLockError(const SqlError& e) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool IsInterrupt(const SqlError& e) { return (e.code() & 0xff) == SQLITE_INTERRUPT; }
+
+bool ShowDatabaseError(UserMessages& messages, const std::string& fileName, const SqlError& e) {
+    if (!IsInterrupt(e)) messages.show(DatabaseErrorText(fileName, e));
+    return false;
+}
+
 std::string DatabaseErrorText(const std::string& fileName, const SqlError& e) {
     if (IsLockError(e))
         return "The file " + fileName +
@@ -134,8 +141,8 @@ bool TBDB::report(const std::string& what, const std::string& detail) {
 
 bool TBDB::fileHandlingError(const std::string& id, const SqlError& e) {
     // The file and the cause: a full disk or a file gone read-only is
-    // something the user can mend.
-    messages_->show("File handling error of deal:\n" + id + "\n\n" + Path + ":\n" + e.what());
+    // something the user can mend. A stop is told by whoever stopped.
+    if (!IsInterrupt(e)) messages_->show("File handling error of deal:\n" + id + "\n\n" + Path + ":\n" + e.what());
     return false;
 }
 
@@ -587,7 +594,7 @@ bool TBDB::RemoveDuplicateDeals() {
     try {
         if (!findDuplicatesByText(grouped)) return false;
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
     if (!grouped) try {
         // Every deal after the first of its (Deal, Date, South) group; the
@@ -604,7 +611,7 @@ bool TBDB::RemoveDuplicateDeals() {
             IDList.push_back(id);
         }
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
     if (IDList.empty()) return true;
     std::sort(IDList.begin(), IDList.end());
@@ -645,7 +652,7 @@ bool TBDB::DropTable(std::string_view name) {
         db_.exec("DROP TABLE IF EXISTS " + std::string(name));
         return true;
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
 }
 
@@ -656,7 +663,7 @@ bool TBDB::TableExists(std::string_view name) {
         st.bind(1, name);
         return st.step();
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
 }
 
@@ -666,7 +673,7 @@ std::int64_t TBDB::TableRowCount(std::string_view name) {
         SqlStatement st(db_, "SELECT Count(*) AS KT FROM " + std::string(name));
         return st.step() ? st.columnInt64(0) : 0;
     } catch (const SqlError& e) {
-        report(DatabaseErrorText(FileName, e), "");
+        ShowDatabaseError(*messages_, FileName, e);
         return 0;
     }
 }
@@ -681,7 +688,7 @@ bool TBDB::LastDealID(std::string& id) {
         id = std::to_string(n);
         return true;
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
 }
 
@@ -701,7 +708,7 @@ bool TBDB::ReadGameSummary() {
             (first ? FirstDeal : LastDeal) = st.columnText(1);
         }
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
     GameRowCount = TableRowCount("Game");
     return true;
@@ -717,7 +724,7 @@ bool TBDB::ReadDataRows(const std::string& id, std::vector<std::string>& lines) 
         while (st.step()) lines.push_back(st.columnText(1) + "=" + st.columnText(0));
         return true;
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
 }
 
@@ -835,7 +842,7 @@ bool TBDB::UpdateGameColumn(const std::string& id, std::string_view column, std:
         st.step();
         return true;
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
 }
 
@@ -851,7 +858,7 @@ bool TBDB::ReadDataValue(const std::string& id, std::string_view key, std::strin
         if (st.step()) value = st.columnText(0);
         return true;
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
 }
 
@@ -866,7 +873,7 @@ bool TBDB::ReportMissingDeclarers() {
             ids += "# " + shownValue(st, 0);
         }
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(FileName, e), "");
+        return ShowDatabaseError(*messages_, FileName, e);
     }
     if (!ids.empty()) messages_->show("A Contract exists but no Declarer for these ID numbers:\n" + ids);
     return true;

@@ -23,9 +23,16 @@ class WorkPump;
 // Whether a failure is another connection's lock on the file (another copy
 // of the program writing it), which waiting may end, rather than a fault.
 bool IsLockError(const SqlError& e);
+// Whether a statement was cut short by the connection's progress watch:
+// the user stopped the work (Esc) or is closing the window. It is a stop,
+// told by whoever stopped the work, never a fault of the file; SQLite has
+// undone what the statement began (and the transaction, for a write).
+bool IsInterrupt(const SqlError& e);
 // The message for a failure on the named file: a lock is told as a lock,
 // anything else as a database error with SQLite's reason.
 std::string DatabaseErrorText(const std::string& fileName, const SqlError& e);
+// Shows DatabaseErrorText for a failure, nothing for a stop; gives false.
+bool ShowDatabaseError(UserMessages& messages, const std::string& fileName, const SqlError& e);
 
 class TBDB {
 public:

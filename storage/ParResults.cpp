@@ -102,6 +102,12 @@ ParResults::ParResults(TBridgeINI& db, SolverLink& solver, std::atomic<bool>& ca
     texts_.reserve(kBatchSize);
 }
 
+void ParResults::failed(const SqlError& e) {
+    // A statement cut short by the stop is the pass stopped.
+    if (IsInterrupt(e)) cancel_ = true;
+    ShowDatabaseError(db_.Messages(), db_.FileName, e);
+}
+
 void ParResults::report(ProgressKind kind, std::int64_t position, std::int64_t maximum, bool visible) {
     if (progress_) progress_(ProgressInfo{kind, position, maximum, visible});
 }
@@ -111,7 +117,7 @@ std::int64_t ParResults::count(const char* sql) {
         SqlStatement st(db_.Connection(), sql);
         return st.step() ? st.columnInt64(0) : 0;
     } catch (const SqlError& e) {
-        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
+        failed(e);
         return 0;
     }
 }
@@ -143,7 +149,7 @@ bool ParResults::CalcMissingDDTables() {
         while (st.step())
             pending.push_back({st.columnInt64(0), st.columnText(1), st.columnText(2), st.columnText(3)});
     } catch (const SqlError& e) {
-        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
+        failed(e);
         return false;
     }
     const auto total = static_cast<std::int64_t>(pending.size());
@@ -325,7 +331,7 @@ bool ParResults::CalcMissingPar() {
             pending.push_back(p);
         }
     } catch (const SqlError& e) {
-        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
+        failed(e);
         return false;
     }
     std::int64_t done = 0;
@@ -369,7 +375,7 @@ bool ParResults::CalcMissingPar() {
             }
         }
     } catch (const SqlError& e) {
-        db_.Messages().show(DatabaseErrorText(db_.FileName, e));
+        failed(e);
         db_.Commit();
         return false;
     }

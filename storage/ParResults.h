@@ -87,6 +87,8 @@ private:
     bool storeSlot(const Slot& slot, const ddTableResults& result);
     bool markRefused(const std::vector<Row>& rows, const std::string& reason);
     void report(ProgressKind kind, std::int64_t position, std::int64_t maximum, bool visible);
+    // Tells a failed statement; one cut short by the stop stops the pass.
+    void failed(const SqlError& e);
     std::int64_t count(const char* sql);
 
     TBridgeINI& db_;

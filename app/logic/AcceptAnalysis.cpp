@@ -244,8 +244,12 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
             deals.push_back({real(0), real(1), whole(2), whole(3), whole(4)});
         }
     } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + state_.BridgeINI->FileName + ":\n" + e.what());
-        return false;
+        // The sort cut short by Esc stops the reading as Esc between rows does.
+        if (IsInterrupt(e)) {
+            deals.clear();
+            stopped_ = true;
+        }
+        return ShowDatabaseError(state_.Messages, state_.BridgeINI->FileName, e);
     }
     return true;
 }

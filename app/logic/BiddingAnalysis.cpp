@@ -58,8 +58,7 @@ bool BiddingAnalysis::CountDealsCovered(DealsCovered& covered) {
                         std::string("SELECT COUNT(*), TOTAL(") + kHasDDTableSQL + ") FROM Game");
         if (st.step()) covered = {st.columnInt64(0), static_cast<std::int64_t>(st.columnDouble(1))};
     } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + state_.BridgeINI->FileName + ":\n" + e.what());
-        return false;
+        return ShowDatabaseError(state_.Messages, state_.BridgeINI->FileName, e);
     }
     return true;
 }
@@ -145,6 +144,12 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         BoxScore a, b;
     };
     std::vector<Write> writes;
+    // A statement the stop cut short ends the pass as Esc between two deals
+    // does (SQLite has rolled its writes back); anything else is a fault.
+    const auto failed = [&](const SqlError& e) {
+        if (IsInterrupt(e)) state_.Messages.show(state_.RunMessages.escaped);
+        return ShowDatabaseError(state_.Messages, db.FileName, e);
+    };
     const bool streamed = state_.PassReading == DealReader::Mode::Streamed;
     PassPacer pacer(&window_, state_.Run);
     pacer.Watch(db.Connection());
@@ -223,8 +228,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
             writes.push_back(std::move(w));
         }
     } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return false;
+        return failed(e);
     }
     try {
         SqlStatement update(db.Connection(), kUpdateGameColumns);
@@ -242,8 +246,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
             if (w.game) WriteGameColumns(update, declarerLetter, contractText, w.b, w.number);
         }
     } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return false;
+        return failed(e);
     }
     return pacer.Commit(db);
 }
@@ -260,8 +263,7 @@ bool BiddingAnalysis::SettleOwedGameColumns() {
         if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
         for (const OwedGame& o : owed) WriteGameColumns(update, owedDeclarer_, owedContract_, o.b, o.number);
     } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return false;
+        return ShowDatabaseError(state_.Messages, db.FileName, e);
     }
     return db.Commit();
 }

@@ -151,10 +151,12 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
             database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
                                                     intoWork ? state_.WorkDatabaseFile : std::string(), &pump);
         }
-        if (database->Stopped()) {
+        // A reading stopped keeps nothing of the file; a close says nothing.
+        const auto readStopped = [&] {
             if (!state_.Run.CloseRequested) state_.Messages.show(Texts.readstopped + "\n" + fileName);
             return false;
-        }
+        };
+        if (database->Stopped()) return readStopped();
         if (!database->IsOpen()) return false;
         if (intoWork) state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
         if (database->ReadOnly) {
@@ -176,6 +178,9 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
             pacer.Watch(database->Connection());
             database->ReadGameSummary();
         }
+        // Esc (or closing the window) while the deals were counted stops
+        // the reading: the open database stays the one open before.
+        if (state_.Run.EscPressed || state_.Run.CloseRequested) return readStopped();
         state_.BridgeINI = std::move(database);
         state_.Run.FileDeals = !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile);
         // The last run's deals are now out of use; its file goes unless it
@@ -316,12 +321,13 @@ bool FileCommands::markTablesForRecompute() {
     TBridgeINI& db = *state_.BridgeINI;
     PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
     pacer.LeaveProgress();
-    pacer.Watch(db.Connection());
+    // Tables from elsewhere left unmarked would be taken for the solver's:
+    // an Esc meanwhile stops the command after the marks.
+    pacer.Watch(db.Connection(), false);
     try {
         db.Connection().exec("UPDATE Game SET OptimumResultTable='x' WHERE ID <> 0");
     } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return false;
+        return ShowDatabaseError(state_.Messages, db.FileName, e);
     }
     return db.Commit();
 }
@@ -346,8 +352,7 @@ bool FileCommands::keepSavedPar() {
             "AND length(OptimumResult)>=4 AND OptimumResult<>'?' "
             "AND length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*'");
     } catch (const SqlError& e) {
-        state_.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return false;
+        return ShowDatabaseError(state_.Messages, db.FileName, e);
     }
     return pacer.Commit(db);
 }

@@ -521,10 +521,9 @@ void FillInviteCells(InviteTable& table) {
 
 InviteAnalysis::InviteAnalysis(AppState& state, RunWindow& window) : state_(state), window_(window) {}
 
-bool InviteAnalysis::reportError(const std::string& what) {
+bool InviteAnalysis::reportError(const SqlError& e) {
     const std::string file = state_.BridgeINI ? state_.BridgeINI->FileName : std::string();
-    state_.Messages.show("Database error in " + file + ":\n" + what);
-    return false;
+    return ShowDatabaseError(state_.Messages, file, e);
 }
 
 bool InviteAnalysis::InvTableExists() {
@@ -553,7 +552,7 @@ bool InviteAnalysis::BuildInvTable() {
     try {
         dealCount = db.TableRowCount("Game");
     } catch (const SqlError& e) {
-        return reportError(e.what());
+        return reportError(e);
     }
     window_.showProgress(static_cast<int>(std::min<std::int64_t>(dealCount, INT32_MAX)));
     if (!db.Commit()) return false;
@@ -592,7 +591,7 @@ bool InviteAnalysis::BuildInvTable() {
         reader.Finish(evaluated ? (1u << North) | (1u << South) : 0u);
         if (!pacer.Commit(db)) return false;
     } catch (const SqlError& e) {
-        return reportError(e.what());
+        return reportError(e);
     }
     return true;
 }
@@ -608,7 +607,7 @@ bool InviteAnalysis::GetPtRange(std::string_view column, PointRange& range) {
                         "SELECT MIN(" + name + "),MAX(" + name + ") FROM InvTable");
         if (st.step() && st.columnType(0) != SQLITE_NULL) range = {columnReal(st, 0), columnReal(st, 1)};
     } catch (const SqlError& e) {
-        return reportError(e.what());
+        return reportError(e);
     }
     return true;
 }
@@ -778,7 +777,10 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         }
         if (!pacer.Commit(db)) return table;
     } catch (const SqlError& e) {
-        reportError(e.what());
+        // A statement the stop cut short stops the pass as Esc between
+        // two deals does; its transaction is rolled back.
+        table.stopped = IsInterrupt(e);
+        reportError(e);
         return table;
     }
     table.stamp = nowStamp();

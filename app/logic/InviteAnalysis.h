@@ -195,7 +195,8 @@ public:
     std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
 
 private:
-    bool reportError(const std::string& what);
+    // Tells a failed statement (nothing for one the stop cut short); gives false.
+    bool reportError(const SqlError& e);
 
     AppState& state_;
     RunWindow& window_;

@@ -82,8 +82,8 @@ InviteDealRows::InviteDealRows(AppState& state, CSVExport& file, InviteDealRowsS
                std::to_string(state_.Opts.TrySuit & 3);
 }
 
-void InviteDealRows::reportError(const std::string& what) {
-    state_.Messages.show(std::string("Database error in ") + state_.BridgeINI->FileName + ":\n" + what);
+void InviteDealRows::reportError(const SqlError& e) {
+    ShowDatabaseError(state_.Messages, state_.BridgeINI->FileName, e);
     ok_ = false;
 }
 
@@ -91,7 +91,7 @@ bool InviteDealRows::Begin() {
     try {
         invRow_ = SqlStatement(state_.BridgeINI->Connection(), InvColumnsQuery(mode_ == DealReader::Mode::Streamed));
     } catch (const SqlError& e) {
-        reportError(e.what());
+        reportError(e);
         return false;
     }
     return true;
@@ -193,7 +193,7 @@ void InviteDealRows::Add(const InviteDeal& d, const std::string& patternNumbers)
         figures.invColumns.reserve(kInvFieldNames.size());
         invColumns(id, figures.invColumns);
     } catch (const SqlError& e) {
-        reportError(e.what());
+        reportError(e);
         return;
     }
     AppendBiddingFields(fields, figures);

@@ -39,7 +39,7 @@ public:
 
 private:
     bool invColumns(std::int64_t id, std::vector<std::string>& columns);
-    void reportError(const std::string& what);
+    void reportError(const SqlError& e);
 
     AppState& state_;
     CSVExport& file_;

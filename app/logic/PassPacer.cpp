@@ -23,9 +23,10 @@ PassPacer::~PassPacer() {
     if (announced_) window_->runStateChanged(false);
 }
 
-void PassPacer::Watch(SqliteDb& db) {
+void PassPacer::Watch(SqliteDb& db, bool interrupts) {
     if (window_ == nullptr || !db.isOpen()) return;
     watched_ = &db;
+    interrupts_ = interrupts;
     // About a millisecond of work between two looks at the clock.
     outerWatch_ = db.watchProgress({&PassPacer::onProgress, this});
 }
@@ -35,7 +36,10 @@ int PassPacer::onProgress(void* pacer) {
     // Nothing the events run may use this connection: every command waits
     // while a pass runs (RunState::PassDepth).
     if (Clock::now() >= self->next_) self->pump(self->position_);
-    return 0;
+    // Esc, or the window closing, ends the statement at once: SQLite
+    // answers it as interrupted and undoes what it began, and the pass
+    // takes that as its stop.
+    return self->interrupts_ && (self->run_.EscPressed || self->run_.CloseRequested) ? 1 : 0;
 }
 
 bool PassPacer::Commit(TBDB& db) {

@@ -39,7 +39,11 @@ public:
 
     // Lets events run also while one statement of the connection works
     // (a sort of every deal before its first row), until the pacer ends.
-    void Watch(SqliteDb& db);
+    // A stop request (or a close of the window) made meanwhile interrupts
+    // the statement: it fails with an error IsInterrupt tells apart. A
+    // statement that must end once begun (what keeps a file's own tables
+    // from being trusted) is watched with interrupts off.
+    void Watch(SqliteDb& db, bool interrupts = true);
 
     // Commits the database's transaction while the window answers (the
     // commit waits for the disk); a failure is reported as TBDB::Commit
@@ -62,6 +66,7 @@ private:
     std::int64_t pumps_ = 0;
     std::int64_t position_ = 0;
     SqliteDb* watched_ = nullptr;
+    bool interrupts_ = true;
     SqliteDb::ProgressWatch outerWatch_;  // a pass this one runs inside
     bool announced_ = false;  // the window was told that commands wait
     bool movesProgress_ = true;

@@ -66,8 +66,7 @@ bool readDeals(AppState& state, std::int64_t limit, std::vector<DealRow>& rows) 
         while (st.step()) rows.push_back({st.columnText(0), st.columnText(1), st.columnText(2)});
         return true;
     } catch (const SqlError& e) {
-        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
-        return false;
+        return ShowDatabaseError(state.Messages, db.FileName, e);
     }
 }
 
@@ -146,7 +145,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         }
         if (!pacer.Commit(db)) return table;
     } catch (const SqlError& e) {
-        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        ShowDatabaseError(state.Messages, db.FileName, e);
         return table;
     }
     // Every deal with a table counts once: a database with fewer rows than
@@ -206,7 +205,7 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
         }
         reader.Finish(evaluated ? 1u << North : 0u);
     } catch (const SqlError& e) {
-        state.Messages.show("Database error in " + db.FileName + ":\n" + e.what());
+        ShowDatabaseError(state.Messages, db.FileName, e);
         return table;
     }
     for (std::size_t r = 0; r < 6; ++r) {

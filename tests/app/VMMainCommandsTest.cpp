@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,9 +21,12 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <string_view>
 #include <thread>
 
 #include "app/BiddingPages.h"
+#include "app/InviteController.h"
+#include "app/logic/AcceptAnalysis.h"
 #include "app/logic/AppState.h"
 #include "app/logic/CSVExport.h"
 #include "app/logic/FileCommands.h"
@@ -379,6 +384,126 @@ TEST_F(MainWindowCommandsTest, TheReadErrorsNameTheFileOnceAndTheDealsOneWay) {
     EXPECT_TRUE(std::regex_search(text, std::regex("Board 3\r?\nBad deal"))) << text;
     EXPECT_EQ(text.find("# 3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("ID numbers:\n# 4"), std::string::npos) << text;
+}
+
+// The Accept page of a large database: its reading sorts out thousands of
+// deals without a double-dummy table before the first it counts, a long
+// stretch of one statement during which the window answers. The user acts
+// (a key, a close) the first time the window answers inside it; the test
+// counts the times the window answers after that while the pass still runs.
+class LongStatementTest : public MainWindowCommandsTest {
+protected:
+    static constexpr int kTablelessDeals = 20000;
+
+    void SetUp() override {
+        MainWindowCommandsTest::SetUp();
+        open("[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+        biddingHands();
+        createDeals();
+        analyze();
+        for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+        messages.shown.clear();
+        pages().tab()->setCurrentIndex(BiddingPages::Invite);
+        ASSERT_TRUE(messages.shown.empty());
+        ASSERT_GT(figures(BiddingPages::Invite), 0);
+        // Deals without a table, with North's figures, before the analysed ones.
+        SqliteDb& db = state->BridgeINI->Connection();
+        const std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" +
+                              std::to_string(kTablelessDeals) + ") ";
+        ASSERT_TRUE(state->BridgeINI->Commit());
+        db.exec("BEGIN");
+        db.exec(n + "INSERT INTO Game(ID) SELECT -i FROM n");
+        db.exec(n + "INSERT INTO InvTable(IDNo, PTs, TPS, AScore, WScore, BScore) SELECT -i, 10, 10, 0, 0, 0 FROM n");
+        db.exec("COMMIT");
+        file = state->BridgeINI->Path;
+        before = contents();
+        window->inviteController().Accept().PumpInterval = std::chrono::milliseconds(0);
+    }
+
+    BiddingPages& pages() { return *window->biddingPages(); }
+    int figures(int page) {
+        const TBridgeGrid& grid = *pages().grid(static_cast<BiddingPages::Page>(page));
+        int filled = 0;
+        for (int r = 1; r < grid.RowCount(); ++r)
+            for (int c = 1; c < grid.ColCount(); ++c) filled += !grid.Cells(c, r).trimmed().isEmpty();
+        return filled;
+    }
+    // Every row of the deal tables, read through a connection of its own.
+    std::string contents() const {
+        SqliteDb db;
+        db.open(file, false, true);
+        std::string all;
+        for (const char* table : {"Game", "Data", "InvTable"}) {
+            SqlStatement st(db, std::string("SELECT * FROM ") + table + " ORDER BY 1");
+            while (st.step())
+                for (int c = 0; c < st.columnCount(); ++c) all += st.columnText(c) + "|";
+            all += "\n";
+        }
+        return all;
+    }
+    // Shows the Accept page; act runs the first time the window answers
+    // while the reading's statement works.
+    void showAccept(const std::function<void()>& act) {
+        SqliteDb& db = state->BridgeINI->Connection();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (acted) {
+                if (state->Run.PassDepth > 0) ++answersAfter;
+                return;
+            }
+            if (state->Run.PassDepth == 0 || !readingWorks(db)) return;
+            acted = true;
+            act();
+        });
+        watch.start(0);
+        pages().tab()->setCurrentIndex(BiddingPages::Accept);
+        watch.stop();
+    }
+    static bool readingWorks(SqliteDb& db) {
+        for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st != nullptr;
+             st = sqlite3_next_stmt(db.handle(), st))
+            if (sqlite3_stmt_busy(st) && std::string_view(sqlite3_sql(st)).find("FROM InvTable INNER JOIN Game") !=
+                                             std::string_view::npos)
+                return true;
+        return false;
+    }
+
+    std::string file, before;
+    bool acted = false;
+    int answersAfter = 0;
+};
+
+// Esc inside the long statement ends it there: the pass runs no further,
+// the page says its figures were stopped, and the database is as it was.
+TEST_F(LongStatementTest, EscEndsTheStatementAtOnce) {
+    showAccept([&] { QTest::keyClick(window->runOptions()->dealNumber(), Qt::Key_Escape); });
+    ASSERT_TRUE(acted) << "the window answered while the statement worked";
+    EXPECT_EQ(answersAfter, 0) << "the statement went on after the Esc";
+    EXPECT_EQ(figures(BiddingPages::Accept), 0);
+    EXPECT_FALSE(pages().note(BiddingPages::Accept)->isHidden());
+    EXPECT_EQ(pages().note(BiddingPages::Accept)->text(),
+              QStringLiteral("No figures: Esc stopped their calculation before the last deal."));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_FALSE(state->Run.EscPressed) << "the request ended with the command";
+    EXPECT_EQ(contents(), before);
+    // The next showing of the page goes to its end.
+    pages().tab()->setCurrentIndex(BiddingPages::Invite);
+    pages().tab()->setCurrentIndex(BiddingPages::Accept);
+    EXPECT_GT(figures(BiddingPages::Accept), 0);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+// Closing the window inside the long statement ends it there too; the
+// window closes once the pass has returned, without a message, and the
+// database is as it was.
+TEST_F(LongStatementTest, ClosingTheWindowEndsTheStatementAtOnce) {
+    showAccept([&] { window->close(); });
+    ASSERT_TRUE(acted) << "the window answered while the statement worked";
+    EXPECT_EQ(answersAfter, 0) << "the statement went on after the close";
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_EQ(contents(), before);
 }
 
 }  // namespace
