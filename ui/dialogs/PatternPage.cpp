@@ -109,7 +109,7 @@ QLineEdit* TPatternPage::AddEdit(const char* name, int field, CheckKind kind) {
     edit->setObjectName(QString::fromLatin1(name));
     edit->setFixedWidth(kind == CheckKind::Card ? 90 : 60);
     edit->installEventFilter(this);
-    edits_[edit] = EditInfo{kind, field, nullptr};
+    edits_[edit] = EditInfo{kind, field, nullptr, QString()};
     byField_[field] = edit;
     return edit;
 }
