@@ -34,6 +34,7 @@
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
 #include "logic/AppTestSupport.h"
+#include "logic/SaveAsDialogs.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -58,21 +59,6 @@ public:
         std::this_thread::sleep_for(reading);
         return RecordingMessages::ask(text);
     }
-};
-
-// The save dialog answered with one name, the open dialog with none.
-class SaveAs : public FileDialogs {
-public:
-    explicit SaveAs(std::string name) : name_(std::move(name)) {}
-    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string& chosen) override {
-        chosen = name_;
-        return true;
-    }
-
-private:
-    std::string name_;
 };
 
 class GivenName : public CSVFileChooser {
@@ -281,7 +267,7 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
     ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
 
     const fs::path saved = files / "deals.sql";
-    SaveAs dialogs(saved.string());
+    test::SaveAs dialogs(saved.string());
     window->fileCommands().SetDialogs(dialogs);
     menuItem("Save deals to bridge file")->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"SQL file written: deals.sql"});

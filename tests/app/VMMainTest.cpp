@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "logic/AppTestSupport.h"
+#include "logic/SaveAsDialogs.h"
 #include "app/ApplicationNames.h"
 #include "app/logic/AppState.h"
 #include "app/logic/FileCommands.h"
@@ -579,21 +580,6 @@ TEST_F(MainWindowTest, ARunKeepsTheDealerAndVulnerabilityItStartedWith) {
     EXPECT_EQ(rows, 20);
 }
 
-// The save dialog answered with one name.
-class SaveAs : public FileDialogs {
-public:
-    explicit SaveAs(std::string name) : name_(std::move(name)) {}
-    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string& chosen) override {
-        chosen = name_;
-        return true;
-    }
-
-private:
-    std::string name_;
-};
-
 // A game-try click while the deals are written to a file is held until the
 // save ends: nothing rebuilds North's figures or rewrites the deals under
 // the writer, and the kind clicked is the one in force afterwards.
@@ -609,7 +595,7 @@ TEST_F(MainWindowTest, AGameTryClickDuringASaveTakesEffectAfterIt) {
     ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
 
     test::TempDir out;
-    SaveAs dialogs((out.path() / "deals.pbn").string());
+    test::SaveAs dialogs((out.path() / "deals.pbn").string());
     w.fileCommands().SetDialogs(dialogs);
     w.fileCommands().PumpInterval = std::chrono::milliseconds(0);
     bool clickedInSave = false, optionDuringSave = true;
