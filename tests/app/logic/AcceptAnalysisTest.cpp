@@ -253,6 +253,24 @@ TEST(AcceptAnalysis, NoDealsNothingComputed) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A work database of many deals, each with a whole double-dummy table and
+// an InvTable row whose values after its ID are SQL expressions of i, the
+// deal's number.
+void MakeInviteDeals(AppState& state, const test::TempDir& dir, UserMessages& messages, int deals,
+                     const std::string& invRow) {
+    state.BridgeINI = std::make_unique<TBridgeINI>((dir / "deals.sql").string(), false, messages, state.Hands);
+    SqliteDb& db = state.BridgeINI->Connection();
+    const std::string numbers =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(deals) + ") ";
+    db.exec("BEGIN");
+    db.exec(numbers + "INSERT INTO Game(ID, OptimumResultTable) SELECT i, '98768987689876898768' FROM n");
+    db.exec("CREATE TABLE InvTable (IDNo int NOT NULL, PTs Real, TPS Real, AScore Real, WScore Real, BScore Real, "
+            "PRIMARY KEY (IDNo))");
+    db.exec(numbers + "INSERT INTO InvTable SELECT i, " + invRow + " FROM n");
+    db.exec("COMMIT");
+    state.Run.DealCount = deals;
+}
+
 // A window that counts the times it is let answer; a key can be pressed
 // in one of them.
 class CountingWindow : public test::QuietRunWindow {
@@ -271,18 +289,8 @@ TEST(AcceptAnalysis, TheWindowAnswersWhileTheDealsAreReadAndEscStopsIt) {
     test::RecordingMessages messages;
     AppState state{messages};
     test::TempDir dir;
-    state.BridgeINI = std::make_unique<TBridgeINI>((dir / "deals.sql").string(), false, messages, state.Hands);
-    SqliteDb& db = state.BridgeINI->Connection();
     constexpr int kDeals = 60000;
-    db.exec("BEGIN");
-    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
-            ") INSERT INTO Game(ID, OptimumResultTable) SELECT i, '98768987689876898768' FROM n");
-    db.exec("CREATE TABLE InvTable (IDNo int NOT NULL, PTs Real, TPS Real, AScore Real, WScore Real, BScore Real, "
-            "PRIMARY KEY (IDNo))");
-    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
-            ") INSERT INTO InvTable SELECT i, 10 + i % 5, 12, 140, 140, 420 FROM n");
-    db.exec("COMMIT");
-    state.Run.DealCount = kDeals;
+    MakeInviteDeals(state, dir, messages, kDeals, "10 + i % 5, 12, 140, 140, 420");
 
     CountingWindow window;
     AcceptAnalysis accept{state, &window};
@@ -315,18 +323,9 @@ TEST(AcceptAnalysis, TheWindowAnswersWhileTheDealsAreSummedAndEscStopsIt) {
     test::RecordingMessages messages;
     AppState state{messages};
     test::TempDir dir;
-    state.BridgeINI = std::make_unique<TBridgeINI>((dir / "deals.sql").string(), false, messages, state.Hands);
-    SqliteDb& db = state.BridgeINI->Connection();
     constexpr int kDeals = 20000;
-    db.exec("BEGIN");
-    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
-            ") INSERT INTO Game(ID, OptimumResultTable) SELECT i, '98768987689876898768' FROM n");
-    db.exec("CREATE TABLE InvTable (IDNo int NOT NULL, PTs Real, TPS Real, AScore Real, WScore Real, BScore Real, "
-            "PRIMARY KEY (IDNo))");
-    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kDeals) +
-            ") INSERT INTO InvTable SELECT i, 8 + i % 9, 10 + i % 7, 140, 140 - 190 * (i % 3), 420 - 470 * (i % 2) FROM n");
-    db.exec("COMMIT");
-    state.Run.DealCount = kDeals;
+    MakeInviteDeals(state, dir, messages, kDeals,
+                    "8 + i % 9, 10 + i % 7, 140, 140 - 190 * (i % 3), 420 - 470 * (i % 2)");
 
     CountingWindow window;
     AcceptAnalysis accept{state, &window};
