@@ -40,6 +40,19 @@ protected:
         ASSERT_TRUE(db.Commit());
     }
 
+    // Prints as the user does, the print dialog answered with a PDF file in
+    // the test's folder; the file's name comes back.
+    QString printToPdf(const std::string& name) {
+        const QString pdf = QString::fromStdString((dir / name).string());
+        form.ChoosePrinter = [pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        form.PrintClick();
+        return pdf;
+    }
+
     int pdfPages(const QString& fileName) {
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -158,13 +171,7 @@ TEST_F(PrintAllFormTest, AllDealsAreFilledWhereTheyAreSeenAndPrinted) {
             if (qGray(shot.pixel(x, y)) < 100) ++ink;
     EXPECT_GT(ink, 500);
 
-    const QString pdf = QString::fromStdString((dir / "all.pdf").string());
-    form.ChoosePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
-    form.PrintClick();
+    const QString pdf = printToPdf("all.pdf");
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(pdfPages(pdf), 38);
     // The rows in view are there again after printing.
@@ -218,13 +225,7 @@ TEST_F(PrintAllFormTest, PdfOfTwentyFiveDealsHasSevenPages) {
         if (sheet.CellText(r, 0) == kPageMarker) afterMarkers.push_back(sheet.CellText(r + 1 + 7, 8));
     EXPECT_EQ(afterMarkers, (std::vector<std::string>{"#1", "#5", "#9", "#13", "#17", "#21", "#25"}));
 
-    const QString pdf = QString::fromStdString((dir / "deals.pdf").string());
-    form.ChoosePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
-    form.PrintClick();
+    const QString pdf = printToPdf("deals.pdf");
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(pdfPages(pdf), 7);
 }
