@@ -17,17 +17,22 @@ constexpr const char* kPatNo =
     "(SELECT Cast(Value as Blob) FROM Data WHERE Data.ID = g.ID AND lower(Data.Key) = 'patno' LIMIT 1)";
 
 std::string streamedSql(bool playerTable) {
-    std::string sql =
-        "SELECT g.ID, Cast(g.Deal as Blob), Cast(g.Dealer as Blob), Cast(g.OptimumResultTable as Blob), "
-        "Cast(g.OptimumResult as Blob), Cast(g.OptimumScore as Blob), ";
-    sql += kPatNo;
-    // A deal of a file with player results loads only with its player row.
-    sql += playerTable ? ", EXISTS (SELECT 1 FROM Player WHERE IDNo = g.ID)" : ", 1";
-    sql += " FROM Game g ORDER BY g.ID";
-    return sql;
+    return "SELECT " + DealReader::StreamedColumns("g", playerTable) + " FROM Game g ORDER BY g.ID";
 }
 
 }  // namespace
+
+std::string DealReader::StreamedColumns(const std::string& game, bool playerTable) {
+    const std::string g = game + ".";
+    std::string sql = g + "ID, Cast(" + g + "Deal as Blob), Cast(" + g + "Dealer as Blob), Cast(" + g +
+                      "OptimumResultTable as Blob), Cast(" + g + "OptimumResult as Blob), Cast(" + g +
+                      "OptimumScore as Blob), ";
+    sql += "(SELECT Cast(Value as Blob) FROM Data WHERE Data.ID = " + g +
+           "ID AND lower(Data.Key) = 'patno' LIMIT 1)";
+    // A deal of a file with player results loads only with its player row.
+    sql += playerTable ? ", EXISTS (SELECT 1 FROM Player WHERE IDNo = " + g + "ID)" : std::string(", 1");
+    return sql;
+}
 
 DealReader::DealReader(TBDB& db, TFillRecord& record, SeatHands& hands, Mode mode)
     : db_(db), record_(record), hands_(hands), mode_(mode) {
@@ -74,11 +79,25 @@ bool DealReader::nextStreamed() {
         hasPending_ = true;
     }
     hasPending_ = false;
+    takeRow(rows_, 0);
+    return true;
+}
 
+bool DealReader::TakeRow(const SqlStatement& st, int first) {
+    if (st.columnType(first + cID) == SQLITE_INTEGER) {
+        id_ = st.columnInt64(first + cID);
+    } else if (!ParseDealID(st.columnView(first + cID), id_)) {
+        return false;
+    }
+    takeRow(st, first);
+    return true;
+}
+
+void DealReader::takeRow(const SqlStatement& st, int first) {
     TFillRecord& r = record_;
     r.ScoreComputed = false;
-    lastID_ = rows_.columnText(cID);
-    const bool player = rows_.columnInt64(cPlayer) != 0;
+    lastID_ = st.columnText(first + cID);
+    const bool player = st.columnInt64(first + cPlayer) != 0;
     if (!player) {
         // No row to load: the record is emptied as a failed load empties it.
         r.ID.clear();
@@ -86,17 +105,17 @@ bool DealReader::nextStreamed() {
         r.DealValid = false;
         patternNumbers_.clear();
         ++count_;
-        return true;
+        return;
     }
     r.ID = lastID_;
     r.IDNumber = id_;
-    r.Dealer.assign(rows_.columnView(cDealer));
-    r.Deal.assign(rows_.columnView(cDeal));
-    r.OptimumResultTable.assign(rows_.columnView(cTable));
-    r.OptimumResult.assign(rows_.columnView(cOptResult));
-    r.OptimumScore.assign(rows_.columnView(cOptScore));
-    patternNumbers_.assign(rows_.columnView(cPatNo));
-    r.DealValid = rows_.columnType(cID) == SQLITE_INTEGER && r.IsCompleteDeal();
+    r.Dealer.assign(st.columnView(first + cDealer));
+    r.Deal.assign(st.columnView(first + cDeal));
+    r.OptimumResultTable.assign(st.columnView(first + cTable));
+    r.OptimumResult.assign(st.columnView(first + cOptResult));
+    r.OptimumScore.assign(st.columnView(first + cOptScore));
+    patternNumbers_.assign(st.columnView(first + cPatNo));
+    r.DealValid = st.columnType(first + cID) == SQLITE_INTEGER && r.IsCompleteDeal();
     if (r.DealValid) {
         r.DealerSeat = SeatFromText(r.Dealer);
         r.ReadOptimumFields();
@@ -104,7 +123,6 @@ bool DealReader::nextStreamed() {
             for (std::size_t suit = 0; suit < 4; ++suit) hands_[seat].Suits[suit].Holding = r.Holdings[seat][suit];
     }
     ++count_;
-    return true;
 }
 
 bool DealReader::SeekTo(std::int64_t id) {

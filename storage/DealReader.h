@@ -26,6 +26,16 @@ public:
     // evaluated: the pass evaluates the seats it uses.
     DealReader(TBDB& db, TFillRecord& record, SeatHands& hands, Mode mode);
 
+    // The columns a streamed reading takes from the Game table named
+    // `game` in a statement of its own, for a pass that reads the deals
+    // joined with other tables in one statement and hands each row to
+    // TakeRow (the reader's own statement is then never stepped).
+    static std::string StreamedColumns(const std::string& game, bool playerTable);
+    // The deal of the statement's row, its StreamedColumns starting at
+    // column `first`, taken as Next takes one; false, leaving the record
+    // alone, for an ID that is no whole number.
+    bool TakeRow(const SqlStatement& st, int first);
+
     // The next deal whose ID is a whole number; false at the end. A row
     // that is no whole deal still comes, with DealValid false.
     bool Next();
@@ -51,6 +61,7 @@ public:
 
 private:
     bool nextStreamed();
+    void takeRow(const SqlStatement& st, int first);
     bool nextPerDeal();
 
     TBDB& db_;

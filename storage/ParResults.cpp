@@ -17,7 +17,7 @@ namespace {
 
 // A table is complete when it has 20 trick letters; anything else (NULL, "?",
 // "x", a cut or damaged text) is no table.
-#define VM_COMPLETE_TABLE "(length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*')"
+#define VM_COMPLETE_TABLE "CompleteDDTable(OptimumResultTable)"
 #define VM_NEEDS_TABLE "(OptimumResultTable IS NULL OR NOT " VM_COMPLETE_TABLE ")"
 #define VM_NOT_REFUSED \
     "NOT EXISTS (SELECT 1 FROM Data WHERE Data.ID=Game.ID AND Data.Key='_DDError')"

@@ -8,6 +8,43 @@ namespace vm {
 
 namespace {
 
+// CompleteDDTable(x): what "length(x)=20 AND x NOT GLOB '*[^0-9A-D]*'"
+// gives for every value, without the pattern matcher that made the test
+// cost more than the rest of a pass over the deals. The same calls read
+// the value: length() counts a blob's bytes and any other value's
+// characters before its first NUL; GLOB sees the value as text up to that
+// NUL, and one character outside 0-9 and A-D makes it match.
+void completeDDTable(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3_value* x = argv[0];
+    const int type = sqlite3_value_type(x);
+    if (type == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const int blobBytes = type == SQLITE_BLOB ? sqlite3_value_bytes(x) : 0;
+    // A library built so that GLOB matches no blob takes every blob of 20
+    // bytes for a table.
+    if (type == SQLITE_BLOB && *static_cast<const bool*>(sqlite3_user_data(context))) {
+        sqlite3_result_int(context, blobBytes == 20 ? 1 : 0);
+        return;
+    }
+    const unsigned char* text = sqlite3_value_text(x);
+    if (text == nullptr) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    int n = 0;
+    for (; text[n] != 0; ++n) {
+        const unsigned char c = text[n];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'D'))) {
+            sqlite3_result_int(context, 0);
+            return;
+        }
+    }
+    // Every character before the NUL is one byte here.
+    sqlite3_result_int(context, (type == SQLITE_BLOB ? blobBytes : n) == 20 ? 1 : 0);
+}
+
 std::string messageOf(sqlite3* db, int rc) {
     if (db != nullptr) return sqlite3_errmsg(db);
     return sqlite3_errstr(rc);
@@ -40,6 +77,11 @@ void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     // SQLite's default cache holds: spilling them would write and sync the
     // file halfway through the pass. The cache only grows as pages are used.
     sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    // Rows gathered in a temporary table for one write stay in memory too.
+    sqlite3_exec(db, "PRAGMA temp.cache_size=-65536", nullptr, nullptr, nullptr);
+    static const bool globMatchesNoBlob = sqlite3_compileoption_used("LIKE_DOESNT_MATCH_BLOBS") != 0;
+    sqlite3_create_function(db, "CompleteDDTable", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                            const_cast<bool*>(&globMatchesNoBlob), completeDDTable, nullptr, nullptr);
     db_ = db;
 }
 

@@ -12,6 +12,12 @@ struct sqlite3_stmt;
 
 namespace vm {
 
+// A deal's whole double-dummy table as the program stores it (20 of 0-9
+// and A-D) in a Game row: 1, 0, or NULL without any. Every connection
+// knows the function; it gives what "length(OptimumResultTable)=20 AND
+// OptimumResultTable NOT GLOB '*[^0-9A-D]*'" gives, for every value.
+inline constexpr const char* kCompleteTableSQL = "CompleteDDTable(OptimumResultTable)";
+
 class SqlError : public std::runtime_error {
 public:
     SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ContractCodes.h"
+#include "storage/SqliteDb.h"
 
 namespace vm {
 
@@ -41,8 +42,7 @@ struct BoxScore {
 // before it) takes no part in any count, sum or divisor of the analyses.
 bool HasDDTable(const TFillRecord& deal);
 // The same test on the Game row in SQL.
-inline constexpr const char* kHasDDTableSQL =
-    "(length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*')";
+inline constexpr const char* kHasDDTableSQL = kCompleteTableSQL;
 
 // Scores the contract on the deal's double-dummy table. A deal without a
 // table (or without that entry) scores 0 and has tricks -1. A doubled contract that is forced

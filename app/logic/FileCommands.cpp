@@ -350,7 +350,7 @@ bool FileCommands::keepSavedPar() {
             "ELSE OptimumResult END WHERE typeof(ID)='integer' "
             "AND typeof(OptimumScore)='text' AND OptimumScore=CAST(CAST(OptimumScore AS INTEGER) AS TEXT) "
             "AND length(OptimumResult)>=4 AND OptimumResult<>'?' "
-            "AND length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*'");
+            "AND " + std::string(kCompleteTableSQL));
     } catch (const SqlError& e) {
         return ShowDatabaseError(state_.Messages, db.FileName, e);
     }

@@ -19,6 +19,7 @@
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
 #include "engine/TotalPoints.h"
+#include "storage/StagedUpdate.h"
 
 namespace vm {
 
@@ -69,6 +70,44 @@ void addTo(InviteRowSums& row, const BoxScore& s, int scoreA) {
     row.tricks += std::max(s.tricks, 0);
     row.scores += s.score;
     row.imps += PointsToIMPs(s.score - scoreA);
+}
+
+// InvTable's indexes of the invitation's points, as the program makes them.
+struct PointIndex {
+    const char* name;
+    const char* create;
+};
+constexpr std::array<PointIndex, 2> kPointIndexes{{{"TPF_Index", "CREATE INDEX TPF_Index on InvTable (TPF)"},
+                                                   {"PTs_Index", "CREATE INDEX PTs_Index on InvTable (PTs)"}}};
+
+// Whether InvTable's point indexes are those the program makes: a file's
+// own, of other names or definitions, are left alone.
+bool ownPointIndexes(SqliteDb& db) {
+    SqlStatement st(db, "SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'InvTable' AND name = ?1");
+    for (const PointIndex& index : kPointIndexes) {
+        st.bind(1, std::string_view(index.name));
+        if (!st.step() || st.columnType(0) != SQLITE_TEXT || st.columnView(0) != index.create) return false;
+        st.reset();
+    }
+    return true;
+}
+
+// Drops the point indexes for a write that moves the points of most rows:
+// made anew afterwards in one sort each, they cost a fraction of moving
+// every entry. Gives the indexes dropped (none while another statement is
+// still reading, which SQLite refuses).
+std::vector<const PointIndex*> dropPointIndexes(SqliteDb& db) {
+    std::vector<const PointIndex*> dropped;
+    if (!ownPointIndexes(db)) return dropped;
+    try {
+        for (const PointIndex& index : kPointIndexes) {
+            db.exec(std::string("DROP INDEX ") + index.name);
+            dropped.push_back(&index);
+        }
+    } catch (const SqlError& e) {
+        if ((e.code() & 0xff) != SQLITE_LOCKED) throw;
+    }
+    return dropped;
 }
 
 // The cells the invite pass writes, read with its rows in this order.
@@ -165,6 +204,9 @@ public:
         return true;
     }
 
+    // The rows ranked: those of the pass.
+    std::size_t Count() const { return ranks_.size(); }
+
     // The rank of the pass's row `row` (in ID order), which must be the
     // InvTable row of that ID: both reads see the same rows.
     double At(std::size_t row, std::int64_t id) const {
@@ -254,22 +296,43 @@ public:
 
     void Write(const InviteWrite& w) {
         if (w.game) {
-            gameTexts(w);
-            for (int i = 0; i < 4; ++i) game_.bind(i + 1, text_[static_cast<std::size_t>(i)]);
-            game_.bind(5, w.id);
+            bindGame(game_, w);
             game_.step();
             game_.reset();
         }
         if (w.inv) {
-            invValues(w);
             SqlStatement& st = w.points ? inv_ : scores_;
-            st.bind(1, std::to_string(ints_[0])).bind(2, w.trump);
-            st.bind(3, std::to_string(ints_[1])).bind(4, std::to_string(ints_[2]));
-            for (int i = 3; i < 7; ++i) st.bind(i + 2, std::to_string(ints_[static_cast<std::size_t>(i)]));
-            if (w.points) st.bind(9, points_[0]).bind(10, points_[1]);
-            st.bind(11, w.id);
+            bindInv(st, w, 11);
             st.step();
             st.reset();
+        }
+    }
+
+    // The same writes gathered, for a pass that writes its deals once
+    // every deal is read.
+    struct Staged {
+        explicit Staged(SqliteDb& db)
+            : game(db, "vm_invite_game", "Game", "ID", {"Declarer", "Contract", "Result", "Score"}),
+              inv(db, "vm_invite_inv", "InvTable", "IDNo",
+                  {"AScore", "NTrump", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB", "PTs", "TPF"}),
+              scores(db, "vm_invite_scores", "InvTable", "IDNo",
+                     {"AScore", "NTrump", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB"}) {}
+        void Apply() {
+            game.Apply();
+            inv.Apply();
+            scores.Apply();
+        }
+        StagedUpdate game, inv, scores;
+    };
+    void Stage(const InviteWrite& w, Staged& staged) {
+        if (w.game) {
+            bindGame(staged.game.Row(), w);
+            staged.game.Add();
+        }
+        if (w.inv) {
+            StagedUpdate& to = w.points ? staged.inv : staged.scores;
+            bindInv(to.Row(), w, w.points ? 11 : 9);
+            to.Add();
         }
     }
 
@@ -308,6 +371,23 @@ public:
     }
 
 private:
+    void bindGame(SqlStatement& st, const InviteWrite& w) {
+        gameTexts(w);
+        for (int i = 0; i < 4; ++i) st.bind(i + 1, text_[static_cast<std::size_t>(i)]);
+        st.bind(5, w.id);
+    }
+
+    // AScore, NTrump, WScore, BScore, the four IMPs, then with the points
+    // PTs and TPF; the deal's number at `key`.
+    void bindInv(SqlStatement& st, const InviteWrite& w, int key) {
+        invValues(w);
+        st.bind(1, std::to_string(ints_[0])).bind(2, w.trump);
+        st.bind(3, std::to_string(ints_[1])).bind(4, std::to_string(ints_[2]));
+        for (int i = 3; i < 7; ++i) st.bind(i + 2, std::to_string(ints_[static_cast<std::size_t>(i)]));
+        if (w.points) st.bind(9, points_[0]).bind(10, points_[1]);
+        st.bind(key, w.id);
+    }
+
     void gameTexts(const InviteWrite& w) {
         text_[0] = SeatLetter(w.declarer);
         text_[1] = GameContractText(w.reached, false);
@@ -564,8 +644,6 @@ bool InviteAnalysis::BuildInvTable() {
         for (std::size_t i = 1; i < kInvFieldNames.size(); ++i) create += std::string(", ") + kInvFieldNames[i] + " Real";
         create += ", PRIMARY KEY (IDNo))";
         db.Connection().exec(create);
-        db.Connection().exec("CREATE INDEX TPF_Index on InvTable (TPF)");
-        db.Connection().exec("CREATE INDEX PTs_Index on InvTable (PTs)");
         std::string insert = "INSERT OR REPLACE INTO InvTable VALUES(?1";
         for (std::size_t i = 2; i <= kInvFieldNames.size() + 1; ++i) insert += ",?" + std::to_string(i);
         insert += ")";
@@ -589,6 +667,8 @@ bool InviteAnalysis::BuildInvTable() {
             st.reset();
         }
         reader.Finish(evaluated ? (1u << North) | (1u << South) : 0u);
+        // Made over the rows in one sort each, not grown row by row.
+        for (const PointIndex& index : kPointIndexes) db.Connection().exec(index.create);
         if (!pacer.Commit(db)) return false;
     } catch (const SqlError& e) {
         return reportError(e);
@@ -660,10 +740,16 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         const bool ranked = streamed && ranks.Rank(db.Connection(), field);
         const std::string rank = ranked ? std::string("0") : "PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
                                                                  kHasDDTableSQL + " ORDER BY KR)";
+        // Ranked, the deal's own columns come with its row: one reading of
+        // the deals instead of a second one beside it.
+        const bool joined = ranked;
+        const int dealColumn = kFirstStored + sGame + 4;
         SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
                                              ", KR, " + rank + " KRPct, " + kHasDDTableSQL + ", " +
                                              kStoredInviteColumns +
-                                             " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+                                             (joined ? ", " + DealReader::StreamedColumns("g", deal.PlayerTable)
+                                                     : std::string()) +
+                                             " FROM InvTable INNER JOIN Game g ON g.ID = IDNo ORDER BY g.ID");
         RealReader real;
         std::size_t ordinal = 0;
         auto readRow = [&](InvitePassRow& into) { into.read(st, real, ranked ? &ranks : nullptr, ordinal++); };
@@ -671,13 +757,29 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
         int position = 0;
         InvitePassRow row, following;
-        bool more = st.step();
-        if (more) readRow(following);
-        while (more) {
-            // One row ahead: the last deal is known before it is worked on.
+        // Streamed one by one, the reading stays a row ahead so that the
+        // last deal is known before it is worked on; joined, the ranks
+        // have counted the rows.
+        bool haveFollowing = false, lastRow = false;
+        if (!joined) {
+            haveFollowing = st.step();
+            if (haveFollowing) readRow(following);
+        }
+        const auto nextRow = [&]() -> bool {
+            if (joined) {
+                if (!st.step()) return false;
+                readRow(row);
+                lastRow = ordinal == ranks.Count();
+                return true;
+            }
+            if (!haveFollowing) return false;
             std::swap(row, following);
-            more = st.step();
-            if (more) readRow(following);
+            haveFollowing = st.step();
+            if (haveFollowing) readRow(following);
+            lastRow = !haveFollowing;
+            return true;
+        };
+        while (nextRow()) {
             pacer.step(position);
             if (run.EscPressed) {
                 table.stopped = true;
@@ -685,8 +787,8 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             }
             std::int64_t id = 0;
             if (!ParseDealID(row.id, id)) continue;
-            if (!reader.SeekTo(id)) continue;
-            if (!more) reader.LoadWhole();
+            if (joined ? !reader.TakeRow(st, dealColumn) : !reader.SeekTo(id)) continue;
+            if (lastRow) reader.LoadWhole();
             // A deal without a table has no result to count.
             const bool add = addFigures && row.hasTable;
             if (!row.hasTable) ++table.leftOut;
@@ -767,13 +869,21 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             if (StoreCSV) StoreCSV(result, reader.PatternNumbers());
             ++position;
         }
-        for (const InviteWrite& w : pending) {
-            pacer.step(position);
-            if (run.EscPressed) {
-                table.stopped = true;
-                return table;
+        if (!pending.empty()) {
+            InviteRowWriter::Staged staged(db.Connection());
+            for (const InviteWrite& w : pending) {
+                pacer.step(position);
+                if (run.EscPressed) {
+                    table.stopped = true;
+                    return table;
+                }
+                writer.Stage(w, staged);
             }
-            writer.Write(w);
+            const bool mostPointsMove = joined && staged.inv.Count() * 4 > static_cast<std::int64_t>(ranks.Count());
+            const std::vector<const PointIndex*> dropped =
+                mostPointsMove ? dropPointIndexes(db.Connection()) : std::vector<const PointIndex*>{};
+            staged.Apply();
+            for (const PointIndex* index : dropped) db.Connection().exec(index->create);
         }
         if (!pacer.Commit(db)) return table;
     } catch (const SqlError& e) {

@@ -77,6 +77,43 @@ TEST_F(SqliteDbTest, ColumnsByNameAndRawText) {
     EXPECT_EQ(sel.columnText(1), "");
 }
 
+// The table test every pass runs must give what the length and GLOB test
+// gives for any value a file can hold: the odd ones are where the two
+// could part (NUL bytes, blobs, numbers, UTF-8, a UTF-16 file).
+TEST_F(SqliteDbTest, CompleteTableTestGivesWhatLengthAndGlobGive) {
+    for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+        SCOPED_TRACE(encoding);
+        SqliteDb other;
+        const std::string name = std::string("enc-") + encoding + ".sql";
+        other.open((dir / name).string(), true);
+        other.exec(std::string("PRAGMA encoding = '") + encoding + "'");
+        other.exec("CREATE TABLE G (n INTEGER PRIMARY KEY, OptimumResultTable)");
+        other.exec(
+            "INSERT INTO G (OptimumResultTable) VALUES (NULL), ('0123456789ABCD012345'), ('0123456789ABCD01234'), "
+            "('0123456789ABCD0123456'), ('0123456789abcd012345'), ('0123456789ABCDE12345'), ('x'), (''), "
+            "(12345678901234567890), (-1234567890123456789), (1234567890123456789), (1.5), (1e19), "
+            "(X'3031323334353637383941424344303132333435'), (X'30313233343536373839414243440031323334'), "
+            "(X'3031323334353637383941424344303132333400'), (CAST(X'30313233343536373839414243443031323334350078' AS TEXT)), "
+            "(CAST(X'3031323334353637383941424344303132333400' AS TEXT)), ('0123456789ABCD01234' || char(233)), "
+            "(char(48,49,50,51,52,53,54,55,56,57,65,66,67,68,48,49,50,51,52,53)), ('  0123456789ABCD0123'), "
+            "('0123456789ABCD01234' || char(10)), (X'7878787878787878787878787878787878787878'), (X'78'), "
+            "(CAST('xxxxxxxxxxxxxxxxxxxx' AS BLOB))");
+        SqlStatement both(other,
+                          std::string("SELECT n, quote(OptimumResultTable), ") + kCompleteTableSQL +
+                              ", (length(OptimumResultTable)=20 AND OptimumResultTable NOT GLOB '*[^0-9A-D]*') FROM G");
+        int rows = 0, complete = 0;
+        while (both.step()) {
+            ++rows;
+            SCOPED_TRACE(both.columnText(1));
+            ASSERT_EQ(both.columnType(2), both.columnType(3));
+            EXPECT_EQ(both.columnInt64(2), both.columnInt64(3));
+            complete += static_cast<int>(both.columnInt64(2));
+        }
+        EXPECT_EQ(rows, 25);
+        EXPECT_GE(complete, 2);
+    }
+}
+
 TEST(SqliteDbOpen, MissingFileWithoutCreateFails) {
     test::TempDir dir;
     SqliteDb db;
