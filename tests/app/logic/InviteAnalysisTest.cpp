@@ -264,6 +264,43 @@ TEST_F(InviteAnalysisTest, InvitePassAgainstARecomputation) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The first pass after InvTable is built moves every deal's points: the
+// point indexes are made anew around that write, and must come back as
+// they were defined and agree with the rows. A file's own index of another
+// definition stays as it is.
+TEST_F(InviteAnalysisTest, PointIndexesSurviveAPassThatMovesEveryPoint) {
+    addDeals();
+    SqliteDb& db = state.BridgeINI->Connection();
+    const auto indexes = [&] {
+        std::string all;
+        SqlStatement st(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'InvTable' "
+                            "AND sql IS NOT NULL ORDER BY name");
+        while (st.step()) all += st.columnText(0) + ": " + st.columnText(1) + "\n";
+        return all;
+    };
+    const auto sound = [&] {
+        SqlStatement st(db, "PRAGMA integrity_check");
+        return st.step() ? st.columnText(0) : std::string();
+    };
+    for (bool fileIndex : {false, true}) {
+        SCOPED_TRACE(fileIndex);
+        ASSERT_TRUE(invite.BuildInvTable());
+        if (fileIndex) {
+            db.exec("DROP INDEX PTs_Index");
+            db.exec("CREATE INDEX PTs_Index ON InvTable (PTs, TPF)");
+        }
+        const std::string before = indexes();
+        state.Run.AnalysedStamp.clear();
+        ASSERT_TRUE(invite.ShowInvite(settings(0)).filled);
+        EXPECT_EQ(indexes(), before);
+        EXPECT_EQ(sound(), "ok");
+        SqlStatement moved(db, "SELECT count(*) FROM InvTable INDEXED BY TPF_Index WHERE TPF > 0");
+        ASSERT_TRUE(moved.step());
+        EXPECT_EQ(moved.columnInt64(0), 4);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(InviteAnalysisTest, GridTextsAndCells) {
     addDeals();
     ASSERT_TRUE(invite.BuildInvTable());
