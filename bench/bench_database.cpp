@@ -61,6 +61,7 @@
 #include <execinfo.h>
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -238,7 +239,17 @@ double RssMB() {
 
 struct Figure {
     double seconds = 0, peakMB = 0, longestGap = 0;
+    // Processor time of the whole process: on a machine shared with other
+    // work the wall time grows with the load, this far less.
+    double cpuSeconds = 0;
 };
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 AnswerProbe* gProbe = nullptr;
 bool gWindowOnly = false;
@@ -247,10 +258,12 @@ Figure Measure(const std::function<void()>& work) {
     ResetPeak();
     const double before = RssMB();
     gProbe->start();
+    const double cpuStart = ProcessCpuSeconds();
     const auto start = Clock::now();
     work();
     Figure f;
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    f.cpuSeconds = ProcessCpuSeconds() - cpuStart;
     f.longestGap = gProbe->stop();
     f.peakMB = PeakMB() - before;
     return f;
@@ -268,9 +281,9 @@ void Print(const char* operation, std::size_t deals, const Figure* old, const Fi
     if (old != nullptr) std::snprintf(oldText, sizeof oldText, "old %7.2f s %7.1f MB", old->seconds, old->peakMB);
     char targetText[32] = "";
     if (target > 0) std::snprintf(targetText, sizeof targetText, "<= %.1f s", target);
-    std::printf("%-38s %7zu  %-24s new %7.2f s %-9s %7.1f MB  unanswered %5.0f ms <= %.0f ms%s\n", operation, deals,
-                oldText, now.seconds, targetText, now.peakMB, now.longestGap * 1000, kAnswerTarget * 1000,
-                missed ? "  missed" : "");
+    std::printf("%-38s %7zu  %-24s new %7.2f s %-9s (cpu %5.2f s) %7.1f MB  unanswered %5.0f ms <= %.0f ms%s\n",
+                operation, deals, oldText, now.seconds, targetText, now.cpuSeconds, now.peakMB, now.longestGap * 1000,
+                kAnswerTarget * 1000, missed ? "  missed" : "");
     std::fflush(stdout);
 }
 
