@@ -1,5 +1,7 @@
 #include "app/logic/TrickTables.h"
 
+#include <sqlite3.h>
+
 #include <vector>
 
 #include "app/logic/AppState.h"
@@ -7,6 +9,7 @@
 #include "app/logic/PassPacer.h"
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
+#include "storage/StagedUpdate.h"
 
 namespace vm {
 
@@ -51,25 +54,6 @@ void addScore(RowSums& row, int score, bool made, int scoreA, int par) {
     row.impsPar += PointsToIMPs(score - par);
 }
 
-struct DealRow {
-    std::string id, table, parScore;
-};
-
-// The first `limit` deals in ID order (all of them for a negative limit).
-bool readDeals(AppState& state, std::int64_t limit, std::vector<DealRow>& rows) {
-    TBridgeINI& db = *state.BridgeINI;
-    try {
-        SqlStatement st(db.Connection(),
-                        "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), Cast(OptimumScore as Blob) "
-                        "FROM Game ORDER BY ID LIMIT ?1");
-        st.bind(1, limit);
-        while (st.step()) rows.push_back({st.columnText(0), st.columnText(1), st.columnText(2)});
-        return true;
-    } catch (const SqlError& e) {
-        return ShowDatabaseError(state.Messages, db.FileName, e);
-    }
-}
-
 double per(std::int64_t sum, std::int64_t divisor) {
     return static_cast<double>(sum) / static_cast<double>(divisor);
 }
@@ -95,10 +79,8 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     table.titles = {a, a + " X", b, b + " X", b + " X  " + texts.if2};
     if (dealCount <= 0 || !state.BridgeINI || !state.BridgeINI->IsOpen()) return table;
 
-    std::vector<DealRow> rows;
     PassPacer pacer(window, state.Run);
     pacer.Watch(state.BridgeINI->Connection());
-    if (!readDeals(state, dealCount, rows)) return table;
     TBridgeINI& db = *state.BridgeINI;
     TFillRecord& deal = db.CurrentDeal;
     const int vul = state.CurrentVul;
@@ -108,19 +90,31 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     const bool keepPlayed = state.Run.FileDeals || state.Run.KeepGameColumns;
     const std::string contractText = GameContractText(contracts.a.code, false);
     std::int64_t id = 0;
+    std::string result, score;
     try {
-        SqlStatement update(db.Connection(),
-                            "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
         if (!db.Commit()) return table;
         SqlTransaction transaction(db.Connection());
+        // The first dealCount deals in ID order, with the Game columns as
+        // they are: a deal whose columns already hold A's result is left
+        // alone, the others are written once every deal is read, so that
+        // no write moves the reading under it.
+        SqlStatement st(db.Connection(),
+                        "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), Cast(OptimumScore as Blob), ID, "
+                        "Declarer, Contract, Result, Score FROM Game ORDER BY ID LIMIT ?1");
+        st.bind(1, dealCount);
+        enum { cID, cTable, cParScore, cWhole, cDeclarer, cContract, cResult, cScore };
+        const auto holds = [&st](int col, std::string_view text) {
+            return st.columnType(col) == SQLITE_TEXT && st.columnView(col) == text;
+        };
+        StagedUpdate writes(db.Connection(), "vm_compare_game", "Game", "ID", {"Declarer", "Contract", "Result", "Score"});
         // Columns left as they are still hold what they held.
         if (!keepPlayed) state.Run.GameColumnsHoldInvite = false;
-        for (const DealRow& row : rows) {
+        while (st.step()) {
             pacer.step(table.deals);
-            if (!ParseDealID(row.id, id)) continue;
-            deal.ID = row.id;
-            deal.OptimumResultTable = row.table;
-            const int par = TFillRecord::RoundedScore(row.parScore);
+            if (!ParseDealID(st.columnView(cID), id)) continue;
+            deal.ID.assign(st.columnView(cID));
+            deal.OptimumResultTable.assign(st.columnView(cTable));
+            const int par = TFillRecord::RoundedScore(st.columnView(cParScore));
             const bool hasTable = HasDDTable(deal);
             const BoxScore sa = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, vul, xif);
             const BoxScore sax = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, true, vul, xif);
@@ -137,12 +131,18 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             }
 
             if (keepPlayed) continue;
-            const std::string result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
-            update.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, "NS " + std::to_string(sa.score));
-            update.bind(5, id);
-            update.step();
-            update.reset();
+            result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
+            score = "NS " + std::to_string(sa.score);
+            // The row a write of this ID reaches is the one read only when
+            // the stored ID is that whole number.
+            const bool sameRow = st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
+            if (sameRow && holds(cDeclarer, declarerLetter) && holds(cContract, contractText) &&
+                holds(cResult, result) && holds(cScore, score))
+                continue;
+            writes.Row().bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score).bind(5, id);
+            writes.Add();
         }
+        writes.Apply();
         if (!pacer.Commit(db)) return table;
     } catch (const SqlError& e) {
         ShowDatabaseError(state.Messages, db.FileName, e);

@@ -245,6 +245,41 @@ TEST_F(BiddingAnalysisTest, DealsWithoutTablesCountNowhere) {
     EXPECT_EQ(compare.cells[0][0], "100.00%");
 }
 
+// Compare Bids writes A's result into the Game columns of the deals it
+// counts; a row holding exactly those texts is left as it is, any other
+// form (a number for a text, another case, nothing) is written again, and
+// the deals past the count keep their columns.
+TEST_F(BiddingAnalysisTest, CompareBidsLeavesAsResultInTheGameColumnsOfTheDealsItCounts) {
+    addDeals();
+    ASSERT_EQ(analysis.Analyze(spades), BiddingAnalysis::Outcome::Done) << ::testing::PrintToString(messages.shown);
+    ASSERT_TRUE(CompareBids(state, spades, 4, XifContext{}, analysis.Texts).filled);
+    std::array<std::string, 5> want;
+    for (int id = 1; id <= 4; ++id) want[static_cast<std::size_t>(id)] = column(id, "Result");
+    SqliteDb& db = state.BridgeINI->Connection();
+    db.exec("UPDATE Game SET Result = CAST(Result AS INTEGER) WHERE ID = 1");
+    db.exec("UPDATE Game SET Contract = '3s' WHERE ID = 2");
+    db.exec("UPDATE Game SET Declarer = NULL WHERE ID = 3");
+    db.exec("UPDATE Game SET Declarer = 'E', Contract = '1C' WHERE ID = 5");
+    ASSERT_TRUE(CompareBids(state, spades, 4, XifContext{}, analysis.Texts).filled);
+    SqlStatement st(db, "SELECT ID, typeof(Declarer), Declarer, typeof(Contract), Contract, typeof(Result), Result, "
+                        "typeof(Score), Score FROM Game ORDER BY ID");
+    while (st.step()) {
+        const std::int64_t id = st.columnInt64(0);
+        SCOPED_TRACE(id);
+        if (id == 5) {
+            EXPECT_EQ(st.columnText(2), "E");
+            EXPECT_EQ(st.columnText(4), "1C");
+            continue;
+        }
+        for (int c = 1; c < 9; c += 2) EXPECT_EQ(st.columnText(c), "text");
+        EXPECT_EQ(st.columnText(2), "N");
+        EXPECT_EQ(st.columnText(4), "3S");
+        EXPECT_EQ(st.columnText(6), want[static_cast<std::size_t>(id)]);
+        EXPECT_EQ(st.columnText(8).rfind("NS ", 0), 0u);
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
 TEST_F(BiddingAnalysisTest, EmptyDatabase) {
     state.Run.DealCount = 0;
     EXPECT_EQ(analysis.Analyze(spades), BiddingAnalysis::Outcome::Done);
