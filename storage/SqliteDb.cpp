@@ -191,6 +191,10 @@ void SqlStatement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
+void SqlStatement::rearm() {
+    if (stmt_ != nullptr) sqlite3_reset(stmt_);
+}
+
 int SqlStatement::columnCount() const { return sqlite3_column_count(stmt_); }
 int SqlStatement::columnType(int col) const { return sqlite3_column_type(stmt_, col); }
 std::int64_t SqlStatement::columnInt64(int col) const { return sqlite3_column_int64(stmt_, col); }

@@ -91,6 +91,9 @@ public:
     bool step();
     // Ready for new parameters; the old bindings are cleared.
     void reset();
+    // Ready to run again, the bindings kept: for a statement whose every
+    // parameter is bound anew before each run.
+    void rearm();
 
     int columnCount() const;
     // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_NULL, ...

@@ -38,7 +38,8 @@ StagedUpdate::~StagedUpdate() {
 
 void StagedUpdate::Add() {
     insert_.step();
-    insert_.reset();
+    // Every parameter is bound again for the next row.
+    insert_.rearm();
     ++count_;
 }
 

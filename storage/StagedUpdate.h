@@ -27,7 +27,7 @@ public:
     StagedUpdate& operator=(const StagedUpdate&) = delete;
 
     // The statement that stages one row: parameters 1..n are the columns'
-    // values in the order given, n + 1 the key. Bind, then Add.
+    // values in the order given, n + 1 the key. Bind every one, then Add.
     SqlStatement& Row() { return insert_; }
     void Add();
     std::int64_t Count() const { return count_; }

@@ -292,7 +292,8 @@ public:
           scores_(db,
                   "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
                   "IMPB=?8 WHERE IDNo =?11"),
-          cast_(db, "SELECT CAST(?1 AS REAL)") {}
+          cast_(db, "SELECT CAST(?1 AS REAL)"),
+          realColumns_(realColumns(db)) {}
 
     void Write(const InviteWrite& w) {
         if (w.game) {
@@ -302,7 +303,7 @@ public:
         }
         if (w.inv) {
             SqlStatement& st = w.points ? inv_ : scores_;
-            bindInv(st, w, 11);
+            bindInv(st, w, 11, false);
             st.step();
             st.reset();
         }
@@ -331,14 +332,14 @@ public:
         }
         if (w.inv) {
             StagedUpdate& to = w.points ? staged.inv : staged.scores;
-            bindInv(to.Row(), w, w.points ? 11 : 9);
+            bindInv(to.Row(), w, w.points ? 11 : 9, realColumns_);
             to.Add();
         }
     }
 
     // Whether the row's PTs and TPF already hold what the pass would write.
     bool PointsHold(const StoredCells& s, const InviteWrite& w) {
-        if (!s.invIDWhole || s.invID != w.id) return false;
+        if (!realColumns_ || !s.invIDWhole || s.invID != w.id) return false;
         invValues(w);
         for (std::size_t i = 0; i < points_.size(); ++i) {
             double stored = 0;
@@ -356,9 +357,10 @@ public:
     }
 
     // A Real column holds what SQLite makes of the text written to it;
-    // the whole numbers are exact, the two decimals SQLite reads itself.
+    // the whole numbers are exact, the two decimals SQLite reads itself. A
+    // column of another type may keep the text: its cells are written.
     bool InvHolds(const StoredCells& s, const InviteWrite& w) {
-        if (!s.invIDWhole || s.invID != w.id) return false;
+        if (!realColumns_ || !s.invIDWhole || s.invID != w.id) return false;
         if (!s.isText[0] || s.texts[0] != w.trump) return false;
         invValues(w);
         for (std::size_t i = 0; i < ints_.size(); ++i)
@@ -378,9 +380,26 @@ private:
     }
 
     // AScore, NTrump, WScore, BScore, the four IMPs, then with the points
-    // PTs and TPF; the deal's number at `key`.
-    void bindInv(SqlStatement& st, const InviteWrite& w, int key) {
+    // PTs and TPF; the deal's number at `key`. The texts, or the numbers
+    // they stand for where the columns make the same of both.
+    void bindInv(SqlStatement& st, const InviteWrite& w, int key, bool numbers) {
         invValues(w);
+        if (numbers) {
+            // A Real column makes the same real of a number as of its text.
+            st.bind(1, std::int64_t{ints_[0]}).bind(2, w.trump);
+            st.bind(3, std::int64_t{ints_[1]}).bind(4, std::int64_t{ints_[2]});
+            for (int i = 3; i < 7; ++i) st.bind(i + 2, std::int64_t{ints_[static_cast<std::size_t>(i)]});
+            for (std::size_t i = 0; w.points && i < points_.size(); ++i) {
+                double value = 0;
+                const int index = 9 + static_cast<int>(i);
+                if (realOf(points_[i], value))
+                    st.bindReal(index, value);
+                else
+                    st.bind(index, points_[i]);
+            }
+            st.bind(key, w.id);
+            return;
+        }
         st.bind(1, std::to_string(ints_[0])).bind(2, w.trump);
         st.bind(3, std::to_string(ints_[1])).bind(4, std::to_string(ints_[2]));
         for (int i = 3; i < 7; ++i) st.bind(i + 2, std::to_string(ints_[static_cast<std::size_t>(i)]));
@@ -418,7 +437,29 @@ private:
         return true;
     }
 
+    // Whether the score and point columns all take a value as a real (as
+    // the program defines them): a number is then bound as one. A column of
+    // another type may keep a text and a number apart, and gets the text.
+    static bool realColumns(SqliteDb& db) {
+        SqlStatement st(db, "SELECT name, upper(type) FROM pragma_table_info('InvTable')");
+        int real = 0;
+        while (st.step()) {
+            const std::string_view name = st.columnView(0);
+            if (!(EqualsNoCase(name, "AScore") || EqualsNoCase(name, "WScore") || EqualsNoCase(name, "BScore") ||
+                  EqualsNoCase(name, "IMP") || EqualsNoCase(name, "IMPA") || EqualsNoCase(name, "IMPW") ||
+                  EqualsNoCase(name, "IMPB") || EqualsNoCase(name, "PTs") || EqualsNoCase(name, "TPF")))
+                continue;
+            const std::string_view type = st.columnView(1);
+            const auto has = [type](std::string_view part) { return type.find(part) != std::string_view::npos; };
+            if (has("INT") || has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB")) return false;
+            if (!has("REAL") && !has("FLOA") && !has("DOUB")) return false;
+            ++real;
+        }
+        return real == 9;
+    }
+
     SqlStatement game_, inv_, scores_, cast_;
+    bool realColumns_ = false;
     std::array<std::string, 4> text_;
     std::array<int, 7> ints_{};
     std::array<std::string, 2> points_;

@@ -353,6 +353,22 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
                     analysis.SettleOwedGameColumns();
          }},
         {"invite once more", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
+        // A file's own InvTable whose score and point columns have no type,
+        // or another type: its cells may keep a text and a number apart.
+        {"untyped scores",
+         [&](Side& s) {
+             exec(s, "CREATE TABLE Copy AS SELECT * FROM InvTable");
+             exec(s, "DROP TABLE InvTable");
+             std::string create = "CREATE TABLE InvTable (IDNo int, NTrump";
+             for (std::size_t i = 1; i < kInvFieldNames.size(); ++i)
+                 create += std::string(", ") + kInvFieldNames[i] +
+                           (i == 17 ? " Text" : i == 14 || i == 21 ? "" : i == 16 ? " Integer" : " Real");
+             exec(s, (create + ")").c_str());
+             exec(s, "INSERT INTO InvTable SELECT * FROM Copy");
+             return exec(s, "DROP TABLE Copy");
+         }},
+        {"invite, untyped scores", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); }},
+        {"invite, untyped scores again", [&](Side& s) { return invite(s, settingsFor(gtStrength, 12, false)); }},
         {"analyze, the invite stopped",
          [&](Side& s) {
              BiddingAnalysis analysis(s.state, s.window);
