@@ -280,6 +280,50 @@ bool plainDecimal(std::string_view text) {
 
 bool sameBits(double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); }
 
+// What a Real column makes of a number written as a plain decimal, worked
+// out by SQLite once per text: the values repeat. The column reads the text
+// as CAST does, except that a whole number goes through an integer on its
+// way, which leaves no negative zero.
+class ColumnReals {
+public:
+    explicit ColumnReals(SqliteDb& db) : cast_(db, "SELECT CAST(?1 AS REAL)") {}
+
+    // False for a text that is no plain decimal: a column keeps it a text.
+    bool Of(const std::string& text, double& value) {
+        if (!plainDecimal(text)) return false;
+        const auto found = byText_.find(text);
+        if (found != byText_.end()) {
+            value = found->second;
+            return true;
+        }
+        cast_.bind(1, text);
+        cast_.step();
+        value = cast_.columnDouble(0);
+        cast_.reset();
+        if (value == 0) value = 0.0;
+        byText_.emplace(text, value);
+        return true;
+    }
+
+    // The real a column makes of the value written with two decimals;
+    // false when that text is no plain decimal.
+    bool OfHundredths(double x, double& value) {
+        const auto [at, added] = byValue_.try_emplace(std::bit_cast<std::uint64_t>(x), Known{});
+        if (added) at->second.plain = Of(FormatFixed(x, 2), at->second.value);
+        value = at->second.value;
+        return at->second.plain;
+    }
+
+private:
+    SqlStatement cast_;
+    std::unordered_map<std::string, double> byText_;
+    struct Known {
+        bool plain = false;
+        double value = 0;
+    };
+    std::unordered_map<std::uint64_t, Known> byValue_;
+};
+
 // The Game and InvTable updates of the invite pass, and the test whether a
 // deal's stored cells already hold what they would write.
 class InviteRowWriter {
@@ -292,7 +336,7 @@ public:
           scores_(db,
                   "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
                   "IMPB=?8 WHERE IDNo =?11"),
-          cast_(db, "SELECT CAST(?1 AS REAL)"),
+          reals_(db),
           realColumns_(realColumns(db)) {}
 
     void Write(const InviteWrite& w) {
@@ -343,7 +387,7 @@ public:
         invValues(w);
         for (std::size_t i = 0; i < points_.size(); ++i) {
             double stored = 0;
-            if (!s.isReal[7 + i] || !realOf(points_[i], stored) || !sameBits(s.reals[7 + i], stored)) return false;
+            if (!s.isReal[7 + i] || !reals_.Of(points_[i], stored) || !sameBits(s.reals[7 + i], stored)) return false;
         }
         return true;
     }
@@ -367,7 +411,7 @@ public:
             if (!s.isReal[i] || !sameBits(s.reals[i], static_cast<double>(ints_[i]))) return false;
         for (std::size_t i = 0; i < points_.size(); ++i) {
             double stored = 0;
-            if (!s.isReal[7 + i] || !realOf(points_[i], stored) || !sameBits(s.reals[7 + i], stored)) return false;
+            if (!s.isReal[7 + i] || !reals_.Of(points_[i], stored) || !sameBits(s.reals[7 + i], stored)) return false;
         }
         return true;
     }
@@ -392,7 +436,7 @@ private:
             for (std::size_t i = 0; w.points && i < points_.size(); ++i) {
                 double value = 0;
                 const int index = 9 + static_cast<int>(i);
-                if (realOf(points_[i], value))
+                if (reals_.Of(points_[i], value))
                     st.bindReal(index, value);
                 else
                     st.bind(index, points_[i]);
@@ -422,21 +466,6 @@ private:
         points_ = {sqlReal(w.invitePoints), sqlReal(w.totalPoints)};
     }
 
-    bool realOf(const std::string& text, double& value) {
-        if (!plainDecimal(text)) return false;
-        const auto found = reals_.find(text);
-        if (found != reals_.end()) {
-            value = found->second;
-            return true;
-        }
-        cast_.bind(1, text);
-        cast_.step();
-        value = cast_.columnDouble(0);
-        cast_.reset();
-        reals_.emplace(text, value);
-        return true;
-    }
-
     // Whether the score and point columns all take a value as a real (as
     // the program defines them): a number is then bound as one. A column of
     // another type may keep a text and a number apart, and gets the text.
@@ -458,12 +487,12 @@ private:
         return real == 9;
     }
 
-    SqlStatement game_, inv_, scores_, cast_;
+    SqlStatement game_, inv_, scores_;
+    ColumnReals reals_;
     bool realColumns_ = false;
     std::array<std::string, 4> text_;
     std::array<int, 7> ints_{};
     std::array<std::string, 2> points_;
-    std::unordered_map<std::string, double> reals_;
 };
 
 }  // namespace
@@ -689,6 +718,7 @@ bool InviteAnalysis::BuildInvTable() {
         for (std::size_t i = 2; i <= kInvFieldNames.size() + 1; ++i) insert += ",?" + std::to_string(i);
         insert += ")";
         SqlStatement st(db.Connection(), insert);
+        ColumnReals reals(db.Connection());
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
         bool evaluated = false;  // North and South as the pass evaluated them for the last deal
         while (reader.Next()) {
@@ -701,11 +731,18 @@ bool InviteAnalysis::BuildInvTable() {
             const double south = southTotal(state_, reader.PatternNumbers());
             const THands& north = state_.Hands[North];
             const InvRow row = InvRowValues(north, north.TotalPts, south);
+            // The reals the table's columns make of the values' texts.
             st.bind(1, reader.ID()).bind(2, row.trump);
-            for (std::size_t i = 0; i < row.values.size(); ++i)
-                st.bind(static_cast<int>(i) + 3, FormatFixed(row.values[i], 2));
+            for (std::size_t i = 0; i < row.values.size(); ++i) {
+                const int index = static_cast<int>(i) + 3;
+                double real = 0;
+                if (reals.OfHundredths(row.values[i], real))
+                    st.bindReal(index, real);
+                else
+                    st.bind(index, FormatFixed(row.values[i], 2));
+            }
             st.step();
-            st.reset();
+            st.rearm();
         }
         reader.Finish(evaluated ? (1u << North) | (1u << South) : 0u);
         // Made over the rows in one sort each, not grown row by row.

@@ -188,6 +188,28 @@ TEST_F(InviteAnalysisTest, InvTableHoldsOneRowPerDealWithScoresStillZero) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The values are stored as the reals their two-decimal texts make in a
+// Real column: each cell written again as that text must give the same
+// bits.
+TEST_F(InviteAnalysisTest, InvTableCellsAreTheRealsOfTheirTexts) {
+    addDeals();
+    ASSERT_TRUE(invite.BuildInvTable());
+    SqliteDb& db = state.BridgeINI->Connection();
+    db.exec("CREATE TEMP TABLE Again (IDNo, Field, Stored, Cell Real)");
+    for (std::size_t i = 1; i < kInvFieldNames.size(); ++i) {
+        const std::string f = kInvFieldNames[i];
+        db.exec("INSERT INTO Again SELECT IDNo, '" + f + "', printf('%!.20e', " + f + "), printf('%.2f', " + f +
+                ") FROM InvTable");
+    }
+    SqlStatement rows(db, "SELECT count(*), total(Stored = printf('%!.20e', Cell)) FROM Again");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.columnInt64(0), 4 * 22);
+    EXPECT_EQ(rows.columnInt64(0), static_cast<std::int64_t>(rows.columnDouble(1)));
+    SqlStatement types(db, "SELECT count(*) FROM InvTable WHERE typeof(TPN) <> 'real' OR typeof(KR) <> 'real'");
+    ASSERT_TRUE(types.step());
+    EXPECT_EQ(types.columnInt64(0), 0);
+}
+
 TEST_F(InviteAnalysisTest, InvitePassAgainstARecomputation) {
     addDeals();
     ASSERT_TRUE(invite.BuildInvTable());
