@@ -151,6 +151,8 @@ public:
     void start() {
         longest_ = 0;
         last_ = Clock::now();
+        // A stretch at the very start of a command counts as well.
+        if (gStalls != nullptr) gStalls->alive();
         timer_.start();
     }
     // The longest gap in seconds, the stretch since the last firing included.
