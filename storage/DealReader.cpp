@@ -11,11 +11,6 @@ namespace {
 
 enum Col { cID, cDeal, cDealer, cTable, cOptResult, cOptScore, cPatNo, cPlayer };
 
-// The same first "PatNo" row, found without regard to case, that
-// ReadDataValue gives.
-constexpr const char* kPatNo =
-    "(SELECT Cast(Value as Blob) FROM Data WHERE Data.ID = g.ID AND lower(Data.Key) = 'patno' LIMIT 1)";
-
 std::string streamedSql(bool playerTable) {
     return "SELECT " + DealReader::StreamedColumns("g", playerTable) + " FROM Game g ORDER BY g.ID";
 }
@@ -27,6 +22,8 @@ std::string DealReader::StreamedColumns(const std::string& game, bool playerTabl
     std::string sql = g + "ID, Cast(" + g + "Deal as Blob), Cast(" + g + "Dealer as Blob), Cast(" + g +
                       "OptimumResultTable as Blob), Cast(" + g + "OptimumResult as Blob), Cast(" + g +
                       "OptimumScore as Blob), ";
+    // The same first "PatNo" row, found without regard to case, that
+    // ReadDataValue gives.
     sql += "(SELECT Cast(Value as Blob) FROM Data WHERE Data.ID = " + g +
            "ID AND lower(Data.Key) = 'patno' LIMIT 1)";
     // A deal of a file with player results loads only with its player row.
