@@ -135,9 +135,12 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
+    // Names compared here are mostly spelled alike: only bytes that differ
+    // are folded.
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return x == y ||
+                      std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
