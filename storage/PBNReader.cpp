@@ -31,8 +31,9 @@ bool allCapitals(std::string_view name) {
     return letter;
 }
 
-std::string respelled(const std::string& name) {
-    if (!allCapitals(name)) return name;
+// A name in capitals only is given its usual spelling, in place.
+void respell(std::string& name) {
+    if (!allCapitals(name)) return;
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNames{
         {{"OPTIMUMRESULTTABLE", "OptimumResultTable"},
          {"OPTIMUMPLAYTABLE", "OptimumPlayTable"},
@@ -40,13 +41,14 @@ std::string respelled(const std::string& name) {
          {"OPTIMUMSCORE", "OptimumScore"},
          {"SCOREIMP", "ScoreIMP"},
          {"SCOREMP", "ScoreMP"}}};
-    for (const auto& [caps, name2] : kNames)
-        if (name == caps) return std::string(name2);
-    if (name.size() < 2) return name;
-    std::string s = name;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] - 'A' + 'a');
-    return s;
+    for (const auto& [caps, name2] : kNames) {
+        if (name == caps) {
+            name = name2;
+            return;
+        }
+    }
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
 }
 
 bool isSpecialTag(std::string_view name) {
@@ -77,9 +79,16 @@ bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, c
 bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName, WorkPump* pump,
              bool* stopped) {
     bool stop = false;
+    // The pump is asked at the first line and then after every few bytes:
+    // asking at each line would cost more than the line's reading.
+    constexpr std::uint64_t kStepBytes = 4096;
+    std::uint64_t nextStep = 0;
     PBNLines text([&](std::string& line) {
         // A stop looks to the reader like the end of the text.
-        if (pump != nullptr && !stop) stop = pump->Step(static_cast<std::int64_t>(file.Position()));
+        if (pump != nullptr && !stop && file.Position() >= nextStep) {
+            nextStep = file.Position() + kStepBytes;
+            stop = pump->Step(static_cast<std::int64_t>(file.Position()));
+        }
         return !stop && file.next(line);
     });
     PBNReader reader(deal, target, reportName);
@@ -140,13 +149,13 @@ bool PBNReader::Read(PBNLines& lines) {
         } else if (line.empty()) {
             line = " ";
         }
-        scanLine(std::move(line));
+        scanLine(line);
     }
     if (Stopped != nullptr && *Stopped) return false;
     return finish();
 }
 
-void PBNReader::scanLine(std::string line) {
+void PBNReader::scanLine(std::string& line) {
     std::size_t pos = 0;
     bool atStart = true;
     while (!failed_ && !lineAborted_) {
@@ -211,7 +220,7 @@ void PBNReader::scanLine(std::string line) {
                 playLine(line.substr(pos));
                 return;
             default:
-                tableLine(line.substr(pos));
+                tableLine(std::string_view(line).substr(pos));
                 return;
         }
     }
@@ -310,9 +319,13 @@ void PBNReader::parseTag(std::string_view text) {
     // the name and its quoted value, the value to its closing quote.
     std::size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-    std::size_t nameEnd = text.find_first_of(" \t\"", start);
-    if (nameEnd == std::string_view::npos) nameEnd = text.size();
-    std::string name(text.substr(start, nameEnd - start));
+    std::size_t nameEnd = start;
+    while (nameEnd < text.size() && text[nameEnd] != ' ' && text[nameEnd] != '\t' && text[nameEnd] != '"')
+        ++nameEnd;
+    // The name's string is kept from tag to tag: most names fit in what an
+    // earlier one left.
+    std::string& name = tagName_;
+    name.assign(text.substr(start, nameEnd - start));
     beginTag(name);
     const std::size_t q1 = text.find('"', nameEnd);
     if (name.empty()) {
@@ -366,7 +379,7 @@ void PBNReader::parseTag(std::string_view text) {
     // Only a room is open or closed; a table is a number or a name.
     if (EqualsNoCase(name, "Room"))
         value = !value.empty() && (value[0] == 'O' || value[0] == 'o') ? "Open" : "Closed";
-    name = respelled(name);
+    respell(name);
     state_ = TBDB::TableKind(name);
     currentTag_ = name;
     if (isScoreTag(name)) value = scoreValue(name, std::move(value));
@@ -399,7 +412,7 @@ std::string PBNReader::rememberedValue(const std::string& name, std::string valu
     // "##" alone makes the tag empty from here on: nothing is carried.
     if (value.starts_with("##")) {
         value.erase(0, 2);
-        remembered_[name] = {value, true};
+        remember(name, value, true);
         return value;
     }
     if (value == "#") {
@@ -410,8 +423,16 @@ std::string PBNReader::rememberedValue(const std::string& name, std::string valu
         it->second.carried = false;
         return it->second.value;
     }
-    remembered_[name] = {value, false};
+    remember(name, value, false);
     return value;
+}
+
+void PBNReader::remember(const std::string& name, const std::string& value, bool carried) {
+    // Assigned in place: the entry's string keeps its storage from game to
+    // game.
+    Remembered& entry = remembered_[name];
+    entry.value = value;
+    entry.carried = carried;
 }
 
 std::string PBNReader::scoreValue(const std::string& name, std::string value) {
@@ -477,7 +498,9 @@ void PBNReader::startDeal() {
     for (const auto& [name, entry] : remembered_) {
         if (!entry.carried || entry.value.empty()) continue;
         if (EqualsNoCase(name, "Board")) board_ = entry.value;
-        storeValue(respelled(name), entry.value);
+        std::string spelled = name;
+        respell(spelled);
+        storeValue(spelled, entry.value);
     }
     currentTag_ = "HEADER";
 }
