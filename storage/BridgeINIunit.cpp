@@ -156,7 +156,11 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     MessagesRedirect redirect(*this, naming);
     CloseDatabase();
     Path = temp;
+    deferDealIndex_ = true;
     bool ok = OpenDatabase();
+    deferDealIndex_ = false;
+    // The index of deals is built at the commit after the reading.
+    dealIndexPending_ = ok;
     commitAside_ = true;
     if (ok && streamed) {
         try {
@@ -179,14 +183,14 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     commitAside_ = false;
     file.reset();
     lines.clear();
-    if (ok && Pump != nullptr && Connection().inTransaction()) {
+    // A file not read keeps nothing: its index is not built.
+    if (!ok) dealIndexPending_ = false;
+    if (ok && Pump != nullptr && (Connection().inTransaction() || dealIndexPending_)) {
         // Writing out every deal read waits for the disk: the window answers
         // meanwhile. A failed commit is reported here, where messages may be
         // shown.
         try {
-            Pump->Aside([this] {
-                if (Connection().inTransaction()) Connection().exec("COMMIT");
-            });
+            Pump->Aside([this] { commitSteps(); });
         } catch (const SqlError& e) {
             ShowDatabaseError(Messages(), Path, e);
             ok = false;

@@ -162,16 +162,25 @@ void TBDB::begin() {
     if (!db_.inTransaction()) db_.exec("BEGIN");
 }
 
+void TBDB::commitSteps() {
+    if (dealIndexPending_) {
+        begin();
+        db_.exec(kIndexStatement);
+        dealIndexPending_ = false;
+    }
+    db_.exec("COMMIT");
+}
+
 bool TBDB::Commit() {
     try {
-        if (!db_.inTransaction()) return true;
+        if (!db_.inTransaction() && !dealIndexPending_) return true;
         if (Pump != nullptr && commitAside_) {
             // Writing out a whole file's deals waits for the disk: the
             // program's window answers meanwhile.
             std::optional<SqlError> failure;
             Pump->Aside([this, &failure] {
                 try {
-                    db_.exec("COMMIT");
+                    commitSteps();
                 } catch (const SqlError& e) {
                     failure = e;
                 }
@@ -179,7 +188,7 @@ bool TBDB::Commit() {
             if (failure) return report(DatabaseErrorText(Path, *failure), "");
             return true;
         }
-        db_.exec("COMMIT");
+        commitSteps();
         return true;
     } catch (const SqlError& e) {
         // Most often a full disk: the whole name says which one.
@@ -346,7 +355,7 @@ bool TBDB::CreateTables() {
     try {
         begin();
         db_.exec(gameTableStatement("Game"));
-        db_.exec(kIndexStatement);
+        if (!deferDealIndex_) db_.exec(kIndexStatement);
         db_.exec(kDataTableStatement);
         return Commit();
     } catch (const SqlError& e) {

@@ -117,6 +117,16 @@ protected:
     // While a bridge file's deals are read: a commit lets the program's
     // window answer while it waits for the disk (through Pump).
     bool commitAside_ = false;
+    // Set around the making of a database for a bridge file's deals: the
+    // tables are made without the index of deals, which is pending until
+    // the deals are in (one sort of them all builds it faster than placing
+    // each deal as it comes).
+    bool deferDealIndex_ = false;
+    // The next commit first builds the index of deals left out.
+    bool dealIndexPending_ = false;
+    // What a commit does: the pending index built, then COMMIT. Throws
+    // SqlError.
+    void commitSteps();
 
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.

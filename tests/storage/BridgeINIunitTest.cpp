@@ -11,6 +11,7 @@
 #include <map>
 
 #include "storage/PBNWriter.h"
+#include "storage/WorkPump.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
@@ -208,6 +209,66 @@ TEST_F(BridgeINITest, AnEmptyBridgeFileGivesAnEmptyDatabase) {
     EXPECT_EQ(readers.calls, 0);
     EXPECT_TRUE(gameRows(db).empty());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Counts the steps of a reading; never stops it.
+class CountingPump : public WorkPump {
+public:
+    void Begin(std::int64_t) override {}
+    bool Step(std::int64_t) override {
+        ++steps;
+        return false;
+    }
+    int steps = 0;
+};
+
+// The deals of a file read are placed into the index of deals only when
+// they are all in: whatever the reading, the database it leaves holds the
+// index, whole, as one made anew does, and finds the deals through it.
+TEST_F(BridgeINITest, EveryFileReadHoldsTheIndexOfDeals) {
+    const std::string pbn = "[Event \"a\"]\n[Deal \"" + kDeal + "\"]\n\n[Event \"b\"]\n[Deal \"" + kOtherDeal + "\"]\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool fakeReaders;
+        bool pump;
+        int deals;
+    };
+    const std::vector<Case> cases{
+        {"read.pbn", pbn, false, false, 2},
+        {"paced.pbn", pbn, false, true, 2},
+        {"empty.pbn", "", false, true, 0},
+        {"lines.pbn", "x\ny\nz\n", true, false, 3},
+        {"club.lin", "x\n", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(c.name), c.bytes);
+        FakeReaders readers;
+        CountingPump pump;
+        {
+            TBridgeINI db(file(c.name).string(), false, messages, hands, c.fakeReaders ? &readers : nullptr, {},
+                          c.pump ? &pump : nullptr);
+            ASSERT_TRUE(db.IsOpen());
+        }
+        const fs::path sql = fs::path(file(c.name)).replace_extension(".sql");
+        test::RecordingMessages m;
+        TBDB db(sql.string(), false, m);
+        SqliteDb& conn = db.Connection();
+        SqlStatement index(conn, "SELECT sql FROM sqlite_master WHERE type='index' AND name='aDeal'");
+        ASSERT_TRUE(index.step());
+        EXPECT_EQ(index.columnText(0), "CREATE INDEX aDeal ON Game(Deal)");
+        SqlStatement check(conn, "PRAGMA integrity_check");
+        ASSERT_TRUE(check.step());
+        EXPECT_EQ(check.columnText(0), "ok");
+        SqlStatement found(conn, "SELECT count(*) FROM Game INDEXED BY aDeal WHERE Deal=?1");
+        found.bind(1, kDeal);
+        ASSERT_TRUE(found.step());
+        EXPECT_EQ(found.columnInt64(0), c.deals == 0 ? 0 : c.fakeReaders ? c.deals : 1);
+        EXPECT_EQ(db.TableRowCount("Game"), c.deals);
+        EXPECT_TRUE(m.shown.empty());
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 TEST_F(BridgeINITest, LinFilesAreDatedByTheirNameOrTheirFile) {
