@@ -51,16 +51,15 @@ void respell(std::string& name) {
         if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
 }
 
-bool isSpecialTag(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kNames{"Dealer",   "Vulnerable", "Deal", "Declarer",
-                                                            "Contract", "Auction",    "Play"};
-    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+// Of the tag with that key (PBNKeyFromTag): whether its value cannot be
+// taken from the game before.
+bool isSpecialTag(int key) {
+    return key == tpDealer || key == tpVulnerable || key == tpDeal || key == tpDeclarer || key == tpContract ||
+           key == tpAuction || key == tpPlay;
 }
 
-bool isScoreTag(std::string_view name) {
-    static constexpr std::array<std::string_view, 5> kNames{"Score", "ScoreIMP", "ScoreMP", "ScorePercentage",
-                                                            "OptimumScore"};
-    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+bool isScoreTag(int key) {
+    return key == tpScore || key == tpScoreIMP || key == tpScoreMP || key == tpScorePct || key == tpOptScore;
 }
 
 }  // namespace
@@ -102,9 +101,17 @@ PBNReader::PBNReader(TFillRecord& deal, TBDB& target, std::string reportName)
     : PBNSections(deal), target_(target), reportName_(std::move(reportName)) {}
 
 bool PBNReader::storeValue(const std::string& tag, const std::string& value) {
+    return storeKeyed(PBNKeyFromTag(tag), tag, value);
+}
+
+bool PBNReader::storeKeyed(int key, std::string_view tag, std::string_view value) {
     if (failed_) return false;
-    if (EqualsNoCase(tag, "DoubleDummyTricks") || EqualsNoCase(tag, "OptimumContract")) return true;
-    if (!target_.StoreTag(id_, tag, deal_, value)) failed_ = true;
+    bool stored = true;
+    if (key >= 0 && key != tpData)
+        stored = target_.StoreGameTag(id_, static_cast<tPBNKey>(key), deal_, value);
+    else if (!EqualsNoCase(tag, "DoubleDummyTricks") && !EqualsNoCase(tag, "OptimumContract"))
+        stored = target_.StoreDataValue(id_, tag, value);
+    if (!stored) failed_ = true;
     return !failed_;
 }
 
@@ -353,7 +360,9 @@ void PBNReader::parseTag(std::string_view text) {
         }
         name = (playNote_ ? "PlayNote" : "Note") + n;
     }
-    if (isSpecialTag(name)) {
+    // The name is looked up once; its spelling changes below, its key not.
+    const int key = PBNKeyFromTag(name);
+    if (isSpecialTag(key)) {
         if (value[0] == '#') {
             reportError("Can not use # feature\r\n");
             return;
@@ -365,8 +374,8 @@ void PBNReader::parseTag(std::string_view text) {
     // A value taken from nothing is no value.
     if (value.empty()) return;
     ++tagsRead_;
-    if (EqualsNoCase(name, "Board")) board_ = value;
-    if (EqualsNoCase(name, "Deal")) {
+    if (key == tpBoard) board_ = value;
+    if (key == tpDeal) {
         // A deal that is no deal is not stored: the game is kept without
         // its cards, and named.
         if (const std::string problem = PBNDealProblem(value); !problem.empty()) {
@@ -377,13 +386,13 @@ void PBNReader::parseTag(std::string_view text) {
         }
     }
     // Only a room is open or closed; a table is a number or a name.
-    if (EqualsNoCase(name, "Room"))
+    if (key == tpRoom)
         value = !value.empty() && (value[0] == 'O' || value[0] == 'o') ? "Open" : "Closed";
     respell(name);
     state_ = TBDB::TableKind(name);
     currentTag_ = name;
-    if (isScoreTag(name)) value = scoreValue(name, std::move(value));
-    if (EqualsNoCase(name, "Contract")) {
+    if (isScoreTag(key)) value = scoreValue(name, std::move(value));
+    if (key == tpContract) {
         if (value == "P") {
             reportError("Illegal Contract \r\n");
             value = "Pass";
@@ -392,7 +401,7 @@ void PBNReader::parseTag(std::string_view text) {
         }
     }
     if (state_ < psAuction) {
-        storeValue(name, value);
+        storeKeyed(key, name, value);
         return;
     }
     sectionTag_ = name;

@@ -46,6 +46,8 @@ public:
 
 private:
     bool storeValue(const std::string& tag, const std::string& value) override;
+    // storeValue for a tag whose key (PBNKeyFromTag) is known.
+    bool storeKeyed(int key, std::string_view tag, std::string_view value);
     void reportError(std::string_view message) override;
 
     void scanLine(std::string& line);
