@@ -271,6 +271,83 @@ TEST_F(BridgeINITest, EveryFileReadHoldsTheIndexOfDeals) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
+// A deal of a PBN file with its par: a full double-dummy table unless
+// tableLines says fewer lines.
+std::string parDeal(int board, const std::string& score, const std::string& result, int tableLines = 20) {
+    std::string text = "[Board \"" + std::to_string(board) + "\"]\n[Deal \"" + kDeal + "\"]\n";
+    if (!result.empty()) text += "[OptimumResult \"" + result + "\"]\n";
+    text += "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\n";
+    static constexpr const char* kStrains[] = {"C", "D", "H", "S", "NT"};
+    for (int i = 0; i < tableLines; ++i)
+        text += std::string(1, "NESW"[i / 5]) + " " + kStrains[i % 5] + " " + std::to_string(i % 14) + "\n";
+    if (!score.empty()) text += "[OptimumScore \"" + score + "\"]\n";
+    return text + "\n";
+}
+
+// A file this program saved is read with its par kept as it is written,
+// row by row: the rows end exactly as the reading and then one pass over
+// the whole table used to leave them, whatever the par's form.
+TEST_F(BridgeINITest, ThePBNParKeptOnReadingIsThatOfTheWholeTablePass) {
+    std::string text = "[Event \"Club\"]\n{Adjustments 1/2}\n" + parDeal(1, "NS 420", "4S NS");
+    text += parDeal(2, "EW 100", "3NT EW") + parDeal(3, "NS 1,5", "2NT NS") + parDeal(4, "NS 420", "?");
+    text += parDeal(5, "NS 420", "3NT") + parDeal(6, "NS 0", "Pass") + parDeal(7, "NS 660", "\xC3\xA9NT NS");
+    text += parDeal(8, "NS 100", "6NT NS", 12) + parDeal(9, "", "3NT NS") + parDeal(10, "NS 90", "");
+    // A carried score is stored as the file gives it: "007" is no number
+    // of the kept form; nor is a score beyond the whole numbers.
+    text += "[Board \"11\"]\n[OptimumScore \"##007\"]\n\n" + parDeal(12, "", "5C NS");
+    text += "[Board \"13\"]\n[OptimumScore \"##99999999999999999999\"]\n\n" + parDeal(14, "", "1NT NS");
+    text += parDeal(15, "NS -0", "1NT NS") + parDeal(16, "EW -50", "4HX NS-1");
+    writeBytes(file("par.pbn"), text);
+
+    const auto rows = [](TBDB& db) {
+        std::vector<std::string> out;
+        SqlStatement st(db.Connection(), "SELECT ID, typeof(OptimumScore), Cast(OptimumScore AS Blob), "
+                                         "Cast(OptimumResult AS Blob), OptimumResultTable FROM Game ORDER BY ID");
+        while (st.step()) {
+            std::string row;
+            for (int c = 0; c < st.columnCount(); ++c) row += st.columnText(c) + "|";
+            out.push_back(row);
+        }
+        return out;
+    };
+    std::vector<std::string> passed, kept, plain;
+    int asked = 0;
+    {
+        TBridgeINI db(file("par.pbn").string(), false, messages, hands);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_FALSE(db.SavedParKept());
+        plain = rows(db);
+        db.Connection().exec("UPDATE Game SET OptimumScore=" + TBDB::KeptParScore("OptimumScore") +
+                             ", OptimumResult=" + TBDB::KeptParResult("OptimumResult") + " WHERE " +
+                             TBDB::KeptParCondition("ID", "OptimumScore", "OptimumResult", "OptimumResultTable"));
+        passed = rows(db);
+    }
+    const auto savedByProgram = [&asked](TBDB& db) {
+        ++asked;
+        std::string value;
+        db.ReadDataValue("1", "_Event", value, "xxx");
+        return value.find("{Adjustments") != std::string::npos;
+    };
+    {
+        TBridgeINI db(file("par.pbn").string(), false, messages, hands, nullptr, {}, nullptr, savedByProgram);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_TRUE(db.SavedParKept());
+        kept = rows(db);
+    }
+    EXPECT_EQ(asked, 1) << "asked once, at the first deal";
+    ASSERT_EQ(passed.size(), 16u);
+    EXPECT_EQ(kept, passed);
+    EXPECT_NE(kept, plain);
+    EXPECT_EQ(kept[0].substr(0, 18), "1|text|NS 420|4S N");
+    EXPECT_EQ(kept[6].substr(0, 21), "7|text|NS 660|\xC3\xA9N NS|");
+
+    // A file from elsewhere is read as it is.
+    writeBytes(file("par.pbn"), "[Event \"Club\"]\n{Other}\n" + parDeal(1, "NS 420", "4S NS"));
+    TBridgeINI db(file("par.pbn").string(), false, messages, hands, nullptr, {}, nullptr, savedByProgram);
+    EXPECT_FALSE(db.SavedParKept());
+    EXPECT_EQ(rows(db).front().substr(0, 14), "1|text|420|4S ");
+}
+
 TEST_F(BridgeINITest, LinFilesAreDatedByTheirNameOrTheirFile) {
     FakeReaders readers;
     writeBytes(file("2019-03-17 club.lin"), "a\n");
