@@ -925,7 +925,7 @@ int TBDB::TableKind(std::string_view tag) {
         "Auction", "Play", "OptimumPlayTable", "OptimumResultTable", "PlayTimeTable", "ScoreTable",
         "TotalScoreTable"};
     for (std::size_t i = 0; i < kKinds.size(); ++i)
-        if (EqualsNoCase(tag, kKinds[i])) return static_cast<int>(i) + 3;
+        if (tag.size() == kKinds[i].size() && EqualsNoCase(tag, kKinds[i])) return static_cast<int>(i) + 3;
     if (tag.size() > 5 && tag.substr(tag.size() - 5) == "Table") return 10;
     return 0;
 }

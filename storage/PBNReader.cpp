@@ -305,15 +305,18 @@ void PBNReader::beginTag(std::string_view name) {
             return std::find(heldTags_.begin(), heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_), key) !=
                    heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_);
         };
-        if (dealHasTag_ && (held() || headAfterPlay)) {
+        // Looked for once: a game ended here holds no tag yet.
+        bool isHeld = held();
+        if (dealHasTag_ && (isHeld || headAfterPlay)) {
             std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
             comments_.resize(keep);
             if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;
             endDeal(false);
             comments_ = std::move(heading);
             dealHasContent_ = true;
+            isHeld = false;
         }
-        if (!held()) {
+        if (!isHeld) {
             if (heldCount_ == heldTags_.size()) heldTags_.emplace_back();
             heldTags_[heldCount_++].assign(key);
         }
