@@ -135,9 +135,15 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
+    // Names compared here are mostly spelled alike: only bytes that differ
+    // are folded.
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               if (x == y) return true;
+               const auto ux = static_cast<unsigned char>(x), uy = static_cast<unsigned char>(y);
+               // Two ASCII bytes fold alike only as the two cases of a letter.
+               if (ux < 0x80 && uy < 0x80 && (ux ^ uy) != 0x20) return false;
+               return std::tolower(ux) == std::tolower(uy);
            });
 }
 

@@ -18,6 +18,14 @@ constexpr std::size_t kChunk = 1 << 16;
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// The first CR or LF from from on; npos when none. A plain scan: looking for
+// either of two bytes through find_first_of costs a call per byte.
+std::size_t lineBreakFrom(const std::string& text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\n' || text[i] == '\r') return i;
+    return std::string::npos;
+}
+
 }  // namespace
 
 TextFileLines::TextFileLines(const std::filesystem::path& fileName) : fileName_(fileName) {
@@ -107,13 +115,13 @@ bool TextFileLines::atEnd() {
 
 bool TextFileLines::next(std::string& line) {
     if (atEnd()) return false;
-    std::size_t end = buffer_.find_first_of("\r\n", pos_);
+    std::size_t end = lineBreakFrom(buffer_, pos_);
     if (end == std::string::npos) {
         compact();
         while (end == std::string::npos) {
             const std::size_t from = buffer_.size();
             if (!fill()) break;
-            end = buffer_.find_first_of("\r\n", from);
+            end = lineBreakFrom(buffer_, from);
         }
     }
     // A CR at the buffer's end may be the first half of CR LF.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/FileUtils.h"
@@ -88,6 +90,16 @@ std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i) {
 
 bool IsValidUTF8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of plain ASCII, the bulk of any bridge file, are passed over
+        // eight bytes at a time.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const std::size_t k = utf8SequenceAt(bytes, i);
         if (k == 0) return false;
         i += k;
@@ -209,10 +221,13 @@ std::string FormatNumber(double value, int decimals) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    // A plain scan: find_first_not_of over a set costs a call per byte.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0, end = text.size();
+    while (first < end && blank(text[first])) ++first;
+    if (first == end) return {};
+    while (blank(text[end - 1])) --end;
+    return text.substr(first, end - first);
 }
 
 std::optional<double> ParseFloat(std::string_view text) {

@@ -64,8 +64,9 @@ std::string fileDateText(const fs::path& file) {
 
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
                        SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile,
-                       WorkPump* pump)
-    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers) {
+                       WorkPump* pump, std::function<bool(TBDB&)> savedByProgram)
+    : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers),
+      savedByProgram_(std::move(savedByProgram)) {
     Pump = pump;
     CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
@@ -114,6 +115,8 @@ bool TBridgeINI::IsOpenDatabase(const std::string& fileName) const {
 
 bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal) {
     stopped_ = false;
+    keptParAsked_ = false;
+    savedParKept_ = false;
     const std::string ext = upperAscii(extensionOf(fileName));
     std::error_code ec;
     if (!fs::exists(fileName, ec)) {
@@ -156,7 +159,11 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     MessagesRedirect redirect(*this, naming);
     CloseDatabase();
     Path = temp;
+    deferDealIndex_ = true;
     bool ok = OpenDatabase();
+    deferDealIndex_ = false;
+    // The index of deals is built at the commit after the reading.
+    dealIndexPending_ = ok;
     commitAside_ = true;
     if (ok && streamed) {
         try {
@@ -167,6 +174,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
                     const auto size = fs::file_size(fileName, sizeError);
                     Pump->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
                 }
+                keepsSavedPar_ = savedByProgram_;
                 ok = ReadPBN(*file, deal, *this, fileName, Pump, &stopped_);
             }
         } catch (const FileError& e) {
@@ -177,16 +185,20 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
         ok = pbn ? readers_->ReadPBN(lines, deal, *this) : ImportLinFile(fileName, lines, deal);
     }
     commitAside_ = false;
+    keepsSavedPar_ = nullptr;
     file.reset();
     lines.clear();
-    if (ok && Pump != nullptr && Connection().inTransaction()) {
+    // A file not read keeps nothing: its index is not built.
+    if (!ok) {
+        dealIndexPending_ = false;
+        savedParKept_ = false;
+    }
+    if (ok && Pump != nullptr && (Connection().inTransaction() || dealIndexPending_)) {
         // Writing out every deal read waits for the disk: the window answers
         // meanwhile. A failed commit is reported here, where messages may be
         // shown.
         try {
-            Pump->Aside([this] {
-                if (Connection().inTransaction()) Connection().exec("COMMIT");
-            });
+            Pump->Aside([this] { commitSteps(); });
         } catch (const SqlError& e) {
             ShowDatabaseError(Messages(), Path, e);
             ok = false;

@@ -88,8 +88,12 @@ public:
     // program answer its window, and the user may stop the reading of a PBN
     // file: a stopped reading touches no file and says nothing (Stopped());
     // the program tells the user.
+    // savedByProgram, given for a PBN file, tells from the Data rows of its
+    // first deal whether this program saved the file: the par of its deals
+    // is then read in the form the program keeps (SavedParKept()).
     TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
-               BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {}, WorkPump* pump = nullptr);
+               BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {}, WorkPump* pump = nullptr,
+               std::function<bool(TBDB&)> savedByProgram = {});
     ~TBridgeINI();
 
     // The program's data folder: the user's data folder + "/Vellomar".
@@ -150,6 +154,7 @@ private:
 
     SeatHands& hands_;
     BridgeFileReaders* readers_;
+    std::function<bool(TBDB&)> savedByProgram_;
     // Reads the current deal's stored score tables while it loads.
     TScoreTables scoreTables_;
 };

@@ -162,16 +162,25 @@ void TBDB::begin() {
     if (!db_.inTransaction()) db_.exec("BEGIN");
 }
 
+void TBDB::commitSteps() {
+    if (dealIndexPending_) {
+        begin();
+        db_.exec(kIndexStatement);
+        dealIndexPending_ = false;
+    }
+    db_.exec("COMMIT");
+}
+
 bool TBDB::Commit() {
     try {
-        if (!db_.inTransaction()) return true;
+        if (!db_.inTransaction() && !dealIndexPending_) return true;
         if (Pump != nullptr && commitAside_) {
             // Writing out a whole file's deals waits for the disk: the
             // program's window answers meanwhile.
             std::optional<SqlError> failure;
             Pump->Aside([this, &failure] {
                 try {
-                    db_.exec("COMMIT");
+                    commitSteps();
                 } catch (const SqlError& e) {
                     failure = e;
                 }
@@ -179,7 +188,7 @@ bool TBDB::Commit() {
             if (failure) return report(DatabaseErrorText(Path, *failure), "");
             return true;
         }
-        db_.exec("COMMIT");
+        commitSteps();
         return true;
     } catch (const SqlError& e) {
         // Most often a full disk: the whole name says which one.
@@ -195,6 +204,7 @@ void TBDB::CloseDatabase() {
 
 void TBDB::finalizeCached() {
     insertGame_ = SqlStatement();
+    insertGameKeptPar_ = SqlStatement();
     insertData_ = SqlStatement();
 }
 
@@ -346,7 +356,7 @@ bool TBDB::CreateTables() {
     try {
         begin();
         db_.exec(gameTableStatement("Game"));
-        db_.exec(kIndexStatement);
+        if (!deferDealIndex_) db_.exec(kIndexStatement);
         db_.exec(kDataTableStatement);
         return Commit();
     } catch (const SqlError& e) {
@@ -776,23 +786,38 @@ bool TBDB::WriteGameRow(const std::string& id, TFillRecord& record, bool reset) 
     std::int64_t n = 0;
     if (!ParseDealID(id, n)) return badID(id);
     record.GameRecord[tpID] = id;
+    if (keepsSavedPar_ && !keptParAsked_ && n == 1) {
+        keptParAsked_ = true;
+        savedParKept_ = keepsSavedPar_(*this);
+    }
+    SqlStatement& insert = savedParKept_ ? insertGameKeptPar_ : insertGame_;
     try {
         begin();
-        if (!insertGame_.prepared()) {
+        if (!insert.prepared()) {
             // By name: a file from elsewhere may order its columns otherwise.
             std::string sql = "INSERT OR REPLACE INTO Game (ID";
             for (int k = tpEvent; k <= tpDDLead; ++k) sql += "," + std::string(kPBNKeyNames[k]);
             sql += ") VALUES(?1";
-            for (int i = 0; i < kGameColumnCount; ++i) sql += ",?" + std::to_string(i + 2);
+            const auto param = [](int k) { return "?" + std::to_string(k - tpEvent + 2); };
+            const std::string kept =
+                KeptParCondition("?1", param(tpOptScore), param(tpOptResult), param(tpOptTable));
+            for (int k = tpEvent; k <= tpDDLead; ++k) {
+                if (savedParKept_ && k == tpOptScore)
+                    sql += ",CASE WHEN " + kept + " THEN " + KeptParScore(param(k)) + " ELSE " + param(k) + " END";
+                else if (savedParKept_ && k == tpOptResult)
+                    sql += ",CASE WHEN " + kept + " THEN " + KeptParResult(param(k)) + " ELSE " + param(k) + " END";
+                else
+                    sql += "," + param(k);
+            }
             sql += ")";
-            insertGame_ = SqlStatement(db_, sql);
+            insert = SqlStatement(db_, sql);
         }
-        insertGame_.bind(1, n);
-        for (int i = 0; i < kGameColumnCount; ++i) insertGame_.bind(i + 2, record.GameRecord[tpEvent + i], false);
-        insertGame_.step();
-        insertGame_.reset();
+        insert.bind(1, n);
+        for (int i = 0; i < kGameColumnCount; ++i) insert.bind(i + 2, record.GameRecord[tpEvent + i], false);
+        insert.step();
+        insert.reset();
     } catch (const SqlError& e) {
-        insertGame_.reset();
+        insert.reset();
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         return fileHandlingError(id, e);
     }
@@ -879,12 +904,28 @@ bool TBDB::ReportMissingDeclarers() {
     return true;
 }
 
+std::string TBDB::KeptParCondition(std::string_view id, std::string_view score, std::string_view result,
+                                   std::string_view table) {
+    // The comparisons fold case as the columns do.
+    const std::string s(score), r(result), t(table);
+    return "typeof(" + std::string(id) + ")='integer' AND typeof(" + s + ")='text' AND " + s + "=CAST(CAST(" + s +
+           " AS INTEGER) AS TEXT) COLLATE NOCASE AND length(" + r + ")>=4 AND " + r +
+           "<>'?' COLLATE NOCASE AND CompleteDDTable(" + t + ")";
+}
+
+std::string TBDB::KeptParScore(std::string_view score) { return "'NS '||" + std::string(score); }
+
+std::string TBDB::KeptParResult(std::string_view result) {
+    const std::string r(result);
+    return "CASE WHEN substr(" + r + ",2,3)='NT ' THEN substr(" + r + ",1,2)||substr(" + r + ",4) ELSE " + r + " END";
+}
+
 int TBDB::TableKind(std::string_view tag) {
     static constexpr std::array<std::string_view, 7> kKinds{
         "Auction", "Play", "OptimumPlayTable", "OptimumResultTable", "PlayTimeTable", "ScoreTable",
         "TotalScoreTable"};
     for (std::size_t i = 0; i < kKinds.size(); ++i)
-        if (EqualsNoCase(tag, kKinds[i])) return static_cast<int>(i) + 3;
+        if (tag.size() == kKinds[i].size() && EqualsNoCase(tag, kKinds[i])) return static_cast<int>(i) + 3;
     if (tag.size() > 5 && tag.substr(tag.size() - 5) == "Table") return 10;
     return 0;
 }

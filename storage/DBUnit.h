@@ -3,6 +3,7 @@
 // and Data (extra values of a deal), and the Player table some files bring.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -88,6 +89,19 @@ public:
 
     // How a Data value of that tag is laid out: 3 Auction ... 10 other tables, 0 plain.
     static int TableKind(std::string_view tag);
+    // A PBN file this program saved carries with each table the par it
+    // computed, which reads as a score without its side ("NS 420" is read
+    // as 420) and a no-trump contract as the file spells it (3NT): the SQL
+    // expressions, over the named columns or parameters, that tell a row
+    // whose par is such, and give its score and contract in the form the
+    // program keeps.
+    static std::string KeptParCondition(std::string_view id, std::string_view score, std::string_view result,
+                                        std::string_view table);
+    static std::string KeptParScore(std::string_view score);
+    static std::string KeptParResult(std::string_view result);
+    // Whether the Game rows of the file read were written with the par of
+    // every such row in the kept form (see KeepsSavedPar).
+    bool SavedParKept() const { return savedParKept_; }
     // The 20-character text of a table: seat-major, strains clubs to no trump.
     static std::string DDTableToText(const DDTable& table);
 
@@ -117,6 +131,23 @@ protected:
     // While a bridge file's deals are read: a commit lets the program's
     // window answer while it waits for the disk (through Pump).
     bool commitAside_ = false;
+    // Set around the making of a database for a bridge file's deals: the
+    // tables are made without the index of deals, which is pending until
+    // the deals are in (one sort of them all builds it faster than placing
+    // each deal as it comes).
+    bool deferDealIndex_ = false;
+    // The next commit first builds the index of deals left out.
+    bool dealIndexPending_ = false;
+    // What a commit does: the pending index built, then COMMIT. Throws
+    // SqlError.
+    void commitSteps();
+    // While a PBN file is read: asked once, just before the Game row of the
+    // first deal is written (its Data rows are then complete), whether the
+    // file is one this program saved. When it is, every Game row is written
+    // with its par in the kept form, as KeptParCondition tells.
+    std::function<bool(TBDB&)> keepsSavedPar_;
+    bool keptParAsked_ = false;
+    bool savedParKept_ = false;
 
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.
@@ -151,6 +182,8 @@ private:
     std::string upgradeFailure_;
     SqliteDb db_;
     SqlStatement insertGame_;
+    // The same with the par kept (savedParKept_).
+    SqlStatement insertGameKeptPar_;
     SqlStatement insertData_;
 };
 

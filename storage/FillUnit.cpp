@@ -21,8 +21,10 @@ constexpr Holding kFullSuit = 0x7FFC;  // ranks 2..14
 }  // namespace
 
 int PBNKeyFromTag(std::string_view tag) {
+    // Every tag of a file read is looked up: names of another length are
+    // passed over without a call.
     for (int k = 0; k < kPBNKeyCount; ++k)
-        if (EqualsNoCase(tag, kPBNKeyNames[k])) return k;
+        if (tag.size() == kPBNKeyNames[k].size() && EqualsNoCase(tag, kPBNKeyNames[k])) return k;
     return -1;
 }
 

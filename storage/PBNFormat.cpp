@@ -80,8 +80,9 @@ bool escapedAt(std::string_view text, std::size_t i) {
 
 // Whether a quote at text[i] is followed by blanks and "]" or by nothing.
 bool quoteEndsTag(std::string_view text, std::size_t i) {
-    const std::size_t j = text.find_first_not_of(" \t", i + 1);
-    return j == std::string_view::npos || text[j] == ']';
+    std::size_t j = i + 1;
+    while (j < text.size() && (text[j] == ' ' || text[j] == '\t')) ++j;
+    return j == text.size() || text[j] == ']';
 }
 
 }  // namespace
@@ -103,8 +104,11 @@ std::size_t PBNClosingQuote(std::string_view text, std::size_t open) {
 
 std::size_t PBNTagEnd(std::string_view text, std::size_t from, bool& inValue) {
     inValue = false;
-    const std::size_t q = text.find_first_of("\"]", from);
-    if (q == std::string_view::npos) return q;
+    // Every tag of a file passes here: a plain scan, as find_first_of costs
+    // a call per byte.
+    std::size_t q = from;
+    while (q < text.size() && text[q] != '"' && text[q] != ']') ++q;
+    if (q == text.size()) return std::string_view::npos;
     if (text[q] == ']') return q;
     const std::size_t close = PBNClosingQuote(text, q);
     if (close == std::string_view::npos) {
@@ -115,6 +119,7 @@ std::size_t PBNTagEnd(std::string_view text, std::size_t from, bool& inValue) {
 }
 
 std::string PBNUnescape(std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

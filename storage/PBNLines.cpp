@@ -1,60 +1,76 @@
 #include "storage/PBNLines.h"
 
+#include <algorithm>
+
 #include "engine/TextUtils.h"
 
 namespace vm {
 
 namespace {
 
-bool preAt(const std::string& line, std::string_view tag) {
-    const std::size_t p = line.find(tag);
-    return p != std::string::npos && p < 3;
+// Whether the tag starts at one of the line's first three bytes.
+bool preAt(std::string_view line, std::string_view tag) {
+    for (std::size_t p = 0; p < 3 && p < line.size(); ++p)
+        if (line.substr(p).starts_with(tag)) return true;
+    return false;
 }
 
 }  // namespace
 
 PBNLines::PBNLines(Source source) : source_(std::move(source)) {}
 
-bool PBNLines::mayEnd(const std::string& line) { return TrimBlanks(line).empty() || preAt(line, "</pre>"); }
+bool PBNLines::mayEnd(std::string_view line) { return TrimBlanks(line).empty() || preAt(line, "</pre>"); }
+
+void PBNLines::hold() {
+    if (heldCount_ == runs_.size()) {
+        // Full: the ring is laid out from its front before it grows.
+        std::rotate(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(head_), runs_.end());
+        head_ = 0;
+        runs_.emplace_back();
+    }
+    Run& run = held(heldCount_++);
+    run.line.swap(incoming_);
+    run.count = 1;
+}
 
 bool PBNLines::ensure() {
-    std::string line;
     while (confirmed_ == 0 && !sourceDone_) {
-        if (!source_(line)) {
+        if (!source_(incoming_)) {
             sourceDone_ = true;
             break;
         }
         if (!started_) {
-            if (TrimBlanks(line).empty() || preAt(line, "<pre>")) continue;
+            if (TrimBlanks(incoming_).empty() || preAt(incoming_, "<pre>")) continue;
             started_ = true;
         }
-        if (mayEnd(line)) {
-            if (!held_.empty() && held_.back().line == line)
-                ++held_.back().count;
+        if (mayEnd(incoming_)) {
+            if (heldCount_ > 0 && held(heldCount_ - 1).line == incoming_)
+                ++held(heldCount_ - 1).count;
             else
-                held_.push_back({std::move(line), 1});
+                hold();
             continue;
         }
-        held_.push_back({std::move(line), 1});
+        hold();
         confirmed_ = 0;
-        for (const Run& run : held_) confirmed_ += run.count;
+        for (std::size_t i = 0; i < heldCount_; ++i) confirmed_ += held(i).count;
     }
     return confirmed_ > 0;
 }
 
 bool PBNLines::next(std::string& line) {
     if (!ensure()) return false;
-    Run& front = held_.front();
+    Run& front = held(0);
     --confirmed_;
     if (--front.count == 0) {
-        line = std::move(front.line);
-        held_.pop_front();
+        line.swap(front.line);
+        head_ = (head_ + 1) % runs_.size();
+        --heldCount_;
     } else {
         line = front.line;
     }
     return true;
 }
 
-const std::string* PBNLines::peek() { return ensure() ? &held_.front().line : nullptr; }
+const std::string* PBNLines::peek() { return ensure() ? &held(0).line : nullptr; }
 
 }  // namespace vm

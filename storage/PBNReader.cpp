@@ -31,8 +31,9 @@ bool allCapitals(std::string_view name) {
     return letter;
 }
 
-std::string respelled(const std::string& name) {
-    if (!allCapitals(name)) return name;
+// A name in capitals only is given its usual spelling, in place.
+void respell(std::string& name) {
+    if (!allCapitals(name)) return;
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNames{
         {{"OPTIMUMRESULTTABLE", "OptimumResultTable"},
          {"OPTIMUMPLAYTABLE", "OptimumPlayTable"},
@@ -40,25 +41,25 @@ std::string respelled(const std::string& name) {
          {"OPTIMUMSCORE", "OptimumScore"},
          {"SCOREIMP", "ScoreIMP"},
          {"SCOREMP", "ScoreMP"}}};
-    for (const auto& [caps, name2] : kNames)
-        if (name == caps) return std::string(name2);
-    if (name.size() < 2) return name;
-    std::string s = name;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] - 'A' + 'a');
-    return s;
+    for (const auto& [caps, name2] : kNames) {
+        if (name == caps) {
+            name = name2;
+            return;
+        }
+    }
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
 }
 
-bool isSpecialTag(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kNames{"Dealer",   "Vulnerable", "Deal", "Declarer",
-                                                            "Contract", "Auction",    "Play"};
-    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+// Of the tag with that key (PBNKeyFromTag): whether its value cannot be
+// taken from the game before.
+bool isSpecialTag(int key) {
+    return key == tpDealer || key == tpVulnerable || key == tpDeal || key == tpDeclarer || key == tpContract ||
+           key == tpAuction || key == tpPlay;
 }
 
-bool isScoreTag(std::string_view name) {
-    static constexpr std::array<std::string_view, 5> kNames{"Score", "ScoreIMP", "ScoreMP", "ScorePercentage",
-                                                            "OptimumScore"};
-    return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+bool isScoreTag(int key) {
+    return key == tpScore || key == tpScoreIMP || key == tpScoreMP || key == tpScorePct || key == tpOptScore;
 }
 
 }  // namespace
@@ -77,9 +78,16 @@ bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, c
 bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName, WorkPump* pump,
              bool* stopped) {
     bool stop = false;
+    // The pump is asked at the first line and then after every few bytes:
+    // asking at each line would cost more than the line's reading.
+    constexpr std::uint64_t kStepBytes = 4096;
+    std::uint64_t nextStep = 0;
     PBNLines text([&](std::string& line) {
         // A stop looks to the reader like the end of the text.
-        if (pump != nullptr && !stop) stop = pump->Step(static_cast<std::int64_t>(file.Position()));
+        if (pump != nullptr && !stop && file.Position() >= nextStep) {
+            nextStep = file.Position() + kStepBytes;
+            stop = pump->Step(static_cast<std::int64_t>(file.Position()));
+        }
         return !stop && file.next(line);
     });
     PBNReader reader(deal, target, reportName);
@@ -93,9 +101,17 @@ PBNReader::PBNReader(TFillRecord& deal, TBDB& target, std::string reportName)
     : PBNSections(deal), target_(target), reportName_(std::move(reportName)) {}
 
 bool PBNReader::storeValue(const std::string& tag, const std::string& value) {
+    return storeKeyed(PBNKeyFromTag(tag), tag, value);
+}
+
+bool PBNReader::storeKeyed(int key, std::string_view tag, std::string_view value) {
     if (failed_) return false;
-    if (EqualsNoCase(tag, "DoubleDummyTricks") || EqualsNoCase(tag, "OptimumContract")) return true;
-    if (!target_.StoreTag(id_, tag, deal_, value)) failed_ = true;
+    bool stored = true;
+    if (key >= 0 && key != tpData)
+        stored = target_.StoreGameTag(id_, static_cast<tPBNKey>(key), deal_, value);
+    else if (!EqualsNoCase(tag, "DoubleDummyTricks") && !EqualsNoCase(tag, "OptimumContract"))
+        stored = target_.StoreDataValue(id_, tag, value);
+    if (!stored) failed_ = true;
     return !failed_;
 }
 
@@ -140,13 +156,13 @@ bool PBNReader::Read(PBNLines& lines) {
         } else if (line.empty()) {
             line = " ";
         }
-        scanLine(std::move(line));
+        scanLine(line);
     }
     if (Stopped != nullptr && *Stopped) return false;
     return finish();
 }
 
-void PBNReader::scanLine(std::string line) {
+void PBNReader::scanLine(std::string& line) {
     std::size_t pos = 0;
     bool atStart = true;
     while (!failed_ && !lineAborted_) {
@@ -211,7 +227,7 @@ void PBNReader::scanLine(std::string line) {
                 playLine(line.substr(pos));
                 return;
             default:
-                tableLine(line.substr(pos));
+                tableLine(std::string_view(line).substr(pos));
                 return;
         }
     }
@@ -289,15 +305,18 @@ void PBNReader::beginTag(std::string_view name) {
             return std::find(heldTags_.begin(), heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_), key) !=
                    heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_);
         };
-        if (dealHasTag_ && (held() || headAfterPlay)) {
+        // Looked for once: a game ended here holds no tag yet.
+        bool isHeld = held();
+        if (dealHasTag_ && (isHeld || headAfterPlay)) {
             std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
             comments_.resize(keep);
             if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;
             endDeal(false);
             comments_ = std::move(heading);
             dealHasContent_ = true;
+            isHeld = false;
         }
-        if (!held()) {
+        if (!isHeld) {
             if (heldCount_ == heldTags_.size()) heldTags_.emplace_back();
             heldTags_[heldCount_++].assign(key);
         }
@@ -310,9 +329,13 @@ void PBNReader::parseTag(std::string_view text) {
     // the name and its quoted value, the value to its closing quote.
     std::size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-    std::size_t nameEnd = text.find_first_of(" \t\"", start);
-    if (nameEnd == std::string_view::npos) nameEnd = text.size();
-    std::string name(text.substr(start, nameEnd - start));
+    std::size_t nameEnd = start;
+    while (nameEnd < text.size() && text[nameEnd] != ' ' && text[nameEnd] != '\t' && text[nameEnd] != '"')
+        ++nameEnd;
+    // The name's string is kept from tag to tag: most names fit in what an
+    // earlier one left.
+    std::string& name = tagName_;
+    name.assign(text.substr(start, nameEnd - start));
     beginTag(name);
     const std::size_t q1 = text.find('"', nameEnd);
     if (name.empty()) {
@@ -340,7 +363,9 @@ void PBNReader::parseTag(std::string_view text) {
         }
         name = (playNote_ ? "PlayNote" : "Note") + n;
     }
-    if (isSpecialTag(name)) {
+    // The name is looked up once; its spelling changes below, its key not.
+    const int key = PBNKeyFromTag(name);
+    if (isSpecialTag(key)) {
         if (value[0] == '#') {
             reportError("Can not use # feature\r\n");
             return;
@@ -352,8 +377,8 @@ void PBNReader::parseTag(std::string_view text) {
     // A value taken from nothing is no value.
     if (value.empty()) return;
     ++tagsRead_;
-    if (EqualsNoCase(name, "Board")) board_ = value;
-    if (EqualsNoCase(name, "Deal")) {
+    if (key == tpBoard) board_ = value;
+    if (key == tpDeal) {
         // A deal that is no deal is not stored: the game is kept without
         // its cards, and named.
         if (const std::string problem = PBNDealProblem(value); !problem.empty()) {
@@ -364,13 +389,13 @@ void PBNReader::parseTag(std::string_view text) {
         }
     }
     // Only a room is open or closed; a table is a number or a name.
-    if (EqualsNoCase(name, "Room"))
+    if (key == tpRoom)
         value = !value.empty() && (value[0] == 'O' || value[0] == 'o') ? "Open" : "Closed";
-    name = respelled(name);
+    respell(name);
     state_ = TBDB::TableKind(name);
     currentTag_ = name;
-    if (isScoreTag(name)) value = scoreValue(name, std::move(value));
-    if (EqualsNoCase(name, "Contract")) {
+    if (isScoreTag(key)) value = scoreValue(name, std::move(value));
+    if (key == tpContract) {
         if (value == "P") {
             reportError("Illegal Contract \r\n");
             value = "Pass";
@@ -379,7 +404,7 @@ void PBNReader::parseTag(std::string_view text) {
         }
     }
     if (state_ < psAuction) {
-        storeValue(name, value);
+        storeKeyed(key, name, value);
         return;
     }
     sectionTag_ = name;
@@ -399,7 +424,7 @@ std::string PBNReader::rememberedValue(const std::string& name, std::string valu
     // "##" alone makes the tag empty from here on: nothing is carried.
     if (value.starts_with("##")) {
         value.erase(0, 2);
-        remembered_[name] = {value, true};
+        remember(name, value, true);
         return value;
     }
     if (value == "#") {
@@ -410,8 +435,16 @@ std::string PBNReader::rememberedValue(const std::string& name, std::string valu
         it->second.carried = false;
         return it->second.value;
     }
-    remembered_[name] = {value, false};
+    remember(name, value, false);
     return value;
+}
+
+void PBNReader::remember(const std::string& name, const std::string& value, bool carried) {
+    // Assigned in place: the entry's string keeps its storage from game to
+    // game.
+    Remembered& entry = remembered_[name];
+    entry.value = value;
+    entry.carried = carried;
 }
 
 std::string PBNReader::scoreValue(const std::string& name, std::string value) {
@@ -477,7 +510,9 @@ void PBNReader::startDeal() {
     for (const auto& [name, entry] : remembered_) {
         if (!entry.carried || entry.value.empty()) continue;
         if (EqualsNoCase(name, "Board")) board_ = entry.value;
-        storeValue(respelled(name), entry.value);
+        std::string spelled = name;
+        respell(spelled);
+        storeValue(spelled, entry.value);
     }
     currentTag_ = "HEADER";
 }

@@ -46,9 +46,11 @@ public:
 
 private:
     bool storeValue(const std::string& tag, const std::string& value) override;
+    // storeValue for a tag whose key (PBNKeyFromTag) is known.
+    bool storeKeyed(int key, std::string_view tag, std::string_view value);
     void reportError(std::string_view message) override;
 
-    void scanLine(std::string line);
+    void scanLine(std::string& line);
     // The tag handlers give the position after the tag's "]", npos when the
     // rest of the line is used up.
     std::size_t tagLine(const std::string& line, std::size_t pos);
@@ -56,6 +58,7 @@ private:
     void parseTag(std::string_view text);
     void beginTag(std::string_view name);
     std::string rememberedValue(const std::string& name, std::string value);
+    void remember(const std::string& name, const std::string& value, bool carried);
     std::string scoreValue(const std::string& name, std::string value);
     void storeComments();
     void storeNags();
@@ -95,6 +98,8 @@ private:
     std::vector<std::string> heldTags_;
     std::size_t heldCount_ = 0;
     std::string tagKey_;
+    // The name of the tag being read.
+    std::string tagName_;
     // Games that followed another without a blank line, and the line of
     // the first.
     std::size_t layoutRepairs_ = 0;

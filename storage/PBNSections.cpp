@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/Bridge.h"
 #include "engine/TextUtils.h"
@@ -21,17 +22,21 @@ std::string upperAscii(std::string_view text) {
 
 bool isSeparator(char c) { return c == ',' || static_cast<unsigned char>(c) <= ' '; }
 
-// Items of a table or play line: separated by commas and blanks.
-std::vector<std::string> splitItems(std::string_view line) {
-    std::vector<std::string> items;
+// Items of a table line, separated by commas and blanks: the first of them
+// into items, the count of all of them returned. Every line of a file's
+// tables passes here, so nothing is copied.
+std::size_t splitItems(std::string_view line, std::span<std::string_view> items) {
+    std::size_t count = 0;
     std::size_t p = 0;
     while (p < line.size()) {
         while (p < line.size() && isSeparator(line[p])) ++p;
         const std::size_t start = p;
         while (p < line.size() && !isSeparator(line[p])) ++p;
-        if (p > start) items.emplace_back(line.substr(start, p - start));
+        if (p == start) continue;
+        if (count < items.size()) items[count] = line.substr(start, p - start);
+        ++count;
     }
-    return items;
+    return count;
 }
 
 bool isAnnotation(const std::string& token) {
@@ -270,10 +275,10 @@ void PBNSections::endPlay() {
     endSection(ToCommaText(sectionLines_));
 }
 
-void PBNSections::tableLine(const std::string& line) {
+void PBNSections::tableLine(std::string_view line) {
     if (state_ == psOptimumResultTable) {
-        const std::vector<std::string> items = splitItems(line);
-        if (items.size() != 3) {
+        std::array<std::string_view, 3> items;
+        if (splitItems(line, items) != items.size()) {
             sectionLines_.emplace_back("0 0 0");
             reportError("Optimum Result Table needs 3 values per line \r\n");
         } else if (StrainFromChar(items[1]) == NoBid) {
@@ -281,16 +286,17 @@ void PBNSections::tableLine(const std::string& line) {
             sectionLines_.emplace_back("0 0 0");
             reportError("Optimum Result Table has an unknown strain \r\n");
         } else {
-            sectionLines_.push_back(line);
+            sectionLines_.emplace_back(line);
         }
         if (static_cast<int>(sectionLines_.size()) < expectedTableLines_ + 1) return;
         // Entries the table does not give are unknown, not left from the
         // deal read before.
         std::fill(deal_.Values.begin(), deal_.Values.begin() + 20, -1);
         for (std::size_t i = 1; i < sectionLines_.size(); ++i) {
-            const std::vector<std::string> it = splitItems(sectionLines_[i]);
-            const int tricks = static_cast<int>(ParseInteger(it[2]).value_or(0));
-            deal_.Values[static_cast<std::size_t>(5 * SeatFromText(it[0]) + StrainFromChar(it[1]))] =
+            // Each line kept holds three items.
+            splitItems(sectionLines_[i], items);
+            const int tricks = static_cast<int>(ParseInteger(items[2]).value_or(0));
+            deal_.Values[static_cast<std::size_t>(5 * SeatFromText(items[0]) + StrainFromChar(items[1]))] =
                 std::clamp(tricks, -1, 13);
         }
         DDTable table{};
@@ -301,12 +307,12 @@ void PBNSections::tableLine(const std::string& line) {
         return;
     }
     if (state_ == psOptimumPlayTable) {
-        sectionLines_.push_back(line);
+        sectionLines_.emplace_back(line);
         if (expectedTableLines_ > 0 && static_cast<int>(sectionLines_.size()) == expectedTableLines_ + 1)
             endSection(ToCommaText(sectionLines_));
         return;
     }
-    if (!line.empty()) sectionLines_.push_back(line);
+    if (!line.empty()) sectionLines_.emplace_back(line);
 }
 
 void PBNSections::storeRawTable() {

@@ -46,7 +46,7 @@ protected:
     // start.
     void auctionLine(std::string line);
     void playLine(std::string line);
-    void tableLine(const std::string& line);
+    void tableLine(std::string_view line);
     // A "[" ends an open auction (filled up with passes) or play section.
     void endAuction(bool atTag);
     void endPlay();

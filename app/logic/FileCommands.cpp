@@ -85,6 +85,34 @@ int commaFieldCount(std::string_view text) {
     return static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1;
 }
 
+// The comment the definition deal keeps with its Event tag: the
+// adjustments, in a file this program saved.
+std::string storedAdjustments(TBDB& db) {
+    std::string value;
+    db.ReadDataValue(kDefinitionDeal, "_Event", value, "xxx");
+    return value;
+}
+
+// The adjustment values of a comment that begins with their prefix.
+std::vector<std::string> adjustmentFields(const std::string& value) {
+    std::string inner = value.substr(kAdjustmentsPrefix.size());
+    if (!inner.empty() && inner.front() == ' ') inner.erase(0, 1);
+    if (!inner.empty() && inner.back() == '}') inner.pop_back();
+    inner = ReplaceAll(inner, "/", ",");
+    return SplitToList(',', inner);
+}
+
+// How many values the comment gives: the adjustments', or else its comma
+// fields.
+int adjustmentValueCount(const std::string& value) {
+    if (value.rfind(kAdjustmentsPrefix, 0) != 0) return commaFieldCount(value);
+    return static_cast<int>(adjustmentFields(value).size());
+}
+
+// Whether this program saved the file read into the database: its
+// definition deal holds every adjustment value.
+bool savedByThisProgram(TBDB& db) { return adjustmentValueCount(storedAdjustments(db)) == kAdjustmentTagValues; }
+
 // The save dialog of the bridge-file object, answered by the command's dialogs.
 class SaveDialogAdapter : public SaveFileDialog {
 public:
@@ -148,8 +176,11 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
             // The window answers while the file is read; Esc stops the
             // reading, and nothing of the file is kept then.
             PacedPump pump(&window_.runWindow(), state_.Run, PumpInterval);
+            // The par of a file this program saved is read in the form
+            // the program keeps.
             database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
-                                                    intoWork ? state_.WorkDatabaseFile : std::string(), &pump);
+                                                    intoWork ? state_.WorkDatabaseFile : std::string(), &pump,
+                                                    savedByThisProgram);
         }
         // A reading stopped keeps nothing of the file; a close says nothing.
         const auto readStopped = [&] {
@@ -204,7 +235,8 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         // Tables that came with a file from elsewhere are not trusted.
         if (!markTablesForRecompute()) return true;
         if (!window_.storeDD()) return true;
-    } else if (pbnFile && !keepSavedPar()) {
+    } else if (pbnFile && !state_.BridgeINI->SavedParKept() && !keepSavedPar()) {
+        // (A file read with its par already kept needs nothing more.)
         return true;
     }
 
@@ -344,13 +376,9 @@ bool FileCommands::keepSavedPar() {
     pacer.Watch(db.Connection());
     try {
         if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
-        db.Connection().exec(
-            "UPDATE Game SET OptimumScore='NS '||OptimumScore, OptimumResult=CASE WHEN "
-            "substr(OptimumResult,2,3)='NT ' THEN substr(OptimumResult,1,2)||substr(OptimumResult,4) "
-            "ELSE OptimumResult END WHERE typeof(ID)='integer' "
-            "AND typeof(OptimumScore)='text' AND OptimumScore=CAST(CAST(OptimumScore AS INTEGER) AS TEXT) "
-            "AND length(OptimumResult)>=4 AND OptimumResult<>'?' "
-            "AND " + std::string(kCompleteTableSQL));
+        db.Connection().exec("UPDATE Game SET OptimumScore=" + TBDB::KeptParScore("OptimumScore") +
+                             ", OptimumResult=" + TBDB::KeptParResult("OptimumResult") + " WHERE " +
+                             TBDB::KeptParCondition("ID", "OptimumScore", "OptimumResult", "OptimumResultTable"));
     } catch (const SqlError& e) {
         return ShowDatabaseError(state_.Messages, db.FileName, e);
     }
@@ -405,14 +433,9 @@ void FileCommands::restoreHand(int seat) {
 }
 
 int FileCommands::RestoreAdjustments() {
-    std::string value;
-    state_.BridgeINI->ReadDataValue(kDefinitionDeal, "_Event", value, "xxx");
+    const std::string value = storedAdjustments(*state_.BridgeINI);
     if (value.rfind(kAdjustmentsPrefix, 0) != 0) return commaFieldCount(value);
-    std::string inner = value.substr(kAdjustmentsPrefix.size());
-    if (!inner.empty() && inner.front() == ' ') inner.erase(0, 1);
-    if (!inner.empty() && inner.back() == '}') inner.pop_back();
-    inner = ReplaceAll(inner, "/", ",");
-    const std::vector<std::string> fields = SplitToList(',', inner);
+    const std::vector<std::string> fields = adjustmentFields(value);
     LoadAdjustments(fields, state_.Opts.Adjustments, state_.Opts.AdjustmentsText);
     return static_cast<int>(fields.size());
 }

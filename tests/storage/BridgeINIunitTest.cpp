@@ -11,6 +11,7 @@
 #include <map>
 
 #include "storage/PBNWriter.h"
+#include "storage/WorkPump.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
@@ -208,6 +209,143 @@ TEST_F(BridgeINITest, AnEmptyBridgeFileGivesAnEmptyDatabase) {
     EXPECT_EQ(readers.calls, 0);
     EXPECT_TRUE(gameRows(db).empty());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Counts the steps of a reading; never stops it.
+class CountingPump : public WorkPump {
+public:
+    void Begin(std::int64_t) override {}
+    bool Step(std::int64_t) override {
+        ++steps;
+        return false;
+    }
+    int steps = 0;
+};
+
+// The deals of a file read are placed into the index of deals only when
+// they are all in: whatever the reading, the database it leaves holds the
+// index, whole, as one made anew does, and finds the deals through it.
+TEST_F(BridgeINITest, EveryFileReadHoldsTheIndexOfDeals) {
+    const std::string pbn = "[Event \"a\"]\n[Deal \"" + kDeal + "\"]\n\n[Event \"b\"]\n[Deal \"" + kOtherDeal + "\"]\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool fakeReaders;
+        bool pump;
+        int deals;
+    };
+    const std::vector<Case> cases{
+        {"read.pbn", pbn, false, false, 2},
+        {"paced.pbn", pbn, false, true, 2},
+        {"empty.pbn", "", false, true, 0},
+        {"lines.pbn", "x\ny\nz\n", true, false, 3},
+        {"club.lin", "x\n", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(c.name), c.bytes);
+        FakeReaders readers;
+        CountingPump pump;
+        {
+            TBridgeINI db(file(c.name).string(), false, messages, hands, c.fakeReaders ? &readers : nullptr, {},
+                          c.pump ? &pump : nullptr);
+            ASSERT_TRUE(db.IsOpen());
+        }
+        const fs::path sql = fs::path(file(c.name)).replace_extension(".sql");
+        test::RecordingMessages m;
+        TBDB db(sql.string(), false, m);
+        SqliteDb& conn = db.Connection();
+        SqlStatement index(conn, "SELECT sql FROM sqlite_master WHERE type='index' AND name='aDeal'");
+        ASSERT_TRUE(index.step());
+        EXPECT_EQ(index.columnText(0), "CREATE INDEX aDeal ON Game(Deal)");
+        SqlStatement check(conn, "PRAGMA integrity_check");
+        ASSERT_TRUE(check.step());
+        EXPECT_EQ(check.columnText(0), "ok");
+        SqlStatement found(conn, "SELECT count(*) FROM Game INDEXED BY aDeal WHERE Deal=?1");
+        found.bind(1, kDeal);
+        ASSERT_TRUE(found.step());
+        EXPECT_EQ(found.columnInt64(0), c.deals == 0 ? 0 : c.fakeReaders ? c.deals : 1);
+        EXPECT_EQ(db.TableRowCount("Game"), c.deals);
+        EXPECT_TRUE(m.shown.empty());
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+// A deal of a PBN file with its par: a full double-dummy table unless
+// tableLines says fewer lines.
+std::string parDeal(int board, const std::string& score, const std::string& result, int tableLines = 20) {
+    std::string text = "[Board \"" + std::to_string(board) + "\"]\n[Deal \"" + kDeal + "\"]\n";
+    if (!result.empty()) text += "[OptimumResult \"" + result + "\"]\n";
+    text += "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\n";
+    static constexpr const char* kStrains[] = {"C", "D", "H", "S", "NT"};
+    for (int i = 0; i < tableLines; ++i)
+        text += std::string(1, "NESW"[i / 5]) + " " + kStrains[i % 5] + " " + std::to_string(i % 14) + "\n";
+    if (!score.empty()) text += "[OptimumScore \"" + score + "\"]\n";
+    return text + "\n";
+}
+
+// A file this program saved is read with its par kept as it is written,
+// row by row: the rows end exactly as the reading and then one pass over
+// the whole table used to leave them, whatever the par's form.
+TEST_F(BridgeINITest, ThePBNParKeptOnReadingIsThatOfTheWholeTablePass) {
+    std::string text = "[Event \"Club\"]\n{Adjustments 1/2}\n" + parDeal(1, "NS 420", "4S NS");
+    text += parDeal(2, "EW 100", "3NT EW") + parDeal(3, "NS 1,5", "2NT NS") + parDeal(4, "NS 420", "?");
+    text += parDeal(5, "NS 420", "3NT") + parDeal(6, "NS 0", "Pass") + parDeal(7, "NS 660", "\xC3\xA9NT NS");
+    text += parDeal(8, "NS 100", "6NT NS", 12) + parDeal(9, "", "3NT NS") + parDeal(10, "NS 90", "");
+    // A carried score is stored as the file gives it: "007" is no number
+    // of the kept form; nor is a score beyond the whole numbers.
+    text += "[Board \"11\"]\n[OptimumScore \"##007\"]\n\n" + parDeal(12, "", "5C NS");
+    text += "[Board \"13\"]\n[OptimumScore \"##99999999999999999999\"]\n\n" + parDeal(14, "", "1NT NS");
+    text += parDeal(15, "NS -0", "1NT NS") + parDeal(16, "EW -50", "4HX NS-1");
+    writeBytes(file("par.pbn"), text);
+
+    const auto rows = [](TBDB& db) {
+        std::vector<std::string> out;
+        SqlStatement st(db.Connection(), "SELECT ID, typeof(OptimumScore), Cast(OptimumScore AS Blob), "
+                                         "Cast(OptimumResult AS Blob), OptimumResultTable FROM Game ORDER BY ID");
+        while (st.step()) {
+            std::string row;
+            for (int c = 0; c < st.columnCount(); ++c) row += st.columnText(c) + "|";
+            out.push_back(row);
+        }
+        return out;
+    };
+    std::vector<std::string> passed, kept, plain;
+    int asked = 0;
+    {
+        TBridgeINI db(file("par.pbn").string(), false, messages, hands);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_FALSE(db.SavedParKept());
+        plain = rows(db);
+        db.Connection().exec("UPDATE Game SET OptimumScore=" + TBDB::KeptParScore("OptimumScore") +
+                             ", OptimumResult=" + TBDB::KeptParResult("OptimumResult") + " WHERE " +
+                             TBDB::KeptParCondition("ID", "OptimumScore", "OptimumResult", "OptimumResultTable"));
+        passed = rows(db);
+    }
+    const auto savedByProgram = [&asked](TBDB& db) {
+        ++asked;
+        std::string value;
+        db.ReadDataValue("1", "_Event", value, "xxx");
+        return value.find("{Adjustments") != std::string::npos;
+    };
+    {
+        TBridgeINI db(file("par.pbn").string(), false, messages, hands, nullptr, {}, nullptr, savedByProgram);
+        ASSERT_TRUE(db.IsOpen());
+        EXPECT_TRUE(db.SavedParKept());
+        kept = rows(db);
+    }
+    EXPECT_EQ(asked, 1) << "asked once, at the first deal";
+    ASSERT_EQ(passed.size(), 16u);
+    EXPECT_EQ(kept, passed);
+    EXPECT_NE(kept, plain);
+    EXPECT_EQ(kept[0].substr(0, 18), "1|text|NS 420|4S N");
+    EXPECT_EQ(kept[6].substr(0, 21), "7|text|NS 660|\xC3\xA9N NS|");
+
+    // A file from elsewhere is read as it is.
+    writeBytes(file("par.pbn"), "[Event \"Club\"]\n{Other}\n" + parDeal(1, "NS 420", "4S NS"));
+    TBridgeINI db(file("par.pbn").string(), false, messages, hands, nullptr, {}, nullptr, savedByProgram);
+    EXPECT_FALSE(db.SavedParKept());
+    EXPECT_EQ(rows(db).front().substr(0, 14), "1|text|420|4S ");
 }
 
 TEST_F(BridgeINITest, LinFilesAreDatedByTheirNameOrTheirFile) {

@@ -706,6 +706,7 @@ TEST_F(SaveBridgeFileTest, APBNFileSavedByTheProgramKeepsItsParAsComputed) {
     messages.shown.clear();
     ASSERT_TRUE(commands.ReadBridgeFile(target));
     EXPECT_EQ(window.storeDDCalls, 0);
+    EXPECT_TRUE(state.BridgeINI->SavedParKept()) << "the par is kept as the file is read";
     ParResults again(*state.BridgeINI, solver, cancel);
     EXPECT_EQ(again.CountMissingTables(), 0);
     EXPECT_EQ(again.CountMissingPar(), 0) << "the par of the file is computed again";
