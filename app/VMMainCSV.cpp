@@ -18,6 +18,8 @@
 #include "app/QtFileDialogs.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
+
+#include "app/logic/PassPacer.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 
@@ -71,7 +73,13 @@ CSVCommandEnd TVMMainUnit::runCSVCommand(CSVExport& file, const std::function<bo
     // pressed in any of its passes stops them all.
     const CommandScope command(state_.Run);
     CSVSaveDialog dialog(this);
-    CSVCommandContext context{state_.Messages, languageTexts().csv, state_.Opts.LastFolder, state_.Run.CancelRequested};
+    // The commands wait while the file is finished aside, as they wait for a pass.
+    const auto aside = [this](const std::function<void()>& work) {
+        PassPacer held(this, state_.Run);
+        runAside(work);
+    };
+    CSVCommandContext context{state_.Messages, languageTexts().csv, state_.Opts.LastFolder, state_.Run.CancelRequested,
+                              aside};
     return RunCSVCommand(csvChooser_ ? *csvChooser_ : dialog, context, file, build);
 }
 

@@ -324,9 +324,12 @@ std::string DeclarerSectionLine(int page, std::string_view pageCaption, std::str
     return line;
 }
 
-bool SaveCSVFile(CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages) {
+bool SaveCSVFile(CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages,
+                 const std::function<void(const std::function<void()>&)>& runAside) {
     try {
-        if (file.Writing())
+        if (file.Writing() && runAside)
+            runAside([&file] { file.Finish(); });
+        else if (file.Writing())
             file.Finish();
         else
             WriteFileReplacing(fileName, file.Text());
@@ -363,7 +366,7 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
         context.messages.show(context.texts.fileopened);
         return CSVCommandEnd::Failed;
     }
-    if (!SaveCSVFile(file, fileName, context.texts, context.messages)) return CSVCommandEnd::Failed;
+    if (!SaveCSVFile(file, fileName, context.texts, context.messages, context.runAside)) return CSVCommandEnd::Failed;
     if (!context.cancelRequested)
         context.messages.show(ReplaceAll(context.texts.pbn, "PBN", "CSV") + ": " + fileName);
     return CSVCommandEnd::Written;

@@ -185,6 +185,10 @@ struct CSVCommandContext {
     CSVTexts texts;
     std::string& lastFolder;       // the remembered folder, updated to the chosen file's
     bool cancelRequested = false;  // only suppresses the closing message
+    // Runs the file's last step (its sync to disk and its move into place)
+    // off the window's thread while the window answers; that step of a
+    // large file takes long enough to be seen. Run in place when empty.
+    std::function<void(const std::function<void()>&)> runAside;
 };
 
 enum class CSVCommandEnd { Cancelled, Failed, Written };
@@ -199,6 +203,7 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
 
 // Writes the lines as the file (finishes the temporary file of WriteInto).
 // False, after the message, when it fails.
-bool SaveCSVFile(CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages);
+bool SaveCSVFile(CSVExport& file, const std::string& fileName, const CSVTexts& texts, UserMessages& messages,
+                 const std::function<void(const std::function<void()>&)>& runAside = {});
 
 }  // namespace vm

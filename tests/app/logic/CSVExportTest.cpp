@@ -1,6 +1,8 @@
 #include "app/logic/CSVExport.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -353,7 +355,24 @@ class CSVCommandTest : public ::testing::Test {
 protected:
     CSVCommandEnd Run(const std::optional<std::string>& name, bool cancelRequested = false, bool buildOk = true) {
         GivenFile chooser(name);
-        CSVCommandContext context{messages, CSVTexts{}, lastFolder, cancelRequested};
+        CSVCommandContext context{messages, CSVTexts{}, lastFolder, cancelRequested, {}};
+        if (finishAside) {
+            // As the window runs it: on another thread, its failure thrown
+            // again on the caller's.
+            context.runAside = [this](const std::function<void()>& work) {
+                ++asideRuns;
+                std::exception_ptr failure;
+                std::thread worker([&] {
+                    try {
+                        work();
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                });
+                worker.join();
+                if (failure) std::rethrow_exception(failure);
+            };
+        }
         CSVExport file(CSVFormat{});
         const CSVCommandEnd end = RunCSVCommand(chooser, context, file, [buildOk](CSVExport& f) {
             f.AddLine("a,b");
@@ -374,7 +393,32 @@ protected:
     test::TempDir dir;
     std::string lastFolder = dir.path().string();
     std::string suggested;
+    bool finishAside = false;
+    int asideRuns = 0;
 };
+
+// The file's last step may run off the caller's thread: the file is then
+// written as well, and a failure in that step is reported as any other.
+TEST_F(CSVCommandTest, TheLastStepRunAsideWritesTheFileOrReportsItsFailure) {
+    finishAside = true;
+    const std::string target = (dir / "out.csv").string();
+    EXPECT_EQ(Run(target), CSVCommandEnd::Written);
+    EXPECT_EQ(asideRuns, 1);
+    EXPECT_EQ(ReadFileBytes(target), "a,b\r\n");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "CSV file written: " + target);
+
+    messages.shown.clear();
+    const fs::path folder = dir / "taken.csv";
+    fs::create_directory(folder);
+    messages.answers.push_back(true);
+    EXPECT_EQ(Run(folder.string()), CSVCommandEnd::Failed);
+    EXPECT_EQ(asideRuns, 2);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].rfind("Close CVS file: " + folder.string(), 0), 0u);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"out.csv", "taken.csv"}));
+}
 
 TEST_F(CSVCommandTest, WritesTheFileAndSaysSo) {
     const std::string target = (dir / "out.csv").string();
@@ -465,7 +509,7 @@ TEST_F(CSVCommandTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
     small.rlim_cur = 200000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     GivenFile chooser(target);
-    CSVCommandContext context{messages, CSVTexts{}, lastFolder, false};
+    CSVCommandContext context{messages, CSVTexts{}, lastFolder, false, {}};
     CSVExport file(CSVFormat{});
     std::size_t linesAfterFailure = 0;
     const CSVCommandEnd end = RunCSVCommand(chooser, context, file, [&](CSVExport& f) {
