@@ -558,7 +558,8 @@ bool TBDB::findDuplicatesByText(bool& found) {
         bool repeated;
     };
     std::unordered_map<std::string, Group> groups;
-    std::vector<std::pair<std::int64_t, const std::string*>> rows;
+    // A map's elements stay where they are: each row keeps its group.
+    std::vector<std::pair<std::int64_t, const Group*>> rows;
     SqlStatement st(db_, "SELECT ID, Deal, Date, South FROM Game");
     std::string key;
     while (st.step()) {
@@ -583,16 +584,25 @@ bool TBDB::findDuplicatesByText(bool& found) {
             it->second.repeated = true;
             it->second.first = std::min(it->second.first, id);
         }
-        rows.emplace_back(id, &it->first);
+        rows.emplace_back(id, &it->second);
         if (Pump != nullptr && Pump->Step(static_cast<std::int64_t>(rows.size()))) {
             // Nothing was changed yet: the opening ends as if never begun.
             stopped_ = true;
             return false;
         }
     }
-    for (const auto& [id, groupKey] : rows) {
-        const Group& g = groups.find(*groupKey)->second;
-        if (g.repeated && id != g.first) IDList.push_back(id);
+    for (const auto& [id, group] : rows)
+        if (group->repeated && id != group->first) IDList.push_back(id);
+    // Giving back a hundred thousand keys takes a while of its own: the
+    // window answers between parts of it.
+    const auto read = static_cast<std::int64_t>(rows.size());
+    rows = {};
+    while (!groups.empty()) {
+        for (int n = 0; n < 4096 && !groups.empty(); ++n) groups.erase(groups.begin());
+        if (Pump != nullptr && Pump->Step(read)) {
+            stopped_ = true;
+            return false;
+        }
     }
     found = true;
     return true;
