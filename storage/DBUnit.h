@@ -99,6 +99,12 @@ public:
                                         std::string_view table);
     static std::string KeptParScore(std::string_view score);
     static std::string KeptParResult(std::string_view result);
+    // The same for a row's text values, as SQLite evaluates those
+    // expressions (its text functions stop at a NUL byte): false when the
+    // par is not one to keep; else keptScore and keptResult hold its kept
+    // form.
+    static bool KeptPar(std::string_view score, std::string_view result, std::string_view table,
+                        std::string& keptScore, std::string& keptResult);
     // Whether the Game rows of the file read were written with the par of
     // every such row in the kept form (see KeepsSavedPar).
     bool SavedParKept() const { return savedParKept_; }
@@ -182,9 +188,9 @@ private:
     std::string upgradeFailure_;
     SqliteDb db_;
     SqlStatement insertGame_;
-    // The same with the par kept (savedParKept_).
-    SqlStatement insertGameKeptPar_;
     SqlStatement insertData_;
+    // The kept par of the row being written.
+    std::string keptScore_, keptResult_;
 };
 
 }  // namespace vm
