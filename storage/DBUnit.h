@@ -105,8 +105,9 @@ public:
     // form.
     static bool KeptPar(std::string_view score, std::string_view result, std::string_view table,
                         std::string& keptScore, std::string& keptResult);
-    // Whether the Game rows of the file read were written with the par of
-    // every such row in the kept form (see KeepsSavedPar).
+    // Whether the Game rows of the PBN file read were written with the par
+    // of every such row in the kept form (the file was one this program
+    // saved).
     bool SavedParKept() const { return savedParKept_; }
     // The 20-character text of a table: seat-major, strains clubs to no trump.
     static std::string DDTableToText(const DDTable& table);
@@ -150,7 +151,7 @@ protected:
     // While a PBN file is read: asked once, just before the Game row of the
     // first deal is written (its Data rows are then complete), whether the
     // file is one this program saved. When it is, every Game row is written
-    // with its par in the kept form, as KeptParCondition tells.
+    // with its par in the kept form (KeptPar).
     std::function<bool(TBDB&)> keepsSavedPar_;
     bool keptParAsked_ = false;
     bool savedParKept_ = false;
