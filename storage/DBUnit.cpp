@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -204,7 +205,6 @@ void TBDB::CloseDatabase() {
 
 void TBDB::finalizeCached() {
     insertGame_ = SqlStatement();
-    insertGameKeptPar_ = SqlStatement();
     insertData_ = SqlStatement();
 }
 
@@ -800,34 +800,31 @@ bool TBDB::WriteGameRow(const std::string& id, TFillRecord& record, bool reset) 
         keptParAsked_ = true;
         savedParKept_ = keepsSavedPar_(*this);
     }
-    SqlStatement& insert = savedParKept_ ? insertGameKeptPar_ : insertGame_;
+    const bool keepPar = savedParKept_ && KeptPar(record.GameRecord[tpOptScore], record.GameRecord[tpOptResult],
+                                                   record.GameRecord[tpOptTable], keptScore_, keptResult_);
     try {
         begin();
-        if (!insert.prepared()) {
+        if (!insertGame_.prepared()) {
             // By name: a file from elsewhere may order its columns otherwise.
             std::string sql = "INSERT OR REPLACE INTO Game (ID";
             for (int k = tpEvent; k <= tpDDLead; ++k) sql += "," + std::string(kPBNKeyNames[k]);
             sql += ") VALUES(?1";
-            const auto param = [](int k) { return "?" + std::to_string(k - tpEvent + 2); };
-            const std::string kept =
-                KeptParCondition("?1", param(tpOptScore), param(tpOptResult), param(tpOptTable));
-            for (int k = tpEvent; k <= tpDDLead; ++k) {
-                if (savedParKept_ && k == tpOptScore)
-                    sql += ",CASE WHEN " + kept + " THEN " + KeptParScore(param(k)) + " ELSE " + param(k) + " END";
-                else if (savedParKept_ && k == tpOptResult)
-                    sql += ",CASE WHEN " + kept + " THEN " + KeptParResult(param(k)) + " ELSE " + param(k) + " END";
-                else
-                    sql += "," + param(k);
-            }
+            for (int i = 0; i < kGameColumnCount; ++i) sql += ",?" + std::to_string(i + 2);
             sql += ")";
-            insert = SqlStatement(db_, sql);
+            insertGame_ = SqlStatement(db_, sql);
         }
-        insert.bind(1, n);
-        for (int i = 0; i < kGameColumnCount; ++i) insert.bind(i + 2, record.GameRecord[tpEvent + i], false);
-        insert.step();
-        insert.reset();
+        insertGame_.bind(1, n);
+        for (int k = tpEvent; k <= tpDDLead; ++k) {
+            const std::string& value = !keepPar         ? record.GameRecord[k]
+                                       : k == tpOptScore  ? keptScore_
+                                       : k == tpOptResult ? keptResult_
+                                                          : record.GameRecord[k];
+            insertGame_.bind(k - tpEvent + 2, value, false);
+        }
+        insertGame_.step();
+        insertGame_.reset();
     } catch (const SqlError& e) {
-        insert.reset();
+        insertGame_.reset();
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         return fileHandlingError(id, e);
     }
@@ -924,6 +921,57 @@ std::string TBDB::KeptParCondition(std::string_view id, std::string_view score, 
 }
 
 std::string TBDB::KeptParScore(std::string_view score) { return "'NS '||" + std::string(score); }
+
+namespace {
+
+// A text as SQLite's text functions see it: up to its first NUL byte.
+std::string_view sqlText(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// The bytes of the character at text[i] as SQLite's length() and substr()
+// step over them: a lead byte takes the continuation bytes after it.
+std::size_t sqlCharSize(std::string_view text, std::size_t i) {
+    std::size_t j = i + 1;
+    if (static_cast<unsigned char>(text[i]) >= 0xC0)
+        while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80) ++j;
+    return j - i;
+}
+
+std::size_t sqlLength(std::string_view text) {
+    text = sqlText(text);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); i += sqlCharSize(text, i)) ++n;
+    return n;
+}
+
+}  // namespace
+
+bool TBDB::KeptPar(std::string_view score, std::string_view result, std::string_view table, std::string& keptScore,
+                   std::string& keptResult) {
+    // A score is one when it is the text SQLite gives its whole number.
+    std::int64_t number = 0;
+    const char* end = score.data() + score.size();
+    const auto [stop, error] = std::from_chars(score.data(), end, number);
+    if (error != std::errc() || stop != end || std::to_string(number) != score) return false;
+    if (sqlLength(result) < 4 || result == "?") return false;
+    const std::string_view t = sqlText(table);
+    if (t.size() != 20 || !std::all_of(t.begin(), t.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'D');
+        }))
+        return false;
+    keptScore = "NS ";
+    keptScore += score;
+    // "3NT NS" becomes "3N NS": the "T" of an "NT " after the first
+    // character goes.
+    const std::string_view z = sqlText(result);
+    const std::size_t first = sqlCharSize(z, 0);
+    if (z.substr(first).starts_with("NT ")) {
+        keptResult.assign(z.substr(0, first + 1));
+        keptResult += z.substr(first + 2);
+    } else {
+        keptResult.assign(result);
+    }
+    return true;
+}
 
 std::string TBDB::KeptParResult(std::string_view result) {
     const std::string r(result);

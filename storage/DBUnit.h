@@ -99,8 +99,15 @@ public:
                                         std::string_view table);
     static std::string KeptParScore(std::string_view score);
     static std::string KeptParResult(std::string_view result);
-    // Whether the Game rows of the file read were written with the par of
-    // every such row in the kept form (see KeepsSavedPar).
+    // The same for a row's text values, as SQLite evaluates those
+    // expressions (its text functions stop at a NUL byte): false when the
+    // par is not one to keep; else keptScore and keptResult hold its kept
+    // form.
+    static bool KeptPar(std::string_view score, std::string_view result, std::string_view table,
+                        std::string& keptScore, std::string& keptResult);
+    // Whether the Game rows of the PBN file read were written with the par
+    // of every such row in the kept form (the file was one this program
+    // saved).
     bool SavedParKept() const { return savedParKept_; }
     // The 20-character text of a table: seat-major, strains clubs to no trump.
     static std::string DDTableToText(const DDTable& table);
@@ -144,7 +151,7 @@ protected:
     // While a PBN file is read: asked once, just before the Game row of the
     // first deal is written (its Data rows are then complete), whether the
     // file is one this program saved. When it is, every Game row is written
-    // with its par in the kept form, as KeptParCondition tells.
+    // with its par in the kept form (KeptPar).
     std::function<bool(TBDB&)> keepsSavedPar_;
     bool keptParAsked_ = false;
     bool savedParKept_ = false;
@@ -182,9 +189,9 @@ private:
     std::string upgradeFailure_;
     SqliteDb db_;
     SqlStatement insertGame_;
-    // The same with the par kept (savedParKept_).
-    SqlStatement insertGameKeptPar_;
     SqlStatement insertData_;
+    // The kept par of the row being written.
+    std::string keptScore_, keptResult_;
 };
 
 }  // namespace vm

@@ -236,7 +236,8 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         if (!markTablesForRecompute()) return true;
         if (!window_.storeDD()) return true;
     } else if (pbnFile && !state_.BridgeINI->SavedParKept() && !keepSavedPar()) {
-        // (A file read with its par already kept needs nothing more.)
+        // The par of a file this program saved is kept as the file is
+        // read; a pass over the whole table keeps it otherwise.
         return true;
     }
 

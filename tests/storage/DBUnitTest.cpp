@@ -877,5 +877,63 @@ TEST_F(DBUnitTest, AnOldFileOnAFullDiskIsReadAsItIs) {
     EXPECT_EQ(fileBytes(sqlPath()), before);
 }
 
+// The kept form of a par, as the row is written, is what the SQL
+// expressions give for the same values in a table whose columns fold case:
+// odd scores, contracts with other characters first, tables cut by a NUL
+// byte, and random texts of the bytes that matter.
+TEST(KeptParTest, TheKeptFormIsWhatTheSQLExpressionsGive) {
+    SqliteDb db;
+    db.open(":memory:", true);
+    db.exec("CREATE TABLE Game (ID int, OptimumResult COLLATE NOCASE, OptimumScore COLLATE NOCASE, "
+            "OptimumResultTable COLLATE NOCASE)");
+    SqlStatement insert(db, "INSERT INTO Game VALUES (1, ?1, ?2, ?3)");
+    SqlStatement kept(db, "SELECT CASE WHEN " +
+                              TBDB::KeptParCondition("ID", "OptimumScore", "OptimumResult", "OptimumResultTable") +
+                              " THEN 1 ELSE 0 END, " + TBDB::KeptParScore("OptimumScore") + ", " +
+                              TBDB::KeptParResult("OptimumResult") + " FROM Game");
+    const auto check = [&](const std::string& score, const std::string& result, const std::string& table) {
+        db.exec("DELETE FROM Game");
+        insert.bind(1, result).bind(2, score).bind(3, table);
+        insert.step();
+        insert.reset();
+        ASSERT_TRUE(kept.step());
+        const bool sqlKeeps = kept.columnInt64(0) == 1;
+        std::string keptScore, keptResult;
+        const bool keeps = TBDB::KeptPar(score, result, table, keptScore, keptResult);
+        ASSERT_EQ(keeps, sqlKeeps) << "[" << score << "] [" << result << "] [" << table << "]";
+        if (keeps) {
+            EXPECT_EQ(keptScore, kept.columnText(1)) << score;
+            EXPECT_EQ(keptResult, kept.columnText(2)) << result;
+        }
+        kept.reset();
+    };
+    const std::string table = "0123456789ABCD0123AB";
+    using namespace std::string_literals;
+    for (const std::string& score : std::vector<std::string>{"420", "-420", "0", "-0", "007", "+5", " 5", "5 ", "1e3", "1.5", "", "?",
+                                    "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+                                    "4\0" "2"s, "NS 420"})
+        check(score, "4S NS", table);
+    for (const std::string& result : std::vector<std::string>{
+             "3NT NS", "3NT", "3NTX", "3nt NS", "3NT  ", "NT NS", "\xC3\xA9NT NS", "\xC3\xA9\xA9NT NS", "\xA9NT NS",
+          "3N NS", "?", "", "4S", "7NTXX EW-3", "3NT\0 NS"s, "3NT N\0S"s, "\0" "3NT NS"s, "3\xC3NT NS"})
+        check("100", result, table);
+    for (const std::string& t : std::vector<std::string>{table, table + "0", table.substr(1), "0123456789abcd0123AB", table + "\0xyz"s,
+                                "0123456789\0ABCD0123AB"s, "0123456789ABCD0123A\xC3", "?", "", "0123456789ABCD0123AE"})
+        check("-50", "2H EW", t);
+    std::mt19937 random(7);
+    const std::string bytes = std::string("0123456789-NTS ?ABCDE") + "\0\xC3\xA9\x80\xFF"s;
+    const auto text = [&](std::size_t longest) {
+        std::string s(random() % (longest + 1), ' ');
+        for (char& c : s) c = bytes[random() % bytes.size()];
+        return s;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string t = table;
+        if (i % 3 == 0) t[random() % t.size()] = bytes[random() % bytes.size()];
+        check(std::to_string(static_cast<int>(random() % 2001) - 1000) + (i % 5 == 0 ? text(2) : ""), text(8), t);
+        check(text(4), text(7), i % 2 == 0 ? table : text(22));
+    }
+}
+
 }  // namespace
 }  // namespace vm
