@@ -3,7 +3,9 @@
 // once, on a fresh copy of the database, and the longest stretch the window
 // leaves unanswered is taken from a timer on the application's own event
 // loop (firing every 5 ms: the largest gap between two firings). Each line
-// shows its target and says "missed" when a figure misses it. The passes
+// shows its target and says "missed" when a figure misses it; the processor
+// time beside the wall time tells how much of a slow figure a busy machine
+// made. The passes
 // are then timed without the window, the former way (each deal loaded whole)
 // beside the streamed one, each on a fresh copy, the streamed way first.
 //
