@@ -2,14 +2,38 @@
 
 namespace vm {
 
+namespace {
+
+// A type name of the same affinity as the column's declared type, by
+// SQLite's rules; the file's own type text never reaches a statement.
+std::string keyType(SqliteDb& db, const std::string& table, const std::string& key) {
+    SqlStatement st(db, "SELECT upper(type) FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+    st.bind(1, table).bind(2, key);
+    if (!st.step()) return "";
+    const std::string_view type = st.columnView(0);
+    const auto has = [type](std::string_view part) { return type.find(part) != std::string_view::npos; };
+    if (has("INT")) return "INT";
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return "TEXT";
+    if (has("BLOB") || type.empty()) return "";
+    if (has("REAL") || has("FLOA") || has("DOUB")) return "REAL";
+    return "NUMERIC";
+}
+
+}  // namespace
+
 StagedUpdate::StagedUpdate(SqliteDb& db, const std::string& name, const std::string& table, const std::string& key,
                            const std::vector<std::string>& columns)
-    : db_(db), name_("temp." + name) {
-    // The table stays with the connection, emptied after use: dropping it
-    // is refused while another statement is still reading.
-    // The key as the table's rowid: the rows come out in key order, and a
-    // key staged again replaces the row staged before.
-    std::string create = "CREATE TABLE IF NOT EXISTS " + name_ + " (k INTEGER PRIMARY KEY";
+    : db_(db) {
+    // A key staged again replaces the row staged before. The key takes the
+    // affinity of the table's key column, so that the two compare as the
+    // column compares with the bound key of a row's own UPDATE (a text key
+    // column takes the number 5 as "5", never "05").
+    const std::string type = keyType(db, table, key);
+    // The table stays with the connection, emptied after use (dropping it
+    // is refused while another statement is still reading): one per key
+    // affinity, for a table made anew with another key type.
+    name_ = "temp." + name + "_" + (type.empty() ? std::string("BLOB") : type);
+    std::string create = "CREATE TABLE IF NOT EXISTS " + name_ + " (k " + type + " PRIMARY KEY";
     std::string insert = "INSERT OR REPLACE INTO " + name_ + " VALUES(?" + std::to_string(columns.size() + 1);
     update_ = "UPDATE " + table + " SET ";
     for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -53,9 +53,36 @@ TEST(StagedUpdateTest, LeavesTheTableAsOneUpdatePerRowLeavesIt) {
     EXPECT_EQ(dump("Staged"), dump("PerRow"));
     EXPECT_EQ(dump("Staged"), "1:real1.0texta" "textn 2:real17.0textztext7 3:real-12.37text4text1.50");
     // The temporary table is left empty, ready for the next pass.
-    SqlStatement left(db, "SELECT count(*) FROM temp.staged_test");
+    SqlStatement left(db, "SELECT count(*) FROM temp.staged_test_INT");  // named by the key affinity
     ASSERT_TRUE(left.step());
     EXPECT_EQ(left.columnInt64(0), 0);
+}
+
+// A key column of text takes the staged number as text, as it takes a
+// bound number: "05" is not the key 5, "5" is.
+TEST(StagedUpdateTest, ATextKeyColumnComparesAsWithABoundKey) {
+    test::TempDir dir;
+    SqliteDb db;
+    db.open((dir / "t.sql").string(), true);
+    for (const char* table : {"PerRow", "Staged"}) {
+        db.exec(std::string("CREATE TABLE ") + table + " (ID Text, V)");
+        db.exec(std::string("INSERT INTO ") + table + " VALUES ('5', 'a'), ('05', 'b'), (5.0, 'c')");
+    }
+    SqlStatement update(db, "UPDATE PerRow SET V=?1 WHERE ID=?2");
+    update.bind(1, "x").bind(2, std::int64_t{5});
+    update.step();
+    StagedUpdate staged(db, "staged_text_key", "Staged", "ID", {"V"});
+    staged.Row().bind(1, "x").bind(2, std::int64_t{5});
+    staged.Add();
+    staged.Apply();
+    const auto dump = [&](const char* table) {
+        SqlStatement st(db, std::string("SELECT group_concat(quote(ID) || V, ' ') FROM (SELECT * FROM ") + table +
+                                " ORDER BY rowid)");
+        EXPECT_TRUE(st.step());
+        return st.columnText(0);
+    };
+    EXPECT_EQ(dump("Staged"), dump("PerRow"));
+    EXPECT_EQ(dump("Staged"), "'5'x '05'b '5.0'c");
 }
 
 }  // namespace
