@@ -12,7 +12,9 @@ std::string keyType(SqliteDb& db, const std::string& table, const std::string& k
     if (!st.step()) return "";
     const std::string_view type = st.columnView(0);
     const auto has = [type](std::string_view part) { return type.find(part) != std::string_view::npos; };
-    if (has("INT")) return "INT";
+    // Keys of integer affinity make the rowid: the rows are then read in
+    // key order without an index of their own.
+    if (has("INT")) return "INTEGER";
     if (has("CHAR") || has("CLOB") || has("TEXT")) return "TEXT";
     if (has("BLOB") || type.empty()) return "";
     if (has("REAL") || has("FLOA") || has("DOUB")) return "REAL";

@@ -53,7 +53,7 @@ TEST(StagedUpdateTest, LeavesTheTableAsOneUpdatePerRowLeavesIt) {
     EXPECT_EQ(dump("Staged"), dump("PerRow"));
     EXPECT_EQ(dump("Staged"), "1:real1.0texta" "textn 2:real17.0textztext7 3:real-12.37text4text1.50");
     // The temporary table is left empty, ready for the next pass.
-    SqlStatement left(db, "SELECT count(*) FROM temp.staged_test_INT");  // named by the key affinity
+    SqlStatement left(db, "SELECT count(*) FROM temp.staged_test_INTEGER");  // named by the key affinity
     ASSERT_TRUE(left.step());
     EXPECT_EQ(left.columnInt64(0), 0);
 }
