@@ -484,10 +484,11 @@ protected:
             ASSERT_EQ(pages.size(), freshP.size());
             // After a lead run the caption over the lead grid counts the
             // deals in the words of the language: it is among the texts.
-            if (s.run && s.programType == 0)
+            if (s.run && s.programType == 0) {
                 EXPECT_EQ(pages.front().second.count(PathOf(switched.window->leadsPage()->resultLabel(),
                                                              switched.window.get()) + ":text"),
                           1u);
+            }
             for (std::size_t i = 0; i < pages.size(); ++i) {
                 EXPECT_EQ(Differences(pages[i].second, freshP[i].second), "") << pages[i].first;
                 EXPECT_EQ(ForeignWords(pages[i].second, std::string(target.code), *vocabularies_), "")

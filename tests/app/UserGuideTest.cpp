@@ -149,7 +149,9 @@ TEST_F(UserGuideTest, EveryMenuCommandItNamesIsInTheWindowWithItsKey) {
             ADD_FAILURE() << "the guide names a command the window does not have: " << n.text.toStdString();
             continue;
         }
-        if (!n.key.isEmpty()) EXPECT_EQ(it->second, n.key) << n.text.toStdString();
+        if (!n.key.isEmpty()) {
+            EXPECT_EQ(it->second, n.key) << n.text.toStdString();
+        }
     }
     for (const auto& [command, key] : commands)
         EXPECT_TRUE(mentioned.count(command)) << "the guide does not tell of " << command.toStdString();

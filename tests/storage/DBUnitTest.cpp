@@ -452,7 +452,9 @@ TEST_F(DBUnitTest, OpeningAFileLetsTheWindowAnswerDuringItsChecks) {
         ASSERT_TRUE(db.IsOpen());
         // The check of the whole file, and the search for duplicates row by row.
         EXPECT_GE(pump.steps, checkDuplicates ? kDeals + 1 : 1);
-        if (checkDuplicates) EXPECT_EQ(pump.last, kDeals);
+        if (checkDuplicates) {
+            EXPECT_EQ(pump.last, kDeals);
+        }
         EXPECT_EQ(db.TableRowCount("Game"), kDeals);
         // The window is let answer only while the file is opened.
         const std::int64_t during = pump.steps;
