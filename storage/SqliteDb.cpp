@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+#include <cctype>
+
 namespace vm {
 
 namespace {
@@ -51,6 +53,23 @@ std::string messageOf(sqlite3* db, int rc) {
 }
 
 }  // namespace
+
+ColumnAffinity AffinityOfType(std::string_view declaredType) {
+    std::string type(declaredType);
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto has = [&type](std::string_view part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return ColumnAffinity::Integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return ColumnAffinity::Text;
+    if (has("BLOB") || type.empty()) return ColumnAffinity::Blob;
+    if (has("REAL") || has("FLOA") || has("DOUB")) return ColumnAffinity::Real;
+    return ColumnAffinity::Numeric;
+}
+
+ColumnAffinity AffinityOfColumn(SqliteDb& db, std::string_view table, std::string_view column) {
+    SqlStatement st(db, "SELECT type FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+    st.bind(1, table).bind(2, column);
+    return st.step() ? AffinityOfType(st.columnView(0)) : ColumnAffinity::Blob;
+}
 
 SqliteDb::~SqliteDb() { close(); }
 

@@ -18,6 +18,13 @@ namespace vm {
 // OptimumResultTable NOT GLOB '*[^0-9A-D]*'" gives, for every value.
 inline constexpr const char* kCompleteTableSQL = "CompleteDDTable(OptimumResultTable)";
 
+// The affinity SQLite gives a column of the declared type, by its rules
+// (case-free; "INT" anywhere makes an integer column, and so on).
+enum class ColumnAffinity { Integer, Text, Blob, Real, Numeric };
+ColumnAffinity AffinityOfType(std::string_view declaredType);
+// The affinity of a table's column; Blob when the table has no such column.
+ColumnAffinity AffinityOfColumn(class SqliteDb& db, std::string_view table, std::string_view column);
+
 class SqlError : public std::runtime_error {
 public:
     SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}

@@ -4,21 +4,18 @@ namespace vm {
 
 namespace {
 
-// A type name of the same affinity as the column's declared type, by
-// SQLite's rules; the file's own type text never reaches a statement.
+// A type name of the column's affinity: the file's own type text never
+// reaches a statement. Keys of integer affinity make the rowid, so the rows
+// are read in key order without an index of their own.
 std::string keyType(SqliteDb& db, const std::string& table, const std::string& key) {
-    SqlStatement st(db, "SELECT upper(type) FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
-    st.bind(1, table).bind(2, key);
-    if (!st.step()) return "";
-    const std::string_view type = st.columnView(0);
-    const auto has = [type](std::string_view part) { return type.find(part) != std::string_view::npos; };
-    // Keys of integer affinity make the rowid: the rows are then read in
-    // key order without an index of their own.
-    if (has("INT")) return "INTEGER";
-    if (has("CHAR") || has("CLOB") || has("TEXT")) return "TEXT";
-    if (has("BLOB") || type.empty()) return "";
-    if (has("REAL") || has("FLOA") || has("DOUB")) return "REAL";
-    return "NUMERIC";
+    switch (AffinityOfColumn(db, table, key)) {
+        case ColumnAffinity::Integer: return "INTEGER";
+        case ColumnAffinity::Text: return "TEXT";
+        case ColumnAffinity::Real: return "REAL";
+        case ColumnAffinity::Numeric: return "NUMERIC";
+        case ColumnAffinity::Blob: break;
+    }
+    return "";
 }
 
 }  // namespace

@@ -470,21 +470,10 @@ private:
     // the program defines them): a number is then bound as one. A column of
     // another type may keep a text and a number apart, and gets the text.
     static bool realColumns(SqliteDb& db) {
-        SqlStatement st(db, "SELECT name, upper(type) FROM pragma_table_info('InvTable')");
-        int real = 0;
-        while (st.step()) {
-            const std::string_view name = st.columnView(0);
-            if (!(EqualsNoCase(name, "AScore") || EqualsNoCase(name, "WScore") || EqualsNoCase(name, "BScore") ||
-                  EqualsNoCase(name, "IMP") || EqualsNoCase(name, "IMPA") || EqualsNoCase(name, "IMPW") ||
-                  EqualsNoCase(name, "IMPB") || EqualsNoCase(name, "PTs") || EqualsNoCase(name, "TPF")))
-                continue;
-            const std::string_view type = st.columnView(1);
-            const auto has = [type](std::string_view part) { return type.find(part) != std::string_view::npos; };
-            if (has("INT") || has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB")) return false;
-            if (!has("REAL") && !has("FLOA") && !has("DOUB")) return false;
-            ++real;
-        }
-        return real == 9;
+        // A column the table lacks has no affinity: the texts are bound then.
+        for (const char* name : {"AScore", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB", "PTs", "TPF"})
+            if (AffinityOfColumn(db, "InvTable", name) != ColumnAffinity::Real) return false;
+        return true;
     }
 
     SqlStatement game_, inv_, scores_;

@@ -114,6 +114,17 @@ TEST_F(SqliteDbTest, CompleteTableTestGivesWhatLengthAndGlobGive) {
     }
 }
 
+TEST(ColumnAffinityTest, DeclaredTypesTakeSQLitesAffinities) {
+    const std::pair<const char*, ColumnAffinity> cases[] = {
+        {"int", ColumnAffinity::Integer},      {"BIGINT", ColumnAffinity::Integer},
+        {"Text", ColumnAffinity::Text},        {"VARCHAR(1000)", ColumnAffinity::Text},
+        {"", ColumnAffinity::Blob},            {"blob", ColumnAffinity::Blob},
+        {"Real", ColumnAffinity::Real},        {"double precision", ColumnAffinity::Real},
+        {"FLOATING POINT", ColumnAffinity::Integer},  // "INT" wins, as SQLite has it
+        {"decimal(10,2)", ColumnAffinity::Numeric}};
+    for (const auto& [type, affinity] : cases) EXPECT_EQ(AffinityOfType(type), affinity) << type;
+}
+
 TEST(SqliteDbOpen, MissingFileWithoutCreateFails) {
     test::TempDir dir;
     SqliteDb db;
