@@ -32,11 +32,16 @@ std::string DealReader::StreamedColumns(const std::string& game, bool playerTabl
 }
 
 DealReader::DealReader(TBDB& db, TFillRecord& record, SeatHands& hands, Mode mode)
-    : db_(db), record_(record), hands_(hands), mode_(mode) {
+    : db_(&db), record_(record), hands_(hands), mode_(mode) {
     if (mode_ == Mode::Streamed)
-        rows_ = SqlStatement(db_.Connection(), streamedSql(record_.PlayerTable));
+        rows_ = SqlStatement(db_->Connection(), streamedSql(record_.PlayerTable));
     else
-        rows_ = SqlStatement(db_.Connection(), "SELECT Cast(ID as Blob) FROM Game ORDER BY ID");
+        rows_ = SqlStatement(db_->Connection(), "SELECT Cast(ID as Blob) FROM Game ORDER BY ID");
+}
+
+DealReader::DealReader(TFillRecord& record, SeatHands& hands)
+    : db_(nullptr), record_(record), hands_(hands), mode_(Mode::Streamed) {
+    done_ = true;
 }
 
 bool DealReader::Next() {
@@ -52,8 +57,8 @@ bool DealReader::nextPerDeal() {
         }
         lastID_ = rows_.columnText(0);
         if (!ParseDealID(lastID_, id_)) continue;
-        record_.LoadDealByID(db_.Connection(), lastID_, hands_);
-        db_.ReadDataValue(record_.ID, "PatNo", patternNumbers_, "");
+        record_.LoadDealByID(db_->Connection(), lastID_, hands_);
+        db_->ReadDataValue(record_.ID, "PatNo", patternNumbers_, "");
         ++count_;
         return true;
     }
@@ -126,8 +131,8 @@ bool DealReader::SeekTo(std::int64_t id) {
     if (mode_ == Mode::PerDeal) {
         lastID_ = std::to_string(id);
         id_ = id;
-        record_.LoadDealByID(db_.Connection(), lastID_, hands_);
-        db_.ReadDataValue(record_.ID, "PatNo", patternNumbers_, "");
+        record_.LoadDealByID(db_->Connection(), lastID_, hands_);
+        db_->ReadDataValue(record_.ID, "PatNo", patternNumbers_, "");
         ++count_;
         return true;
     }
@@ -152,15 +157,15 @@ bool DealReader::SeekTo(std::int64_t id) {
 }
 
 void DealReader::LoadWhole() {
-    if (mode_ != Mode::Streamed || count_ == 0 || lastID_.empty()) return;
-    record_.LoadDealByID(db_.Connection(), lastID_, hands_);
+    if (db_ == nullptr || mode_ != Mode::Streamed || count_ == 0 || lastID_.empty()) return;
+    record_.LoadDealByID(db_->Connection(), lastID_, hands_);
 }
 
 void DealReader::Finish(unsigned keepSeats) {
-    if (mode_ != Mode::Streamed || count_ == 0 || lastID_.empty()) return;
+    if (db_ == nullptr || mode_ != Mode::Streamed || count_ == 0 || lastID_.empty()) return;
     rows_ = SqlStatement();
     SeatHands loaded = MakeSeatHands();
-    record_.LoadDealByID(db_.Connection(), lastID_, loaded);
+    record_.LoadDealByID(db_->Connection(), lastID_, loaded);
     if (!record_.DealValid) return;
     for (std::size_t seat = 0; seat < 4; ++seat) {
         if ((keepSeats >> seat) & 1u) continue;

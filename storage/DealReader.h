@@ -25,6 +25,10 @@ public:
     // each deal's holdings into `hands`. Streamed, the hands are not
     // evaluated: the pass evaluates the seats it uses.
     DealReader(TBDB& db, TFillRecord& record, SeatHands& hands, Mode mode);
+    // A streamed reader fed only by TakeRow, tied to no database: for a
+    // part of a pass read on a connection of its own. It neither seeks nor
+    // loads a deal whole.
+    DealReader(TFillRecord& record, SeatHands& hands);
 
     // The columns a streamed reading takes from the Game table named
     // `game` in a statement of its own, for a pass that reads the deals
@@ -64,7 +68,7 @@ private:
     void takeRow(const SqlStatement& st, int first);
     bool nextPerDeal();
 
-    TBDB& db_;
+    TBDB* db_;  // none for a reader fed only by TakeRow
     TFillRecord& record_;
     SeatHands& hands_;
     Mode mode_;

@@ -7,8 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "app/logic/AppState.h"
@@ -19,6 +23,7 @@
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
 #include "engine/TotalPoints.h"
+#include "storage/DBUnit.h"
 #include "storage/StagedUpdate.h"
 
 namespace vm {
@@ -162,9 +167,12 @@ public:
         std::vector<Key> keys;
         {
             SqlStatement st(db, "SELECT IDNo, " + field + ", KR, " + kHasDDTableSQL +
-                                    " FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
+                                    ", ID FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
             while (st.step()) {
                 if (st.columnType(1) != SQLITE_FLOAT || st.columnType(2) != SQLITE_FLOAT) return false;
+                wholeRising_ = wholeRising_ && st.columnType(4) == SQLITE_INTEGER &&
+                               st.columnType(0) == SQLITE_INTEGER && st.columnInt64(4) == st.columnInt64(0) &&
+                               (ids_.empty() || st.columnInt64(4) > ids_.back());
                 // The table test gives 1, 0 or, without any table, nothing: three partitions.
                 const int table = st.columnType(3) == SQLITE_NULL ? 2 : st.columnInt64(3) != 0 ? 1 : 0;
                 keys.push_back({st.columnDouble(1), st.columnDouble(2), table, static_cast<std::uint32_t>(keys.size())});
@@ -206,6 +214,11 @@ public:
 
     // The rows ranked: those of the pass.
     std::size_t Count() const { return ranks_.size(); }
+    // Whether each row's deal has a whole-number ID, its InvTable row the
+    // same number, each higher than the one before: a run of rows is then
+    // the rows of a range of IDs.
+    bool WholeRising() const { return wholeRising_; }
+    std::int64_t IDAt(std::size_t row) const { return ids_[row]; }
 
     // The rank of the pass's row `row` (in ID order), which must be the
     // InvTable row of that ID: both reads see the same rows.
@@ -217,6 +230,7 @@ public:
 private:
     std::vector<std::int64_t> ids_;
     std::vector<double> ranks_;
+    bool wholeRising_ = true;
 };
 
 struct InvitePassRow {
@@ -328,16 +342,18 @@ private:
 // deal's stored cells already hold what they would write.
 class InviteRowWriter {
 public:
-    explicit InviteRowWriter(SqliteDb& db)
-        : game_(db, "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5"),
-          inv_(db,
-               "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
-               "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11"),
-          scores_(db,
-                  "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
-                  "IMPB=?8 WHERE IDNo =?11"),
-          reals_(db),
-          realColumns_(realColumns(db)) {}
+    // Without `writes`, it only tells whether rows hold what they would be
+    // given (a connection that only reads).
+    explicit InviteRowWriter(SqliteDb& db, bool writes = true) : reals_(db), realColumns_(realColumns(db)) {
+        if (!writes) return;
+        game_ = SqlStatement(db, "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5");
+        inv_ = SqlStatement(db,
+                            "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, IMPW=?7, "
+                            "IMPB=?8,PTs=?9,TPF=?10 WHERE IDNo =?11");
+        scores_ = SqlStatement(db,
+                               "UPDATE InvTable SET AScore=?1,NTrump=?2,WScore=?3,BScore=?4, IMP=?5, IMPA=?6, "
+                               "IMPW=?7, IMPB=?8 WHERE IDNo =?11");
+    }
 
     void Write(const InviteWrite& w) {
         if (w.game) {
@@ -483,6 +499,286 @@ private:
     std::array<int, 7> ints_{};
     std::array<std::string, 2> points_;
 };
+
+// The pass's choices as every deal uses them, on whichever lane it is read.
+struct InviteRules {
+    const InviteSettings& settings;
+    ContractCode wCode;
+    const HandConditions& northConditions;
+    std::vector<int> trumps;  // of North's patterns
+    const AdjustmentValues& adjustments;
+    bool addFigures, fileDeals, streamed;
+    std::size_t last, blastRow;  // the rows "Down 2+" and B's own
+};
+
+// Works out one deal, its row read and its deal taken into `deal` and the
+// hands North's belongs to: its figures are added to `sums`, what the pass
+// decided is left in `result`, and what the pass writes for it is given.
+InviteWrite WorkOnDeal(const InviteRules& rules, const InvitePassRow& row, std::int64_t id, const TFillRecord& deal,
+                       std::string_view patternNumbers, THands& north, InviteRowWriter& writer,
+                       std::vector<InviteRowSums>& sums, std::int64_t& leftOut, InviteDeal& result) {
+    const InviteSettings& settings = rules.settings;
+    const BoxContract& a = settings.contracts.a;
+    const BoxContract& b = settings.contracts.b;
+    const std::size_t last = rules.last;
+    const std::size_t blastRow = rules.blastRow;
+    // A deal without a table has no result to count.
+    const bool add = rules.addFigures && row.hasTable;
+    if (!row.hasTable) ++leftOut;
+    result.id = row.id;
+    result.wCode = rules.wCode;
+    result.a = GetBoxScore(deal, a.code, a.declarer, false, settings.vul, settings.xif);
+    result.w = GetBoxScore(deal, rules.wCode, b.declarer, false, settings.vul, settings.xif);
+    result.b = GetBoxScore(deal, b.code, b.declarer, false, settings.vul, settings.xif);
+    const int scoreA = result.a.score;
+    if (add) addTo(sums[0], result.a, scoreA);
+
+    CalcNorthPts(north, rules.trumps, rules.adjustments, patternNumbers, row.value);
+    north.InviteLongSuit = row.longSuit;
+    north.InviteShortSuit = row.shortSuit;
+    north.KnRValue = row.kr;
+    north.InviteAdjustment = InviteFraction(settings.kind, row.krPct);
+    north.InvitePoints = RoundHalfAway(north.InvitePoints + north.InviteAdjustment, 2);
+
+    // The reached contract is written as scored: doubled when the score is
+    // the doubled one.
+    bool reachesB = false;
+    if (!settings.northHasContracts) {
+        const bool accepts = settings.kind == gtLTC ? north.InvitePoints <= settings.acceptValue
+                                                    : north.InvitePoints >= settings.acceptValue;
+        reachesB = accepts;
+        result.declarer = b.declarer;
+        result.current = accepts ? result.b : result.w;
+        result.reached = ScoredCode(accepts ? b.code : rules.wCode, result.current);
+        if (add) {
+            addTo(sums[1], result.current, scoreA);
+            addTo(sums[accepts ? 3 : 2], result.current, scoreA);
+        }
+    } else {
+        const HandConditions& northConditions = rules.northConditions;
+        const PatternContractResult c = PatternContract(northConditions, north.MatchedIndex);
+        reachesB = c.code == b.code;
+        result.declarer = c.declarer;
+        result.current = GetBoxScore(deal, c.code, c.declarer, false, settings.vul, settings.xif);
+        result.reached = ScoredCode(c.code, result.current);
+        if (add) {
+            addTo(sums[1], result.current, scoreA);
+            // The pattern's own row, among North's included patterns.
+            std::size_t r = 2;
+            bool found = north.MatchedIndex >= 0 &&
+                         static_cast<std::size_t>(north.MatchedIndex) < northConditions.PatternStrings.size();
+            for (int i = 0; found && i < north.MatchedIndex; ++i)
+                if (isIncluded(northConditions.PatternStrings[static_cast<std::size_t>(i)])) ++r;
+            if (found && r < blastRow) addTo(sums[r], result.current, scoreA);
+        }
+    }
+    if (add) addTo(sums[blastRow], result.b, scoreA);
+    if (add && reachesB && result.current.tricks >= 0 && ContractLevel(b.code) + 6 - result.current.tricks >= 2)
+        addTo(sums[last], result.current, scoreA);
+
+    InviteWrite w;
+    w.id = id;
+    w.declarer = result.declarer & 3;
+    w.reached = result.reached;
+    w.tricks = result.current.tricks;
+    w.score = result.current.score;
+    w.a = result.a.score;
+    w.w = result.w.score;
+    w.b = result.b.score;
+    w.par = deal.ParScore;
+    w.trump = trumpLetter(north.EvalTrump);
+    w.invitePoints = north.InvitePoints;
+    w.totalPoints = north.TotalPts;
+    // The contracts a file's deals were played in stay as they are.
+    w.game = !rules.fileDeals && (!rules.streamed || !writer.GameHolds(row.stored, w));
+    w.inv = !rules.streamed || !writer.InvHolds(row.stored, w);
+    w.points = !rules.streamed || !w.inv || !writer.PointsHold(row.stored, w);
+    return w;
+}
+
+// What a deal's record says while its lane works aside: kept, and said
+// once the pass is back in the window's thread, in the order of the deals.
+class LaneMessages : public UserMessages {
+public:
+    void show(const std::string& text) override { shown.push_back(text); }
+    // Nothing a lane reads asks; a question would have no one to answer it.
+    bool ask(const std::string& text) override {
+        shown.push_back(text);
+        return false;
+    }
+    std::vector<std::string> shown;
+};
+
+// One run of the pass's rows, the rows of a range of IDs, read on a
+// connection of its own on a thread of its own, with a record and hands of
+// its own: it gathers the figures and the writes of its deals, writing
+// nothing itself.
+class InviteLane {
+public:
+    InviteLane(const std::string& file, std::size_t firstRow, std::size_t endRow, bool playerTable,
+               const SeatHands& hands, std::size_t sumRows)
+        : firstRow_(firstRow), endRow_(endRow), record_(messages_), hands_(hands) {
+        record_.PlayerTable = playerTable;
+        sums_.resize(sumRows);
+        // Another copy of the program waiting to write is not waited for:
+        // the pass is then read in one.
+        db_.open(file, false, true);
+        sqlite3_busy_timeout(db_.handle(), 0);
+        // Each page is read once: SQLite's own small cache will do.
+        db_.exec("PRAGMA cache_size=-2000");
+    }
+
+    // Reads the lane's rows with the pass's statement `select` (ordered by
+    // ID after its WHERE clause). Stops early, gathering nothing more, once
+    // `stop` is set; a failure is kept for the pass to see.
+    void Run(const std::string& select, const KRRanks& ranks, const InviteRules& rules, int dealColumn,
+             const std::atomic<bool>& stop) noexcept {
+        try {
+            SqlStatement st(db_, select + " WHERE g.ID >= ?1 AND g.ID <= ?2 ORDER BY g.ID");
+            st.bind(1, ranks.IDAt(firstRow_)).bind(2, ranks.IDAt(endRow_ - 1));
+            InviteRowWriter writer(db_, false);
+            DealReader reader(record_, hands_);
+            RealReader real;
+            InvitePassRow row;
+            InviteDeal result;
+            std::size_t ordinal = firstRow_;
+            while (!stop.load(std::memory_order_relaxed) && st.step()) {
+                row.read(st, real, &ranks, ordinal++);
+                std::int64_t id = 0;
+                if (!ParseDealID(row.id, id) || !reader.TakeRow(st, dealColumn)) continue;
+                const InviteWrite w = WorkOnDeal(rules, row, id, record_, reader.PatternNumbers(), hands_[North],
+                                                 writer, sums_, leftOut_, result);
+                if (w.game || w.inv) pending_.push_back(w);
+                done_.store(ordinal - firstRow_, std::memory_order_relaxed);
+            }
+            if (!stop.load(std::memory_order_relaxed) && ordinal != endRow_)
+                throw SqlError(SQLITE_ERROR, "InvTable changed under the pass");
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+        finished_.store(true, std::memory_order_release);
+    }
+
+    std::int64_t Done() const { return done_.load(std::memory_order_relaxed); }
+    bool Finished() const { return finished_.load(std::memory_order_acquire); }
+    bool Failed() const { return failure_ != nullptr; }
+    std::vector<InviteWrite>& Pending() { return pending_; }
+    const std::vector<InviteRowSums>& Sums() const { return sums_; }
+    std::int64_t LeftOut() const { return leftOut_; }
+    const std::vector<std::string>& Messages() const { return messages_.shown; }
+
+private:
+    std::size_t firstRow_, endRow_;
+    LaneMessages messages_;
+    TFillRecord record_;
+    SeatHands hands_;
+    SqliteDb db_;
+    std::vector<InviteWrite> pending_;
+    std::vector<InviteRowSums> sums_;
+    std::int64_t leftOut_ = 0;
+    std::atomic<std::int64_t> done_{0};
+    std::atomic<bool> finished_{false};
+    std::exception_ptr failure_;
+};
+
+// Reads the pass's rows, all but the last, on `lanes` lanes at once. Gives
+// the lanes read on, the deals' figures added to the table's and their
+// writes in `pending` in the order of the deals; -1 when Esc stopped the
+// reading; nothing when the rows are not to be read so (the pass then reads
+// them in one, and nothing of the lanes' remains).
+std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const KRRanks& ranks,
+                               const InviteRules& rules, int dealColumn, int lanes, RunState& run, PassPacer& pacer,
+                               const SeatHands& hands, UserMessages& messages, InviteTable& table,
+                               std::vector<InviteWrite>& pending) {
+    const std::size_t rows = ranks.Count();
+    if (lanes < 2 || rows < 3 || !ranks.WholeRising()) return std::nullopt;
+    // Each lane opens the file anew; a database only in memory has none.
+    const char* file = sqlite3_db_filename(db.Connection().handle(), "main");
+    if (file == nullptr || *file == '\0') return std::nullopt;
+    // A row that is no whole deal is worked on with what the deal before it
+    // left in the hands: a lane begins only at a whole deal, and so must the
+    // last deal, which the pass reads itself.
+    const bool playerTable = db.CurrentDeal.PlayerTable;
+    SqlStatement check(db.Connection(), select + " WHERE g.ID = ?1");
+    LaneMessages unsaid;
+    TFillRecord record(unsaid);
+    record.PlayerTable = playerTable;
+    SeatHands scratch = hands;
+    DealReader reader(record, scratch);
+    const auto wholeAt = [&](std::size_t row) {
+        check.bind(1, ranks.IDAt(row));
+        std::int64_t id = 0;
+        const bool whole = check.step() && ParseDealID(check.columnView(0), id) &&
+                           reader.TakeRow(check, dealColumn) && record.DealValid;
+        check.reset();
+        return whole;
+    };
+    if (!wholeAt(0) || !wholeAt(rows - 1)) return std::nullopt;
+    const std::size_t laneRows = rows - 1;
+    std::vector<std::size_t> starts{0};
+    for (int k = 1; k < lanes; ++k) {
+        std::size_t start = laneRows * static_cast<std::size_t>(k) / static_cast<std::size_t>(lanes);
+        // A few rows on, or the lane before takes these rows too.
+        const std::size_t give = std::min(laneRows, start + 64);
+        while (start < give && (start <= starts.back() || !wholeAt(start))) ++start;
+        if (start < give) starts.push_back(start);
+    }
+    if (starts.size() < 2) return std::nullopt;
+
+    std::vector<std::unique_ptr<InviteLane>> lane;
+    try {
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            lane.push_back(std::make_unique<InviteLane>(file, starts[i], i + 1 < starts.size() ? starts[i + 1] : laneRows,
+                                                        playerTable, hands, table.sums.size()));
+    } catch (const SqlError&) {
+        return std::nullopt;
+    }
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    try {
+        for (const auto& l : lane)
+            threads.emplace_back([&, l = l.get()] { l->Run(select, ranks, rules, dealColumn, stop); });
+    } catch (const std::system_error&) {
+        stop = true;
+        for (std::thread& t : threads) t.join();
+        return std::nullopt;
+    }
+    // The window answers meanwhile, and Esc stops the lanes.
+    for (;;) {
+        bool finished = true;
+        std::int64_t done = 0;
+        for (const auto& l : lane) {
+            finished = finished && l->Finished();
+            done += l->Done();
+        }
+        if (finished) break;
+        pacer.step(done);
+        if (run.EscPressed) stop = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (std::thread& t : threads) t.join();
+    if (stop) return -1;
+    for (const auto& l : lane)
+        if (l->Failed()) return std::nullopt;
+    std::size_t writes = pending.size();
+    for (const auto& l : lane) writes += l->Pending().size();
+    pending.reserve(writes);
+    for (const auto& l : lane) {
+        for (const std::string& text : l->Messages()) messages.show(text);
+        for (std::size_t r = 0; r < table.sums.size(); ++r) {
+            InviteRowSums& to = table.sums[r];
+            const InviteRowSums& from = l->Sums()[r];
+            to.deals += from.deals;
+            to.made += from.made;
+            to.tricks += from.tricks;
+            to.scores += from.scores;
+            to.imps += from.imps;
+        }
+        table.leftOut += l->LeftOut();
+        pending.insert(pending.end(), l->Pending().begin(), l->Pending().end());
+    }
+    return static_cast<int>(lane.size());
+}
 
 }  // namespace
 
@@ -660,6 +956,11 @@ void FillInviteCells(InviteTable& table) {
 
 InviteAnalysis::InviteAnalysis(AppState& state, RunWindow& window) : state_(state), window_(window) {}
 
+int InviteAnalysis::DefaultLanes() {
+    // More lanes than four gain little: the pass's writes come after them.
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
 bool InviteAnalysis::reportError(const SqlError& e) {
     const std::string file = state_.BridgeINI ? state_.BridgeINI->FileName : std::string();
     return ShowDatabaseError(state_.Messages, file, e);
@@ -787,15 +1088,21 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     const bool writeAfter = streamed && !StoreCSV;
     std::vector<InviteWrite> pending;
 
-    const BoxContract& a = settings.contracts.a;
-    const BoxContract& b = settings.contracts.b;
-    const ContractCode wCode = GetWimpBid(a.code, b.code);
-    const HandConditions& northConditions = state_.Conditions[North];
+    const ContractCode wCode = GetWimpBid(settings.contracts.a.code, settings.contracts.b.code);
     const std::size_t last = table.sums.size() - 1;  // "Down 2+"
-    const std::size_t blastRow = last - 1;
-    const bool addFigures = !settings.resultsStale;
+    const InviteRules rules{settings,
+                            wCode,
+                            state_.Conditions[North],
+                            PatternTrumps(state_.Conditions[North]),
+                            state_.Opts.Adjustments,
+                            !settings.resultsStale,
+                            run.FileDeals,
+                            streamed,
+                            last,
+                            last - 1};
     TFillRecord& deal = db.CurrentDeal;
     THands& north = state_.Hands[North];
+    LanesRun = 1;
     PassPacer pacer(&window_, state_.Run, PumpInterval);
     pacer.Watch(db.Connection());
     if (!db.Commit()) return table;
@@ -811,18 +1118,40 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         // the deals instead of a second one beside it.
         const bool joined = ranked;
         const int dealColumn = kFirstStored + sGame + 4;
-        SqlStatement st(db.Connection(), "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit +
-                                             ", KR, " + rank + " KRPct, " + kHasDDTableSQL + ", " +
-                                             kStoredInviteColumns +
-                                             (joined ? ", " + DealReader::StreamedColumns("g", deal.PlayerTable)
-                                                     : std::string()) +
-                                             " FROM InvTable INNER JOIN Game g ON g.ID = IDNo ORDER BY g.ID");
+        const std::string select = "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit + ", KR, " +
+                                   rank + " KRPct, " + kHasDDTableSQL + ", " + kStoredInviteColumns +
+                                   (joined ? ", " + DealReader::StreamedColumns("g", deal.PlayerTable)
+                                           : std::string()) +
+                                   " FROM InvTable INNER JOIN Game g ON g.ID = IDNo";
+        int position = 0;
+        // Read on lanes, every deal but the last is done when the pass's own
+        // reading begins: it reads the last one, as it is left in the
+        // window. Nothing is read on lanes when the pass is stopped first.
+        std::size_t firstOrdinal = 0;
+        if (joined && writeAfter && !run.EscPressed) {
+            const std::optional<int> lanes =
+                settings.dealCount >= LanesFrom
+                    ? ReadOnLanes(db, select, ranks, rules, dealColumn, Lanes, run, pacer, state_.Hands,
+                                  state_.Messages, table, pending)
+                    : std::nullopt;
+            if (lanes) {
+                if (*lanes < 0) {
+                    table.stopped = true;
+                    return table;
+                }
+                LanesRun = *lanes;
+                firstOrdinal = ranks.Count() - 1;
+                position = static_cast<int>(firstOrdinal);
+            }
+        }
+        SqlStatement st(db.Connection(),
+                        select + (firstOrdinal > 0 ? " WHERE g.ID >= ?1" : "") + " ORDER BY g.ID");
+        if (firstOrdinal > 0) st.bind(1, ranks.IDAt(firstOrdinal));
         RealReader real;
-        std::size_t ordinal = 0;
+        std::size_t ordinal = firstOrdinal;
         auto readRow = [&](InvitePassRow& into) { into.read(st, real, ranked ? &ranks : nullptr, ordinal++); };
         InviteRowWriter writer(db.Connection());
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
-        int position = 0;
         InvitePassRow row, following;
         // Streamed one by one, the reading stays a row ahead so that the
         // last deal is known before it is worked on; joined, the ranks
@@ -846,6 +1175,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             lastRow = !haveFollowing;
             return true;
         };
+        InviteDeal result;
         while (nextRow()) {
             pacer.step(position);
             if (run.EscPressed) {
@@ -856,78 +1186,8 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             if (!ParseDealID(row.id, id)) continue;
             if (joined ? !reader.TakeRow(st, dealColumn) : !reader.SeekTo(id)) continue;
             if (lastRow) reader.LoadWhole();
-            // A deal without a table has no result to count.
-            const bool add = addFigures && row.hasTable;
-            if (!row.hasTable) ++table.leftOut;
-            InviteDeal result;
-            result.id = row.id;
-            result.wCode = wCode;
-            result.a = GetBoxScore(deal, a.code, a.declarer, false, settings.vul, settings.xif);
-            result.w = GetBoxScore(deal, wCode, b.declarer, false, settings.vul, settings.xif);
-            result.b = GetBoxScore(deal, b.code, b.declarer, false, settings.vul, settings.xif);
-            const int scoreA = result.a.score;
-            if (add) addTo(table.sums[0], result.a, scoreA);
-
-            CalcAllNorthPts(state_, reader.PatternNumbers(), row.value);
-            north.InviteLongSuit = row.longSuit;
-            north.InviteShortSuit = row.shortSuit;
-            north.KnRValue = row.kr;
-            north.InviteAdjustment = InviteFraction(settings.kind, row.krPct);
-            north.InvitePoints = RoundHalfAway(north.InvitePoints + north.InviteAdjustment, 2);
-
-            // The reached contract is written as scored: doubled when the
-            // score is the doubled one.
-            bool reachesB = false;
-            if (!settings.northHasContracts) {
-                const bool accepts = settings.kind == gtLTC ? north.InvitePoints <= settings.acceptValue
-                                                            : north.InvitePoints >= settings.acceptValue;
-                reachesB = accepts;
-                result.declarer = b.declarer;
-                result.current = accepts ? result.b : result.w;
-                result.reached = ScoredCode(accepts ? b.code : wCode, result.current);
-                if (add) {
-                    addTo(table.sums[1], result.current, scoreA);
-                    addTo(table.sums[accepts ? 3 : 2], result.current, scoreA);
-                }
-            } else {
-                const PatternContractResult c = PatternContract(northConditions, north.MatchedIndex);
-                reachesB = c.code == b.code;
-                result.declarer = c.declarer;
-                result.current = GetBoxScore(deal, c.code, c.declarer, false, settings.vul, settings.xif);
-                result.reached = ScoredCode(c.code, result.current);
-                if (add) {
-                    addTo(table.sums[1], result.current, scoreA);
-                    // The pattern's own row, among North's included patterns.
-                    std::size_t r = 2;
-                    bool found = north.MatchedIndex >= 0 &&
-                                 static_cast<std::size_t>(north.MatchedIndex) < northConditions.PatternStrings.size();
-                    for (int i = 0; found && i < north.MatchedIndex; ++i)
-                        if (isIncluded(northConditions.PatternStrings[static_cast<std::size_t>(i)])) ++r;
-                    if (found && r < blastRow) addTo(table.sums[r], result.current, scoreA);
-                }
-            }
-            if (add) addTo(table.sums[blastRow], result.b, scoreA);
-            if (add && reachesB && result.current.tricks >= 0 &&
-                ContractLevel(b.code) + 6 - result.current.tricks >= 2)
-                addTo(table.sums[last], result.current, scoreA);
-
-            InviteWrite w;
-            w.id = id;
-            w.declarer = result.declarer & 3;
-            w.reached = result.reached;
-            w.tricks = result.current.tricks;
-            w.score = result.current.score;
-            w.a = result.a.score;
-            w.w = result.w.score;
-            w.b = result.b.score;
-            w.par = deal.ParScore;
-            w.trump = trumpLetter(north.EvalTrump);
-            w.invitePoints = north.InvitePoints;
-            w.totalPoints = north.TotalPts;
-            // The contracts a file's deals were played in stay as they are.
-            w.game = !run.FileDeals && (!streamed || !writer.GameHolds(row.stored, w));
-            w.inv = !streamed || !writer.InvHolds(row.stored, w);
-            w.points = !streamed || !w.inv || !writer.PointsHold(row.stored, w);
+            const InviteWrite w = WorkOnDeal(rules, row, id, deal, reader.PatternNumbers(), north, writer, table.sums,
+                                             table.leftOut, result);
             if (writeAfter) {
                 if (w.game || w.inv) pending.push_back(w);
             } else {

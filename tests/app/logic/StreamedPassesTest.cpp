@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ void UsePatterns(AppState& state) {
 }
 
 struct Side {
-    explicit Side(const std::filesystem::path& file, DealReader::Mode mode) {
+    explicit Side(const std::filesystem::path& file, DealReader::Mode mode, int lanes = 1) : lanes(lanes) {
         state.BridgeINI = std::make_unique<TBridgeINI>(file.string(), false, messages, state.Hands);
         state.PassReading = mode;
         state.Run.DealCount = kDeals;
@@ -95,15 +96,26 @@ struct Side {
         }
         return out;
     }
+    // The side's invite pass: read in one, or on lanes even for few deals.
+    InviteTable invite(const InviteSettings& settings) {
+        InviteAnalysis analysis(state, window);
+        analysis.Lanes = lanes;
+        analysis.LanesFrom = 0;
+        InviteTable table = analysis.ShowInvite(settings);
+        lanesRun = analysis.LanesRun;
+        return table;
+    }
     test::RecordingMessages messages;
     AppState state{messages};
     test::QuietRunWindow window;
+    int lanes = 1;
+    int lanesRun = 0;
 };
 
 class StreamedPassesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"perdeal.sql", "streamed.sql"}) {
+        for (const char* name : {"perdeal.sql", "streamed.sql", "lanes.sql"}) {
             test::RecordingMessages m;
             SeatHands hands = MakeSeatHands();
             TBridgeINI db((dir / name).string(), false, m, hands);
@@ -111,9 +123,12 @@ protected:
         }
         perDeal = std::make_unique<Side>(dir / "perdeal.sql", DealReader::Mode::PerDeal);
         streamed = std::make_unique<Side>(dir / "streamed.sql", DealReader::Mode::Streamed);
-        for (Side* s : sides()) ASSERT_NO_FATAL_FAILURE(UsePatterns(s->state));
+        // Three lanes over 59 rows begin at the deals 1, 21 and 40.
+        lanes = std::make_unique<Side>(dir / "lanes.sql", DealReader::Mode::Streamed, 3);
+        for (Side* s : allSides()) ASSERT_NO_FATAL_FAILURE(UsePatterns(s->state));
     }
     std::array<Side*, 2> sides() { return {perDeal.get(), streamed.get()}; }
+    std::array<Side*, 3> allSides() { return {perDeal.get(), streamed.get(), lanes.get()}; }
 
     // What a pass leaves behind: the current deal and the evaluated hands.
     static void ExpectSameEnd(Side& a, Side& b) {
@@ -137,7 +152,7 @@ protected:
     }
 
     test::TempDir dir;
-    std::unique_ptr<Side> perDeal, streamed;
+    std::unique_ptr<Side> perDeal, streamed, lanes;
 };
 
 TEST_F(StreamedPassesTest, ReaderGivesEveryDealAsAWholeLoadDoes) {
@@ -287,7 +302,7 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
     };
     std::map<Side*, InviteTable> shown;
     auto invite = [&](Side& s, const InviteSettings& settings) {
-        shown[&s] = InviteAnalysis(s.state, s.window).ShowInvite(settings);
+        shown[&s] = s.invite(settings);
         return shown[&s].filled;
     };
     auto exec = [](Side& s, const char* sql) {
@@ -375,22 +390,86 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
              analysis.GameColumnsFollow = true;
              if (!analysis.StoreResults({{k3S, North}, {k4S, North}})) return false;
              s.state.Run.EscPressed = true;
-             const InviteTable stopped = InviteAnalysis(s.state, s.window).ShowInvite(settingsFor(gtLTC, 7.5, false));
+             const InviteTable stopped = s.invite(settingsFor(gtLTC, 7.5, false));
              s.state.Run.EscPressed = false;
              return stopped.stopped && analysis.SettleOwedGameColumns();
          },
          // A stopped pass leaves the current deal as far as it came.
          false},
+        // A row that is no whole deal is worked on with what the deal
+        // before it left: where a lane would begin with one, the lane
+        // before takes it; the first or last deal so reads all in one.
+        {"mid-lane", [&](Side& s) { return exec(s, "UPDATE Game SET Deal = 'N:AKQ.J.T.9 rest' WHERE ID = 30"); }},
+        {"lanes: no whole deal mid-lane", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); }},
+        {"where a lane begins",
+         [&](Side& s) { return exec(s, "UPDATE Game SET Deal = 'N:AKQ.J.T.9 rest' WHERE ID = 40"); }},
+        {"lanes: none where one begins", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); }},
+        {"first", [&](Side& s) { return exec(s, "UPDATE Game SET Deal = 'N:AKQ.J.T.9 rest' WHERE ID = 1"); }},
+        {"lanes: the first no whole deal", [&](Side& s) { return invite(s, settingsFor(gtLTC, 8, false)); }},
+        {"last",
+         [&](Side& s) {
+             return exec(s, "UPDATE Game SET Deal = (SELECT Deal FROM Game WHERE ID = 2) WHERE ID = 1") &&
+                    exec(s, "UPDATE Game SET Deal = 'N:AKQ.J.T.9 rest' WHERE ID = 60");
+         }},
+        // The hands a last row that is no whole deal leaves are the
+        // streamed reading's own, the lanes' as well.
+        {"lanes: the last no whole deal", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); },
+         false},
     };
+    std::set<std::string> onLanes;
     for (const Step& step : steps) {
-        for (Side* s : sides()) ASSERT_TRUE(step.run(*s)) << step.what;
-        for (const std::string& sql : queries) EXPECT_EQ(perDeal->rows(sql), streamed->rows(sql)) << step.what;
-        EXPECT_EQ(shown[perDeal.get()].cells, shown[streamed.get()].cells) << step.what;
-        SCOPED_TRACE(step.what);
-        if (step.sameEnd) ExpectSameEnd(*perDeal, *streamed);
+        for (Side* s : allSides()) ASSERT_TRUE(step.run(*s)) << step.what;
+        for (Side* other : {streamed.get(), lanes.get()}) {
+            for (const std::string& sql : queries) EXPECT_EQ(perDeal->rows(sql), other->rows(sql)) << step.what;
+            EXPECT_EQ(shown[perDeal.get()].cells, shown[other].cells) << step.what;
+            EXPECT_EQ(shown[perDeal.get()].leftOut, shown[other].leftOut) << step.what;
+            SCOPED_TRACE(step.what);
+            if (step.sameEnd) ExpectSameEnd(*perDeal, *other);
+        }
+        ExpectSameEnd(*streamed, *lanes);
+        if (lanes->lanesRun > 1) onLanes.insert(step.what);
+        lanes->lanesRun = 0;
     }
-    EXPECT_TRUE(perDeal->messages.shown.empty());
-    EXPECT_TRUE(streamed->messages.shown.empty());
+    // The lanes were taken where they can be, and only there: not where a
+    // value is no real (one deal's TPN has none from "no value" on).
+    EXPECT_EQ(onLanes, (std::set<std::string>{"invite", "invite again", "invite, ties", "invite, other value",
+                                              "invite, North's contracts", "invite, vulnerable",
+                                              "analyze, then the invite", "invite, untyped scores",
+                                              "lanes: no whole deal mid-lane", "lanes: none where one begins"}));
+    for (Side* s : allSides()) EXPECT_TRUE(s->messages.shown.empty());
+}
+
+// Esc pressed while the pass reads: on lanes as in one, the pass stops with
+// nothing written.
+TEST_F(StreamedPassesTest, EscWhileTheDealsAreReadWritesNothing) {
+    class EscWindow : public test::QuietRunWindow {
+    public:
+        explicit EscWindow(RunState& run) : run_(run) {}
+        void processEvents() override { run_.EscPressed = true; }
+
+    private:
+        RunState& run_;
+    };
+    for (Side* s : {streamed.get(), lanes.get()}) {
+        ASSERT_TRUE(InviteAnalysis(s->state, s->window).BuildInvTable());
+        const std::string sql = "SELECT * FROM InvTable, Game WHERE ID = IDNo ORDER BY ID";
+        const std::vector<std::string> before = s->rows(sql);
+        EscWindow window(s->state.Run);
+        InviteAnalysis analysis(s->state, window);
+        analysis.Lanes = s->lanes;
+        analysis.LanesFrom = 0;
+        analysis.PumpInterval = std::chrono::milliseconds(0);
+        InviteSettings settings;
+        settings.contracts = {{k3S, North}, {k4S, North}};
+        settings.kind = gtLTC;
+        settings.acceptValue = 7.5;
+        settings.dealCount = kDeals;
+        const InviteTable table = analysis.ShowInvite(settings);
+        EXPECT_TRUE(table.stopped);
+        EXPECT_FALSE(table.filled);
+        EXPECT_EQ(s->rows(sql), before);
+        s->state.Run.EscPressed = false;
+    }
 }
 
 // A window whose events are counted; each run of them takes a moment.
