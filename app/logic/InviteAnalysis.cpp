@@ -9,6 +9,7 @@
 #include <ctime>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -611,8 +612,8 @@ public:
 
 // One run of the pass's rows, the rows of a range of IDs, read on a
 // connection of its own on a thread of its own, with a record and hands of
-// its own: it gathers the figures and the writes of its deals, writing
-// nothing itself.
+// its own: it gathers the figures of its deals and hands their writes over
+// in batches, writing nothing itself.
 class InviteLane {
 public:
     InviteLane(const std::string& file, std::size_t firstRow, std::size_t endRow, bool playerTable,
@@ -649,8 +650,10 @@ public:
                 const InviteWrite w = WorkOnDeal(rules, row, id, record_, reader.PatternNumbers(), hands_[North],
                                                  writer, sums_, leftOut_, result);
                 if (w.game || w.inv) pending_.push_back(w);
+                if (pending_.size() >= kBatch) handOver();
                 done_.store(ordinal - firstRow_, std::memory_order_relaxed);
             }
+            handOver();
             if (!stop.load(std::memory_order_relaxed) && ordinal != endRow_)
                 throw SqlError(SQLITE_ERROR, "InvTable changed under the pass");
         } catch (...) {
@@ -662,7 +665,13 @@ public:
     std::int64_t Done() const { return done_.load(std::memory_order_relaxed); }
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
     bool Failed() const { return failure_ != nullptr; }
-    std::vector<InviteWrite>& Pending() { return pending_; }
+    // The writes handed over since the last call, in the order of the
+    // deals, put into `into` (emptied first).
+    void TakeWrites(std::vector<InviteWrite>& into) {
+        into.clear();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        into.swap(handed_);
+    }
     const std::vector<InviteRowSums>& Sums() const { return sums_; }
     std::int64_t LeftOut() const { return leftOut_; }
     const std::vector<std::string>& Messages() const { return messages_.shown; }
@@ -673,7 +682,18 @@ private:
     TFillRecord record_;
     SeatHands hands_;
     SqliteDb db_;
+    void handOver() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        handed_.insert(handed_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+    }
+
+    // Writes handed over often enough for the pass to stage them while
+    // the lanes read on.
+    static constexpr std::size_t kBatch = 2048;
     std::vector<InviteWrite> pending_;
+    std::mutex mutex_;
+    std::vector<InviteWrite> handed_;
     std::vector<InviteRowSums> sums_;
     std::int64_t leftOut_ = 0;
     std::atomic<std::int64_t> done_{0};
@@ -683,13 +703,13 @@ private:
 
 // Reads the pass's rows, all but the last, on `lanes` lanes at once. Gives
 // the lanes read on, the deals' figures added to the table's and their
-// writes in `pending` in the order of the deals; -1 when Esc stopped the
-// reading; nothing when the rows are not to be read so (the pass then reads
-// them in one, and nothing of the lanes' remains).
+// writes staged in `staged` as the lanes hand them over; -1 when Esc stopped
+// the reading; nothing when the rows are not to be read so (the pass then
+// reads them in one, and nothing of the lanes' remains staged).
 std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const KRRanks& ranks,
                                const InviteRules& rules, int dealColumn, int lanes, RunState& run, PassPacer& pacer,
                                const SeatHands& hands, UserMessages& messages, InviteTable& table,
-                               std::vector<InviteWrite>& pending) {
+                               InviteRowWriter& writer, std::optional<InviteRowWriter::Staged>& staged) {
     const std::size_t rows = ranks.Count();
     if (lanes < 2 || rows < 3 || !ranks.WholeRising()) return std::nullopt;
     // Each lane opens the file anew; a database only in memory has none.
@@ -743,26 +763,39 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
         for (std::thread& t : threads) t.join();
         return std::nullopt;
     }
-    // The window answers meanwhile, and Esc stops the lanes.
-    for (;;) {
-        bool finished = true;
+    // The writes are staged as they come; the window answers meanwhile, and
+    // Esc stops the lanes.
+    if (!staged) staged.emplace(db.Connection());
+    std::vector<InviteWrite> writes;
+    for (bool finished = false; !finished;) {
+        finished = true;
         std::int64_t done = 0;
+        bool staging = false;
         for (const auto& l : lane) {
-            finished = finished && l->Finished();
+            // Read before the writes: a lane finished has handed all over.
+            finished = l->Finished() && finished;
             done += l->Done();
+            l->TakeWrites(writes);
+            for (const InviteWrite& w : writes) {
+                if (stop) break;
+                pacer.step(done);
+                if (run.EscPressed) stop = true;
+                writer.Stage(w, *staged);
+            }
+            staging = staging || !writes.empty();
         }
-        if (finished) break;
         pacer.step(done);
         if (run.EscPressed) stop = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (stop) break;
+        if (!finished && !staging) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (std::thread& t : threads) t.join();
     if (stop) return -1;
-    for (const auto& l : lane)
-        if (l->Failed()) return std::nullopt;
-    std::size_t writes = pending.size();
-    for (const auto& l : lane) writes += l->Pending().size();
-    pending.reserve(writes);
+    for (const auto& l : lane) {
+        if (!l->Failed()) continue;
+        staged.reset();
+        return std::nullopt;
+    }
     for (const auto& l : lane) {
         for (const std::string& text : l->Messages()) messages.show(text);
         for (std::size_t r = 0; r < table.sums.size(); ++r) {
@@ -775,7 +808,6 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
             to.imps += from.imps;
         }
         table.leftOut += l->LeftOut();
-        pending.insert(pending.end(), l->Pending().begin(), l->Pending().end());
     }
     return static_cast<int>(lane.size());
 }
@@ -1128,11 +1160,13 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         // reading begins: it reads the last one, as it is left in the
         // window. Nothing is read on lanes when the pass is stopped first.
         std::size_t firstOrdinal = 0;
+        InviteRowWriter writer(db.Connection());
+        std::optional<InviteRowWriter::Staged> staged;
         if (joined && writeAfter && !run.EscPressed) {
             const std::optional<int> lanes =
                 settings.dealCount >= LanesFrom
                     ? ReadOnLanes(db, select, ranks, rules, dealColumn, Lanes, run, pacer, state_.Hands,
-                                  state_.Messages, table, pending)
+                                  state_.Messages, table, writer, staged)
                     : std::nullopt;
             if (lanes) {
                 if (*lanes < 0) {
@@ -1150,7 +1184,6 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         RealReader real;
         std::size_t ordinal = firstOrdinal;
         auto readRow = [&](InvitePassRow& into) { into.read(st, real, ranked ? &ranks : nullptr, ordinal++); };
-        InviteRowWriter writer(db.Connection());
         DealReader reader(db, deal, state_.Hands, state_.PassReading);
         InvitePassRow row, following;
         // Streamed one by one, the reading stays a row ahead so that the
@@ -1196,20 +1229,20 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             if (StoreCSV) StoreCSV(result, reader.PatternNumbers());
             ++position;
         }
-        if (!pending.empty()) {
-            InviteRowWriter::Staged staged(db.Connection());
-            for (const InviteWrite& w : pending) {
-                pacer.step(position);
-                if (run.EscPressed) {
-                    table.stopped = true;
-                    return table;
-                }
-                writer.Stage(w, staged);
+        if (!pending.empty() && !staged) staged.emplace(db.Connection());
+        for (const InviteWrite& w : pending) {
+            pacer.step(position);
+            if (run.EscPressed) {
+                table.stopped = true;
+                return table;
             }
-            const bool mostPointsMove = joined && staged.inv.Count() * 4 > static_cast<std::int64_t>(ranks.Count());
+            writer.Stage(w, *staged);
+        }
+        if (staged) {
+            const bool mostPointsMove = joined && staged->inv.Count() * 4 > static_cast<std::int64_t>(ranks.Count());
             const std::vector<const PointIndex*> dropped =
                 mostPointsMove ? dropPointIndexes(db.Connection()) : std::vector<const PointIndex*>{};
-            staged.Apply();
+            staged->Apply();
             for (const PointIndex* index : dropped) db.Connection().exec(index->create);
         }
         if (!pacer.Commit(db)) return table;
