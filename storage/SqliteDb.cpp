@@ -75,6 +75,12 @@ SqliteDb::~SqliteDb() { close(); }
 
 void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     close();
+    // SQLite's count of the memory it holds takes one lock of the whole
+    // process for every allocation: connections read on several threads
+    // at once would wait on each other there. Nothing reads that count. It
+    // can only be switched off before the library starts.
+    static const bool countless = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)countless;
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
