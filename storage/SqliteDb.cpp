@@ -6,6 +6,8 @@
 
 #include <cctype>
 
+#include "storage/StagedRows.h"
+
 namespace vm {
 
 namespace {
@@ -105,6 +107,7 @@ void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     // Rows gathered in a temporary table for one write stay in memory too.
     sqlite3_exec(db, "PRAGMA temp.cache_size=-65536", nullptr, nullptr, nullptr);
     static const bool globMatchesNoBlob = sqlite3_compileoption_used("LIKE_DOESNT_MATCH_BLOBS") != 0;
+    StagedRows::Register(db);
     sqlite3_create_function(db, "CompleteDDTable", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                             const_cast<bool*>(&globMatchesNoBlob), completeDDTable, nullptr, nullptr);
     db_ = db;
@@ -214,6 +217,12 @@ void SqlStatement::reset() {
     if (stmt_ == nullptr) return;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+}
+
+SqlStatement& SqlStatement::bindPointer(int index, void* pointer, const char* type) {
+    const int rc = sqlite3_bind_pointer(stmt_, index, pointer, type, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    return *this;
 }
 
 void SqlStatement::rearm() {

@@ -94,6 +94,9 @@ public:
     SqlStatement& bindNull(int index);
     // A real under its own name: an overload would make bind(i, 5) ambiguous.
     SqlStatement& bindReal(int index, double value);
+    // A pointer SQL can only hand on to a function expecting that type.
+    SqlStatement& bindPointer(int index, void* pointer, const char* type);
+    sqlite3_stmt* handle() const { return stmt_; }
     // True when a row is ready; false when the statement is done.
     bool step();
     // Ready for new parameters; the old bindings are cleared.

@@ -1,76 +1,45 @@
 #include "storage/StagedUpdate.h"
 
+#include <sqlite3.h>
+
 namespace vm {
 
-namespace {
-
-// A type name of the column's affinity: the file's own type text never
-// reaches a statement. Keys of integer affinity make the rowid, so the rows
-// are read in key order without an index of their own.
-std::string keyType(SqliteDb& db, const std::string& table, const std::string& key) {
-    switch (AffinityOfColumn(db, table, key)) {
-        case ColumnAffinity::Integer: return "INTEGER";
-        case ColumnAffinity::Text: return "TEXT";
-        case ColumnAffinity::Real: return "REAL";
-        case ColumnAffinity::Numeric: return "NUMERIC";
-        case ColumnAffinity::Blob: break;
-    }
-    return "";
-}
-
-}  // namespace
-
-StagedUpdate::StagedUpdate(SqliteDb& db, const std::string& name, const std::string& table, const std::string& key,
+StagedUpdate::StagedUpdate(SqliteDb& db, const std::string& table, const std::string& key,
                            const std::vector<std::string>& columns)
-    : db_(db) {
-    // A key staged again replaces the row staged before. The key takes the
-    // affinity of the table's key column, so that the two compare as the
-    // column compares with the bound key of a row's own UPDATE (a text key
-    // column takes the number 5 as "5", never "05").
-    const std::string type = keyType(db, table, key);
-    // The table stays with the connection, emptied after use (dropping it
-    // is refused while another statement is still reading): one per key
-    // affinity, for a table made anew with another key type.
-    name_ = "temp." + name + "_" + (type.empty() ? std::string("BLOB") : type);
-    std::string create = "CREATE TABLE IF NOT EXISTS " + name_ + " (k " + type + " PRIMARY KEY";
-    std::string insert = "INSERT OR REPLACE INTO " + name_ + " VALUES(?" + std::to_string(columns.size() + 1);
+    : db_(db), rows_(static_cast<int>(columns.size())) {
+    // The key is handed over as the key column would store it, so that the
+    // two compare as the column compares with a bound key (a text column
+    // takes the number 5 as "5", never "05").
+    switch (AffinityOfColumn(db, table, key)) {
+        case ColumnAffinity::Text: rows_.keyForm = StagedRows::KeyForm::Text; break;
+        case ColumnAffinity::Real: rows_.keyForm = StagedRows::KeyForm::Real; break;
+        default: rows_.keyForm = StagedRows::KeyForm::Integer; break;
+    }
+    std::string select = "SELECT ";
     update_ = "UPDATE " + table + " SET ";
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::string column = "c" + std::to_string(i);
-        create += ", " + column;
-        insert += ", ?" + std::to_string(i + 1);
-        update_ += (i == 0 ? "" : ", ") + columns[i] + " = s." + column;
+        select += (i == 0 ? "?" : ", ?") + std::to_string(i + 1);
+        update_ += (i == 0 ? "" : ", ") + columns[i] + " = s.c" + std::to_string(i);
     }
-    create += ")";
-    insert += ")";
-    update_ += " FROM " + name_ + " AS s WHERE " + table + "." + key + " = s.k";
-    db_.exec(create);
-    db_.exec("DELETE FROM " + name_);
-    insert_ = SqlStatement(db_, insert);
+    update_ += std::string(" FROM ") + StagedRows::kFunction + "(?1) AS s WHERE " + table + "." + key + " = s.k";
+    values_ = SqlStatement(db_, select);
 }
 
-StagedUpdate::~StagedUpdate() {
-    if (emptied_ || !db_.isOpen()) return;
-    insert_ = SqlStatement();
-    try {
-        db_.exec("DELETE FROM " + name_);
-    } catch (const SqlError&) {
-        // A failed pass rolls back the transaction that made the table.
-    }
-}
-
-void StagedUpdate::Add() {
-    insert_.step();
+void StagedUpdate::Add(std::int64_t key) {
+    values_.step();
+    rows_.Add(key, values_.handle());
     // Every parameter is bound again for the next row.
-    insert_.rearm();
-    ++count_;
+    values_.rearm();
 }
 
 void StagedUpdate::Apply() {
-    if (count_ > 0) db_.exec(update_);
-    insert_ = SqlStatement();
-    db_.exec("DELETE FROM " + name_);
-    emptied_ = true;
+    if (rows_.Count() > 0) {
+        rows_.Settle();
+        SqlStatement update(db_, update_);
+        update.bindPointer(1, &rows_, StagedRows::kPointerType);
+        update.step();
+    }
+    rows_.Clear();
 }
 
 }  // namespace vm

@@ -374,11 +374,10 @@ public:
     // every deal is read.
     struct Staged {
         explicit Staged(SqliteDb& db)
-            : game(db, "vm_invite_game", "Game", "ID", {"Declarer", "Contract", "Result", "Score"}),
-              inv(db, "vm_invite_inv", "InvTable", "IDNo",
+            : game(db, "Game", "ID", {"Declarer", "Contract", "Result", "Score"}),
+              inv(db, "InvTable", "IDNo",
                   {"AScore", "NTrump", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB", "PTs", "TPF"}),
-              scores(db, "vm_invite_scores", "InvTable", "IDNo",
-                     {"AScore", "NTrump", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB"}) {}
+              scores(db, "InvTable", "IDNo", {"AScore", "NTrump", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB"}) {}
         void Apply() {
             game.Apply();
             inv.Apply();
@@ -388,13 +387,13 @@ public:
     };
     void Stage(const InviteWrite& w, Staged& staged) {
         if (w.game) {
-            bindGame(staged.game.Row(), w);
-            staged.game.Add();
+            bindGame(staged.game.Row(), w, false);
+            staged.game.Add(w.id);
         }
         if (w.inv) {
             StagedUpdate& to = w.points ? staged.inv : staged.scores;
-            bindInv(to.Row(), w, w.points ? 11 : 9, realColumns_);
-            to.Add();
+            bindInv(to.Row(), w, 0, realColumns_);
+            to.Add(w.id);
         }
     }
 
@@ -434,15 +433,15 @@ public:
     }
 
 private:
-    void bindGame(SqlStatement& st, const InviteWrite& w) {
+    void bindGame(SqlStatement& st, const InviteWrite& w, bool key = true) {
         gameTexts(w);
         for (int i = 0; i < 4; ++i) st.bind(i + 1, text_[static_cast<std::size_t>(i)]);
-        st.bind(5, w.id);
+        if (key) st.bind(5, w.id);
     }
 
     // AScore, NTrump, WScore, BScore, the four IMPs, then with the points
-    // PTs and TPF; the deal's number at `key`. The texts, or the numbers
-    // they stand for where the columns make the same of both.
+    // PTs and TPF; the deal's number at `key` (none for 0). The texts, or
+    // the numbers they stand for where the columns make the same of both.
     void bindInv(SqlStatement& st, const InviteWrite& w, int key, bool numbers) {
         invValues(w);
         if (numbers) {
@@ -458,14 +457,14 @@ private:
                 else
                     st.bind(index, points_[i]);
             }
-            st.bind(key, w.id);
+            if (key > 0) st.bind(key, w.id);
             return;
         }
         st.bind(1, std::to_string(ints_[0])).bind(2, w.trump);
         st.bind(3, std::to_string(ints_[1])).bind(4, std::to_string(ints_[2]));
         for (int i = 3; i < 7; ++i) st.bind(i + 2, std::to_string(ints_[static_cast<std::size_t>(i)]));
         if (w.points) st.bind(9, points_[0]).bind(10, points_[1]);
-        st.bind(key, w.id);
+        if (key > 0) st.bind(key, w.id);
     }
 
     void gameTexts(const InviteWrite& w) {

@@ -106,7 +106,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         const auto holds = [&st](int col, std::string_view text) {
             return st.columnType(col) == SQLITE_TEXT && st.columnView(col) == text;
         };
-        StagedUpdate writes(db.Connection(), "vm_compare_game", "Game", "ID", {"Declarer", "Contract", "Result", "Score"});
+        StagedUpdate writes(db.Connection(), "Game", "ID", {"Declarer", "Contract", "Result", "Score"});
         // Columns left as they are still hold what they held.
         if (!keepPlayed) state.Run.GameColumnsHoldInvite = false;
         while (st.step()) {
@@ -139,8 +139,8 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             if (sameRow && holds(cDeclarer, declarerLetter) && holds(cContract, contractText) &&
                 holds(cResult, result) && holds(cScore, score))
                 continue;
-            writes.Row().bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score).bind(5, id);
-            writes.Add();
+            writes.Row().bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score);
+            writes.Add(id);
         }
         writes.Apply();
         if (!pacer.Commit(db)) return table;
