@@ -207,6 +207,7 @@ void StagedRows::Settle() {
     std::iota(order_.begin(), order_.end(), 0u);
     std::stable_sort(order_.begin(), order_.end(),
                      [this](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
+    if (keepAll) return;
     // A key staged again takes its later values, as a later UPDATE would.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {

@@ -31,8 +31,10 @@ public:
     std::int64_t Count() const { return static_cast<std::int64_t>(keys_.size()); }
     void Clear();
 
-    // Orders the rows by key, keeping only the last row of each key.
+    // Orders the rows by key, keeping only the last row of each key, or
+    // with `keepAll` every row (those of one key in the order added).
     void Settle();
+    bool keepAll = false;
     // How the key reaches SQL: as the value a key column of that affinity
     // would store of it.
     enum class KeyForm { Integer, Real, Text };

@@ -11,6 +11,7 @@
 #include "app/logic/RunWindow.h"
 #include "storage/DealReader.h"
 #include "storage/ParResults.h"
+#include "storage/StagedInsert.h"
 
 namespace vm {
 
@@ -234,16 +235,32 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         SqlStatement update(db.Connection(), kUpdateGameColumns);
         // One transaction for the lot, as the stored values open it.
         if (!writes.empty() && !db.Connection().inTransaction()) db.Connection().exec("BEGIN");
+        // The "_Result" values go in as StoreDataValue puts each, all in
+        // one statement.
+        StagedInsert results(db.Connection(), "INSERT OR REPLACE INTO Data", "s.k, '_Result', s.c0", 1);
         std::int64_t written = 0;
+        std::string text;
         for (const Write& w : writes) {
             pacer.step(written++);
             if (state_.Run.EscPressed) {
                 state_.Messages.show(state_.RunMessages.escaped);
                 return false;
             }
-            if (w.result && !db.StoreDataValue(w.id, "_Result", ResultDataText(contracts.a, w.a, contracts.b, w.b)))
-                return false;
+            if (w.result) {
+                text = ResultDataText(contracts.a, w.a, contracts.b, w.b);
+                results.Row().bind(1, text.empty() ? std::string_view("?") : std::string_view(text));
+                results.Add(w.number);
+            }
             if (w.game) WriteGameColumns(update, declarerLetter, contractText, w.b, w.number);
+        }
+        try {
+            results.Apply();
+        } catch (const SqlError& e) {
+            // Everything stored since the last commit goes, as when one
+            // value cannot be stored: a run must not keep deals whose
+            // values are partly missing.
+            if (db.Connection().inTransaction() && !IsInterrupt(e)) db.Connection().exec("ROLLBACK");
+            throw;
         }
     } catch (const SqlError& e) {
         return failed(e);
