@@ -15,6 +15,7 @@
 #include "app/logic/GatheredMessages.h"
 #include "app/logic/MainTexts.h"
 #include "app/logic/OptionsUnit.h"
+#include "app/logic/PassLanes.h"
 #include "app/logic/PausingMessages.h"
 #include "app/logic/RunTexts.h"
 #include "engine/Bridge.h"
@@ -174,6 +175,8 @@ public:
     // How the passes over every deal read the deals; the per-deal way is
     // kept for tests and benchmarks to compare against.
     DealReader::Mode PassReading = DealReader::Mode::Streamed;
+    // How many lanes the passes over every deal read them on at once.
+    LaneChoice Lanes;
 
     // Sets AppFolder and WorkDatabaseFile under dataHome (empty: the user's
     // data folder) and creates the folder when it is missing. False, after a

@@ -7,6 +7,7 @@
 
 #include "app/logic/AppState.h"
 #include "app/logic/CommandScope.h"
+#include "app/logic/PassLanes.h"
 #include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
 #include "storage/DealReader.h"
@@ -144,7 +145,6 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         bool result = false, game = false;
         BoxScore a, b;
     };
-    std::vector<Write> writes;
     // A statement the stop cut short ends the pass as Esc between two deals
     // does (SQLite has rolled its writes back); anything else is a fault.
     const auto failed = [&](const SqlError& e) {
@@ -170,67 +170,136 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
     owedContract_ = contractText;
     // Esc stops the pass as it stops the dealing; the results stay stale.
     state_.Run.GameColumnsHoldInvite = false;
-    try {
-        SqlStatement st(db.Connection(),
-                        std::string("SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), ID, Declarer, Contract, "
-                                    "Result, Score, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Data.Key = '_Result'), ") +
-                            (defer ? "typeof(ID) = 'integer' AND EXISTS (SELECT 1 FROM InvTable WHERE IDNo = Game.ID)"
-                                   : "0") +
-                            " FROM Game ORDER BY ID");
-        std::int64_t id = 0;
+    // What a run of the deals gives, in ID order.
+    struct Reading {
+        TrickHistogram histogram{};
+        std::int64_t read = 0, withoutTable = 0;
+        std::vector<Write> writes;
+        std::vector<OwedGame> owed;
+    };
+    const std::string select =
+        std::string("SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), ID, Declarer, Contract, "
+                    "Result, Score, (SELECT Value FROM Data WHERE Data.ID = Game.ID AND Data.Key = '_Result'), ") +
+        (defer ? "typeof(ID) = 'integer' AND EXISTS (SELECT 1 FROM InvTable WHERE IDNo = Game.ID)" : "0") +
+        " FROM Game";
+    // One deal of the statement's row, read into `record`.
+    const auto readDeal = [&](const SqlStatement& st, TFillRecord& record, Reading& into) {
         // A cell holds exactly the text the pass would write.
-        auto holds = [&st](int col, std::string_view text) {
+        const auto holds = [&st](int col, std::string_view text) {
             return st.columnType(col) == SQLITE_TEXT && st.columnView(col) == text;
         };
+        std::int64_t id = 0;
+        const std::string_view rowID = st.columnView(cID);
+        if (!ParseDealID(rowID, id)) return;
+        record.ID.assign(rowID);
+        record.OptimumResultTable.assign(st.columnView(cTable));
+        record.LoadDDTable();
+        ++into.read;
+        if (HasDDTable(record)) {
+            for (int d = 0; d < 4; ++d)
+                for (int s = 0; s < 5; ++s)
+                    ++into.histogram[static_cast<std::size_t>(d)][static_cast<std::size_t>(s)]
+                                    [static_cast<std::size_t>(record.DDTableEntry(d, s))];
+        } else {
+            ++into.withoutTable;
+        }
+        Write w;
+        w.a = GetBoxScore(record, contracts.a.code, contracts.a.declarer, false, state_.CurrentVul, plain);
+        w.b = GetBoxScore(record, contracts.b.code, contracts.b.declarer, false, state_.CurrentVul, plain);
+        // The row a write of this ID reaches is the one read only when
+        // the stored ID is that whole number.
+        const bool sameRow = streamed && st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
+        w.result = !sameRow || !holds(cStored, ResultDataText(contracts.a, w.a, contracts.b, w.b));
+        if (!keepPlayed) {
+            const std::string result = GameResultText(w.b);
+            const std::string score = GameScoreText(w.b);
+            w.game = !sameRow || !holds(cDeclarer, declarerLetter) || !holds(cContract, contractText) ||
+                     !holds(cResult, result) || !holds(cScore, score);
+            record.Declarer = declarerLetter;
+            record.Contract = contractText;
+            record.Result = result;
+            record.Score = score;
+            if (w.game && st.columnInt64(cCovered) != 0) {
+                into.owed.push_back({id, w.b});
+                w.game = false;
+            }
+        }
+        if (!w.result && !w.game) return;
+        w.id = record.ID;
+        w.number = id;
+        into.writes.push_back(std::move(w));
+    };
+    Reading reading;
+    LanesRun = 1;
+    try {
+        // Read on lanes, every deal but the last is read when the pass's
+        // own reading begins: it reads the last one, as it is left in the
+        // window.
+        std::optional<PassLanes::Runs> runs;
+        if (streamed && !state_.Run.EscPressed && state_.Lanes.count > 1 && state_.Run.NumDeals >= state_.Lanes.from)
+            runs = PassLanes::GameRuns(db.Connection(), static_cast<std::size_t>(state_.Lanes.count), -1);
+        std::vector<std::unique_ptr<SqliteDb>> connections;
+        if (runs) connections = PassLanes::Connect(db.Connection(), runs->firsts.size());
+        if (!connections.empty()) {
+            std::vector<Reading> parts(connections.size());
+            std::vector<std::atomic<std::int64_t>> done(connections.size());
+            const PassLanes::End end = PassLanes::Run(
+                connections.size(),
+                [&](std::size_t lane, const std::atomic<bool>& stop) {
+                    PassLanes::Messages unsaid;
+                    TFillRecord record(unsaid);
+                    SqlStatement st(*connections[lane], select + " WHERE ID >= ?1 AND ID < ?2 ORDER BY ID");
+                    st.bind(1, runs->firsts[lane]).bind(2, runs->End(lane));
+                    while (!stop.load(std::memory_order_relaxed) && st.step()) {
+                        readDeal(st, record, parts[lane]);
+                        done[lane].store(parts[lane].read, std::memory_order_relaxed);
+                    }
+                },
+                [&] {
+                    std::int64_t sum = 0;
+                    for (const auto& d : done) sum += d.load(std::memory_order_relaxed);
+                    return sum;
+                },
+                {}, pacer, state_.Run);
+            if (end == PassLanes::End::Stopped) {
+                state_.Messages.show(state_.RunMessages.escaped);
+                return false;
+            }
+            if (end == PassLanes::End::Done) {
+                LanesRun = static_cast<int>(parts.size());
+                for (Reading& part : parts) {
+                    for (std::size_t i = 0; i < reading.histogram.size(); ++i)
+                        for (std::size_t j = 0; j < reading.histogram[i].size(); ++j)
+                            for (std::size_t k = 0; k < reading.histogram[i][j].size(); ++k)
+                                reading.histogram[i][j][k] += part.histogram[i][j][k];
+                    reading.read += part.read;
+                    reading.withoutTable += part.withoutTable;
+                    reading.writes.insert(reading.writes.end(), std::make_move_iterator(part.writes.begin()),
+                                          std::make_move_iterator(part.writes.end()));
+                    reading.owed.insert(reading.owed.end(), part.owed.begin(), part.owed.end());
+                }
+            } else {
+                runs.reset();
+            }
+        }
+        SqlStatement st(db.Connection(), select + (connections.empty() || !runs ? "" : " WHERE ID >= ?1") + " ORDER BY ID");
+        if (!connections.empty() && runs) st.bind(1, runs->last);
         while (st.step()) {
-            pacer.step(dealsRead_);
+            pacer.step(reading.read);
             if (state_.Run.EscPressed) {
                 state_.Messages.show(state_.RunMessages.escaped);
                 return false;
             }
-            const std::string_view rowID = st.columnView(cID);
-            if (!ParseDealID(rowID, id)) continue;
-            deal.ID.assign(rowID);
-            deal.OptimumResultTable.assign(st.columnView(cTable));
-            deal.LoadDDTable();
-            ++dealsRead_;
-            if (HasDDTable(deal)) {
-                for (int d = 0; d < 4; ++d)
-                    for (int s = 0; s < 5; ++s)
-                        ++histogram_[static_cast<std::size_t>(d)][static_cast<std::size_t>(s)]
-                                    [static_cast<std::size_t>(deal.DDTableEntry(d, s))];
-            } else {
-                ++dealsWithoutTable_;
-            }
-            Write w;
-            w.a = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, state_.CurrentVul, plain);
-            w.b = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, state_.CurrentVul, plain);
-            // The row a write of this ID reaches is the one read only when
-            // the stored ID is that whole number.
-            const bool sameRow = streamed && st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
-            w.result = !sameRow || !holds(cStored, ResultDataText(contracts.a, w.a, contracts.b, w.b));
-            if (!keepPlayed) {
-                const std::string result = GameResultText(w.b);
-                const std::string score = GameScoreText(w.b);
-                w.game = !sameRow || !holds(cDeclarer, declarerLetter) || !holds(cContract, contractText) ||
-                         !holds(cResult, result) || !holds(cScore, score);
-                deal.Declarer = declarerLetter;
-                deal.Contract = contractText;
-                deal.Result = result;
-                deal.Score = score;
-                if (w.game && st.columnInt64(cCovered) != 0) {
-                    owed_.push_back({id, w.b});
-                    w.game = false;
-                }
-            }
-            if (!w.result && !w.game) continue;
-            w.id = deal.ID;
-            w.number = id;
-            writes.push_back(std::move(w));
+            readDeal(st, deal, reading);
         }
     } catch (const SqlError& e) {
         return failed(e);
     }
+    histogram_ = reading.histogram;
+    dealsRead_ = reading.read;
+    dealsWithoutTable_ = reading.withoutTable;
+    owed_ = std::move(reading.owed);
+    std::vector<Write>& writes = reading.writes;
     try {
         SqlStatement update(db.Connection(), kUpdateGameColumns);
         // One transaction for the lot, as the stored values open it.

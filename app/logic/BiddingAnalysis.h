@@ -68,6 +68,9 @@ public:
     // pass writes them when that pass did not end (stopped, refused, failed).
     bool GameColumnsFollow = false;
     bool SettleOwedGameColumns();
+    // The lanes StoreResults last read its deals on (1 when in one): the
+    // state's lane choice when every ID is a whole number found once.
+    int LanesRun = 0;
 
     // The Data value "Created" of deal 0 ("xxx" when there is none).
     std::string ReadCreatedStamp();

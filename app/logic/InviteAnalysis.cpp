@@ -12,12 +12,11 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "app/logic/AppState.h"
 #include "app/logic/NorthPoints.h"
+#include "app/logic/PassLanes.h"
 #include "app/logic/PassPacer.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
@@ -596,18 +595,6 @@ InviteWrite WorkOnDeal(const InviteRules& rules, const InvitePassRow& row, std::
     return w;
 }
 
-// What a deal's record says while its lane works aside: kept, and said
-// once the pass is back in the window's thread, in the order of the deals.
-class LaneMessages : public UserMessages {
-public:
-    void show(const std::string& text) override { shown.push_back(text); }
-    // Nothing a lane reads asks; a question would have no one to answer it.
-    bool ask(const std::string& text) override {
-        shown.push_back(text);
-        return false;
-    }
-    std::vector<std::string> shown;
-};
 
 // One run of the pass's rows, the rows of a range of IDs, read on a
 // connection of its own on a thread of its own, with a record and hands of
@@ -615,25 +602,19 @@ public:
 // in batches, writing nothing itself.
 class InviteLane {
 public:
-    InviteLane(const std::string& file, std::size_t firstRow, std::size_t endRow, bool playerTable,
-               const SeatHands& hands, std::size_t sumRows)
-        : firstRow_(firstRow), endRow_(endRow), record_(messages_), hands_(hands) {
+    InviteLane(SqliteDb& db, std::size_t firstRow, std::size_t endRow, bool playerTable, const SeatHands& hands,
+               std::size_t sumRows)
+        : firstRow_(firstRow), endRow_(endRow), record_(messages_), hands_(hands), db_(db) {
         record_.PlayerTable = playerTable;
         sums_.resize(sumRows);
-        // Another copy of the program waiting to write is not waited for:
-        // the pass is then read in one.
-        db_.open(file, false, true);
-        sqlite3_busy_timeout(db_.handle(), 0);
-        // Each page is read once: SQLite's own small cache will do.
-        db_.exec("PRAGMA cache_size=-2000");
     }
 
     // Reads the lane's rows with the pass's statement `select` (ordered by
     // ID after its WHERE clause). Stops early, gathering nothing more, once
     // `stop` is set; a failure is kept for the pass to see.
     void Run(const std::string& select, const KRRanks& ranks, const InviteRules& rules, int dealColumn,
-             const std::atomic<bool>& stop) noexcept {
-        try {
+             const std::atomic<bool>& stop) {
+        {
             SqlStatement st(db_, select + " WHERE g.ID >= ?1 AND g.ID <= ?2 ORDER BY g.ID");
             st.bind(1, ranks.IDAt(firstRow_)).bind(2, ranks.IDAt(endRow_ - 1));
             InviteRowWriter writer(db_, false);
@@ -655,15 +636,10 @@ public:
             handOver();
             if (!stop.load(std::memory_order_relaxed) && ordinal != endRow_)
                 throw SqlError(SQLITE_ERROR, "InvTable changed under the pass");
-        } catch (...) {
-            failure_ = std::current_exception();
         }
-        finished_.store(true, std::memory_order_release);
     }
 
     std::int64_t Done() const { return done_.load(std::memory_order_relaxed); }
-    bool Finished() const { return finished_.load(std::memory_order_acquire); }
-    bool Failed() const { return failure_ != nullptr; }
     // The writes handed over since the last call, in the order of the
     // deals, put into `into` (emptied first).
     void TakeWrites(std::vector<InviteWrite>& into) {
@@ -676,11 +652,6 @@ public:
     const std::vector<std::string>& Messages() const { return messages_.shown; }
 
 private:
-    std::size_t firstRow_, endRow_;
-    LaneMessages messages_;
-    TFillRecord record_;
-    SeatHands hands_;
-    SqliteDb db_;
     void handOver() {
         const std::lock_guard<std::mutex> lock(mutex_);
         handed_.insert(handed_.end(), pending_.begin(), pending_.end());
@@ -690,14 +661,17 @@ private:
     // Writes handed over often enough for the pass to stage them while
     // the lanes read on.
     static constexpr std::size_t kBatch = 2048;
+    std::size_t firstRow_, endRow_;
+    PassLanes::Messages messages_;
+    TFillRecord record_;
+    SeatHands hands_;
+    SqliteDb& db_;
     std::vector<InviteWrite> pending_;
     std::mutex mutex_;
     std::vector<InviteWrite> handed_;
     std::vector<InviteRowSums> sums_;
     std::int64_t leftOut_ = 0;
     std::atomic<std::int64_t> done_{0};
-    std::atomic<bool> finished_{false};
-    std::exception_ptr failure_;
 };
 
 // Reads the pass's rows, all but the last, on `lanes` lanes at once. Gives
@@ -711,15 +685,12 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
                                InviteRowWriter& writer, std::optional<InviteRowWriter::Staged>& staged) {
     const std::size_t rows = ranks.Count();
     if (lanes < 2 || rows < 3 || !ranks.WholeRising()) return std::nullopt;
-    // Each lane opens the file anew; a database only in memory has none.
-    const char* file = sqlite3_db_filename(db.Connection().handle(), "main");
-    if (file == nullptr || *file == '\0') return std::nullopt;
     // A row that is no whole deal is worked on with what the deal before it
     // left in the hands: a lane begins only at a whole deal, and so must the
     // last deal, which the pass reads itself.
     const bool playerTable = db.CurrentDeal.PlayerTable;
     SqlStatement check(db.Connection(), select + " WHERE g.ID = ?1");
-    LaneMessages unsaid;
+    PassLanes::Messages unsaid;
     TFillRecord record(unsaid);
     record.PlayerTable = playerTable;
     SeatHands scratch = hands;
@@ -744,54 +715,36 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
     }
     if (starts.size() < 2) return std::nullopt;
 
+    std::vector<std::unique_ptr<SqliteDb>> connections = PassLanes::Connect(db.Connection(), starts.size());
+    if (connections.empty()) return std::nullopt;
     std::vector<std::unique_ptr<InviteLane>> lane;
-    try {
-        for (std::size_t i = 0; i < starts.size(); ++i)
-            lane.push_back(std::make_unique<InviteLane>(file, starts[i], i + 1 < starts.size() ? starts[i + 1] : laneRows,
-                                                        playerTable, hands, table.sums.size()));
-    } catch (const SqlError&) {
-        return std::nullopt;
-    }
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> threads;
-    try {
-        for (const auto& l : lane)
-            threads.emplace_back([&, l = l.get()] { l->Run(select, ranks, rules, dealColumn, stop); });
-    } catch (const std::system_error&) {
-        stop = true;
-        for (std::thread& t : threads) t.join();
-        return std::nullopt;
-    }
-    // The writes are staged as they come; the window answers meanwhile, and
-    // Esc stops the lanes.
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        lane.push_back(std::make_unique<InviteLane>(*connections[i], starts[i],
+                                                    i + 1 < starts.size() ? starts[i + 1] : laneRows, playerTable,
+                                                    hands, table.sums.size()));
+    // The writes are staged as the lanes hand them over.
     if (!staged) staged.emplace(db.Connection());
     std::vector<InviteWrite> writes;
-    for (bool finished = false; !finished;) {
-        finished = true;
-        std::int64_t done = 0;
-        bool staging = false;
-        for (const auto& l : lane) {
-            // Read before the writes: a lane finished has handed all over.
-            finished = l->Finished() && finished;
-            done += l->Done();
-            l->TakeWrites(writes);
-            for (const InviteWrite& w : writes) {
-                if (stop) break;
-                pacer.step(done);
-                if (run.EscPressed) stop = true;
-                writer.Stage(w, *staged);
+    const PassLanes::End end = PassLanes::Run(
+        lane.size(),
+        [&](std::size_t i, const std::atomic<bool>& stop) { lane[i]->Run(select, ranks, rules, dealColumn, stop); },
+        [&] {
+            std::int64_t done = 0;
+            for (const auto& l : lane) done += l->Done();
+            return done;
+        },
+        [&] {
+            bool staging = false;
+            for (const auto& l : lane) {
+                l->TakeWrites(writes);
+                for (const InviteWrite& w : writes) writer.Stage(w, *staged);
+                staging = staging || !writes.empty();
             }
-            staging = staging || !writes.empty();
-        }
-        pacer.step(done);
-        if (run.EscPressed) stop = true;
-        if (stop) break;
-        if (!finished && !staging) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    for (std::thread& t : threads) t.join();
-    if (stop) return -1;
-    for (const auto& l : lane) {
-        if (!l->Failed()) continue;
+            return staging;
+        },
+        pacer, run);
+    if (end == PassLanes::End::Stopped) return -1;
+    if (end == PassLanes::End::Failed) {
         staged.reset();
         return std::nullopt;
     }
@@ -987,10 +940,6 @@ void FillInviteCells(InviteTable& table) {
 
 InviteAnalysis::InviteAnalysis(AppState& state, RunWindow& window) : state_(state), window_(window) {}
 
-int InviteAnalysis::DefaultLanes() {
-    // More lanes than four gain little: the pass's writes come after them.
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-}
 
 bool InviteAnalysis::reportError(const SqlError& e) {
     const std::string file = state_.BridgeINI ? state_.BridgeINI->FileName : std::string();
@@ -1163,9 +1112,9 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         std::optional<InviteRowWriter::Staged> staged;
         if (joined && writeAfter && !run.EscPressed) {
             const std::optional<int> lanes =
-                settings.dealCount >= LanesFrom
-                    ? ReadOnLanes(db, select, ranks, rules, dealColumn, Lanes, run, pacer, state_.Hands,
-                                  state_.Messages, table, writer, staged)
+                settings.dealCount >= state_.Lanes.from
+                    ? ReadOnLanes(db, select, ranks, rules, dealColumn, state_.Lanes.count, run, pacer,
+                                  state_.Hands, state_.Messages, table, writer, staged)
                     : std::nullopt;
             if (lanes) {
                 if (*lanes < 0) {

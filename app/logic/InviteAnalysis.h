@@ -193,15 +193,10 @@ public:
     InviteTexts Texts;
     // How often the pass lets the window's events run (tests shorten it).
     std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
-    // A pass over at least LanesFrom deals reads them on this many lanes at
-    // once, each on a connection and a thread of its own. A pass that
-    // writes CSV rows as it goes, or whose rows are no run of whole-number
-    // IDs, reads them in one.
-    int Lanes = DefaultLanes();
-    std::int64_t LanesFrom = 4000;
-    // The lanes the last pass read on (1 when in one).
+    // The lanes the last pass read its deals on (1 when in one): the
+    // state's lane choice, except that a pass that writes CSV rows as it
+    // goes, or whose rows are no run of whole-number IDs, reads them in one.
     int LanesRun = 0;
-    static int DefaultLanes();
 
 private:
     // Tells a failed statement (nothing for one the stop cut short); gives false.

@@ -81,6 +81,8 @@ void UsePatterns(AppState& state) {
 
 struct Side {
     explicit Side(const std::filesystem::path& file, DealReader::Mode mode, int lanes = 1) : lanes(lanes) {
+        // Few deals read on lanes too, and only this side's.
+        state.Lanes = {lanes, 0};
         state.BridgeINI = std::make_unique<TBridgeINI>(file.string(), false, messages, state.Hands);
         state.PassReading = mode;
         state.Run.DealCount = kDeals;
@@ -99,8 +101,6 @@ struct Side {
     // The side's invite pass: read in one, or on lanes even for few deals.
     InviteTable invite(const InviteSettings& settings) {
         InviteAnalysis analysis(state, window);
-        analysis.Lanes = lanes;
-        analysis.LanesFrom = 0;
         InviteTable table = analysis.ShowInvite(settings);
         lanesRun = analysis.LanesRun;
         return table;
@@ -305,6 +305,18 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         shown[&s] = s.invite(settings);
         return shown[&s].filled;
     };
+    // Analyze's results, and the figures they leave.
+    std::map<Side*, std::vector<std::int64_t>> counted;
+    auto results = [&](Side& s, const AnalysisContracts& contracts) {
+        BiddingAnalysis analysis(s.state, s.window);
+        const bool stored = analysis.StoreResults(contracts);
+        s.lanesRun = analysis.LanesRun;
+        std::vector<std::int64_t>& c = counted[&s];
+        c = {analysis.DealsRead(), analysis.DealsWithoutTable()};
+        for (const auto& seat : analysis.Histogram())
+            for (const auto& strain : seat) c.insert(c.end(), strain.begin(), strain.end());
+        return stored;
+    };
     auto exec = [](Side& s, const char* sql) {
         s.state.BridgeINI->Connection().exec(sql);
         return true;
@@ -415,6 +427,26 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         // streamed reading's own, the lanes' as well.
         {"lanes: the last no whole deal", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); },
          false},
+        {"last whole",
+         [&](Side& s) { return exec(s, "UPDATE Game SET Deal = (SELECT Deal FROM Game WHERE ID = 2) WHERE ID = 60"); },
+         false},
+        {"lanes: the last whole again", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); }},
+        // Every ID a whole number: the results are read on lanes too.
+        {"whole IDs", [&](Side& s) { return exec(s, "DELETE FROM Game WHERE ID = 'x7'"); }},
+        {"lanes: results", [&](Side& s) { return results(s, {{k3S, North}, {k4S + 36, North}}); }},
+        {"lanes: results again", [&](Side& s) { return results(s, {{k3S, North}, {k4S + 36, North}}); }},
+        {"lanes: results, B not doubled", [&](Side& s) { return results(s, {{k3S, North}, {k4S, North}}); }},
+        {"lanes: analyze, then the invite",
+         [&](Side& s) {
+             BiddingAnalysis analysis(s.state, s.window);
+             analysis.GameColumnsFollow = true;
+             const bool done = analysis.StoreResults({{k4S, North}, {k3S, North}}) &&
+                               invite(s, settingsFor(gtStrength, 14, false)) && analysis.SettleOwedGameColumns();
+             // The results' lanes: the invite pass reads in one here (a TPN is no real).
+             s.lanesRun = analysis.LanesRun;
+             return done;
+         },
+         false},
     };
     std::set<std::string> onLanes;
     for (const Step& step : steps) {
@@ -423,6 +455,7 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
             for (const std::string& sql : queries) EXPECT_EQ(perDeal->rows(sql), other->rows(sql)) << step.what;
             EXPECT_EQ(shown[perDeal.get()].cells, shown[other].cells) << step.what;
             EXPECT_EQ(shown[perDeal.get()].leftOut, shown[other].leftOut) << step.what;
+            EXPECT_EQ(counted[perDeal.get()], counted[other]) << step.what;
             SCOPED_TRACE(step.what);
             if (step.sameEnd) ExpectSameEnd(*perDeal, *other);
         }
@@ -435,7 +468,9 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
     EXPECT_EQ(onLanes, (std::set<std::string>{"invite", "invite again", "invite, ties", "invite, other value",
                                               "invite, North's contracts", "invite, vulnerable",
                                               "analyze, then the invite", "invite, untyped scores",
-                                              "lanes: no whole deal mid-lane", "lanes: none where one begins"}));
+                                              "lanes: no whole deal mid-lane", "lanes: none where one begins",
+                                              "lanes: the last whole again", "lanes: results", "lanes: results again",
+                                              "lanes: results, B not doubled", "lanes: analyze, then the invite"}));
     for (Side* s : allSides()) EXPECT_TRUE(s->messages.shown.empty());
 }
 
@@ -456,8 +491,6 @@ TEST_F(StreamedPassesTest, EscWhileTheDealsAreReadWritesNothing) {
         const std::vector<std::string> before = s->rows(sql);
         EscWindow window(s->state.Run);
         InviteAnalysis analysis(s->state, window);
-        analysis.Lanes = s->lanes;
-        analysis.LanesFrom = 0;
         analysis.PumpInterval = std::chrono::milliseconds(0);
         InviteSettings settings;
         settings.contracts = {{k3S, North}, {k4S, North}};

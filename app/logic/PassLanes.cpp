@@ -1,0 +1,104 @@
+#include "app/logic/PassLanes.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+#include "app/logic/AppState.h"
+#include "app/logic/PassPacer.h"
+
+namespace vm {
+
+int LaneChoice::DefaultCount() {
+    // More lanes than four gain little: a pass's writes come after them.
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+std::vector<std::unique_ptr<SqliteDb>> PassLanes::Connect(SqliteDb& db, std::size_t lanes) {
+    std::vector<std::unique_ptr<SqliteDb>> connections;
+    const char* file = db.isOpen() ? sqlite3_db_filename(db.handle(), "main") : nullptr;
+    if (file == nullptr || *file == '\0') return connections;
+    try {
+        for (std::size_t i = 0; i < lanes; ++i) {
+            auto lane = std::make_unique<SqliteDb>();
+            lane->open(file, false, true);
+            sqlite3_busy_timeout(lane->handle(), 0);
+            // Each page is read once: SQLite's own small cache will do.
+            lane->exec("PRAGMA cache_size=-2000");
+            connections.push_back(std::move(lane));
+        }
+    } catch (const SqlError&) {
+        connections.clear();
+    }
+    return connections;
+}
+
+std::optional<PassLanes::Runs> PassLanes::GameRuns(SqliteDb& db, std::size_t lanes, std::int64_t count) {
+    SqlStatement all(db, "SELECT count(*), count(DISTINCT ID), total(typeof(ID) = 'integer') FROM Game");
+    if (!all.step()) return std::nullopt;
+    const std::int64_t rows = all.columnInt64(0);
+    if (all.columnInt64(1) != rows || static_cast<std::int64_t>(all.columnDouble(2)) != rows) return std::nullopt;
+    const std::int64_t n = count < 0 ? rows : std::min(rows, count);
+    // A lane is worth its thread only with a few deals of its own.
+    if (lanes < 2 || n - 1 < static_cast<std::int64_t>(lanes) * 2) return std::nullopt;
+    SqlStatement at(db, "SELECT ID FROM Game ORDER BY ID LIMIT 1 OFFSET ?1");
+    const auto idAt = [&at](std::int64_t row) {
+        at.bind(1, row);
+        if (!at.step()) throw SqlError(SQLITE_ERROR, "Game changed under the pass");
+        const std::int64_t id = at.columnInt64(0);
+        at.reset();
+        return id;
+    };
+    Runs runs;
+    for (std::size_t i = 0; i < lanes; ++i)
+        runs.firsts.push_back(idAt((n - 1) * static_cast<std::int64_t>(i) / static_cast<std::int64_t>(lanes)));
+    runs.last = idAt(n - 1);
+    return runs;
+}
+
+PassLanes::End PassLanes::Run(std::size_t lanes,
+                              const std::function<void(std::size_t, const std::atomic<bool>&)>& read,
+                              const std::function<std::int64_t()>& progress, const std::function<bool()>& meanwhile,
+                              PassPacer& pacer, RunState& run) {
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> finished{0};
+    std::vector<std::exception_ptr> failures(lanes);
+    std::vector<std::thread> threads;
+    try {
+        for (std::size_t i = 0; i < lanes; ++i)
+            threads.emplace_back([&, i] {
+                try {
+                    read(i, stop);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+                finished.fetch_add(1, std::memory_order_release);
+            });
+    } catch (const std::system_error&) {
+        stop = true;
+        for (std::thread& t : threads) t.join();
+        return End::Failed;
+    }
+    // The window answers meanwhile, and Esc stops the lanes.
+    for (;;) {
+        // Looked at first: what the lanes handed over before they ended is
+        // then taken up below.
+        const bool allDone = finished.load(std::memory_order_acquire) == lanes;
+        const bool busy = meanwhile && meanwhile();
+        pacer.step(progress ? progress() : 0);
+        if (run.EscPressed) stop = true;
+        if (stop || (allDone && !busy)) break;
+        if (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (std::thread& t : threads) t.join();
+    if (stop) return End::Stopped;
+    for (const std::exception_ptr& failure : failures)
+        if (failure) return End::Failed;
+    return End::Done;
+}
+
+}  // namespace vm

@@ -1,0 +1,72 @@
+#pragma once
+// A pass over the deals read on several lanes at once: each lane reads a
+// run of IDs on a connection of its own, on a thread of its own, while the
+// window's thread lets events run and takes up what the lanes hand over;
+// Esc stops them. Nothing is written on a lane.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/UserMessages.h"
+#include "storage/SqliteDb.h"
+
+namespace vm {
+
+class PassPacer;
+struct RunState;
+
+// How many lanes a pass reads its deals on, and from how many deals on.
+struct LaneChoice {
+    int count = DefaultCount();
+    std::int64_t from = 4000;
+    static int DefaultCount();
+};
+
+class PassLanes {
+public:
+    // What a lane's deal record says, kept to be said once the pass is
+    // back in the window's thread, in the order of the deals. Nothing a
+    // lane reads asks: a question would have no one to answer it.
+    class Messages : public UserMessages {
+    public:
+        void show(const std::string& text) override { shown.push_back(text); }
+        bool ask(const std::string& text) override {
+            shown.push_back(text);
+            return false;
+        }
+        std::vector<std::string> shown;
+    };
+
+    // Read-only connections of their own on the database's file, one per
+    // lane; none when the database lives only in memory or one cannot be
+    // opened. Another copy of the program waiting to write is not waited
+    // for: the pass is then read in one.
+    static std::vector<std::unique_ptr<SqliteDb>> Connect(SqliteDb& db, std::size_t lanes);
+
+    // The first `count` deals of Game in ID order, all but the last split
+    // into runs of IDs for `lanes` lanes: lane i reads the IDs from
+    // firsts[i] up to the next lane's first (the last lane up to `last`,
+    // the last deal's ID, which the pass reads itself). None unless every
+    // ID is a whole number found once, or when there are too few deals.
+    struct Runs {
+        std::vector<std::int64_t> firsts;
+        std::int64_t last = 0;
+        std::int64_t End(std::size_t lane) const { return lane + 1 < firsts.size() ? firsts[lane + 1] : last; }
+    };
+    static std::optional<Runs> GameRuns(SqliteDb& db, std::size_t lanes, std::int64_t count);
+
+    enum class End { Done, Stopped, Failed };
+    // Runs read(lane, stop) for each lane on a thread of its own. Meanwhile
+    // this thread calls `meanwhile` (true when it found something to do)
+    // and steps the pacer with progress(); Esc stops the lanes. A lane that
+    // throws fails the whole.
+    static End Run(std::size_t lanes, const std::function<void(std::size_t, const std::atomic<bool>&)>& read,
+                   const std::function<std::int64_t()>& progress, const std::function<bool()>& meanwhile,
+                   PassPacer& pacer, RunState& run);
+};
+
+}  // namespace vm
