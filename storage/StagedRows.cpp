@@ -202,6 +202,17 @@ void StagedRows::Clear() {
     order_.clear();
 }
 
+void StagedRows::Append(const StagedRows& more) {
+    if (more.columns_ != columns_) throw std::logic_error("staged rows of another shape");
+    const auto shift = static_cast<std::int64_t>(bytes_.size());
+    keys_.insert(keys_.end(), more.keys_.begin(), more.keys_.end());
+    for (Cell cell : more.cells_) {
+        if (cell.kind == Kind::Text || cell.kind == Kind::Blob) cell.value += shift;
+        cells_.push_back(cell);
+    }
+    bytes_ += more.bytes_;
+}
+
 void StagedRows::Settle() {
     order_.resize(keys_.size());
     std::iota(order_.begin(), order_.end(), 0u);

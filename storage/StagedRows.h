@@ -30,6 +30,8 @@ public:
     void Add(std::int64_t key, sqlite3_stmt* values);
     std::int64_t Count() const { return static_cast<std::int64_t>(keys_.size()); }
     void Clear();
+    // Adds the rows of `more` (of as many columns) after these.
+    void Append(const StagedRows& more);
 
     // Orders the rows by key, keeping only the last row of each key, or
     // with `keepAll` every row (those of one key in the order added).

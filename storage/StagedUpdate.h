@@ -30,6 +30,9 @@ public:
     // with its key.
     SqlStatement& Row() { return values_; }
     void Add(std::int64_t key);
+    // Rows staged elsewhere (another connection's capture of the same
+    // columns), after those added here.
+    void Take(const StagedRows& rows) { rows_.Append(rows); }
     std::int64_t Count() const { return rows_.Count(); }
 
     // Writes every staged row into the table (rows whose key the table

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/logic/AppState.h"
 #include "app/logic/NorthPoints.h"
+#include "app/logic/PassLanes.h"
 #include "app/logic/PassPacer.h"
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
@@ -89,59 +94,146 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     // the analysis found.
     const bool keepPlayed = state.Run.FileDeals || state.Run.KeepGameColumns;
     const std::string contractText = GameContractText(contracts.a.code, false);
-    std::int64_t id = 0;
-    std::string result, score;
     try {
         if (!db.Commit()) return table;
         SqlTransaction transaction(db.Connection());
-        // The first dealCount deals in ID order, with the Game columns as
-        // they are: a deal whose columns already hold A's result is left
-        // alone, the others are written once every deal is read, so that
-        // no write moves the reading under it.
-        SqlStatement st(db.Connection(),
-                        "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), Cast(OptimumScore as Blob), ID, "
-                        "Declarer, Contract, Result, Score FROM Game ORDER BY ID LIMIT ?1");
-        st.bind(1, dealCount);
+        const std::string select =
+            "SELECT Cast(ID as Blob), Cast(OptimumResultTable as Blob), Cast(OptimumScore as Blob), ID, "
+            "Declarer, Contract, Result, Score FROM Game";
         enum { cID, cTable, cParScore, cWhole, cDeclarer, cContract, cResult, cScore };
-        const auto holds = [&st](int col, std::string_view text) {
-            return st.columnType(col) == SQLITE_TEXT && st.columnView(col) == text;
+        // What a run of the deals gives.
+        struct Part {
+            std::array<RowSums, 5> sums{};
+            std::int64_t deals = 0, leftOut = 0, read = 0;
         };
-        StagedUpdate writes(db.Connection(), "Game", "ID", {"Declarer", "Contract", "Result", "Score"});
-        // Columns left as they are still hold what they held.
-        if (!keepPlayed) state.Run.GameColumnsHoldInvite = false;
-        while (st.step()) {
-            pacer.step(table.deals);
-            if (!ParseDealID(st.columnView(cID), id)) continue;
-            deal.ID.assign(st.columnView(cID));
-            deal.OptimumResultTable.assign(st.columnView(cTable));
+        // One deal of the statement's row, read into `record`; its Game
+        // columns' values, when they must be written, are bound to
+        // `values` (parameters 1-4) and staged under the deal's ID.
+        const auto readDeal = [&](const SqlStatement& st, TFillRecord& record, Part& into, SqlStatement& values,
+                                  const std::function<void(std::int64_t)>& stage) {
+            std::int64_t id = 0;
+            if (!ParseDealID(st.columnView(cID), id)) return;
+            ++into.read;
+            record.ID.assign(st.columnView(cID));
+            record.OptimumResultTable.assign(st.columnView(cTable));
             const int par = TFillRecord::RoundedScore(st.columnView(cParScore));
-            const bool hasTable = HasDDTable(deal);
-            const BoxScore sa = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, false, vul, xif);
-            const BoxScore sax = GetBoxScore(deal, contracts.a.code, contracts.a.declarer, true, vul, xif);
-            const BoxScore sb = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, false, vul, xif);
-            const BoxScore sbx = GetBoxScore(deal, contracts.b.code, contracts.b.declarer, true, vul, xif);
+            const bool hasTable = HasDDTable(record);
+            const BoxScore sa = GetBoxScore(record, contracts.a.code, contracts.a.declarer, false, vul, xif);
+            const BoxScore sax = GetBoxScore(record, contracts.a.code, contracts.a.declarer, true, vul, xif);
+            const BoxScore sb = GetBoxScore(record, contracts.b.code, contracts.b.declarer, false, vul, xif);
+            const BoxScore sbx = GetBoxScore(record, contracts.b.code, contracts.b.declarer, true, vul, xif);
             const bool twoDown = sb.tricks >= 0 && ContractLevel(contracts.b.code) + 6 - sb.tricks >= 2;
             const std::array<int, 5> scores{sa.score, sax.score, sb.score, sbx.score, twoDown ? sbx.score : sb.score};
             if (hasTable) {
                 for (std::size_t r = 0; r < 5; ++r)
-                    addScore(table.sums[r], scores[r], (r < 2 ? sa.score : sb.score) > 0, sa.score, par);
-                ++table.deals;
+                    addScore(into.sums[r], scores[r], (r < 2 ? sa.score : sb.score) > 0, sa.score, par);
+                ++into.deals;
             } else {
-                ++table.leftOut;
+                ++into.leftOut;
             }
 
-            if (keepPlayed) continue;
-            result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
-            score = "NS " + std::to_string(sa.score);
+            if (keepPlayed) return;
+            const std::string result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
+            const std::string score = "NS " + std::to_string(sa.score);
+            // A cell holds exactly the text the pass would write.
+            const auto holds = [&st](int col, std::string_view text) {
+                return st.columnType(col) == SQLITE_TEXT && st.columnView(col) == text;
+            };
             // The row a write of this ID reaches is the one read only when
             // the stored ID is that whole number.
             const bool sameRow = st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
             if (sameRow && holds(cDeclarer, declarerLetter) && holds(cContract, contractText) &&
                 holds(cResult, result) && holds(cScore, score))
-                continue;
-            writes.Row().bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score);
-            writes.Add(id);
+                return;
+            values.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score);
+            stage(id);
+        };
+        StagedUpdate writes(db.Connection(), "Game", "ID", {"Declarer", "Contract", "Result", "Score"});
+        // Columns left as they are still hold what they held.
+        if (!keepPlayed) state.Run.GameColumnsHoldInvite = false;
+        Part whole;
+        const auto addPart = [&whole](const Part& part) {
+            for (std::size_t r = 0; r < 5; ++r) {
+                RowSums& to = whole.sums[r];
+                const RowSums& from = part.sums[r];
+                to.deals += from.deals;
+                to.made += from.made;
+                to.scores += from.scores;
+                to.impsA += from.impsA;
+                to.impsPar += from.impsPar;
+            }
+            whole.deals += part.deals;
+            whole.leftOut += part.leftOut;
+            whole.read += part.read;
+        };
+        // Read on lanes, every deal but the last is read when the pass's
+        // own reading begins: it reads the last one, as it is left in the
+        // window.
+        std::optional<PassLanes::Runs> runs;
+        if (state.PassReading == DealReader::Mode::Streamed && !state.Run.EscPressed && state.Lanes.count > 1 &&
+            dealCount >= state.Lanes.from)
+            runs = PassLanes::GameRuns(db.Connection(), static_cast<std::size_t>(state.Lanes.count), dealCount);
+        std::vector<std::unique_ptr<SqliteDb>> connections;
+        if (runs) connections = PassLanes::Connect(db.Connection(), runs->firsts.size());
+        if (connections.empty()) runs.reset();
+        if (runs) {
+            std::vector<Part> parts(connections.size());
+            std::vector<std::unique_ptr<StagedRows>> staged;
+            for (std::size_t i = 0; i < connections.size(); ++i) staged.push_back(std::make_unique<StagedRows>(4));
+            std::vector<std::atomic<std::int64_t>> done(connections.size());
+            const PassLanes::End end = PassLanes::Run(
+                connections.size(),
+                [&](std::size_t lane, const std::atomic<bool>& stop) {
+                    PassLanes::Messages unsaid;
+                    TFillRecord record(unsaid);
+                    SqliteDb& connection = *connections[lane];
+                    SqlStatement st(connection, select + " WHERE ID >= ?1 AND ID < ?2 ORDER BY ID");
+                    st.bind(1, runs->firsts[lane]).bind(2, runs->End(lane));
+                    SqlStatement values(connection, "SELECT ?1, ?2, ?3, ?4");
+                    const auto stage = [&](std::int64_t key) {
+                        values.step();
+                        staged[lane]->Add(key, values.handle());
+                        values.rearm();
+                    };
+                    while (!stop.load(std::memory_order_relaxed) && st.step()) {
+                        readDeal(st, record, parts[lane], values, stage);
+                        done[lane].store(parts[lane].read, std::memory_order_relaxed);
+                    }
+                },
+                [&] {
+                    std::int64_t sum = 0;
+                    for (const auto& d : done) sum += d.load(std::memory_order_relaxed);
+                    return sum;
+                },
+                {}, pacer, state.Run);
+            if (end == PassLanes::End::Stopped) return table;
+            if (end == PassLanes::End::Done) {
+                table.lanes = static_cast<int>(parts.size());
+                for (std::size_t i = 0; i < parts.size(); ++i) {
+                    addPart(parts[i]);
+                    writes.Take(*staged[i]);
+                }
+            } else {
+                runs.reset();
+            }
         }
+        // The first dealCount deals in ID order, with the Game columns as
+        // they are: a deal whose columns already hold A's result is left
+        // alone, the others are written once every deal is read, so that
+        // no write moves the reading under it.
+        SqlStatement st(db.Connection(), select + (runs ? " WHERE ID >= ?2" : "") + " ORDER BY ID LIMIT ?1");
+        st.bind(1, runs ? std::int64_t{1} : dealCount);
+        if (runs) st.bind(2, runs->last);
+        const auto stage = [&writes](std::int64_t key) { writes.Add(key); };
+        Part own;
+        while (st.step()) {
+            pacer.step(whole.read + own.read);
+            readDeal(st, deal, own, writes.Row(), stage);
+        }
+        addPart(own);
+        table.sums = whole.sums;
+        table.deals = whole.deals;
+        table.leftOut = whole.leftOut;
         writes.Apply();
         if (!pacer.Commit(db)) return table;
     } catch (const SqlError& e) {

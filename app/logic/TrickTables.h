@@ -42,6 +42,7 @@ struct CompareTable {
     std::int64_t deals = 0;                // deals scored (the divisor)
     std::int64_t leftOut = 0;              // deals without a double-dummy table
     bool filled = false;
+    int lanes = 1;                         // the lanes its deals were read on
 };
 
 // Contract A, A doubled, B, B doubled, B doubled when two down, over the

@@ -317,6 +317,13 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
             for (const auto& strain : seat) c.insert(c.end(), strain.begin(), strain.end());
         return stored;
     };
+    std::map<Side*, CompareTable> compared;
+    auto compare = [&](Side& s, const AnalysisContracts& contracts, std::int64_t deals) {
+        const XifContext xif{false, true, contracts.b.code};
+        compared[&s] = CompareBids(s.state, contracts, deals, xif, BiddingTexts{}, &s.window);
+        s.lanesRun = compared[&s].lanes;
+        return compared[&s].filled;
+    };
     auto exec = [](Side& s, const char* sql) {
         s.state.BridgeINI->Connection().exec(sql);
         return true;
@@ -436,6 +443,9 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         {"lanes: results", [&](Side& s) { return results(s, {{k3S, North}, {k4S + 36, North}}); }},
         {"lanes: results again", [&](Side& s) { return results(s, {{k3S, North}, {k4S + 36, North}}); }},
         {"lanes: results, B not doubled", [&](Side& s) { return results(s, {{k3S, North}, {k4S, North}}); }},
+        {"lanes: compare", [&](Side& s) { return compare(s, {{k3S, North}, {k4S, North}}, kDeals); }},
+        {"lanes: compare again", [&](Side& s) { return compare(s, {{k3S, North}, {k4S, North}}, kDeals); }},
+        {"lanes: compare, fewer deals", [&](Side& s) { return compare(s, {{k4S, North}, {k3S, East}}, 40); }},
         {"lanes: analyze, then the invite",
          [&](Side& s) {
              BiddingAnalysis analysis(s.state, s.window);
@@ -456,6 +466,8 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
             EXPECT_EQ(shown[perDeal.get()].cells, shown[other].cells) << step.what;
             EXPECT_EQ(shown[perDeal.get()].leftOut, shown[other].leftOut) << step.what;
             EXPECT_EQ(counted[perDeal.get()], counted[other]) << step.what;
+            EXPECT_EQ(compared[perDeal.get()].cells, compared[other].cells) << step.what;
+            EXPECT_EQ(compared[perDeal.get()].leftOut, compared[other].leftOut) << step.what;
             SCOPED_TRACE(step.what);
             if (step.sameEnd) ExpectSameEnd(*perDeal, *other);
         }
@@ -470,7 +482,9 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
                                               "analyze, then the invite", "invite, untyped scores",
                                               "lanes: no whole deal mid-lane", "lanes: none where one begins",
                                               "lanes: the last whole again", "lanes: results", "lanes: results again",
-                                              "lanes: results, B not doubled", "lanes: analyze, then the invite"}));
+                                              "lanes: results, B not doubled", "lanes: compare",
+                                              "lanes: compare again", "lanes: compare, fewer deals",
+                                              "lanes: analyze, then the invite"}));
     for (Side* s : allSides()) EXPECT_TRUE(s->messages.shown.empty());
 }
 
