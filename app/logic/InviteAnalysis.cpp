@@ -158,26 +158,77 @@ private:
 class KRRanks {
 public:
     // False, having ranked nothing, when a value or rank is no real.
-    bool Rank(SqliteDb& db, const std::string& field) {
+    // The rows are read on `lanes` when they are many (each a run of IDs);
+    // Esc there leaves them unranked.
+    bool Rank(SqliteDb& db, const std::string& field, const LaneChoice& lanes, std::int64_t deals,
+              PassPacer& pacer, RunState& run) {
         struct Key {
             double value, kr;
             int table;
             std::uint32_t row;
         };
-        std::vector<Key> keys;
-        {
-            SqlStatement st(db, "SELECT IDNo, " + field + ", KR, " + kHasDDTableSQL +
-                                    ", ID FROM InvTable INNER JOIN Game ON ID = IDNo ORDER BY ID");
-            while (st.step()) {
-                if (st.columnType(1) != SQLITE_FLOAT || st.columnType(2) != SQLITE_FLOAT) return false;
-                wholeRising_ = wholeRising_ && st.columnType(4) == SQLITE_INTEGER &&
-                               st.columnType(0) == SQLITE_INTEGER && st.columnInt64(4) == st.columnInt64(0) &&
-                               (ids_.empty() || st.columnInt64(4) > ids_.back());
+        // What a run of the rows gives, in ID order.
+        struct Part {
+            std::vector<Key> keys;
+            std::vector<std::int64_t> ids;
+            bool reals = true, wholeRising = true;
+        };
+        const std::string select = "SELECT IDNo, " + field + ", KR, " + kHasDDTableSQL +
+                                   ", ID FROM InvTable INNER JOIN Game ON ID = IDNo";
+        const auto readRows = [](SqlStatement& st, Part& part, const std::atomic<bool>* stop) {
+            while ((stop == nullptr || !stop->load(std::memory_order_relaxed)) && st.step()) {
+                if (st.columnType(1) != SQLITE_FLOAT || st.columnType(2) != SQLITE_FLOAT) {
+                    part.reals = false;
+                    return;
+                }
+                part.wholeRising = part.wholeRising && st.columnType(4) == SQLITE_INTEGER &&
+                                   st.columnType(0) == SQLITE_INTEGER && st.columnInt64(4) == st.columnInt64(0) &&
+                                   (part.ids.empty() || st.columnInt64(4) > part.ids.back());
                 // The table test gives 1, 0 or, without any table, nothing: three partitions.
                 const int table = st.columnType(3) == SQLITE_NULL ? 2 : st.columnInt64(3) != 0 ? 1 : 0;
-                keys.push_back({st.columnDouble(1), st.columnDouble(2), table, static_cast<std::uint32_t>(keys.size())});
-                ids_.push_back(st.columnInt64(0));
+                part.keys.push_back(
+                    {st.columnDouble(1), st.columnDouble(2), table, static_cast<std::uint32_t>(part.keys.size())});
+                part.ids.push_back(st.columnInt64(0));
             }
+        };
+        std::vector<Part> parts;
+        std::optional<PassLanes::Runs> runs;
+        if (lanes.count > 1 && deals >= lanes.from)
+            runs = PassLanes::GameRuns(db, static_cast<std::size_t>(lanes.count), -1);
+        std::vector<std::unique_ptr<SqliteDb>> connections;
+        if (runs) connections = PassLanes::Connect(db, runs->firsts.size());
+        if (!connections.empty()) {
+            parts.resize(connections.size());
+            const PassLanes::End end = PassLanes::Run(
+                connections.size(),
+                [&](std::size_t lane, const std::atomic<bool>& stop) {
+                    // The last lane reads the last deal too.
+                    const bool last = lane + 1 == connections.size();
+                    SqlStatement st(*connections[lane], select + " WHERE ID >= ?1 AND ID " + (last ? "<=" : "<") +
+                                                            " ?2 ORDER BY ID");
+                    st.bind(1, runs->firsts[lane]).bind(2, runs->End(lane));
+                    readRows(st, parts[lane], &stop);
+                },
+                {}, {}, pacer, run);
+            if (end == PassLanes::End::Stopped) return false;
+            if (end == PassLanes::End::Failed) parts.clear();
+        }
+        if (parts.empty()) {
+            parts.resize(1);
+            SqlStatement st(db, select + " ORDER BY ID");
+            readRows(st, parts[0], nullptr);
+        }
+        std::vector<Key> keys;
+        for (const Part& part : parts) {
+            if (!part.reals) return false;
+            wholeRising_ = wholeRising_ && part.wholeRising &&
+                           (ids_.empty() || part.ids.empty() || part.ids.front() > ids_.back());
+            const auto first = static_cast<std::uint32_t>(keys.size());
+            for (Key key : part.keys) {
+                key.row += first;
+                keys.push_back(key);
+            }
+            ids_.insert(ids_.end(), part.ids.begin(), part.ids.end());
         }
         std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
             if (x.value != y.value) return x.value < y.value;
@@ -1091,7 +1142,12 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         // Deals without a table rank among themselves: they take no part in
         // the ranks of the others. The cells the pass writes come along.
         KRRanks ranks;
-        const bool ranked = streamed && ranks.Rank(db.Connection(), field);
+        const bool ranked =
+            streamed && ranks.Rank(db.Connection(), field, state_.Lanes, settings.dealCount, pacer, run);
+        if (run.EscPressed) {
+            table.stopped = true;
+            return table;
+        }
         const std::string rank = ranked ? std::string("0") : "PERCENT_RANK() OVER (PARTITION BY " + field + ", " +
                                                                  kHasDDTableSQL + " ORDER BY KR)";
         // Ranked, the deal's own columns come with its row: one reading of

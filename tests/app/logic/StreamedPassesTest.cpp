@@ -443,6 +443,9 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         {"lanes: results", [&](Side& s) { return results(s, {{k3S, North}, {k4S + 36, North}}); }},
         {"lanes: results again", [&](Side& s) { return results(s, {{k3S, North}, {k4S + 36, North}}); }},
         {"lanes: results, B not doubled", [&](Side& s) { return results(s, {{k3S, North}, {k4S, North}}); }},
+        // North's ranks read on lanes as well.
+        {"lanes: invite, ranks", [&](Side& s) { return invite(s, settingsFor(gtLTC, 7.5, false)); }},
+        {"lanes: invite, ranks, ties", [&](Side& s) { return invite(s, settingsFor(gtLongSuit, 12, false)); }},
         {"lanes: compare", [&](Side& s) { return compare(s, {{k3S, North}, {k4S, North}}, kDeals); }},
         {"lanes: compare again", [&](Side& s) { return compare(s, {{k3S, North}, {k4S, North}}, kDeals); }},
         {"lanes: compare, fewer deals", [&](Side& s) { return compare(s, {{k4S, North}, {k3S, East}}, 40); }},
@@ -482,7 +485,8 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
                                               "analyze, then the invite", "invite, untyped scores",
                                               "lanes: no whole deal mid-lane", "lanes: none where one begins",
                                               "lanes: the last whole again", "lanes: results", "lanes: results again",
-                                              "lanes: results, B not doubled", "lanes: compare",
+                                              "lanes: results, B not doubled", "lanes: invite, ranks",
+                                              "lanes: invite, ranks, ties", "lanes: compare",
                                               "lanes: compare again", "lanes: compare, fewer deals",
                                               "lanes: analyze, then the invite"}));
     for (Side* s : allSides()) EXPECT_TRUE(s->messages.shown.empty());
