@@ -40,6 +40,8 @@
 #include <thread>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "app/logic/AcceptAnalysis.h"
 #include "app/logic/AppState.h"
 #include "app/logic/BiddingAnalysis.h"
@@ -565,6 +567,35 @@ public:
     std::string name;
 };
 
+// The save dialog of "Save deals to bridge file", answered with one name.
+class NamedSave : public vm::FileDialogs {
+public:
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string& chosen) override {
+        chosen = name;
+        return true;
+    }
+    std::string name;
+};
+
+// SQLite's own copy of a whole database (its backup interface), the floor
+// for saving the deals as an SQL file.
+void RawCopy(const fs::path& from, const fs::path& to) {
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    bool ok = sqlite3_open_v2(from.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+              sqlite3_open(to.c_str(), &target) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
+        ok = copy != nullptr && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+        if (copy != nullptr) ok = sqlite3_backup_finish(copy) == SQLITE_OK && ok;
+    }
+    sqlite3_close(source);
+    sqlite3_close(target);
+    if (!ok) std::abort();
+}
+
 // The commands as the user gives them in the main window (built offscreen,
 // shown to no one), each on a fresh copy of the database: File > Read of
 // the .sql and of a PBN file the program saved (each analysed at once),
@@ -577,6 +608,7 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
     AnswerYes messages;
     vm::AppState state{messages};
     NamedCSV chooser;
+    NamedSave saveDialog;
     const std::string tag = std::to_string(n);
     vm::TVMMainUnit window(state, data.string());
     window.setCSVFileChooser(&chooser);
@@ -642,9 +674,32 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
     save("Save output to CSV, first", "output1.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
     save("Save output to CSV, again", "output2.csv", &vm::TVMMainUnit::SaveOutputtoCSVClick);
     save("Save deals to CSV", "deals.csv", &vm::TVMMainUnit::SaveDealstoCSVClick);
+
+    // "Save deals to bridge file": as PBN (with the SQL file beside it that
+    // then becomes the open database), then that database as an SQL file.
+    // SQLite's own copy of the same database is the floor beside it.
+    window.fileCommands().SetDialogs(saveDialog);
+    const fs::path savedPBN = folder / ("copy-" + tag + ".pbn");
+    const fs::path savedSQL = folder / ("copy-" + tag + ".sql");
+    const fs::path bySQL = folder / ("saved-as-" + tag + ".sql");
+    const fs::path raw = folder / ("raw-copy-" + tag + ".sql");
+    saveDialog.name = savedPBN.string();
+    Print("Save deals to bridge file, PBN", n, nullptr,
+          Measure([&] { window.fileCommands().SaveBridgeFileClick(); }), kNoTarget);
+    if (!fs::exists(savedPBN) || !fs::exists(savedSQL)) std::abort();
+    const std::int64_t deals = state.BridgeINI->TableRowCount("Game");
+    saveDialog.name = bySQL.string();
+    Print("Save deals to bridge file, .sql", n, nullptr,
+          Measure([&] { window.fileCommands().SaveBridgeFileClick(); }), 1.0);
+    if (state.BridgeINI->TableRowCount("Game") != deals) std::abort();
+    {
+        // The floor, not a command of the window: nothing of it is asked to answer.
+        const Figure copy = Measure([&] { RawCopy(savedSQL, raw); });
+        std::printf("%-38s %7zu  %-24s raw %7.2f s\n", "  SQLite's own copy (backup interface)", n, "", copy.seconds);
+    }
     state.BridgeINI.reset();
     for (const char* file : {"read-", "saved-", "work-"}) fs::remove(folder / (file + tag + ".sql"));
-    fs::remove(pbn);
+    for (const fs::path& file : {pbn, savedPBN, savedSQL, bySQL, raw}) fs::remove(file);
 }
 
 // The program's PBN writer, each deal loaded with its own statements beside

@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
+#include <thread>
 
 #include "engine/FileUtils.h"
 #include "engine/TextFileLines.h"
@@ -418,13 +422,28 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
     // of their IDs: each Game column by name (a column the file lacks holds
     // "?", a NULL the empty text) and every Data row of a deal (an empty
     // value stored as "?", runs of blanks in score tables made single), as
-    // storing them one by one would. The window answers meanwhile, and a
-    // key press stops the copy, which then leaves nothing.
-    struct Watch {
-        const std::atomic<bool>* cancel;
-        const std::function<void(std::int64_t, std::int64_t, bool)>* report;
-        std::int64_t position, total;
-    } watch{cancelRequested, &report, 0, total};
+    // storing them one by one would. The statements and the commit, which
+    // waits for the disk, run on a thread of their own while this one
+    // reports the progress (the window answers there); a key press stops
+    // the copy, which then leaves nothing.
+    std::atomic<std::int64_t> position{0};
+    const auto aside = [&](const std::function<void()>& work) {
+        std::exception_ptr failure;
+        std::promise<void> finished;
+        std::future<void> done = finished.get_future();
+        std::thread worker([&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            finished.set_value();
+        });
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            report(position.load(), total, true);
+        worker.join();
+        if (failure) std::rethrow_exception(failure);
+    };
     SqliteDb to;
     std::string failure;
     bool stopped = false;
@@ -435,12 +454,11 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
         // write to the disk at the end.
         to.exec("PRAGMA journal_mode=OFF");
         to.exec("PRAGMA synchronous=NORMAL");
-        to.watchProgress({[](void* context) {
-                              auto* w = static_cast<Watch*>(context);
-                              (*w->report)(w->position, w->total, true);
-                              return w->cancel != nullptr && w->cancel->load() ? 1 : 0;
+        to.watchProgress({[](void* cancel) {
+                              const auto* c = static_cast<const std::atomic<bool>*>(cancel);
+                              return c != nullptr && c->load() ? 1 : 0;
                           },
-                          &watch});
+                          const_cast<std::atomic<bool>*>(cancelRequested)});
         {
             SqlStatement attach(to, "ATTACH DATABASE ?1 AS source");
             attach.bind(1, Path);
@@ -467,23 +485,30 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
         }();
         {
             SqlTransaction t(to);
-            // The new number of each deal, found by its old one.
-            to.exec("CREATE TEMP TABLE numbers (old INTEGER PRIMARY KEY, n INTEGER)");
-            to.exec("INSERT INTO temp.numbers SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) FROM source.Game");
-            to.exec("INSERT INTO main.Game (" + into + ") SELECT " + values +
-                    " FROM temp.numbers m JOIN source.Game g ON g.ID = m.old ORDER BY m.old");
-            watch.position = total / 2;
-            if (hasData) {
-                to.exec("INSERT OR REPLACE INTO main.Data (ID, Key, Value) SELECT m.n, coalesce(CAST(d.Key AS TEXT),''), "
-                        "CASE WHEN length(CAST(d.Value AS BLOB)) > 0 THEN CAST(d.Value AS TEXT) ELSE '?' END "
-                        "FROM temp.numbers m JOIN source.Data d ON d.ID = m.old ORDER BY m.old");
-                // Each pass halves every run of blanks.
-                do {
-                    to.exec("UPDATE main.Data SET Value=replace(Value,'  ',' ') "
-                            "WHERE Key IN ('ScoreTable','TotalScoreTable') AND instr(Value,'  ')>0");
-                } while (to.changes() > 0);
-            }
-            watch.position = total;
+            aside([&] {
+                // The new number of each deal, found by its old one.
+                to.exec("CREATE TEMP TABLE numbers (old INTEGER PRIMARY KEY, n INTEGER)");
+                to.exec("INSERT INTO temp.numbers SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) FROM source.Game");
+                // The index of deals is built once they are all in: a sort
+                // instead of a search for every deal's place in it.
+                to.exec("DROP INDEX main.aDeal");
+                to.exec("INSERT INTO main.Game (" + into + ") SELECT " + values +
+                        " FROM temp.numbers m JOIN source.Game g ON g.ID = m.old ORDER BY m.old");
+                to.exec(kDealIndexStatement);
+                position = total / 2;
+                if (hasData) {
+                    to.exec("INSERT OR REPLACE INTO main.Data (ID, Key, Value) SELECT m.n, "
+                            "coalesce(CAST(d.Key AS TEXT),''), "
+                            "CASE WHEN length(CAST(d.Value AS BLOB)) > 0 THEN CAST(d.Value AS TEXT) ELSE '?' END "
+                            "FROM temp.numbers m JOIN source.Data d ON d.ID = m.old ORDER BY m.old");
+                    // Each pass halves every run of blanks.
+                    do {
+                        to.exec("UPDATE main.Data SET Value=replace(Value,'  ',' ') "
+                                "WHERE Key IN ('ScoreTable','TotalScoreTable') AND instr(Value,'  ')>0");
+                    } while (to.changes() > 0);
+                }
+                position = total;
+            });
             // A key pressed before the end, also in a copy too short to be
             // interrupted, leaves nothing.
             report(total, total, true);
@@ -491,9 +516,9 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
                 to.watchProgress({});
                 return false;
             }
-            t.commit();
+            to.watchProgress({});
+            aside([&] { t.commit(); });
         }
-        to.watchProgress({});
         to.exec("DETACH DATABASE source");
         to.close();
         return true;

@@ -43,7 +43,6 @@ std::string gameTableStatement(std::string_view name) {
 
 constexpr const char* kDataTableStatement =
     "CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key));";
-constexpr const char* kIndexStatement = "CREATE INDEX aDeal ON Game(Deal);";
 
 // A column name as an SQL identifier, whatever it holds.
 std::string QuotedName(std::string_view name) {
@@ -166,7 +165,7 @@ void TBDB::begin() {
 void TBDB::commitSteps() {
     if (dealIndexPending_) {
         begin();
-        db_.exec(kIndexStatement);
+        db_.exec(kDealIndexStatement);
         dealIndexPending_ = false;
     }
     db_.exec("COMMIT");
@@ -356,7 +355,7 @@ bool TBDB::CreateTables() {
     try {
         begin();
         db_.exec(gameTableStatement("Game"));
-        if (!deferDealIndex_) db_.exec(kIndexStatement);
+        if (!deferDealIndex_) db_.exec(kDealIndexStatement);
         db_.exec(kDataTableStatement);
         return Commit();
     } catch (const SqlError& e) {

@@ -35,6 +35,9 @@ std::string DatabaseErrorText(const std::string& fileName, const SqlError& e);
 // Shows DatabaseErrorText for a failure, nothing for a stop; gives false.
 bool ShowDatabaseError(UserMessages& messages, const std::string& fileName, const SqlError& e);
 
+// The index of deals every deal database has (duplicates are found by it).
+inline constexpr const char* kDealIndexStatement = "CREATE INDEX aDeal ON Game(Deal);";
+
 class TBDB {
 public:
     // Opens the database that belongs to fileName (see DatabasePathFor):

@@ -562,7 +562,10 @@ void FileCommands::SaveBridgeFileClick() {
         // it is. The copy is made beside its target and renamed over it
         // when complete.
         try {
-            DatabaseCopy::CopyOpenReplacing(db.Connection(), sqlName);
+            // The copy waits for the disk: it is made aside while the
+            // window answers, the commands held back.
+            PassPacer held(&window, run, PumpInterval);
+            window.runAside([&] { DatabaseCopy::CopyOpenReplacing(db.Connection(), sqlName); });
         } catch (const FileError& e) {
             state_.Messages.show(e.what());
             return;
@@ -571,13 +574,31 @@ void FileCommands::SaveBridgeFileClick() {
             return;
         }
     }
-    auto copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands);
+    // Opening the saved file checks every page of it, and counting its
+    // deals reads them all: the window answers meanwhile. Esc there leaves
+    // the file saved and the deals open before open.
+    std::unique_ptr<TBridgeINI> copy;
+    {
+        PacedPump pump(&window, run, PumpInterval);
+        copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands, nullptr, std::string(),
+                                            &pump);
+    }
+    const auto openingStopped = [&] {
+        if (!run.CloseRequested) state_.Messages.show(Texts.readstopped + "\n" + sqlName);
+    };
+    if (copy->Stopped()) return openingStopped();
     if (!copy->IsOpen()) return;
     copy->GridSQL = db.GridSQL;
     copy->Texts = db.Texts;
     copy->WritePlayerValues = db.WritePlayerValues;
     copy->SaveName = db.SaveName;
-    copy->ReadGameSummary();
+    {
+        PassPacer pacer(&window, run, PumpInterval);
+        pacer.LeaveProgress();
+        pacer.Watch(copy->Connection());
+        copy->ReadGameSummary();
+    }
+    if (run.EscPressed || run.CloseRequested) return openingStopped();
     state_.BridgeINI = std::move(copy);
     // The saved file need not hold North's figures or the stamp of the
     // last analysis: the figures are worked out again from its deals when

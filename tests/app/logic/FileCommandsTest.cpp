@@ -841,6 +841,56 @@ TEST_F(SaveBridgeFileTest, EscWhileAnSQLFileIsWrittenLeavesTheFileAsItWas) {
     EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 8);
 }
 
+// The saved file becomes the open database once its pages are checked and
+// its deals counted, the window answering; Esc meanwhile keeps the file
+// saved and the deals open before open.
+TEST_F(SaveBridgeFileTest, EscWhileTheSavedFileIsOpenedKeepsItAndTheDealsOpenBefore) {
+    const std::string big = (files / "big.sql").string();
+    {
+        TBDB db(big, false, messages);
+        ASSERT_TRUE(db.IsOpen());
+        db.Connection().exec("BEGIN");
+        db.Connection().exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO Game(ID, Deal, Date) "
+            "SELECT i, 'N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 ' || i, '2024.01.01' FROM n");
+        ASSERT_TRUE(db.Commit());
+    }
+    ASSERT_TRUE(commands.ReadBridgeFile(big));
+    const TBridgeINI* before = state.BridgeINI.get();
+    state.Run.DealCount = 20000;
+    state.Run.OutputMenuEnabled = true;
+    const std::string target = (files / "saved.sql").string();
+    dialogs.names = {target};
+    commands.PumpInterval = std::chrono::milliseconds(0);
+    window = FakeWindow{};
+    messages.shown.clear();
+    // The key is pressed once the file is written and said so.
+    window.onEvents = [this] {
+        if (!messages.shown.empty()) state.Run.EscPressed = true;
+    };
+    commands.SaveBridgeFileClick();
+
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"SQL file written: saved.sql",
+                                                        "Reading stopped: nothing of this file was read, the deals "
+                                                        "open before stay open:\n" + target}));
+    EXPECT_EQ(state.BridgeINI.get(), before);
+    EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 20000);
+    EXPECT_FALSE(state.Run.EscPressed);
+    EXPECT_EQ(state.Run.PassDepth, 0);
+    EXPECT_FALSE(state.Run.RunInProgress);
+
+    // Without a key press it becomes the open database.
+    window = FakeWindow{};
+    const std::string second = (files / "second.sql").string();
+    dialogs.names = {second};
+    messages.shown.clear();
+    commands.SaveBridgeFileClick();
+    EXPECT_GE(window.pumps, 1);
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(second));
+    EXPECT_EQ(openDeals(), 20000);
+}
+
 TEST_F(SaveBridgeFileTest, SavingOverTheOpenDatabaseIsRefused) {
     const TBridgeINI* before = state.BridgeINI.get();
     dialogs.names = {opened};
