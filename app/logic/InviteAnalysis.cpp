@@ -9,7 +9,6 @@
 #include <ctime>
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -24,6 +23,7 @@
 #include "engine/TextUtils.h"
 #include "engine/TotalPoints.h"
 #include "storage/DBUnit.h"
+#include "storage/StagedRows.h"
 #include "storage/StagedUpdate.h"
 
 namespace vm {
@@ -447,6 +447,38 @@ public:
         }
     }
 
+    // The same writes gathered by a connection that only reads (a lane),
+    // for the pass to take into its Staged when the lane is done.
+    struct Gathered {
+        explicit Gathered(SqliteDb& db)
+            : gameValues(db, "SELECT ?1, ?2, ?3, ?4"),
+              invValues(db, "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10"),
+              scoreValues(db, "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8") {}
+        void TakeInto(Staged& staged) const {
+            staged.game.Take(game);
+            staged.inv.Take(inv);
+            staged.scores.Take(scores);
+        }
+        SqlStatement gameValues, invValues, scoreValues;
+        StagedRows game{4}, inv{10}, scores{8};
+    };
+    void Stage(const InviteWrite& w, Gathered& gathered) {
+        const auto add = [&w](SqlStatement& values, StagedRows& rows) {
+            values.step();
+            rows.Add(w.id, values.handle());
+            values.rearm();
+        };
+        if (w.game) {
+            bindGame(gathered.gameValues, w, false);
+            add(gathered.gameValues, gathered.game);
+        }
+        if (w.inv) {
+            SqlStatement& values = w.points ? gathered.invValues : gathered.scoreValues;
+            bindInv(values, w, 0, realColumns_);
+            add(values, w.points ? gathered.inv : gathered.scores);
+        }
+    }
+
     // Whether the row's PTs and TPF already hold what the pass would write.
     bool PointsHold(const StoredCells& s, const InviteWrite& w) {
         if (!realColumns_ || !s.invIDWhole || s.invID != w.id) return false;
@@ -655,14 +687,15 @@ class InviteLane {
 public:
     InviteLane(SqliteDb& db, std::size_t firstRow, std::size_t endRow, bool playerTable, const SeatHands& hands,
                std::size_t sumRows)
-        : firstRow_(firstRow), endRow_(endRow), record_(messages_), hands_(hands), db_(db) {
+        : firstRow_(firstRow), endRow_(endRow), record_(messages_), hands_(hands), db_(db), gathered_(db) {
         record_.PlayerTable = playerTable;
         sums_.resize(sumRows);
     }
 
     // Reads the lane's rows with the pass's statement `select` (ordered by
-    // ID after its WHERE clause). Stops early, gathering nothing more, once
-    // `stop` is set; a failure is kept for the pass to see.
+    // ID after its WHERE clause), gathering their writes. Stops early,
+    // gathering nothing more, once `stop` is set; a failure is kept for the
+    // pass to see.
     void Run(const std::string& select, const KRRanks& ranks, const InviteRules& rules, int dealColumn,
              const std::atomic<bool>& stop) {
         {
@@ -680,46 +713,28 @@ public:
                 if (!ParseDealID(row.id, id) || !reader.TakeRow(st, dealColumn)) continue;
                 const InviteWrite w = WorkOnDeal(rules, row, id, record_, reader.PatternNumbers(), hands_[North],
                                                  writer, sums_, leftOut_, result);
-                if (w.game || w.inv) pending_.push_back(w);
-                if (pending_.size() >= kBatch) handOver();
+                if (w.game || w.inv) writer.Stage(w, gathered_);
                 done_.store(ordinal - firstRow_, std::memory_order_relaxed);
             }
-            handOver();
             if (!stop.load(std::memory_order_relaxed) && ordinal != endRow_)
                 throw SqlError(SQLITE_ERROR, "InvTable changed under the pass");
         }
     }
 
     std::int64_t Done() const { return done_.load(std::memory_order_relaxed); }
-    // The writes handed over since the last call, in the order of the
-    // deals, put into `into` (emptied first).
-    void TakeWrites(std::vector<InviteWrite>& into) {
-        into.clear();
-        const std::lock_guard<std::mutex> lock(mutex_);
-        into.swap(handed_);
-    }
+    // The lane's writes, once it is done.
+    const InviteRowWriter::Gathered& Writes() const { return gathered_; }
     const std::vector<InviteRowSums>& Sums() const { return sums_; }
     std::int64_t LeftOut() const { return leftOut_; }
     const std::vector<std::string>& Messages() const { return messages_.shown; }
 
 private:
-    void handOver() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        handed_.insert(handed_.end(), pending_.begin(), pending_.end());
-        pending_.clear();
-    }
-
-    // Writes handed over often enough for the pass to stage them while
-    // the lanes read on.
-    static constexpr std::size_t kBatch = 2048;
     std::size_t firstRow_, endRow_;
     PassLanes::Messages messages_;
     TFillRecord record_;
     SeatHands hands_;
     SqliteDb& db_;
-    std::vector<InviteWrite> pending_;
-    std::mutex mutex_;
-    std::vector<InviteWrite> handed_;
+    InviteRowWriter::Gathered gathered_;
     std::vector<InviteRowSums> sums_;
     std::int64_t leftOut_ = 0;
     std::atomic<std::int64_t> done_{0};
@@ -727,13 +742,13 @@ private:
 
 // Reads the pass's rows, all but the last, on `lanes` lanes at once. Gives
 // the lanes read on, the deals' figures added to the table's and their
-// writes staged in `staged` as the lanes hand them over; -1 when Esc stopped
+// writes (each lane gathers its own) staged in `staged`; -1 when Esc stopped
 // the reading; nothing when the rows are not to be read so (the pass then
 // reads them in one, and nothing of the lanes' remains staged).
 std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const KRRanks& ranks,
                                const InviteRules& rules, int dealColumn, int lanes, RunState& run, PassPacer& pacer,
                                const SeatHands& hands, UserMessages& messages, InviteTable& table,
-                               InviteRowWriter& writer, std::optional<InviteRowWriter::Staged>& staged) {
+                               std::optional<InviteRowWriter::Staged>& staged) {
     const std::size_t rows = ranks.Count();
     if (lanes < 2 || rows < 3 || !ranks.WholeRising()) return std::nullopt;
     // A row that is no whole deal is worked on with what the deal before it
@@ -773,9 +788,6 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
         lane.push_back(std::make_unique<InviteLane>(*connections[i], starts[i],
                                                     i + 1 < starts.size() ? starts[i + 1] : laneRows, playerTable,
                                                     hands, table.sums.size()));
-    // The writes are staged as the lanes hand them over.
-    if (!staged) staged.emplace(db.Connection());
-    std::vector<InviteWrite> writes;
     const PassLanes::End end = PassLanes::Run(
         lane.size(),
         [&](std::size_t i, const std::atomic<bool>& stop) { lane[i]->Run(select, ranks, rules, dealColumn, stop); },
@@ -784,22 +796,13 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
             for (const auto& l : lane) done += l->Done();
             return done;
         },
-        [&] {
-            bool staging = false;
-            for (const auto& l : lane) {
-                l->TakeWrites(writes);
-                for (const InviteWrite& w : writes) writer.Stage(w, *staged);
-                staging = staging || !writes.empty();
-            }
-            return staging;
-        },
-        pacer, run);
+        {}, pacer, run);
     if (end == PassLanes::End::Stopped) return -1;
-    if (end == PassLanes::End::Failed) {
-        staged.reset();
-        return std::nullopt;
-    }
+    if (end == PassLanes::End::Failed) return std::nullopt;
+    // The lanes' writes in the order of their deals.
+    if (!staged) staged.emplace(db.Connection());
     for (const auto& l : lane) {
+        l->Writes().TakeInto(*staged);
         for (const std::string& text : l->Messages()) messages.show(text);
         for (std::size_t r = 0; r < table.sums.size(); ++r) {
             InviteRowSums& to = table.sums[r];
@@ -1170,7 +1173,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             const std::optional<int> lanes =
                 settings.dealCount >= state_.Lanes.from
                     ? ReadOnLanes(db, select, ranks, rules, dealColumn, state_.Lanes.count, run, pacer,
-                                  state_.Hands, state_.Messages, table, writer, staged)
+                                  state_.Hands, state_.Messages, table, staged)
                     : std::nullopt;
             if (lanes) {
                 if (*lanes < 0) {

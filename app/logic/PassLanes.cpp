@@ -14,8 +14,10 @@
 namespace vm {
 
 int LaneChoice::DefaultCount() {
-    // More lanes than four gain little: a pass's writes come after them.
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // A lane per processor: each works on its deals and gathers their
+    // writes alone. Beyond eight the one UPDATE after them takes longer
+    // than what more lanes would save.
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
 std::vector<std::unique_ptr<SqliteDb>> PassLanes::Connect(SqliteDb& db, std::size_t lanes) {
