@@ -138,18 +138,23 @@ void BiddingController::AnalyzeBtnClick() {
     run.AnalysedStamp.clear();
     if (page != BiddingPages::Invite && ShowInvite) {
         InviteInBackground = true;
+        // Compare Bids, filled next, writes the invite pass's Game columns
+        // with its own.
+        run.CompareFollowsInvite = page == BiddingPages::CompareBids;
         {
             const QSignalBlocker block(tab);
             tab->setCurrentIndex(BiddingPages::Invite);
             TabChange();
             tab->setCurrentIndex(page);
         }
+        run.CompareFollowsInvite = false;
         InviteInBackground = false;
     }
     if (page == BiddingPages::Invite) TabChange();
     // Before the page shown writes anything of its own.
     analysis_->SettleOwedGameColumns();
     if (page != BiddingPages::Invite) TabChange();
+    analysis_->SettleOwedGameRows();
 
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);

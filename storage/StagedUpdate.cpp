@@ -32,6 +32,12 @@ void StagedUpdate::Add(std::int64_t key) {
     values_.rearm();
 }
 
+StagedRows StagedUpdate::Release() {
+    StagedRows rows(std::move(rows_));
+    rows_.Clear();
+    return rows;
+}
+
 void StagedUpdate::Apply() {
     if (rows_.Count() > 0) {
         rows_.Settle();

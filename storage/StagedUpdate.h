@@ -34,6 +34,9 @@ public:
     // columns), after those added here.
     void Take(const StagedRows& rows) { rows_.Append(rows); }
     std::int64_t Count() const { return rows_.Count(); }
+    // The staged rows handed over instead of written (for another update
+    // of the same columns to Take); none stay staged.
+    StagedRows Release();
 
     // Writes every staged row into the table (rows whose key the table
     // lacks change nothing) and forgets them.

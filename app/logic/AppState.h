@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/logic/EndSimFigures.h"
 #include "app/logic/GatheredMessages.h"
@@ -24,6 +25,7 @@
 #include "engine/Diagnostic.h"
 #include "engine/HandData.h"
 #include "engine/PatternChecks.h"
+#include "storage/StagedRows.h"
 #include "engine/SolverLink.h"
 #include "engine/Patterns.h"
 #include "engine/StopWatch.h"
@@ -81,6 +83,10 @@ struct RunState {
     // While set, the Compare Bids pass leaves the Game columns as they are
     // (an output command that reads its grid only).
     bool KeepGameColumns = false;
+    // Set while an invite pass runs that Compare Bids follows at once: the
+    // invite pass hands its Game column writes over (OwedGameRows) instead
+    // of writing every row that Compare Bids then writes again.
+    bool CompareFollowsInvite = false;
     // The output menu items (save, print, CSV, preview, view deals).
     bool OutputMenuEnabled = false;
     // What the last run ended with (its counts and time), from which its
@@ -172,6 +178,14 @@ public:
     // The open deal database with the current deal: the work database of
     // the last run or the database of a bridge file the user read.
     std::unique_ptr<TBridgeINI> BridgeINI;
+    // The Game column writes (Declarer, Contract, Result, Score by ID) a
+    // complete invite pass handed over: Compare Bids writes them with its
+    // own, its own winning; whatever does not let it do so writes them
+    // alone (SettleOwedGameRows), so the columns end as if the invite pass
+    // had written them itself.
+    std::unique_ptr<StagedRows> OwedGameRows;
+    // Their columns, in the order of the rows' values.
+    static inline const std::vector<std::string> kGameResultColumns{"Declarer", "Contract", "Result", "Score"};
     // How the passes over every deal read the deals; the per-deal way is
     // kept for tests and benchmarks to compare against.
     DealReader::Mode PassReading = DealReader::Mode::Streamed;

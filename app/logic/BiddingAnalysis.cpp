@@ -13,6 +13,7 @@
 #include "storage/DealReader.h"
 #include "storage/ParResults.h"
 #include "storage/StagedInsert.h"
+#include "storage/StagedUpdate.h"
 
 namespace vm {
 
@@ -335,6 +336,25 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         return failed(e);
     }
     return pacer.Commit(db);
+}
+
+bool BiddingAnalysis::SettleOwedGameRows() {
+    std::unique_ptr<StagedRows> owed = std::move(state_.OwedGameRows);
+    if (!owed || !state_.BridgeINI || !state_.BridgeINI->IsOpen()) return true;
+    TBridgeINI& db = *state_.BridgeINI;
+    PassPacer pacer(&window_, state_.Run);
+    pacer.LeaveProgress();
+    pacer.Watch(db.Connection(), false);
+    try {
+        if (!db.Commit()) return false;
+        SqlTransaction transaction(db.Connection());
+        StagedUpdate update(db.Connection(), "Game", "ID", AppState::kGameResultColumns);
+        update.Take(*owed);
+        update.Apply();
+        return pacer.Commit(db);
+    } catch (const SqlError& e) {
+        return ShowDatabaseError(state_.Messages, db.FileName, e);
+    }
 }
 
 bool BiddingAnalysis::SettleOwedGameColumns() {

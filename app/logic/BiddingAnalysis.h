@@ -68,6 +68,10 @@ public:
     // pass writes them when that pass did not end (stopped, refused, failed).
     bool GameColumnsFollow = false;
     bool SettleOwedGameColumns();
+    // Writes the Game rows an invite pass handed over (AppState::
+    // OwedGameRows) when no Compare Bids pass took them: stopped, failed
+    // or not run. The window answers; the writing is not cut short.
+    bool SettleOwedGameRows();
     // The lanes StoreResults last read its deals on (1 when in one): the
     // state's lane choice when every ID is a whole number found once.
     int LanesRun = 0;

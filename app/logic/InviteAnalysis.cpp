@@ -424,7 +424,7 @@ public:
     // every deal is read.
     struct Staged {
         explicit Staged(SqliteDb& db)
-            : game(db, "Game", "ID", {"Declarer", "Contract", "Result", "Score"}),
+            : game(db, "Game", "ID", AppState::kGameResultColumns),
               inv(db, "InvTable", "IDNo",
                   {"AScore", "NTrump", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB", "PTs", "TPF"}),
               scores(db, "InvTable", "IDNo", {"AScore", "NTrump", "WScore", "BScore", "IMP", "IMPA", "IMPW", "IMPB"}) {}
@@ -1245,6 +1245,10 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             }
             writer.Stage(w, *staged);
         }
+        // Compare Bids, following at once, writes these Game rows with its own.
+        std::unique_ptr<StagedRows> owedGame;
+        if (staged && run.CompareFollowsInvite)
+            owedGame = std::make_unique<StagedRows>(staged->game.Release());
         if (staged) {
             const bool mostPointsMove = joined && staged->inv.Count() * 4 > static_cast<std::int64_t>(ranks.Count());
             const std::vector<const PointIndex*> dropped =
@@ -1253,6 +1257,12 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
             for (const PointIndex* index : dropped) db.Connection().exec(index->create);
         }
         if (!pacer.Commit(db)) return table;
+        if (owedGame) {
+            if (state_.OwedGameRows)
+                state_.OwedGameRows->Append(*owedGame);
+            else
+                state_.OwedGameRows = std::move(owedGame);
+        }
     } catch (const SqlError& e) {
         // A statement the stop cut short stops the pass as Esc between
         // two deals does; its transaction is rolled back.

@@ -106,6 +106,11 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             std::array<RowSums, 5> sums{};
             std::int64_t deals = 0, leftOut = 0, read = 0;
         };
+        // Game rows a complete invite pass handed over, written with this
+        // pass's own. Every deal read is written then, also one that holds
+        // A's result now, since the invite pass's row for it would
+        // otherwise stand.
+        const StagedRows* owed = state.OwedGameRows.get();
         // One deal of the statement's row, read into `record`; its Game
         // columns' values, when they must be written, are bound to
         // `values` (parameters 1-4) and staged under the deal's ID.
@@ -142,13 +147,16 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             // The row a write of this ID reaches is the one read only when
             // the stored ID is that whole number.
             const bool sameRow = st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
-            if (sameRow && holds(cDeclarer, declarerLetter) && holds(cContract, contractText) &&
+            if (owed == nullptr && sameRow && holds(cDeclarer, declarerLetter) && holds(cContract, contractText) &&
                 holds(cResult, result) && holds(cScore, score))
                 return;
             values.bind(1, declarerLetter).bind(2, contractText).bind(3, result).bind(4, score);
             stage(id);
         };
-        StagedUpdate writes(db.Connection(), "Game", "ID", {"Declarer", "Contract", "Result", "Score"});
+        StagedUpdate writes(db.Connection(), "Game", "ID", AppState::kGameResultColumns);
+        // Game rows a complete invite pass handed over go first: where this
+        // pass writes a deal too, its own values win.
+        if (owed != nullptr) writes.Take(*owed);
         // Columns left as they are still hold what they held.
         if (!keepPlayed) state.Run.GameColumnsHoldInvite = false;
         Part whole;
@@ -236,6 +244,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         table.leftOut = whole.leftOut;
         writes.Apply();
         if (!pacer.Commit(db)) return table;
+        state.OwedGameRows.reset();
     } catch (const SqlError& e) {
         ShowDatabaseError(state.Messages, db.FileName, e);
         return table;

@@ -324,6 +324,24 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         s.lanesRun = compared[&s].lanes;
         return compared[&s].filled;
     };
+    // Analyze as the window runs it with Compare Bids shown; false when
+    // Compare Bids did not fill its page. The invite pass hands its Game
+    // rows over where it stages them (read streamed).
+    auto analyzeThenCompare = [&](Side& s, const AnalysisContracts& contracts, std::int64_t deals) {
+        BiddingAnalysis analysis(s.state, s.window);
+        analysis.GameColumnsFollow = true;
+        if (!analysis.StoreResults(contracts)) return false;
+        s.state.Run.CompareFollowsInvite = true;
+        const bool invited = invite(s, settingsFor(gtLTC, 7.5, false));
+        s.state.Run.CompareFollowsInvite = false;
+        const bool handedOver = s.state.OwedGameRows != nullptr;
+        EXPECT_EQ(handedOver, s.state.PassReading == DealReader::Mode::Streamed);
+        if (!invited || !analysis.SettleOwedGameColumns()) return false;
+        const bool filled = compare(s, contracts, deals);
+        EXPECT_TRUE(analysis.SettleOwedGameRows());
+        EXPECT_FALSE(s.state.OwedGameRows);
+        return filled;
+    };
     auto exec = [](Side& s, const char* sql) {
         s.state.BridgeINI->Connection().exec(sql);
         return true;
@@ -460,6 +478,20 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
              return done;
          },
          false},
+        {"a real TPN again", [&](Side& s) { return exec(s, "UPDATE InvTable SET TPN = 12 WHERE IDNo = 9"); }},
+        // Analyze with Compare Bids shown: the invite pass hands its Game
+        // rows over, Compare Bids writes them with its own, the columns end
+        // as when each pass wrote its own; rows Compare Bids does not reach
+        // keep the invite pass's. Without Compare Bids they are written alone.
+        // (The last deal is loaded as the invite pass finds its row: with
+        // its Game rows handed over, its contract is the one the row held
+        // before, as with B's columns owed above.)
+        {"lanes: analyze, Compare Bids shown",
+         [&](Side& s) { return analyzeThenCompare(s, {{k3S, North}, {k4S, North}}, kDeals); }, false},
+        {"lanes: analyze, Compare Bids on fewer deals",
+         [&](Side& s) { return analyzeThenCompare(s, {{k4S, North}, {k3S, East}}, 40); }, false},
+        {"lanes: analyze, no Compare Bids",
+         [&](Side& s) { return !analyzeThenCompare(s, {{k3S, North}, {k4S, North}}, 0); }, false},
     };
     std::set<std::string> onLanes;
     for (const Step& step : steps) {
@@ -488,7 +520,8 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
                                               "lanes: results, B not doubled", "lanes: invite, ranks",
                                               "lanes: invite, ranks, ties", "lanes: compare",
                                               "lanes: compare again", "lanes: compare, fewer deals",
-                                              "lanes: analyze, then the invite"}));
+                                              "lanes: analyze, then the invite", "lanes: analyze, Compare Bids shown",
+                                              "lanes: analyze, Compare Bids on fewer deals"}));
     for (Side* s : allSides()) EXPECT_TRUE(s->messages.shown.empty());
 }
 
