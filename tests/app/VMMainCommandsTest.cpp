@@ -255,6 +255,48 @@ TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeTheQuestionStoodOpen) {
     EXPECT_LT(std::stod(m[1].str()), wall - 1.4) << text << " of " << wall << " s: the answer's 1.5 s were counted";
 }
 
+// Analyze with Compare Bids shown leaves the deals' Game columns and the
+// page's figures as Analyze on another page and a step to Compare Bids do,
+// also when the Invite page wrote its own figures into the columns before.
+TEST_F(MainWindowCommandsTest, AnalyzeLeavesTheSameGameColumnsWhicheverPageIsShown) {
+    open("[Options]\nPgmType=1\nDeals=20\n");
+    biddingHands();
+    createDeals();
+    const auto columns = [this] {
+        std::vector<std::string> rows;
+        SqlStatement st(state->BridgeINI->Connection(),
+                        "SELECT ID, Declarer, Contract, Result, Score FROM Game ORDER BY ID");
+        while (st.step())
+            rows.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" +
+                           st.columnText(3) + "|" + st.columnText(4));
+        return rows;
+    };
+    const auto figures = [this] {
+        std::vector<QString> cells;
+        TBridgeGrid* grid = window->biddingPages()->grid(BiddingPages::CompareBids);
+        for (int row = 0; row < grid->RowCount(); ++row)
+            for (int col = 0; col < grid->ColCount(); ++col) cells.push_back(grid->Cells(col, row));
+        return cells;
+    };
+    QTabWidget* tab = window->biddingPages()->tab();
+    tab->setCurrentIndex(BiddingPages::MadeExactly);
+    analyze();
+    tab->setCurrentIndex(BiddingPages::CompareBids);
+    const std::vector<std::string> bySwitch = columns();
+    const std::vector<QString> shownBySwitch = figures();
+    ASSERT_EQ(bySwitch.size(), 20u);
+    ASSERT_NE(shownBySwitch[6].trimmed(), QString());
+
+    tab->setCurrentIndex(BiddingPages::Invite);
+    ASSERT_NE(columns(), bySwitch) << "the Invite page writes figures of its own";
+    tab->setCurrentIndex(BiddingPages::CompareBids);
+    analyze();
+    EXPECT_EQ(columns(), bySwitch);
+    EXPECT_EQ(figures(), shownBySwitch);
+    EXPECT_FALSE(state->OwedGameRows);
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+}
+
 // Saving the deals as an SQL file: the file is named once, and the deal
 // CSV and Analyze work afterwards as before, although the saved file came
 // without North's figures.
