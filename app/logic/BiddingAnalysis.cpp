@@ -256,12 +256,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
                         done[lane].store(parts[lane].read, std::memory_order_relaxed);
                     }
                 },
-                [&] {
-                    std::int64_t sum = 0;
-                    for (const auto& d : done) sum += d.load(std::memory_order_relaxed);
-                    return sum;
-                },
-                {}, pacer, state_.Run);
+                PassLanes::DoneOf(done), {}, pacer, state_.Run);
             if (end == PassLanes::End::Stopped) {
                 state_.Messages.show(state_.RunMessages.escaped);
                 return false;

@@ -13,6 +13,14 @@
 
 namespace vm {
 
+std::function<std::int64_t()> PassLanes::DoneOf(const std::vector<std::atomic<std::int64_t>>& done) {
+    return [&done] {
+        std::int64_t sum = 0;
+        for (const auto& d : done) sum += d.load(std::memory_order_relaxed);
+        return sum;
+    };
+}
+
 int LaneChoice::DefaultCount() {
     // A lane per processor: each works on its deals and gathers their
     // writes alone. Beyond eight the one UPDATE after them takes longer

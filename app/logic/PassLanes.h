@@ -67,6 +67,8 @@ public:
     static End Run(std::size_t lanes, const std::function<void(std::size_t, const std::atomic<bool>&)>& read,
                    const std::function<std::int64_t()>& progress, const std::function<bool()>& meanwhile,
                    PassPacer& pacer, RunState& run);
+    // The progress of lanes that each count their deals done in `done`.
+    static std::function<std::int64_t()> DoneOf(const std::vector<std::atomic<std::int64_t>>& done);
 };
 
 }  // namespace vm

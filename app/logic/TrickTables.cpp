@@ -208,12 +208,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                         done[lane].store(parts[lane].read, std::memory_order_relaxed);
                     }
                 },
-                [&] {
-                    std::int64_t sum = 0;
-                    for (const auto& d : done) sum += d.load(std::memory_order_relaxed);
-                    return sum;
-                },
-                {}, pacer, state.Run);
+                PassLanes::DoneOf(done), {}, pacer, state.Run);
             if (end == PassLanes::End::Stopped) return table;
             if (end == PassLanes::End::Done) {
                 table.lanes = static_cast<int>(parts.size());

@@ -131,6 +131,19 @@ protected:
         return (files / name).string();
     }
     std::int64_t openDeals() { return state.BridgeINI->TableRowCount("Game"); }
+    // A deal database of 20000 deals, large enough for its checks to let
+    // the window answer.
+    static void MakeBigDatabase(const std::string& file, UserMessages& messages) {
+        TBDB big(file, false, messages);
+        ASSERT_TRUE(big.IsOpen());
+        big.Connection().exec("BEGIN");
+        big.Connection().exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO Game(ID, Deal, Date, OptimumResultTable) "
+            "SELECT i, 'N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 ' || i, '2024.01.01', "
+            "'98768987689876898768' FROM n");
+        ASSERT_TRUE(big.Commit());
+    }
     void setNonDefaultHands() {
         state.Conditions[North].UsesPatterns = true;
         state.Conditions[North].PatternStrings = {Pattern({{2, "12-14"}}), Pattern({{0, "1"}, {3, "5+"}})};
@@ -488,17 +501,7 @@ TEST_F(FileCommandsTest, EscWhileAnSQLFileIsOpenedKeepsItAsItWasAndSaysSo) {
     ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
     const TBridgeINI* before = state.BridgeINI.get();
     const std::string file = (files / "big.sql").string();
-    {
-        TBDB big(file, false, messages);
-        ASSERT_TRUE(big.IsOpen());
-        big.Connection().exec("BEGIN");
-        big.Connection().exec(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
-            "INSERT INTO Game(ID, Deal, Date, OptimumResultTable) "
-            "SELECT i, 'N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 ' || i, '2024.01.01', "
-            "'98768987689876898768' FROM n");
-        ASSERT_TRUE(big.Commit());
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeBigDatabase(file, messages));
     const std::string bytes = ReadFileBytes(file);
     commands.PumpInterval = std::chrono::milliseconds(0);
     window = FakeWindow{};
@@ -846,16 +849,7 @@ TEST_F(SaveBridgeFileTest, EscWhileAnSQLFileIsWrittenLeavesTheFileAsItWas) {
 // saved and the deals open before open.
 TEST_F(SaveBridgeFileTest, EscWhileTheSavedFileIsOpenedKeepsItAndTheDealsOpenBefore) {
     const std::string big = (files / "big.sql").string();
-    {
-        TBDB db(big, false, messages);
-        ASSERT_TRUE(db.IsOpen());
-        db.Connection().exec("BEGIN");
-        db.Connection().exec(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
-            "INSERT INTO Game(ID, Deal, Date) "
-            "SELECT i, 'N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 ' || i, '2024.01.01' FROM n");
-        ASSERT_TRUE(db.Commit());
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeBigDatabase(big, messages));
     ASSERT_TRUE(commands.ReadBridgeFile(big));
     const TBridgeINI* before = state.BridgeINI.get();
     state.Run.DealCount = 20000;
