@@ -236,12 +236,12 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         // Read on lanes, every deal but the last is read when the pass's
         // own reading begins: it reads the last one, as it is left in the
         // window.
-        std::optional<PassLanes::Runs> runs;
-        if (streamed && !state_.Run.EscPressed && state_.Lanes.count > 1 && state_.Run.NumDeals >= state_.Lanes.from)
-            runs = PassLanes::GameRuns(db.Connection(), static_cast<std::size_t>(state_.Lanes.count), -1);
-        std::vector<std::unique_ptr<SqliteDb>> connections;
-        if (runs) connections = PassLanes::Connect(db.Connection(), runs->firsts.size());
-        if (!connections.empty()) {
+        std::optional<PassLanes::Opened> lanes;
+        if (streamed && !state_.Run.EscPressed)
+            lanes = PassLanes::Open(db.Connection(), state_.Lanes, state_.Run.NumDeals, -1);
+        if (lanes) {
+            const PassLanes::Runs& runs = lanes->runs;
+            auto& connections = lanes->connections;
             std::vector<Reading> parts(connections.size());
             std::vector<std::atomic<std::int64_t>> done(connections.size());
             const PassLanes::End end = PassLanes::Run(
@@ -250,7 +250,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
                     PassLanes::Messages unsaid;
                     TFillRecord record(unsaid);
                     SqlStatement st(*connections[lane], select + " WHERE ID >= ?1 AND ID < ?2 ORDER BY ID");
-                    st.bind(1, runs->firsts[lane]).bind(2, runs->End(lane));
+                    st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
                     while (!stop.load(std::memory_order_relaxed) && st.step()) {
                         readDeal(st, record, parts[lane]);
                         done[lane].store(parts[lane].read, std::memory_order_relaxed);
@@ -275,11 +275,11 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
                     reading.owed.insert(reading.owed.end(), part.owed.begin(), part.owed.end());
                 }
             } else {
-                runs.reset();
+                lanes.reset();
             }
         }
-        SqlStatement st(db.Connection(), select + (connections.empty() || !runs ? "" : " WHERE ID >= ?1") + " ORDER BY ID");
-        if (!connections.empty() && runs) st.bind(1, runs->last);
+        SqlStatement st(db.Connection(), select + (lanes ? " WHERE ID >= ?1" : "") + " ORDER BY ID");
+        if (lanes) st.bind(1, lanes->runs.last);
         while (st.step()) {
             pacer.step(reading.read);
             if (state_.Run.EscPressed) {

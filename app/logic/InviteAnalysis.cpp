@@ -192,12 +192,9 @@ public:
             }
         };
         std::vector<Part> parts;
-        std::optional<PassLanes::Runs> runs;
-        if (lanes.count > 1 && deals >= lanes.from)
-            runs = PassLanes::GameRuns(db, static_cast<std::size_t>(lanes.count), -1);
-        std::vector<std::unique_ptr<SqliteDb>> connections;
-        if (runs) connections = PassLanes::Connect(db, runs->firsts.size());
-        if (!connections.empty()) {
+        if (std::optional<PassLanes::Opened> opened = PassLanes::Open(db, lanes, deals, -1)) {
+            const PassLanes::Runs& runs = opened->runs;
+            auto& connections = opened->connections;
             parts.resize(connections.size());
             const PassLanes::End end = PassLanes::Run(
                 connections.size(),
@@ -206,7 +203,7 @@ public:
                     const bool last = lane + 1 == connections.size();
                     SqlStatement st(*connections[lane], select + " WHERE ID >= ?1 AND ID " + (last ? "<=" : "<") +
                                                             " ?2 ORDER BY ID");
-                    st.bind(1, runs->firsts[lane]).bind(2, runs->End(lane));
+                    st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
                     readRows(st, parts[lane], &stop);
                 },
                 {}, {}, pacer, run);

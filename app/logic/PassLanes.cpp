@@ -21,6 +21,16 @@ std::function<std::int64_t()> PassLanes::DoneOf(const std::vector<std::atomic<st
     };
 }
 
+std::optional<PassLanes::Opened> PassLanes::Open(SqliteDb& db, const LaneChoice& choice, std::int64_t deals,
+                                                 std::int64_t count) {
+    if (choice.count < 2 || deals < choice.from) return std::nullopt;
+    std::optional<Runs> runs = GameRuns(db, static_cast<std::size_t>(choice.count), count);
+    if (!runs) return std::nullopt;
+    std::vector<std::unique_ptr<SqliteDb>> connections = Connect(db, runs->firsts.size());
+    if (connections.empty()) return std::nullopt;
+    return Opened{std::move(*runs), std::move(connections)};
+}
+
 int LaneChoice::DefaultCount() {
     // A lane per processor: each works on its deals and gathers their
     // writes alone. Beyond eight the one UPDATE after them takes longer

@@ -59,6 +59,16 @@ public:
     };
     static std::optional<Runs> GameRuns(SqliteDb& db, std::size_t lanes, std::int64_t count);
 
+    // The runs and a connection for each, when a pass over `deals` deals
+    // reads the first `count` of them (-1: all) on the lanes `choice`
+    // gives; none when it reads them in one.
+    struct Opened {
+        Runs runs;
+        std::vector<std::unique_ptr<SqliteDb>> connections;
+    };
+    static std::optional<Opened> Open(SqliteDb& db, const LaneChoice& choice, std::int64_t deals,
+                                      std::int64_t count);
+
     enum class End { Done, Stopped, Failed };
     // Runs read(lane, stop) for each lane on a thread of its own. Meanwhile
     // this thread calls `meanwhile` (true when it found something to do)

@@ -177,14 +177,12 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         // Read on lanes, every deal but the last is read when the pass's
         // own reading begins: it reads the last one, as it is left in the
         // window.
-        std::optional<PassLanes::Runs> runs;
-        if (state.PassReading == DealReader::Mode::Streamed && !state.Run.EscPressed && state.Lanes.count > 1 &&
-            dealCount >= state.Lanes.from)
-            runs = PassLanes::GameRuns(db.Connection(), static_cast<std::size_t>(state.Lanes.count), dealCount);
-        std::vector<std::unique_ptr<SqliteDb>> connections;
-        if (runs) connections = PassLanes::Connect(db.Connection(), runs->firsts.size());
-        if (connections.empty()) runs.reset();
-        if (runs) {
+        std::optional<PassLanes::Opened> lanes;
+        if (state.PassReading == DealReader::Mode::Streamed && !state.Run.EscPressed)
+            lanes = PassLanes::Open(db.Connection(), state.Lanes, dealCount, dealCount);
+        if (lanes) {
+            const PassLanes::Runs& runs = lanes->runs;
+            auto& connections = lanes->connections;
             std::vector<Part> parts(connections.size());
             std::vector<std::unique_ptr<StagedRows>> staged;
             for (std::size_t i = 0; i < connections.size(); ++i) staged.push_back(std::make_unique<StagedRows>(4));
@@ -196,7 +194,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                     TFillRecord record(unsaid);
                     SqliteDb& connection = *connections[lane];
                     SqlStatement st(connection, select + " WHERE ID >= ?1 AND ID < ?2 ORDER BY ID");
-                    st.bind(1, runs->firsts[lane]).bind(2, runs->End(lane));
+                    st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
                     SqlStatement values(connection, "SELECT ?1, ?2, ?3, ?4");
                     const auto stage = [&](std::int64_t key) {
                         values.step();
@@ -217,16 +215,16 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                     writes.Take(*staged[i]);
                 }
             } else {
-                runs.reset();
+                lanes.reset();
             }
         }
         // The first dealCount deals in ID order, with the Game columns as
         // they are: a deal whose columns already hold A's result is left
         // alone, the others are written once every deal is read, so that
         // no write moves the reading under it.
-        SqlStatement st(db.Connection(), select + (runs ? " WHERE ID >= ?2" : "") + " ORDER BY ID LIMIT ?1");
-        st.bind(1, runs ? std::int64_t{1} : dealCount);
-        if (runs) st.bind(2, runs->last);
+        SqlStatement st(db.Connection(), select + (lanes ? " WHERE ID >= ?2" : "") + " ORDER BY ID LIMIT ?1");
+        st.bind(1, lanes ? std::int64_t{1} : dealCount);
+        if (lanes) st.bind(2, lanes->runs.last);
         const auto stage = [&writes](std::int64_t key) { writes.Add(key); };
         Part own;
         while (st.step()) {
