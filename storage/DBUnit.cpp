@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
+#include "storage/KeyGroups.h"
 #include "storage/WorkPump.h"
 
 #include <sqlite3.h>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <unordered_map>
 
 namespace vm {
 
@@ -536,8 +536,8 @@ bool TBDB::RebuildGameTable() {
 
 bool TBDB::findDuplicatesByText(bool& found) {
     // Groups as the columns' own collation makes them (NOCASE folds A-Z
-    // only) and NULL a group of its own, as PARTITION BY has them, kept in
-    // one pass over the rows without a sort. Only plain text, NULL and
+    // only) and NULL a group of its own, as PARTITION BY has them, read in
+    // one pass over the rows without SQLite's sort. Only plain text, NULL and
     // whole-number IDs are grouped here; anything else is left to SQLite.
     found = false;
     bool fold = false;
@@ -552,18 +552,11 @@ bool TBDB::findDuplicatesByText(bool& found) {
         if (column != std::string_view("Deal") && nocase != fold) return true;
         fold = nocase;
     }
-    struct Group {
-        std::int64_t first;
-        bool repeated;
-    };
-    std::unordered_map<std::string, Group> groups;
-    // A map's elements stay where they are: each row keeps its group.
-    std::vector<std::pair<std::int64_t, const Group*>> rows;
+    KeyGroups groups;
     SqlStatement st(db_, "SELECT ID, Deal, Date, South FROM Game");
-    std::string key;
     while (st.step()) {
         if (st.columnType(0) != SQLITE_INTEGER) return true;
-        key.clear();
+        std::string& key = groups.BeginKey();
         for (int c = 1; c <= 3; ++c) {
             const int type = st.columnType(c);
             if (type == SQLITE_NULL) {
@@ -577,32 +570,14 @@ bool TBDB::findDuplicatesByText(bool& found) {
             key += ':';
             for (char ch : text) key += fold && ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
         }
-        const std::int64_t id = st.columnInt64(0);
-        auto [it, added] = groups.try_emplace(key, Group{id, false});
-        if (!added) {
-            it->second.repeated = true;
-            it->second.first = std::min(it->second.first, id);
-        }
-        rows.emplace_back(id, &it->second);
-        if (Pump != nullptr && Pump->Step(static_cast<std::int64_t>(rows.size()))) {
+        if (!groups.Add(st.columnInt64(0))) return true;
+        if (Pump != nullptr && Pump->Step(static_cast<std::int64_t>(groups.Count()))) {
             // Nothing was changed yet: the opening ends as if never begun.
             stopped_ = true;
             return false;
         }
     }
-    for (const auto& [id, group] : rows)
-        if (group->repeated && id != group->first) IDList.push_back(id);
-    // Giving back a hundred thousand keys takes a while of its own: the
-    // window answers between parts of it.
-    const auto read = static_cast<std::int64_t>(rows.size());
-    rows = {};
-    while (!groups.empty()) {
-        for (int n = 0; n < 4096 && !groups.empty(); ++n) groups.erase(groups.begin());
-        if (Pump != nullptr && Pump->Step(read)) {
-            stopped_ = true;
-            return false;
-        }
-    }
+    groups.LaterOfEachGroup(IDList);
     found = true;
     return true;
 }
