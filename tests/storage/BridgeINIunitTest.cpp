@@ -641,40 +641,64 @@ std::vector<std::string> fileContents(const fs::path& file) {
 }
 
 // Saving as SQL copies with SQLite's own statements what the deal-by-deal
-// copy wrote: the same rows, renumbered, with the same values and types.
+// copy wrote: the same rows, renumbered, with the same values and types,
+// whether the deals are numbered with gaps or already 1, 2, 3, ... and
+// whatever type the Data table gives its IDs.
 TEST_F(SaveAsTest, TheSQLCopyHoldsWhatTheDealByDealCopyHeld) {
-    source.reset();
-    {
-        // Deals as files from elsewhere bring them: gaps in the IDs, values
-        // that are numbers or NULL, empty Data values, score tables with
-        // runs of blanks, rows of the whole database and tables of their own.
-        TBDB db(file("open.sql").string(), false, messages);
-        SqliteDb& c = db.Connection();
-        c.exec("INSERT INTO Game (ID, Event, Deal, Board, Result, Site) VALUES (7, 'seven', '" + kOtherDeal +
-               "', 3, 9.5, NULL)");
-        c.exec("INSERT INTO Game (ID, Event, Deal, Board) VALUES (40, 'forty', '" + kDeal + "', '12')");
-        c.exec("INSERT INTO Data VALUES (7, 'ScoreTable', 'a  b   c    d'), (7, 'Empty', ''), (7, 'Null', NULL), "
-               "(40, 'TotalScoreTable', 'x  y'), (40, 'Other', 'x  y'), (40, 'Number', 5), (0, 'Created', 'now'), "
-               "(99, 'Orphan', 'o')");
-        c.exec("CREATE TABLE InvTable (ID, Value)");
-        c.exec("INSERT INTO InvTable VALUES (1, 2)");
-        ASSERT_TRUE(db.Commit());
+    struct Case {
+        const char* name;
+        int third, fourth;
+        bool typedDataIDs;
+    };
+    for (const Case& c : {Case{"gaps", 7, 40, true}, Case{"in order", 3, 4, true}, Case{"gaps, untyped IDs", 7, 40, false},
+                          Case{"in order, untyped IDs", 3, 4, false}}) {
+        SCOPED_TRACE(c.name);
+        source.reset();
+        for (const char* name : {"open.sql", "new.sql", "old.sql"}) fs::remove(file(name));
+        makeDatabase(file("open.sql"), {1, 2});
+        const std::string third = std::to_string(c.third), fourth = std::to_string(c.fourth);
+        {
+            // Deals as files from elsewhere bring them: values that are
+            // numbers or NULL, empty Data values, score tables with runs of
+            // blanks, Data rows of no deal or of the whole database, and
+            // tables of their own.
+            TBDB db(file("open.sql").string(), false, messages);
+            SqliteDb& raw = db.Connection();
+            if (!c.typedDataIDs)
+                for (const char* step : {"ALTER TABLE Data RENAME TO OldData",
+                                         "CREATE TABLE Data (ID, Key, Value COLLATE NOCASE, PRIMARY KEY (ID,Key))",
+                                         "INSERT INTO Data SELECT * FROM OldData", "DROP TABLE OldData"})
+                    raw.exec(step);
+            raw.exec("INSERT INTO Game (ID, Event, Deal, Board, Result, Site) VALUES (" + third + ", 'seven', '" +
+                     kOtherDeal + "', 3, 9.5, NULL)");
+            raw.exec("INSERT INTO Game (ID, Event, Deal, Board) VALUES (" + fourth + ", 'forty', '" + kDeal + "', '12')");
+            raw.exec("INSERT INTO Data VALUES (" + third + ", 'ScoreTable', 'a  b   c    d'), (" + third +
+                     ", 'Empty', ''), (" + third + ", 'Null', NULL), (" + fourth + ", 'TotalScoreTable', 'x  y'), (" +
+                     fourth + ", 'Other', 'x  y'), (" + fourth +
+                     ", 'Number', 5), (0, 'Created', 'now'), (99, 'Orphan', 'o'), (5, 'Beyond', 'b'), "
+                     "(2.5, 'Half', 'h'), (-1, 'Below', 'l')");
+            raw.exec("CREATE TABLE InvTable (ID, Value)");
+            raw.exec("INSERT INTO InvTable VALUES (1, 2)");
+            ASSERT_TRUE(db.Commit());
+        }
+        source = std::make_unique<TBridgeINI>(file("open.sql").string(), false, messages, hands);
+        ASSERT_TRUE(source->IsOpen());
+        ASSERT_TRUE(source->SaveAsSQLFile(file("new.sql").string()));
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown[0];
+        {
+            // The deal-by-deal copy: every deal appended to an empty file.
+            TBDB old(file("old.sql").string(), false, messages);
+            for (const std::string& id : {std::string("1"), std::string("2"), third, fourth})
+                ASSERT_TRUE(source->CopyDealTo(id, old));
+            ASSERT_TRUE(old.Commit());
+        }
+        const auto copied = fileContents(file("new.sql"));
+        EXPECT_EQ(copied, fileContents(file("old.sql")));
+        ASSERT_GE(copied.size(), 5u);
+        EXPECT_EQ(copied.back(), "T Data,Game,aDeal");
+        EXPECT_NE(std::find(copied.begin(), copied.end(), "D integer3|text'ScoreTable'|text'a b c d'"), copied.end());
+        EXPECT_NE(std::find(copied.begin(), copied.end(), "D integer4|text'Number'|text'5'"), copied.end());
     }
-    source = std::make_unique<TBridgeINI>(file("open.sql").string(), false, messages, hands);
-    ASSERT_TRUE(source->IsOpen());
-    ASSERT_TRUE(source->SaveAsSQLFile(file("new.sql").string()));
-    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0];
-    {
-        // The deal-by-deal copy: every deal appended to an empty file.
-        TBDB old(file("old.sql").string(), false, messages);
-        for (const char* id : {"1", "2", "7", "40"}) ASSERT_TRUE(source->CopyDealTo(id, old));
-        ASSERT_TRUE(old.Commit());
-    }
-    const auto copied = fileContents(file("new.sql"));
-    EXPECT_EQ(copied, fileContents(file("old.sql")));
-    ASSERT_GE(copied.size(), 5u);
-    EXPECT_EQ(copied.back(), "T Data,Game,aDeal");
-    EXPECT_NE(std::find(copied.begin(), copied.end(), "D integer3|text'ScoreTable'|text'a b c d'"), copied.end());
 }
 
 // A key pressed while the deals are copied stops the copy; the file chosen
