@@ -7,9 +7,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <future>
 #include <optional>
-#include <thread>
 
 #include "engine/FileUtils.h"
 #include "engine/TextFileLines.h"
@@ -432,21 +430,7 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, bo
     // the copy, which then leaves nothing.
     std::atomic<std::int64_t> position{0};
     const auto aside = [&](const std::function<void()>& work) {
-        std::exception_ptr failure;
-        std::promise<void> finished;
-        std::future<void> done = finished.get_future();
-        std::thread worker([&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            finished.set_value();
-        });
-        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-            report(position.load(), total, true);
-        worker.join();
-        if (failure) std::rethrow_exception(failure);
+        RunPolling(work, [&] { report(position.load(), total, true); });
     };
     SqliteDb to;
     std::string failure;
@@ -458,6 +442,8 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, bo
         // write to the disk at the end.
         to.exec("PRAGMA journal_mode=OFF");
         to.exec("PRAGMA synchronous=NORMAL");
+        // The index of deals is sorted on helper threads.
+        to.exec("PRAGMA threads=4");
         to.watchProgress({[](void* cancel) {
                               const auto* c = static_cast<const std::atomic<bool>*>(cancel);
                               return c != nullptr && c->load() ? 1 : 0;

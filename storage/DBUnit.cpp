@@ -278,24 +278,29 @@ bool TBDB::openExisting() {
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
     try {
         db_.open(Path, false, ReadOnly);
-        // The check reads the whole file: the window answers meanwhile, and
-        // Esc stops the opening before anything of the file was changed (a
-        // file half checked is not known to be whole, so it is not opened).
-        if (Pump != nullptr)
-            sqlite3_progress_handler(
-                db_.handle(), 20000,
-                [](void* self) {
-                    TBDB& db = *static_cast<TBDB*>(self);
-                    if (db.Pump->Step(0)) db.stopped_ = true;
-                    return db.stopped_ ? 1 : 0;
-                },
-                this);
+        // The check reads the whole file in one statement: it runs aside
+        // while the window answers, and Esc stops the opening before
+        // anything of the file was changed (a file half checked is not
+        // known to be whole, so it is not opened).
         std::string verdict;
+        const auto check = [this, &verdict] {
+            SqlStatement st(db_, "PRAGMA quick_check");
+            verdict = st.step() ? st.columnText(0) : std::string();
+        };
         try {
-            SqlStatement check(db_, "PRAGMA quick_check");
-            verdict = check.step() ? check.columnText(0) : std::string();
+            if (Pump == nullptr)
+                check();
+            else
+                RunPolling(check, [this] {
+                    if (!stopped_ && Pump->Step(0)) {
+                        stopped_ = true;
+                        sqlite3_interrupt(db_.handle());
+                    }
+                });
         } catch (const SqlError&) {
             if (!stopped_) throw;
+        }
+        if (stopped_) {
             db_.close();
             return false;
         }

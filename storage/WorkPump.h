@@ -21,4 +21,11 @@ public:
     virtual void Aside(const std::function<void()>& work) { work(); }
 };
 
+// Runs work on a thread of its own and calls poll on this one every few
+// milliseconds until the work is done; what the work throws is thrown here.
+// For one long statement that has no steps of its own to pause at: poll
+// lets the window answer, and may cut the statement short from here
+// (sqlite3_interrupt is safe to call from another thread).
+void RunPolling(const std::function<void()>& work, const std::function<void()>& poll);
+
 }  // namespace vm
