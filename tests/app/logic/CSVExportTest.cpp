@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -18,6 +17,7 @@
 #include "engine/HandData.h"
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
+#include "storage/WorkPump.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -361,16 +361,7 @@ protected:
             // again on the caller's.
             context.runAside = [this](const std::function<void()>& work) {
                 ++asideRuns;
-                std::exception_ptr failure;
-                std::thread worker([&] {
-                    try {
-                        work();
-                    } catch (...) {
-                        failure = std::current_exception();
-                    }
-                });
-                worker.join();
-                if (failure) std::rethrow_exception(failure);
+                RunPolling(work, [] {});
             };
         }
         CSVExport file(CSVFormat{});
