@@ -66,10 +66,11 @@ std::string fileDateText(const fs::path& file) {
 
 TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages,
                        SeatHands& hands, BridgeFileReaders* readers, const std::string& databaseFile,
-                       WorkPump* pump, std::function<bool(TBDB&)> savedByProgram)
+                       WorkPump* pump, std::function<bool(TBDB&)> savedByProgram, bool pagesKnownWhole)
     : TBDB(messages), CurrentDeal(messages), hands_(hands), readers_(readers),
       savedByProgram_(std::move(savedByProgram)) {
     Pump = pump;
+    PagesKnownWhole = pagesKnownWhole;
     CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
@@ -85,6 +86,7 @@ TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMe
     if (IsOpen()) Commit();
     // The pump is the caller's for this call only.
     Pump = nullptr;
+    PagesKnownWhole = false;
 }
 
 TBridgeINI::~TBridgeINI() { CloseDatabase(); }

@@ -91,9 +91,11 @@ public:
     // savedByProgram, given for a PBN file, tells from the Data rows of its
     // first deal whether this program saved the file: the par of its deals
     // is then read in the form the program keeps (SavedParKept()).
+    // pagesKnownWhole: the SQL file was just written whole by this program
+    // (see PagesKnownWhole).
     TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMessages& messages, SeatHands& hands,
                BridgeFileReaders* readers = nullptr, const std::string& databaseFile = {}, WorkPump* pump = nullptr,
-               std::function<bool(TBDB&)> savedByProgram = {});
+               std::function<bool(TBDB&)> savedByProgram = {}, bool pagesKnownWhole = false);
     ~TBridgeINI();
 
     // The program's data folder: the user's data folder + "/Vellomar".

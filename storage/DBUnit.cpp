@@ -288,7 +288,9 @@ bool TBDB::openExisting() {
             verdict = st.step() ? st.columnText(0) : std::string();
         };
         try {
-            if (Pump == nullptr)
+            if (PagesKnownWhole)
+                verdict = "ok";
+            else if (Pump == nullptr)
                 check();
             else
                 RunPolling(check, [this] {

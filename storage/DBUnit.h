@@ -131,6 +131,10 @@ public:
     // Lets the program answer its window while OpenDatabase checks and
     // brings the file up to date; set only around that call.
     WorkPump* Pump = nullptr;
+    // A file this program has just written whole and committed (a saved
+    // copy of the open deals) is opened without reading every page of it
+    // again; set only around OpenDatabase.
+    bool PagesKnownWhole = false;
 
     // Whether the user stopped the opening (or the reading of a bridge
     // file): nothing of the file was changed or kept, and nothing reported.

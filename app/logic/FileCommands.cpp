@@ -574,14 +574,17 @@ void FileCommands::SaveBridgeFileClick() {
             return;
         }
     }
-    // Opening the saved file checks every page of it, and counting its
-    // deals reads them all: the window answers meanwhile. Esc there leaves
-    // the file saved and the deals open before open.
+    // The saved file is opened as any SQL file is, except that its pages
+    // are not read back for a check: the program has just written them (a
+    // file appended to was checked when the deals went in). Its search for
+    // duplicates and the count of its deals read every deal: the window
+    // answers meanwhile. Esc there leaves the file saved and the deals open
+    // before open.
     std::unique_ptr<TBridgeINI> copy;
     {
         PacedPump pump(&window, run, PumpInterval);
         copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands, nullptr, std::string(),
-                                            &pump);
+                                            &pump, std::function<bool(TBDB&)>{}, true);
     }
     const auto openingStopped = [&] {
         if (!run.CloseRequested) state_.Messages.show(Texts.readstopped + "\n" + sqlName);
