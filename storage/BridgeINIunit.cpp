@@ -400,10 +400,6 @@ bool TBridgeINI::SaveAsSQLFile(const std::string& fileName, const std::atomic<bo
         if (Progress) Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
     };
     const auto total = static_cast<std::int64_t>(ids.size());
-    // Deals numbered 1, 2, 3, ... already hold the numbers the copy gives them.
-    bool numberedInOrder = true;
-    for (std::size_t k = 0; k < ids.size() && numberedInOrder; ++k)
-        numberedInOrder = ids[k] == static_cast<std::int64_t>(k) + 1;
     // Everything stored so far goes into the copy.
     if (!Commit()) return false;
     const bool ok = writeTempAndRename(fileName, [&](const std::string& temp) {
@@ -414,14 +410,14 @@ bool TBridgeINI::SaveAsSQLFile(const std::string& fileName, const std::atomic<bo
         }
         report(0, total, true);
         if (cancelRequested != nullptr && cancelRequested->load()) return false;
-        return copyDealsInto(temp, total, numberedInOrder, cancelRequested, report);
+        return copyDealsInto(temp, total, cancelRequested, report);
     });
     report(total, total, false);
     return ok;
 }
 
-bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, bool numberedInOrder,
-                               const std::atomic<bool>* cancelRequested, const std::function<void(std::int64_t, std::int64_t, bool)>& report) {
+bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, const std::atomic<bool>* cancelRequested,
+                               const std::function<void(std::int64_t, std::int64_t, bool)>& report) {
     // SQLite copies the deals itself, renumbered 1, 2, 3, ... in the order
     // of their IDs: each Game column by name (a column the file lacks holds
     // "?", a NULL the empty text) and every Data row of a deal (an empty
@@ -470,25 +466,43 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, bo
             return st.step();
         }();
         // Deals numbered 1, 2, 3, ... keep their numbers and need no table
-        // of new ones. Their Data rows are then picked by their own IDs,
-        // which is the same choice only where the ID column holds whole
-        // numbers as numbers (a column declared so turns "3" into 3).
-        const bool keepNumbers = numberedInOrder && (!hasData || [&] {
-            SqlStatement st(to, "SELECT upper(type) FROM pragma_table_info('Data','source') WHERE name='ID' COLLATE NOCASE");
-            return st.step() && st.columnText(0).find("INT") != std::string::npos;
-        }());
-        std::string into = "ID", values = keepNumbers ? "g.ID" : "m.n";
-        for (int k = tpEvent; k <= tpDDLead; ++k) {
-            const std::string name(kPBNKeyNames[k]);
-            into += "," + name;
-            values += has(name) ? ",coalesce(CAST(g." + name + " AS TEXT),'')" : std::string(",'?'");
-        }
+        // of new ones. Their Data rows are then picked by their own IDs and
+        // read in the order of the table's own key, as the join with the
+        // new numbers reads them: the same rows in the same order only in a
+        // Data table as the program makes it (IDs stored as numbers, one row
+        // a key). Both are seen inside the copy's transaction, so that no other
+        // program changes them in between.
+        const auto ownData = [&] {
+            if (!hasData) return true;
+            SqlStatement st(to, "SELECT sql FROM source.sqlite_master WHERE type='table' AND name='Data' COLLATE NOCASE");
+            const std::string_view own(kDataTableStatement);
+            return st.step() && st.columnType(0) == SQLITE_TEXT && st.columnView(0) == own.substr(0, own.size() - 1);
+        };
+        const auto numberedInOrder = [&to] {
+            SqlStatement st(to, "SELECT ID FROM source.Game ORDER BY ID");
+            std::int64_t expected = 0;
+            while (st.step())
+                if (st.columnType(0) != SQLITE_INTEGER || st.columnInt64(0) != ++expected) return false;
+            return true;
+        };
+        bool keepNumbers = false;
+        const auto gameValues = [&] {
+            std::string values = keepNumbers ? "g.ID" : "m.n";
+            for (int k = tpEvent; k <= tpDDLead; ++k) {
+                const std::string name(kPBNKeyNames[k]);
+                values += has(name) ? ",coalesce(CAST(g." + name + " AS TEXT),'')" : std::string(",'?'");
+            }
+            return values;
+        };
+        std::string into = "ID";
+        for (int k = tpEvent; k <= tpDDLead; ++k) into += "," + std::string(kPBNKeyNames[k]);
         const std::string dataValues =
             "coalesce(CAST(d.Key AS TEXT),''), "
             "CASE WHEN length(CAST(d.Value AS BLOB)) > 0 THEN CAST(d.Value AS TEXT) ELSE '?' END ";
         {
             SqlTransaction t(to);
             aside([&] {
+                keepNumbers = ownData() && numberedInOrder();
                 if (!keepNumbers) {
                     // The new number of each deal, found by its old one.
                     to.exec("CREATE TEMP TABLE numbers (old INTEGER PRIMARY KEY, n INTEGER)");
@@ -497,7 +511,7 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, bo
                 // The index of deals is built once they are all in: a sort
                 // instead of a search for every deal's place in it.
                 to.exec("DROP INDEX main.aDeal");
-                to.exec("INSERT INTO main.Game (" + into + ") SELECT " + values +
+                to.exec("INSERT INTO main.Game (" + into + ") SELECT " + gameValues() +
                         (keepNumbers ? " FROM source.Game g ORDER BY g.ID"
                                      : " FROM temp.numbers m JOIN source.Game g ON g.ID = m.old ORDER BY m.old"));
                 to.exec(kDealIndexStatement);
@@ -505,8 +519,8 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, bo
                 if (hasData) {
                     if (keepNumbers)
                         to.exec("INSERT OR REPLACE INTO main.Data (ID, Key, Value) SELECT d.ID, " + dataValues +
-                                "FROM source.Data d WHERE typeof(d.ID)='integer' AND d.ID BETWEEN 1 AND " +
-                                std::to_string(total) + " ORDER BY d.ID, d.Key");
+                                "FROM source.Data d WHERE typeof(d.ID)='integer' AND d.ID BETWEEN 1 AND "
+                                "(SELECT max(ID) FROM source.Game) ORDER BY d.ID, d.Key");
                     else
                         to.exec("INSERT OR REPLACE INTO main.Data (ID, Key, Value) SELECT m.n, " + dataValues +
                                 "FROM temp.numbers m JOIN source.Data d ON d.ID = m.old ORDER BY m.old");

@@ -149,8 +149,8 @@ public:
 private:
     bool copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, TFillRecord& record);
     bool collectIDs(std::vector<std::int64_t>& ids);
-    bool copyDealsInto(const std::string& target, std::int64_t total, bool numberedInOrder,
-                       const std::atomic<bool>* cancelRequested, const std::function<void(std::int64_t, std::int64_t, bool)>& report);
+    bool copyDealsInto(const std::string& target, std::int64_t total, const std::atomic<bool>* cancelRequested,
+                       const std::function<void(std::int64_t, std::int64_t, bool)>& report);
     bool finishImport(const std::string& tempPath, const std::string& targetPath, bool ok);
     bool writeTempAndRename(const std::string& fileName, const std::function<bool(const std::string&)>& write);
 

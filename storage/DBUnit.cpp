@@ -41,8 +41,6 @@ std::string gameTableStatement(std::string_view name) {
     return s;
 }
 
-constexpr const char* kDataTableStatement =
-    "CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key));";
 
 // A column name as an SQL identifier, whatever it holds.
 std::string QuotedName(std::string_view name) {

@@ -37,6 +37,10 @@ bool ShowDatabaseError(UserMessages& messages, const std::string& fileName, cons
 
 // The index of deals every deal database has (duplicates are found by it).
 inline constexpr const char* kDealIndexStatement = "CREATE INDEX aDeal ON Game(Deal);";
+// The Data table as the program makes it (SQLite keeps the text without
+// the closing semicolon).
+inline constexpr const char* kDataTableStatement =
+    "CREATE TABLE Data (ID int, Key,Value COLLATE NOCASE, PRIMARY KEY (ID,Key));";
 
 class TBDB {
 public:

@@ -643,15 +643,22 @@ std::vector<std::string> fileContents(const fs::path& file) {
 // Saving as SQL copies with SQLite's own statements what the deal-by-deal
 // copy wrote: the same rows, renumbered, with the same values and types,
 // whether the deals are numbered with gaps or already 1, 2, 3, ... and
-// whatever type the Data table gives its IDs.
+// whatever the file's Data table is like: the program's own, one whose IDs
+// have no type, or one without a key. Rows whose keys become one in the
+// copy ("" and NULL, 5 and "5") leave the one read last, in the order of
+// the table's key where it has one. (Where the IDs have no type, the two
+// copies read such rows in different orders: left out there.)
 TEST_F(SaveAsTest, TheSQLCopyHoldsWhatTheDealByDealCopyHeld) {
+    enum class Data { Own, UntypedIDs, NoKey };
     struct Case {
         const char* name;
         int third, fourth;
-        bool typedDataIDs;
+        Data data;
     };
-    for (const Case& c : {Case{"gaps", 7, 40, true}, Case{"in order", 3, 4, true}, Case{"gaps, untyped IDs", 7, 40, false},
-                          Case{"in order, untyped IDs", 3, 4, false}}) {
+    for (const Case& c : {Case{"gaps", 7, 40, Data::Own}, Case{"in order", 3, 4, Data::Own},
+                          Case{"gaps, untyped IDs", 7, 40, Data::UntypedIDs},
+                          Case{"in order, untyped IDs", 3, 4, Data::UntypedIDs}, Case{"gaps, no key", 7, 40, Data::NoKey},
+                          Case{"in order, no key", 3, 4, Data::NoKey}}) {
         SCOPED_TRACE(c.name);
         source.reset();
         for (const char* name : {"open.sql", "new.sql", "old.sql"}) fs::remove(file(name));
@@ -660,13 +667,15 @@ TEST_F(SaveAsTest, TheSQLCopyHoldsWhatTheDealByDealCopyHeld) {
         {
             // Deals as files from elsewhere bring them: values that are
             // numbers or NULL, empty Data values, score tables with runs of
-            // blanks, Data rows of no deal or of the whole database, and
-            // tables of their own.
+            // blanks, Data rows of no deal or of the whole database, keys
+            // that become one, and tables of their own.
             TBDB db(file("open.sql").string(), false, messages);
             SqliteDb& raw = db.Connection();
-            if (!c.typedDataIDs)
+            if (c.data != Data::Own)
                 for (const char* step : {"ALTER TABLE Data RENAME TO OldData",
-                                         "CREATE TABLE Data (ID, Key, Value COLLATE NOCASE, PRIMARY KEY (ID,Key))",
+                                         c.data == Data::NoKey
+                                             ? "CREATE TABLE Data (ID int, Key, Value COLLATE NOCASE)"
+                                             : "CREATE TABLE Data (ID, Key, Value COLLATE NOCASE, PRIMARY KEY (ID,Key))",
                                          "INSERT INTO Data SELECT * FROM OldData", "DROP TABLE OldData"})
                     raw.exec(step);
             raw.exec("INSERT INTO Game (ID, Event, Deal, Board, Result, Site) VALUES (" + third + ", 'seven', '" +
@@ -677,6 +686,10 @@ TEST_F(SaveAsTest, TheSQLCopyHoldsWhatTheDealByDealCopyHeld) {
                      fourth + ", 'Other', 'x  y'), (" + fourth +
                      ", 'Number', 5), (0, 'Created', 'now'), (99, 'Orphan', 'o'), (5, 'Beyond', 'b'), "
                      "(2.5, 'Half', 'h'), (-1, 'Below', 'l')");
+            if (c.data != Data::UntypedIDs)
+                raw.exec("INSERT INTO Data VALUES (" + third + ", '', 'empty key'), (" + third + ", NULL, 'no key'), (" +
+                         fourth + ", '5', 'text key'), (" + fourth + ", 5, 'number key')");
+            if (c.data == Data::NoKey) raw.exec("INSERT INTO Data VALUES (" + fourth + ", 'Other', 'again')");
             raw.exec("CREATE TABLE InvTable (ID, Value)");
             raw.exec("INSERT INTO InvTable VALUES (1, 2)");
             ASSERT_TRUE(db.Commit());
