@@ -565,7 +565,7 @@ void FileCommands::SaveBridgeFileClick() {
             // The copy waits for the disk: it is made aside while the
             // window answers, the commands held back.
             PassPacer held(&window, run, PumpInterval);
-            window.runAside([&] { DatabaseCopy::CopyOpenReplacing(db.Connection(), sqlName); });
+            held.Aside([&] { DatabaseCopy::CopyOpenReplacing(db.Connection(), sqlName); });
         } catch (const FileError& e) {
             state_.Messages.show(e.what());
             return;

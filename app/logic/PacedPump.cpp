@@ -26,11 +26,6 @@ bool PacedPump::Step(std::int64_t position) {
     return window_ != nullptr && (run_.EscPressed || run_.CloseRequested);
 }
 
-void PacedPump::Aside(const std::function<void()>& work) {
-    if (window_ != nullptr)
-        window_->runAside(work);
-    else
-        work();
-}
+void PacedPump::Aside(const std::function<void()>& work) { pacer_.Aside(work); }
 
 }  // namespace vm

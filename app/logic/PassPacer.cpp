@@ -47,7 +47,7 @@ bool PassPacer::Commit(TBDB& db) {
     if (window_ != nullptr && connection.isOpen() && connection.inTransaction()) {
         // Nothing may let events run from the worker: the watch rests.
         const SqliteDb::ProgressWatch watch = connection.watchProgress({});
-        window_->runAside([&connection] {
+        Aside([&connection] {
             try {
                 connection.exec("COMMIT");
             } catch (const SqlError&) {
@@ -59,14 +59,24 @@ bool PassPacer::Commit(TBDB& db) {
     return db.Commit();
 }
 
+void PassPacer::Aside(const std::function<void()>& work) {
+    if (window_ == nullptr) return work();
+    announce();
+    window_->runAside(work);
+}
+
+void PassPacer::announce() {
+    // A pass long enough to let events run holds the window's commands back
+    // as a run does, so that no click reaches the deals under it; its end
+    // tells the window, which then takes up the clicks held meanwhile.
+    if (announced_) return;
+    announced_ = true;
+    window_->runStateChanged(true);
+}
+
 void PassPacer::pump(std::int64_t position) {
     if (window_ != nullptr) {
-        // A pass long enough to let events run holds the window's commands
-        // back as a run does, so that no click reaches the deals under it.
-        if (!announced_) {
-            announced_ = true;
-            window_->runStateChanged(true);
-        }
+        announce();
         if (movesProgress_) window_->setProgress(static_cast<int>(std::clamp<std::int64_t>(position, 0, INT_MAX)));
         window_->processEvents();
     }

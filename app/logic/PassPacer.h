@@ -5,6 +5,7 @@
 // the run state after each step.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "app/logic/CommandScope.h"
 #include "storage/SqliteDb.h"
@@ -50,11 +51,18 @@ public:
     // reports it.
     bool Commit(TBDB& db);
 
+    // Runs work that cannot stop between steps (a copy or a commit waiting
+    // for the disk) on another thread while the window answers, its
+    // commands held back as in any pass that lets events run; work touches
+    // nothing of the window. Without a window it simply runs.
+    void Aside(const std::function<void()>& work);
+
     // Times events were let run (for tests).
     std::int64_t Pumps() const { return pumps_; }
 
 private:
     void pump(std::int64_t position);
+    void announce();
     static int onProgress(void* pacer);
 
     RunWindow* window_;

@@ -591,6 +591,23 @@ TEST(PassPacer, LetsEventsRunOnlyAfterTheIntervalAndHoldsCommandsBack) {
     EXPECT_EQ(window.stateChanges.size(), 2u);
 }
 
+// Work run aside lets events run as the window waits for it: the commands
+// are held back and given back when the pass ends, so that a click held
+// meanwhile is taken up then.
+TEST(PassPacer, WorkRunAsideHoldsTheCommandsBackUntilThePassEnds) {
+    test::RecordingMessages messages;
+    AppState state{messages};
+    CountingWindow window;
+    bool ran = false;
+    {
+        PassPacer pacer(&window, state.Run, std::chrono::hours(1));
+        pacer.Aside([&ran] { ran = true; });
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(window.stateChanges, std::vector<bool>{true});
+    }
+    EXPECT_EQ(window.stateChanges, (std::vector<bool>{true, false}));
+}
+
 TEST(PassPacer, LetsEventsRunInsideOneLongStatement) {
     test::TempDir dir;
     SqliteDb db;
