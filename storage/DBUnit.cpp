@@ -541,9 +541,9 @@ bool TBDB::RebuildGameTable() {
 
 bool TBDB::findDuplicatesByText(bool& found) {
     // Groups as the columns' own collation makes them (NOCASE folds A-Z
-    // only) and NULL a group of its own, as PARTITION BY has them, read in
-    // one pass over the rows without SQLite's sort. Only plain text, NULL and
-    // whole-number IDs are grouped here; anything else is left to SQLite.
+    // only) and NULL a group of its own, as PARTITION BY has them, without
+    // SQLite's sort of every row. Only plain text, NULL and whole-number IDs
+    // are grouped here; anything else is left to SQLite.
     found = false;
     bool fold = false;
     for (const char* column : {"Deal", "Date", "South"}) {
@@ -557,8 +557,12 @@ bool TBDB::findDuplicatesByText(bool& found) {
         if (column != std::string_view("Deal") && nocase != fold) return true;
         fold = nocase;
     }
+    // Only a deal whose Deal text another row repeats (or a NULL one) can
+    // be a duplicate: the index of deals finds those without reading every
+    // row. Its grouping and the IN compare as PARTITION BY does.
     KeyGroups groups;
-    SqlStatement st(db_, "SELECT ID, Deal, Date, South FROM Game");
+    SqlStatement st(db_, "SELECT ID, Deal, Date, South FROM Game WHERE Deal IS NULL OR Deal IN "
+                         "(SELECT Deal FROM Game GROUP BY Deal HAVING count(*) > 1)");
     while (st.step()) {
         if (st.columnType(0) != SQLITE_INTEGER) return true;
         std::string& key = groups.BeginKey();

@@ -436,32 +436,42 @@ public:
     std::int64_t steps = 0, last = -1;
 };
 
+// The page check and the search for duplicates let the window answer. The
+// search finds the deals that repeat by the index of deals and reads those
+// row by row: every deal stored twice, it reads them all.
 TEST_F(DBUnitTest, OpeningAFileLetsTheWindowAnswerDuringItsChecks) {
     constexpr int kDeals = 5000;
-    {
-        TBDB db(sqlPath(), false, msgs);
-        db.Connection().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" +
-                             std::to_string(kDeals) +
-                             ") INSERT INTO Game(ID, Deal, Date, South) SELECT i, 'N:' || i, '2024.01.02', 'Ann' FROM n");
-    }
-    for (bool checkDuplicates : {false, true}) {
-        SCOPED_TRACE(checkDuplicates);
-        RecordingPump pump;
-        SeatHands hands = MakeSeatHands();
-        TBridgeINI db(sqlPath(), checkDuplicates, msgs, hands, nullptr, {}, &pump);
-        ASSERT_TRUE(db.IsOpen());
-        // The check of the whole file, and the search for duplicates row by row.
-        EXPECT_GE(pump.steps, checkDuplicates ? kDeals + 1 : 1);
-        if (checkDuplicates) {
-            EXPECT_EQ(pump.last, kDeals);
+    for (int copies : {1, 2}) {
+        SCOPED_TRACE(copies);
+        std::filesystem::remove(sqlPath());
+        const int rows = kDeals * copies;
+        {
+            TBDB db(sqlPath(), false, msgs);
+            db.Connection().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" +
+                                 std::to_string(rows) +
+                                 ") INSERT INTO Game(ID, Deal, Date, South) SELECT i, 'N:' || ((i - 1) % " +
+                                 std::to_string(kDeals) + " + 1), '2024.01.02', 'Ann' FROM n");
         }
-        EXPECT_EQ(db.TableRowCount("Game"), kDeals);
-        // The window is let answer only while the file is opened.
-        const std::int64_t during = pump.steps;
-        db.Connection().exec("SELECT count(*) FROM Game a, Game b WHERE a.ID < 300 AND b.ID < 300");
-        EXPECT_EQ(pump.steps, during);
+        for (bool checkDuplicates : {false, true}) {
+            SCOPED_TRACE(checkDuplicates);
+            msgs.asked.clear();
+            RecordingPump pump;
+            SeatHands hands = MakeSeatHands();
+            TBridgeINI db(sqlPath(), checkDuplicates, msgs, hands, nullptr, {}, &pump);
+            ASSERT_TRUE(db.IsOpen());
+            EXPECT_GE(pump.steps, 1);
+            if (checkDuplicates && copies == 2) {
+                EXPECT_GE(pump.steps, rows + 1);
+                EXPECT_EQ(pump.last, rows);
+            }
+            EXPECT_EQ(msgs.asked.size(), checkDuplicates && copies == 2 ? 1u : 0u);
+            EXPECT_EQ(db.TableRowCount("Game"), rows) << "the user said no";
+            // The window is let answer only while the file is opened.
+            const std::int64_t during = pump.steps;
+            db.Connection().exec("SELECT count(*) FROM Game a, Game b WHERE a.ID < 300 AND b.ID < 300");
+            EXPECT_EQ(pump.steps, during);
+        }
     }
-    EXPECT_TRUE(msgs.asked.empty());
 }
 
 TEST_F(DBUnitTest, DuplicatesStayWhenTheUserSaysNo) {
