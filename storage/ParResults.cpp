@@ -32,6 +32,11 @@ constexpr const char* kTableRowsSQL =
     "WHERE typeof(ID)='integer' AND " VM_NEEDS_TABLE " AND " VM_NOT_REFUSED " ORDER BY Deal, ID";
 constexpr const char* kCountParSQL =
     "SELECT count(*) FROM Game WHERE typeof(ID)='integer' AND " VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR;
+// Both counts in one reading of the deals; the second holds only while the
+// first is 0 (filling tables makes deals need their par).
+constexpr const char* kCountBothSQL =
+    "SELECT coalesce(sum(" VM_NEEDS_TABLE " AND " VM_NOT_REFUSED "), 0), "
+    "coalesce(sum(" VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR "), 0) FROM Game WHERE typeof(ID)='integer'";
 constexpr const char* kParRowsSQL =
     "SELECT ID, OptimumResultTable, Cast(Dealer as Blob), Cast(Vulnerable as Blob), Cast(Deal as Blob) "
     "FROM Game WHERE typeof(ID)='integer' AND " VM_COMPLETE_TABLE " AND " VM_NEEDS_PAR " ORDER BY ID";
@@ -128,8 +133,21 @@ std::int64_t ParResults::CountMissingPar() { return count(kCountParSQL); }
 bool ParResults::FillOptimumResults() {
     cancel_ = false;
     bool ok = true;
-    if (CountMissingTables() > 0) ok = CalcMissingDDTables();
-    if (ok && !cancel_ && CountMissingPar() > 0) ok = CalcMissingPar();
+    std::int64_t tables = 0, par = 0;
+    try {
+        SqlStatement st(db_.Connection(), kCountBothSQL);
+        if (st.step()) {
+            tables = st.columnInt64(0);
+            par = st.columnInt64(1);
+        }
+    } catch (const SqlError& e) {
+        failed(e);
+    }
+    if (tables > 0) {
+        ok = CalcMissingDDTables();
+        par = ok && !cancel_ ? CountMissingPar() : 0;
+    }
+    if (ok && !cancel_ && par > 0) ok = CalcMissingPar();
     report(ProgressKind::Par, 0, 0, false);
     return ok && !cancel_;
 }
