@@ -856,13 +856,17 @@ void TVMMainUnit::enableOutputMenu(bool enabled) { MenuEnable(enabled); }
 
 void TVMMainUnit::runStateChanged(bool inProgress) {
     updateCommands();
+    if (!inProgress) passesEnded();
+}
+
+void TVMMainUnit::passesEnded() {
     // A close asked for during a pass waits for its end; a close that comes
     // while another pass has begun is put off again by closeEvent.
-    if (!inProgress && state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
+    if (state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
         QTimer::singleShot(0, this, &QWidget::close);
     // Clicks held while a pass ran take effect once the command that ran it
     // has returned.
-    else if (!inProgress && invite_ && invite_->HasHeldClicks())
+    else if (invite_ && invite_->HasHeldClicks())
         QTimer::singleShot(0, this, [this] { invite_->ReplayHeldClicks(); });
 }
 

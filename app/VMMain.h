@@ -153,6 +153,7 @@ public:
     void setAnalyzeEnabled(bool enabled) override;
     void enableOutputMenu(bool enabled) override;
     void runStateChanged(bool inProgress) override;
+    void passesEnded() override;
     void showProgress(int maximum) override;
     void setProgress(int position) override;
     void hideProgress() override;

@@ -20,7 +20,10 @@ PassPacer::PassPacer(RunWindow* window, RunState& run, std::chrono::milliseconds
 PassPacer::~PassPacer() {
     if (watched_ != nullptr && watched_->isOpen()) watched_->watchProgress(outerWatch_);
     --run_.PassDepth;
-    if (announced_) window_->runStateChanged(false);
+    if (announced_)
+        window_->runStateChanged(false);
+    else if (window_ != nullptr && run_.PassDepth == 0)
+        window_->passesEnded();
 }
 
 void PassPacer::Watch(SqliteDb& db, bool interrupts) {
@@ -61,22 +64,19 @@ bool PassPacer::Commit(TBDB& db) {
 
 void PassPacer::Aside(const std::function<void()>& work) {
     if (window_ == nullptr) return work();
-    announce();
+    // The commands wait (RunState::PassDepth) without being greyed for what
+    // is mostly a moment; the end of the passes tells the window.
     window_->runAside(work);
-}
-
-void PassPacer::announce() {
-    // A pass long enough to let events run holds the window's commands back
-    // as a run does, so that no click reaches the deals under it; its end
-    // tells the window, which then takes up the clicks held meanwhile.
-    if (announced_) return;
-    announced_ = true;
-    window_->runStateChanged(true);
 }
 
 void PassPacer::pump(std::int64_t position) {
     if (window_ != nullptr) {
-        announce();
+        // A pass long enough to let events run holds the window's commands
+        // back as a run does, so that no click reaches the deals under it.
+        if (!announced_) {
+            announced_ = true;
+            window_->runStateChanged(true);
+        }
         if (movesProgress_) window_->setProgress(static_cast<int>(std::clamp<std::int64_t>(position, 0, INT_MAX)));
         window_->processEvents();
     }

@@ -53,8 +53,8 @@ public:
 
     // Runs work that cannot stop between steps (a copy or a commit waiting
     // for the disk) on another thread while the window answers, its
-    // commands held back as in any pass that lets events run; work touches
-    // nothing of the window. Without a window it simply runs.
+    // commands waiting as in any pass; work touches nothing of the window.
+    // Without a window it simply runs.
     void Aside(const std::function<void()>& work);
 
     // Times events were let run (for tests).
@@ -62,7 +62,6 @@ public:
 
 private:
     void pump(std::int64_t position);
-    void announce();
     static int onProgress(void* pacer);
 
     RunWindow* window_;

@@ -37,6 +37,10 @@ public:
     // A run began or ended: the commands a run holds back change state
     // (AppState::CommandEnabled tells which).
     virtual void runStateChanged(bool inProgress) = 0;
+    // The last pass under way ended without having held the commands back:
+    // events it let run aside (a commit, a copy) may have left a click or a
+    // close waiting for its end.
+    virtual void passesEnded() {}
 
     virtual void showProgress(int maximum) = 0;
     virtual void setProgress(int position) = 0;

@@ -561,7 +561,8 @@ class CountingWindow : public test::QuietRunWindow {
 public:
     void processEvents() override { ++pumps; }
     void runStateChanged(bool inProgress) override { stateChanges.push_back(inProgress); }
-    int pumps = 0;
+    void passesEnded() override { ++ends; }
+    int pumps = 0, ends = 0;
     std::vector<bool> stateChanges;
 };
 
@@ -591,21 +592,26 @@ TEST(PassPacer, LetsEventsRunOnlyAfterTheIntervalAndHoldsCommandsBack) {
     EXPECT_EQ(window.stateChanges.size(), 2u);
 }
 
-// Work run aside lets events run as the window waits for it: the commands
-// are held back and given back when the pass ends, so that a click held
-// meanwhile is taken up then.
-TEST(PassPacer, WorkRunAsideHoldsTheCommandsBackUntilThePassEnds) {
+// Work run aside lets events run while the commands wait without being
+// greyed: the end of the outermost pass tells the window, so that a click
+// held meanwhile is taken up then.
+TEST(PassPacer, WorkRunAsideIsFollowedByTheEndOfThePasses) {
     test::RecordingMessages messages;
     AppState state{messages};
     CountingWindow window;
     bool ran = false;
     {
-        PassPacer pacer(&window, state.Run, std::chrono::hours(1));
-        pacer.Aside([&ran] { ran = true; });
-        EXPECT_TRUE(ran);
-        EXPECT_EQ(window.stateChanges, std::vector<bool>{true});
+        PassPacer outer(&window, state.Run, std::chrono::hours(1));
+        {
+            PassPacer inner(&window, state.Run, std::chrono::hours(1));
+            inner.Aside([&ran] { ran = true; });
+            EXPECT_TRUE(ran);
+            EXPECT_FALSE(state.CommandEnabled(RunCommand::CreateDeals));
+        }
+        EXPECT_EQ(window.ends, 0) << "a pass is still under way";
     }
-    EXPECT_EQ(window.stateChanges, (std::vector<bool>{true, false}));
+    EXPECT_EQ(window.ends, 1);
+    EXPECT_TRUE(window.stateChanges.empty());
 }
 
 TEST(PassPacer, LetsEventsRunInsideOneLongStatement) {
