@@ -19,7 +19,13 @@ void RunPolling(const std::function<void()>& work, const std::function<void()>& 
         }
         finished.set_value();
     });
-    while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) poll();
+    try {
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) poll();
+    } catch (...) {
+        // The work uses what this frame holds: it is waited for first.
+        worker.join();
+        throw;
+    }
     worker.join();
     if (failure) std::rethrow_exception(failure);
 }
