@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 
+namespace vm {
+
 std::size_t KeyGroups::StandardHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 std::string& KeyGroups::BeginKey() {
@@ -41,3 +43,5 @@ void KeyGroups::LaterOfEachGroup(std::vector<std::int64_t>& out) {
         i = end;
     }
 }
+
+}  // namespace vm

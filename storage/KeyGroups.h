@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vm {
+
 // Groups rows by a text key and names every row after the first (the lowest
 // ID) of its group. Keys are kept in one buffer and rows found again by a
 // hash of their key, so a hundred thousand rows cost no allocation each and
@@ -41,3 +43,5 @@ private:
     std::string keys_;
     std::size_t start_ = 0;
 };
+
+}  // namespace vm

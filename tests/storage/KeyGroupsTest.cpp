@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+namespace vm {
 namespace {
 
 std::size_t SameHash(std::string_view) { return 7; }
@@ -20,8 +21,6 @@ std::vector<std::int64_t> Later(KeyGroups& groups, const std::vector<std::pair<s
     std::sort(out.begin(), out.end());
     return out;
 }
-
-}  // namespace
 
 // Whatever the hash makes of the keys, the groups are those of equal keys:
 // keys that share a hash are told apart, the lowest ID of a group is kept
@@ -50,3 +49,6 @@ TEST(KeyGroupsTest, KeysAreBuiltPieceByPiece) {
     groups.LaterOfEachGroup(out);
     EXPECT_EQ(out, std::vector<std::int64_t>{3});
 }
+
+}  // namespace
+}  // namespace vm

@@ -1,3 +1,5 @@
+#include "storage/WorkPump.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -5,9 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "storage/WorkPump.h"
-
-using namespace vm;
+namespace vm {
+namespace {
 
 // The work runs on its own thread while the caller polls; whatever either
 // throws reaches the caller, and never before the work has ended (it uses
@@ -42,3 +43,6 @@ TEST(RunPolling, PollsWhileTheWorkRunsAndHandsOnWhatEitherThrows) {
         }
     }
 }
+
+}  // namespace
+}  // namespace vm
