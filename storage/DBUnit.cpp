@@ -574,6 +574,8 @@ bool TBDB::findDuplicatesByText(bool& found) {
             }
             if (type != SQLITE_TEXT) return true;
             const std::string_view text = st.columnView(c);
+            // NOCASE compares texts only up to a NUL byte inside them.
+            if (fold && text.find('\0') != std::string_view::npos) return true;
             key += '\1';
             key += std::to_string(text.size());
             key += ':';

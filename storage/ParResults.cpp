@@ -140,8 +140,11 @@ bool ParResults::FillOptimumResults() {
             tables = st.columnInt64(0);
             par = st.columnInt64(1);
         }
-    } catch (const SqlError& e) {
-        failed(e);
+    } catch (const SqlError&) {
+        // A file without the tables one count reads (no Data table): each
+        // count on its own, as far as it goes, the failure reported there.
+        tables = CountMissingTables();
+        if (tables == 0) par = CountMissingPar();
     }
     if (tables > 0) {
         ok = CalcMissingDDTables();

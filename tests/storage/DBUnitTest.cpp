@@ -384,9 +384,11 @@ TEST_F(DBUnitTest, RemovesDuplicatesLeavingOneOfEachGroup) {
 // of a group kept whatever order the rows were stored in, and numbers as
 // SQLite compares them.
 TEST_F(DBUnitTest, DuplicatesAreTheGroupsSQLiteMakes) {
+    enum class Extra { None, Numbers, NulBytes };
     for (bool nocase : {true, false}) {
-        for (bool numbers : {false, true}) {
-            SCOPED_TRACE(std::string(nocase ? "NOCASE" : "BINARY") + (numbers ? " with numbers" : ""));
+        for (Extra extra : {Extra::None, Extra::Numbers, Extra::NulBytes}) {
+            SCOPED_TRACE(std::string(nocase ? "NOCASE" : "BINARY") +
+                         (extra == Extra::Numbers ? " with numbers" : extra == Extra::NulBytes ? " with NUL bytes" : ""));
             std::filesystem::remove(sqlPath());
             std::string expected;
             {
@@ -402,9 +404,14 @@ TEST_F(DBUnitTest, DuplicatesAreTheGroupsSQLiteMakes) {
                          "(4,NULL,'2024.01.02',NULL),(8,NULL,'2024.01.02',NULL),(6,'','2024.01.02',''),"
                          "(7,'','2024.01.02',NULL),(2,'N:AKQ','2024.01.03','Ann'),(1,'N:AKQ','2024.01.02','Bob'),"
                          "(10,'N:AKQ','2024.01.02','Bob')");
-                if (numbers)
+                if (extra == Extra::Numbers)
                     raw.exec("INSERT INTO Game (ID, Deal, Date, South) VALUES (11, 5, '2024.01.02', 'x'), "
                              "(12, 5.0, '2024.01.02', 'x'), (13, '5', '2024.01.02', 'x')");
+                // NOCASE compares texts up to a NUL byte in them only.
+                if (extra == Extra::NulBytes)
+                    raw.exec("INSERT INTO Game (ID, Deal, Date, South) VALUES "
+                             "(11, 'N:1', 'd', CAST(x'41004E' AS TEXT)), (12, 'N:1', 'd', CAST(x'41004F' AS TEXT)), "
+                             "(13, CAST(x'4E003A' AS TEXT), 'd', 's'), (14, CAST(x'4E003B' AS TEXT), 'd', 's')");
                 expected = scalar(raw, "SELECT group_concat(ID) FROM (SELECT ID FROM (SELECT ID, ROW_NUMBER() OVER "
                                        "(PARTITION BY Deal, Date, South ORDER BY ID) AS n FROM Game) WHERE n>1 "
                                        "ORDER BY ID)");
@@ -417,7 +424,8 @@ TEST_F(DBUnitTest, DuplicatesAreTheGroupsSQLiteMakes) {
             EXPECT_EQ(found, expected);
             EXPECT_EQ(found.empty() ? "" : found.substr(0, 3), nocase ? "5,8" : "8,1");
             EXPECT_EQ(msgs.asked.size(), 1u);
-            EXPECT_EQ(db.TableRowCount("Game"), numbers ? 13 : 10) << "the user said no";
+            EXPECT_EQ(db.TableRowCount("Game"), extra == Extra::None ? 10 : extra == Extra::Numbers ? 13 : 14)
+                << "the user said no";
         }
     }
     EXPECT_TRUE(msgs.shown.empty());

@@ -365,6 +365,20 @@ TEST_F(ParResultsTest, ManyRowsWithoutParGetTheirOwnParInOneCommit) {
     }));
 }
 
+// A file without a Data table cannot say which deals the solver refused:
+// that count fails (and says so), yet the deals with a table get their par.
+TEST_F(ParResultsTest, AFileWithoutDataTableStillGetsItsPar) {
+    const auto deals = RandomDeals(2, 5);
+    const auto direct = DirectResults(deals, {0, 1}, {0, 3});
+    TBridgeINI db(dbName(), false, messages, hands);
+    AddRows(db, {{1, deals[0], "N", "None", direct[0].table, "", ""}, {2, deals[1], "E", "EW", direct[1].table, "", ""}});
+    ASSERT_TRUE(db.DropTable("Data"));
+    ParResults pass(db, Solver(), cancel);
+    pass.FillOptimumResults();
+    const auto stored = ReadResults(db);
+    for (int id = 1; id <= 2; ++id) EXPECT_EQ(stored.at(id), direct[static_cast<std::size_t>(id - 1)]) << id;
+}
+
 TEST_F(ParResultsTest, CompleteDatabaseIsLeftAlone) {
     const auto deals = RandomDeals(2, 4);
     const auto direct = DirectResults(deals, {0, 0}, {0, 0});
