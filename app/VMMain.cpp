@@ -855,11 +855,16 @@ void TVMMainUnit::setAnalyzeEnabled(bool enabled) { runOptions_->analyzeButton()
 void TVMMainUnit::enableOutputMenu(bool enabled) { MenuEnable(enabled); }
 
 void TVMMainUnit::runStateChanged(bool inProgress) {
-    updateCommands();
-    if (!inProgress) passesEnded();
+    if (inProgress)
+        updateCommands();
+    else
+        passesEnded();
 }
 
 void TVMMainUnit::passesEnded() {
+    // An inner pass may have greyed the commands that its outer one, ending
+    // now, never did.
+    updateCommands();
     // A close asked for during a pass waits for its end; a close that comes
     // while another pass has begun is put off again by closeEvent.
     if (state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
