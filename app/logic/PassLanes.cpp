@@ -58,25 +58,26 @@ std::vector<std::unique_ptr<SqliteDb>> PassLanes::Connect(SqliteDb& db, std::siz
 }
 
 std::optional<PassLanes::Runs> PassLanes::GameRuns(SqliteDb& db, std::size_t lanes, std::int64_t count) {
-    SqlStatement all(db, "SELECT count(*), count(DISTINCT ID), total(typeof(ID) = 'integer') FROM Game");
-    if (!all.step()) return std::nullopt;
-    const std::int64_t rows = all.columnInt64(0);
-    if (all.columnInt64(1) != rows || static_cast<std::int64_t>(all.columnDouble(2)) != rows) return std::nullopt;
+    // One reading of the index of IDs: runs are cut only where every ID is
+    // a whole number of its own (a range of IDs then holds exactly the
+    // deals between its ends).
+    std::vector<std::int64_t> ids;
+    SqlStatement all(db, "SELECT ID FROM Game ORDER BY ID");
+    while (all.step()) {
+        if (all.columnType(0) != SQLITE_INTEGER) return std::nullopt;
+        const std::int64_t id = all.columnInt64(0);
+        if (!ids.empty() && id == ids.back()) return std::nullopt;
+        ids.push_back(id);
+    }
+    const auto rows = static_cast<std::int64_t>(ids.size());
     const std::int64_t n = count < 0 ? rows : std::min(rows, count);
     // A lane is worth its thread only with a few deals of its own.
     if (lanes < 2 || n - 1 < static_cast<std::int64_t>(lanes) * 2) return std::nullopt;
-    SqlStatement at(db, "SELECT ID FROM Game ORDER BY ID LIMIT 1 OFFSET ?1");
-    const auto idAt = [&at](std::int64_t row) {
-        at.bind(1, row);
-        if (!at.step()) throw SqlError(SQLITE_ERROR, "Game changed under the pass");
-        const std::int64_t id = at.columnInt64(0);
-        at.reset();
-        return id;
-    };
     Runs runs;
     for (std::size_t i = 0; i < lanes; ++i)
-        runs.firsts.push_back(idAt((n - 1) * static_cast<std::int64_t>(i) / static_cast<std::int64_t>(lanes)));
-    runs.last = idAt(n - 1);
+        runs.firsts.push_back(ids[static_cast<std::size_t>((n - 1) * static_cast<std::int64_t>(i) /
+                                                           static_cast<std::int64_t>(lanes))]);
+    runs.last = ids[static_cast<std::size_t>(n - 1)];
     return runs;
 }
 
