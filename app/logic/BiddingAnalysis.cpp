@@ -249,8 +249,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
                 [&](std::size_t lane, const std::atomic<bool>& stop) {
                     PassLanes::Messages unsaid;
                     TFillRecord record(unsaid);
-                    SqlStatement st(*connections[lane], select + " WHERE ID >= ?1 AND ID < ?2 ORDER BY ID");
-                    st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
+                    SqlStatement st = PassLanes::LaneRows(*connections[lane], select, runs, lane);
                     while (!stop.load(std::memory_order_relaxed) && st.step()) {
                         readDeal(st, record, parts[lane]);
                         done[lane].store(parts[lane].read, std::memory_order_relaxed);

@@ -201,9 +201,7 @@ public:
                 [&](std::size_t lane, const std::atomic<bool>& stop) {
                     // The last lane reads the last deal too.
                     const bool last = lane + 1 == connections.size();
-                    SqlStatement st(*connections[lane], select + " WHERE ID >= ?1 AND ID " + (last ? "<=" : "<") +
-                                                            " ?2 ORDER BY ID");
-                    st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
+                    SqlStatement st = PassLanes::LaneRows(*connections[lane], select, runs, lane, last);
                     readRows(st, parts[lane], &stop);
                 },
                 {}, {}, pacer, run);

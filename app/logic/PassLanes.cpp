@@ -81,6 +81,13 @@ std::optional<PassLanes::Runs> PassLanes::GameRuns(SqliteDb& db, std::size_t lan
     return runs;
 }
 
+SqlStatement PassLanes::LaneRows(SqliteDb& connection, const std::string& select, const Runs& runs, std::size_t lane,
+                                 bool withLast) {
+    SqlStatement st(connection, select + " WHERE ID >= ?1 AND ID " + (withLast ? "<=" : "<") + " ?2 ORDER BY ID");
+    st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
+    return st;
+}
+
 PassLanes::End PassLanes::Run(std::size_t lanes,
                               const std::function<void(std::size_t, const std::atomic<bool>&)>& read,
                               const std::function<std::int64_t()>& progress, const std::function<bool()>& meanwhile,

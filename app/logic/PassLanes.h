@@ -58,6 +58,10 @@ public:
         std::int64_t End(std::size_t lane) const { return lane + 1 < firsts.size() ? firsts[lane + 1] : last; }
     };
     static std::optional<Runs> GameRuns(SqliteDb& db, std::size_t lanes, std::int64_t count);
+    // `select` (a SELECT over Game) limited to one lane's run, in ID order;
+    // `withLast`: the run reaches the last deal too.
+    static SqlStatement LaneRows(SqliteDb& connection, const std::string& select, const Runs& runs, std::size_t lane,
+                                 bool withLast = false);
 
     // The runs and a connection for each, when a pass over `deals` deals
     // reads the first `count` of them (-1: all) on the lanes `choice`

@@ -193,8 +193,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                     PassLanes::Messages unsaid;
                     TFillRecord record(unsaid);
                     SqliteDb& connection = *connections[lane];
-                    SqlStatement st(connection, select + " WHERE ID >= ?1 AND ID < ?2 ORDER BY ID");
-                    st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
+                    SqlStatement st = PassLanes::LaneRows(connection, select, runs, lane);
                     SqlStatement values(connection, "SELECT ?1, ?2, ?3, ?4");
                     const auto stage = [&](std::int64_t key) {
                         values.step();
