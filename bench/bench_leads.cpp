@@ -272,7 +272,7 @@ int main() {
         setup.numDeals = kDeals;
         setup.south = south;
         setup.site = "bench";
-        setup.date = vm::TodayDateText();
+        setup.date = vm::LocalTimeText(std::chrono::system_clock::now(), "%Y.%m.%d");
         OpeningDealer dealer(kSouth, seed);
         BenchHooks hooks(dealer, deals, batch);
         const Times start = Now();

@@ -6,11 +6,21 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 #include "engine/FileUtils.h"
 
 namespace vm {
+
+std::string LocalTimeText(std::chrono::system_clock::time_point when, const char* format) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[64];
+    const std::size_t n = std::strftime(text, sizeof text, format, &local);
+    return std::string(text, n);
+}
 
 std::string PadWithBlanks(std::string_view text, int width, bool left) {
     std::string result(text);

@@ -2,6 +2,7 @@
 // Small text and number helpers shared across the program. Texts are bytes;
 // widths and positions count bytes.
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -65,6 +66,8 @@ std::string FormatFixed(double value, int decimals);
 std::string FormatNumber(double value, int decimals);
 // The shortest text with "." that reads back as the value; never "-0".
 std::string FormatShortest(double value);
+// A moment in the computer's local time, written with strftime's format.
+std::string LocalTimeText(std::chrono::system_clock::time_point when, const char* format);
 // A decimal number with "." as separator, optional sign and exponent, blanks
 // around it allowed; nullopt when the text is not one.
 std::optional<double> ParseFloat(std::string_view text);

@@ -3,6 +3,7 @@
 // share while the program runs (the four hands and their conditions, the
 // options, the run's state, the open deal database, the translated texts and
 // the random generator). Plain C++ so that runs can be driven without a window.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "engine/SolverLink.h"
 #include "engine/Patterns.h"
 #include "engine/StopWatch.h"
+#include "engine/TextUtils.h"
 #include "engine/UserMessages.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/DealReader.h"
@@ -150,6 +152,12 @@ public:
     BridgeTexts Texts;
     RunTexts RunMessages;
     std::mt19937 Random;
+    // The wall clock that dates deals and analyses. Tests that compare two
+    // runs give both one fixed moment, so that a minute or a day turning
+    // between them cannot tell them apart.
+    std::function<std::chrono::system_clock::time_point()> Clock = [] { return std::chrono::system_clock::now(); };
+    // Today, as deals are dated ("yyyy.mm.dd").
+    std::string TodayText() const { return LocalTimeText(Clock(), "%Y.%m.%d"); }
     TDealer Dealer;
     TStopWatch StopWatch;
     // Loaded when the main window is first shown; stays loaded until the end.

@@ -39,15 +39,6 @@ double columnReal(const SqlStatement& st, int col) {
     return ParseFloat(st.columnText(col)).value_or(0);
 }
 
-std::string nowStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y %m %d %H:%M", &local);
-    return text;
-}
-
 // South's total points under the trump of the pattern he matched.
 double southTotal(AppState& state, std::string_view patternNumbers) {
     THands& south = state.Hands[South];
@@ -1265,7 +1256,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         reportError(e);
         return table;
     }
-    table.stamp = nowStamp();
+    table.stamp = LocalTimeText(state_.Clock(), "%Y %m %d %H:%M");
     run.AnalysedStamp = table.stamp;
     run.GameColumnsHoldInvite = true;
     if (!db.StoreDataValue("0", "Created", table.stamp) || !pacer.Commit(db)) return table;

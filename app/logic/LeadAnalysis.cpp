@@ -152,7 +152,7 @@ LeadRunEnd LeadAnalysis::Run(LeadRunHooks& hooks, TBDB& db, TFillRecord& record)
 
     RunWideColumns values;
     values.site = setup_.site;
-    values.date = TodayDateText();
+    values.date = setup_.date;
     values.seatNames = setup_.seatNames;
     values.dealer = setup_.dealer;
     values.vul = setup_.vul;
@@ -281,15 +281,6 @@ void LeadAnalysis::CountBatch(std::size_t firstRow) {
             if (tricks >= toSet) ++setCount_[lead];
             trickSum_[lead] += tricks;
         }
-}
-
-std::string TodayDateText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return buf;
 }
 
 bool CloseResults(TBDB& db, const RunWideColumns& values) {

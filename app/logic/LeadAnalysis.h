@@ -175,9 +175,6 @@ struct RunWideColumns {
     int declarer = East;
 };
 
-// Today as "yyyy.mm.dd".
-std::string TodayDateText();
-
 // Sets Event, Site, Date, Scoring, Room, the four player names, Dealer,
 // Vulnerable and Declarer of every row of the Game table, then commits.
 // Every value is bound. False after a message when the database refused it.

@@ -98,7 +98,7 @@ void LeadRun::BatchDone(const LeadAnalysis& analysis) {
 RunWideColumns RunWideColumnsFrom(const AppState& state) {
     RunWideColumns values;
     values.site = GetComputerNameText();
-    values.date = TodayDateText();
+    values.date = state.TodayText();
     values.seatNames = state.Texts.seatNames;
     values.dealer = state.Opts.Dealer;
     values.vul = state.CurrentVul;

@@ -17,15 +17,6 @@ namespace vm {
 
 namespace {
 
-std::string todayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
-    return text;
-}
-
 // The number in the deal-number entry; nullopt when it is not a whole number.
 std::optional<long long> wholeNumber(const std::string& text) {
     const std::string_view t = TrimBlanks(text);
@@ -155,7 +146,7 @@ void RunController::CreateDealsBtnClick() {
     window_.hideLabel(RunLabel::Result);
     MenuEnable(false);
     deal.Site = GetComputerNameText();
-    deal.Date = todayText();
+    deal.Date = state_.TodayText();
     run.AnalysedStamp.clear();
 
     if (state_.Opts.PgmType == 0) {

@@ -33,6 +33,7 @@
 
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
+#include "support/FixedClock.h"
 #include "app/BiddingPages.h"
 #include "app/LanguageCatalogues.h"
 #include "app/logic/LanguageTable.h"
@@ -351,6 +352,8 @@ protected:
         std::ofstream(started->data.path() / "Vellomar" / "Vellomar Options.INI")
             << "[Options]\nLanguage=" << language << "\nPgmType=" << s.programType << "\nDeals=8\nVul=3\n";
         started->state = std::make_unique<AppState>(started->messages);
+        // The deals of every start are dated alike, however far apart they run.
+        started->state->Clock = test::FixedMoment;
         started->window = std::make_unique<TVMMainUnit>(*started->state);
         TVMMainUnit& w = *started->window;
         AppState& state = *started->state;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "support/RecordingMessages.h"
+#include "support/FixedClock.h"
 #include "support/TestData.h"
 
 namespace vm {
@@ -126,11 +127,12 @@ TEST(FileUtils, FileDateOf) {
     test::TempDir dir;
     const auto name = dir / "deals.lin";
     EXPECT_FALSE(FileDateOf(name).has_value());
-    const auto before = std::chrono::system_clock::now() - std::chrono::seconds(5);
     WriteBytes(name, "x");
+    // The file's own time, set to a known moment: no clock is read.
+    std::filesystem::last_write_time(name, std::chrono::file_clock::from_sys(test::FixedMoment()));
     const auto date = FileDateOf(name);
     ASSERT_TRUE(date.has_value());
-    EXPECT_GE(*date, before);
+    EXPECT_EQ(*date, test::FixedMoment());
 }
 
 TEST(FileUtils, CopyFileStreamCopiesAndReplaces) {

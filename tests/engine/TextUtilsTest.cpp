@@ -5,10 +5,16 @@
 #include <fstream>
 
 #include "engine/FileUtils.h"
+#include "support/FixedClock.h"
 #include "support/TestData.h"
 
 namespace vm {
 namespace {
+
+TEST(TextUtils, LocalTimeTextWritesTheLocalMoment) {
+    EXPECT_EQ(LocalTimeText(test::FixedMoment(), "%Y.%m.%d"), "2026.12.13");
+    EXPECT_EQ(LocalTimeText(test::FixedMoment(), "%Y %m %d %H:%M"), "2026 12 13 14:35");
+}
 
 TEST(TextUtils, PadWithBlanks) {
     struct Case {

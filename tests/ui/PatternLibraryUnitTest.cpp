@@ -143,7 +143,11 @@ TEST_F(PatternLibraryFormTest, DeleteRemovesTheClickedDefinitionAtOnce) {
     Add("Strong", 2);
     Add("Weak", 1);
     handName = "Strong";
+    // The form was opened for another hand of the same definition before:
+    // the delete clears the name of the hand it is open for now, only.
     std::string otherHand = "Strong";
+    form.Begin(Mode::Delete, otherHand);
+    form.reject();
     form.Begin(Mode::Delete, handName);
     // Nothing chosen: Return does nothing at all.
     form.ReturnBtnClick();

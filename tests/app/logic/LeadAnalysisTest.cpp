@@ -492,12 +492,5 @@ TEST_F(LeadAnalysisTest, CloseResultsBindsItsValues) {
     EXPECT_EQ(n, 2);
 }
 
-TEST(LeadDates, TodayIsWrittenYearMonthDay) {
-    const std::string d = TodayDateText();
-    ASSERT_EQ(d.size(), 10u);
-    EXPECT_EQ(d[4], '.');
-    EXPECT_EQ(d[7], '.');
-}
-
 }  // namespace
 }  // namespace vm

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/logic/AppState.h"
+#include "support/FixedClock.h"
 #include "app/logic/BiddingAnalysis.h"
 #include "app/logic/InviteAnalysis.h"
 #include "app/logic/PassPacer.h"
@@ -83,6 +84,8 @@ struct Side {
     explicit Side(const std::filesystem::path& file, DealReader::Mode mode, int lanes = 1) : lanes(lanes) {
         // Few deals read on lanes too, and only this side's.
         state.Lanes = {lanes, 0};
+        // Both sides stamp their analyses alike, however far apart they run.
+        state.Clock = test::FixedMoment;
         state.BridgeINI = std::make_unique<TBridgeINI>(file.string(), false, messages, state.Hands);
         state.PassReading = mode;
         state.Run.DealCount = kDeals;
