@@ -80,7 +80,11 @@ void TVMMainUnit::projectRead() {
         tabControl_->setCurrentIndex(state_.Opts.PgmType == BiddingDecisions ? BiddingDecisions : OpeningLeads);
     }
     ProgramChange();
-    applyOptionsToControls();
+    // The project's language is the window's from now on: its words, the
+    // Language menu's tick and the stored option say the same. The switch
+    // also shows the project's options in the controls.
+    LanguageChange();
+    for (int seat = North; seat <= West; ++seat) showSummary(seat);
     // A project brings options of its own: the figures made under the
     // former ones no longer hold.
     VulGroupClick(state_.Opts.Vul);

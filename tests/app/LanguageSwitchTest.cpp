@@ -32,6 +32,7 @@
 #include <set>
 
 #include "logic/AppTestSupport.h"
+#include "logic/SaveAsDialogs.h"
 #include "app/logic/AppState.h"
 #include "support/FixedClock.h"
 #include "app/BiddingPages.h"
@@ -41,6 +42,7 @@
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
+#include "engine/MyIniFile.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
@@ -549,6 +551,52 @@ TEST_F(LanguageSwitchTest, ScreenshotsAfterASwitch) {
         w.restrictForm().close();
     });
     w.DefineClick(North);
+}
+
+// A project saved in one language and read in a window showing another: the
+// window, its dialogs, the Language menu's tick and the stored option all
+// take the project's language, as a start in it shows them; so does the
+// next start.
+TEST_F(LanguageSwitchTest, AProjectReadShowsItsLanguageAsAStartInItDoes) {
+    constexpr std::size_t kGermanItem = 3, kEnglishItem = 2;
+    for (const auto& [fromItem, toItem] : {std::pair{kEnglishItem, kGermanItem}, std::pair{kGermanItem, kEnglishItem}}) {
+        const MenuLanguage& from = kMenuLanguages[fromItem];
+        const MenuLanguage& to = kMenuLanguages[toItem];
+        SCOPED_TRACE(std::string(to.code) + " project read in " + std::string(from.code));
+        const Scenario s{"project", 1, false};
+        test::TempDir files;
+        const fs::path project = files.path() / "Slam.ini";
+        auto saver = start(to.index, s);
+        test::SaveAs saveAs(project.string());
+        saver->window->fileCommands().SetDialogs(saveAs);
+        ASSERT_TRUE(saver->window->fileCommands().Save4Click());
+        saver->messages.shown.clear();
+        const auto expectedPages = pageTexts(*saver->window, s.programType);
+        const auto expectedDialogs = dialogs(*saver->window, s.programType, false);
+
+        auto reader = start(from.index, s);
+        TVMMainUnit& w = *reader->window;
+        test::OpenAs openAs(project.string());
+        w.fileCommands().SetDialogs(openAs);
+        ASSERT_TRUE(w.fileCommands().Read4Click());
+        EXPECT_EQ(reader->state->Opts.Language, to.index);
+        for (std::size_t item = 0; item < kMenuLanguages.size(); ++item)
+            EXPECT_EQ(w.languageItem(static_cast<int>(item))->isChecked(), item == toItem) << kMenuLanguages[item].code;
+        const auto pages = pageTexts(w, s.programType);
+        const auto shown = dialogs(w, s.programType, false);
+        ASSERT_EQ(pages.size(), expectedPages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(Differences(pages[i].second, expectedPages[i].second), "") << pages[i].first;
+        ASSERT_EQ(shown.size(), expectedDialogs.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(Differences(shown[i].second, expectedDialogs[i].second), "") << shown[i].first;
+        for (const auto& m : reader->messages.shown) ADD_FAILURE() << m;
+
+        // The stored option is the project's: the next start shows it too.
+        const fs::path options = reader->data.path() / "Vellomar" / "Vellomar Options.INI";
+        w.close();
+        EXPECT_EQ(tMyINIFile(options).ReadInteger("Options", "Language", -1), to.index);
+    }
 }
 
 TEST_F(LanguageSwitchTest, OpeningLeadsAtTheStart) { compare({"opening leads at the start", 0, false}); }

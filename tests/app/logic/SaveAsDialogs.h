@@ -1,6 +1,6 @@
 #pragma once
-// File dialogs that answer the save dialog with one given name and the
-// open dialog with none, as a user saving to one file would.
+// File dialogs that answer with one given name, as a user saving to one
+// file (SaveAs) or opening one (OpenAs) would; the other dialog is cancelled.
 #include <string>
 #include <utility>
 
@@ -16,6 +16,22 @@ public:
                   std::string& chosen) override {
         chosen = name_;
         return true;
+    }
+
+private:
+    std::string name_;
+};
+
+class OpenAs : public FileDialogs {
+public:
+    explicit OpenAs(std::string name) : name_(std::move(name)) {}
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
+        chosen = name_;
+        return true;
+    }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string&) override {
+        return false;
     }
 
 private:
