@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "ui/controls/WindowPlacement.h"
+
 namespace vm {
 
 namespace {
@@ -13,6 +15,18 @@ namespace {
 // Room the title bar takes besides the title: the window's icon and its
 // close button, and the frame.
 constexpr int kTitleBarRoom = 160;
+
+// A box opens inside the screen's available area as every window does.
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        WindowPlacement::Keep(*this);
+    }
+};
 
 }  // namespace
 
@@ -33,7 +47,7 @@ void QtUserMessages::FitTitle(QMessageBox& box) {
 int QtUserMessages::Run(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons) {
     // A busy cursor of a long loop must not hide that the box waits for the user.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox box(icon, QApplication::applicationDisplayName(), QString::fromStdString(text), buttons, parent_);
+    PlacedMessageBox box(icon, QApplication::applicationDisplayName(), QString::fromStdString(text), buttons, parent_);
     FitTitle(box);
     const int answer = box.exec();
     QApplication::restoreOverrideCursor();

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/controls/WindowPlacement.h"
+
 namespace vm {
 
 UserGuideWindow::UserGuideWindow(QWidget* parent) : QDialog(parent) {
@@ -24,6 +26,12 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QDialog(parent) {
     const QUrl address(QString::fromLatin1(kGuideAddress));
     loaded_ = QFile::exists(QStringLiteral(":") + address.path());
     if (loaded_) browser_->setSource(address);
+}
+
+void UserGuideWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Where the user left it, or beside the window it describes.
+    WindowPlacement::Keep(*this);
 }
 
 }  // namespace vm

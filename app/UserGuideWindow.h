@@ -19,6 +19,9 @@ public:
     bool loaded() const { return loaded_; }
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTextBrowser* browser_ = nullptr;
     bool loaded_ = false;

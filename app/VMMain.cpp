@@ -15,9 +15,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QScreen>
 #include <QStyle>
-#include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -52,6 +50,7 @@
 #include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/ProgramPictures.h"
+#include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/Aboutunit.h"
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/DetailUnit.h"
@@ -362,46 +361,14 @@ void TVMMainUnit::applyOptionsToControls() {
 }
 
 void TVMMainUnit::placeWindow(const Rect& saved) {
-    const QRect wanted(QPoint(saved.left, saved.top), QPoint(saved.right - 1, saved.bottom - 1));
-    // The screen that holds the saved rectangle; one from another screen
-    // layout must not put the window out of reach.
-    QScreen* target = QGuiApplication::screenAt(wanted.center());
-    for (QScreen* s : QGuiApplication::screens())
-        if (!target && s->availableGeometry().intersects(wanted)) target = s;
-    if (!target) target = QGuiApplication::primaryScreen();
-    if (!target) {
-        setGeometry(wanted);
-        return;
-    }
-    const QRect area = target->availableGeometry();
-    const Rect fitted = FitWindowRect(saved, kFirstSize.width(), kFirstSize.height(), minimumWidth(), minimumHeight(),
-                                      Rect{area.left(), area.top(), area.right() + 1, area.bottom() + 1},
-                                      expectedFrame());
-    setGeometry(QRect(QPoint(fitted.left, fitted.top), QPoint(fitted.right - 1, fitted.bottom - 1)));
-}
-
-FrameMargins TVMMainUnit::expectedFrame() const {
-    QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // Before the window manager has framed the window its frame is unknown:
-    // a title bar is assumed, and the window is fitted again once the frame
-    // is known (moveEvent).
-    if (m.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        m = QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
-    return FrameMargins{m.left(), m.top(), m.right(), m.bottom()};
-}
-
-void TVMMainUnit::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    // Once, when the window manager has told the frame: a frame that sticks
-    // out of the screen's available area (a title bar taller than assumed)
-    // makes the window fit again.
-    if (!shown_ || frameFitted_ || !windowHandle() || windowHandle()->frameMargins().isNull()) return;
-    frameFitted_ = true;
-    const QScreen* s = screen();
-    if (s && !s->availableGeometry().contains(frameGeometry())) {
-        const QRect g = geometry();
-        placeWindow(Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
-    }
+    // A rectangle of the options' first size (a first start, also when its
+    // place was moved onto another screen) stands for the window's first
+    // size. Any other is the size the user left the window at, kept down to
+    // the minimum.
+    QRect wanted = WindowPlacement::ToQRect(saved);
+    const QRect first = WindowPlacement::ToQRect(Options().MainScreen);
+    if (wanted.size() == first.size()) wanted.setSize(kFirstSize);
+    WindowPlacement::Place(*this, wanted);
 }
 
 void TVMMainUnit::closeEvent(QCloseEvent* event) {

@@ -190,7 +190,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     // Key preview: every key typed anywhere in this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -203,9 +202,8 @@ private:
     void connectFileCommands();
     void buildLayout();
     void applyOptionsToControls();
-    // At the saved client rectangle, fitted to the screen that holds it.
+    // At the kept client rectangle, fitted to the screen that holds it.
     void placeWindow(const Rect& saved);
-    FrameMargins expectedFrame() const;
     void updateCommands();
     TBidBox* contractBox(ContractBoxIndex box) const;
     void contractBoxChanged(ContractBoxIndex box);
@@ -248,7 +246,6 @@ private:
     bool shown_ = false;
     bool startFailed_ = false;
     bool destroyed_ = false;
-    bool frameFitted_ = false;
     bool checkEachSummary_ = true;
     QColor colour_;
 

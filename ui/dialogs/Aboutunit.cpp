@@ -9,6 +9,7 @@
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/WindowPlacement.h"
 
 namespace vm {
 
@@ -132,6 +133,7 @@ int TAbout::Open(const AboutContext& context) {
 
 void TAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    WindowPlacement::Keep(*this);
     FormShow();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/TextUtils.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/WindowPlacement.h"
 
 namespace vm {
 namespace {
@@ -198,9 +199,8 @@ void TAdjForm::Begin(AdjustmentValues& values, std::string& adjustmentsText, con
     keptText_ = adjustmentsText;
     adjustmentsChanged_ = false;
     setResult(0);
-    if (screen_.right > screen_.left && screen_.bottom > screen_.top)
-        setGeometry(screen_.left, screen_.top, screen_.right - screen_.left, screen_.bottom - screen_.top);
     FillControls();
+    WindowPlacement::PlaceAt(*this, screen_);
 }
 
 bool TAdjForm::Edit(AdjustmentValues& values, std::string& adjustmentsText, const TotalPointTexts& texts) {
@@ -246,6 +246,11 @@ void TAdjForm::DefaultBtnClick() {
 }
 
 void TAdjForm::CancelBtnClick() { reject(); }
+
+void TAdjForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    WindowPlacement::Keep(*this);
+}
 
 void TAdjForm::done(int result) {
     const QRect r = geometry();

@@ -66,6 +66,7 @@ public:
     void CancelBtnClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:

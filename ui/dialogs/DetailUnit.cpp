@@ -12,6 +12,7 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/WindowPlacement.h"
 #include "ui/controls/SuitText.h"
 #include "ui/dialogs/logic/ContractDetail.h"
 
@@ -171,11 +172,10 @@ int TDetailForm::Open(const DetailContext& context) {
 
 void TDetailForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // In the middle of the screen it opens on.
+    QRect wanted = geometry();
+    if (const QScreen* s = screen()) wanted.moveCenter(s->availableGeometry().center());
+    WindowPlacement::Place(*this, wanted);
     FormShow();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Bridge.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/logic/PatternLibrary.h"
 
 namespace vm {
@@ -80,8 +81,6 @@ void TPatternLibraryForm::Begin(Mode mode, std::string& definitionName) {
     mode_ = mode;
     definitionName_ = &definitionName;
     setResult(0);
-    if (screen_.right > screen_.left && screen_.bottom > screen_.top)
-        setGeometry(screen_.left, screen_.top, screen_.right - screen_.left, screen_.bottom - screen_.top);
     list_->setEnabled(true);
     listLabel_->setEnabled(true);
     // Only a name to save is typed; reading and deleting take a listed name.
@@ -95,6 +94,7 @@ void TPatternLibraryForm::Begin(Mode mode, std::string& definitionName) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ColorFromBGR(kWindowColour));
     setPalette(palette);
+    WindowPlacement::PlaceAt(*this, screen_);
 }
 
 void TPatternLibraryForm::FillList() {
@@ -170,6 +170,11 @@ void TPatternLibraryForm::DelBtnClick() {
     if (definitionName_ && !name.empty() && EqualsNoCase(*definitionName_, LibraryName(name)))
         definitionName_->clear();
     FillList();
+}
+
+void TPatternLibraryForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    WindowPlacement::Keep(*this);
 }
 
 void TPatternLibraryForm::done(int result) {

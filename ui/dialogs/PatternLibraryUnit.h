@@ -51,6 +51,7 @@ public:
     void DelBtnClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:

@@ -16,6 +16,7 @@
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/CellSort.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/PreviewModel.h"
 
 #ifdef __GLIBC__
@@ -168,8 +169,7 @@ void TPreVueForm::Begin(const PreviewContext& context, const PreviewSettings& se
 
 void TPreVueForm::FormShow() {
     ready_ = false;
-    const Rect& r = settings_.PreviewDeals;
-    if (r.right > r.left && r.bottom > r.top) setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    WindowPlacement::PlaceAt(*this, settings_.PreviewDeals);
     setItems(sortButtons_, sortBox_, {context_.Words.length, context_.Words.rank}, 2,
              std::clamp(settings_.PreviewSort, 0, 1));
     std::vector<std::string> show(context_.Texts.seatNames.begin(), context_.Texts.seatNames.end());
@@ -288,6 +288,7 @@ void TPreVueForm::ReturnBtnClick() { accept(); }
 
 void TPreVueForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    WindowPlacement::Keep(*this);
     FormResize();
 }
 

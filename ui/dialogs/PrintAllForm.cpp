@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/ProgramPictures.h"
+#include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/SheetPrint.h"
 #include "ui/dialogs/SheetView.h"
 
@@ -111,8 +112,7 @@ void TPrintAllForm::View(const HandViewerContext& context, HandViewerSettings& s
 
 void TPrintAllForm::Begin(const HandViewerContext& context, const HandViewerSettings& settings) {
     setWindowTitle(tr(kCaption));
-    const Rect& r = settings.PreviewDeals;
-    if (r.right > r.left && r.bottom > r.top) setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    WindowPlacement::PlaceAt(*this, settings.PreviewDeals);
     BusyCursor busy;
     viewer_.Open(context.Database, context.CurrentDeal, settings, context.Texts);
     FormShow();
@@ -167,6 +167,11 @@ void TPrintAllForm::command(Command&& work) {
         filled();
     else
         marks();
+}
+
+void TPrintAllForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    WindowPlacement::Keep(*this);
 }
 
 void TPrintAllForm::reject() {

@@ -72,6 +72,9 @@ public:
     // Esc while a command runs stops it; otherwise it closes the window.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Runs a command of the menu unless one is running: the window answers
     // while a command goes through every deal.

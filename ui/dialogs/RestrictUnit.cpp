@@ -17,6 +17,7 @@
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/StringTables.h"
+#include "ui/controls/WindowPlacement.h"
 #include "ui/controls/DiagnosticText.h"
 #include "ui/dialogs/logic/HandDefinitionRules.h"
 #include "ui/dialogs/logic/PatternEntryChecks.h"
@@ -183,8 +184,6 @@ void TRestrictForm::Begin(const HandConditions& hand, const std::string& definit
     currentPattern_ = 0;
     page_->ClearActiveEdit();
     page_->SetTexts(context_.Texts, context_.NoTrumpText);
-    if (screen_.right > screen_.left && screen_.bottom > screen_.top)
-        setGeometry(screen_.left, screen_.top, screen_.right - screen_.left, screen_.bottom - screen_.top);
 
     // South on lead holds known cards: the opening-lead analysis needs them.
     if (context_.EditedSeat == South && context_.PgmType == 0) hand_.UsesPatterns = false;
@@ -196,6 +195,8 @@ void TRestrictForm::Begin(const HandConditions& hand, const std::string& definit
         ShowButtons();
         UsePatternBtn();
     }
+    // At its kept place, with the controls of this hand laid out.
+    WindowPlacement::PlaceAt(*this, screen_);
 }
 
 bool TRestrictForm::Edit(HandConditions& hand, std::string& definitionName, const RestrictContext& context) {
@@ -404,6 +405,7 @@ void TRestrictForm::done(int result) {
 
 void TRestrictForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    WindowPlacement::Keep(*this);
     // The window opens with no entry focused, so no entry is pending a check
     // the user never started.
     QMetaObject::invokeMethod(

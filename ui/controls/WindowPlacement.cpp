@@ -1,0 +1,104 @@
+#include "ui/controls/WindowPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include "ui/dialogs/logic/WindowRect.h"
+
+namespace vm {
+
+namespace {
+
+QScreen* TargetScreen(const QWidget& window, const QRect& wanted) {
+    if (QScreen* s = QGuiApplication::screenAt(wanted.center())) return s;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().intersects(wanted)) return s;
+    if (const QWidget* parent = window.parentWidget())
+        if (QScreen* s = parent->window()->screen()) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+bool FrameKnown(const QWidget& window) {
+    return window.windowHandle() != nullptr && !window.windowHandle()->frameMargins().isNull();
+}
+
+FrameMargins ExpectedFrame(const QWidget& window) {
+    QMargins m = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    // Before the window manager has framed the window its frame is unknown:
+    // a title bar is assumed (none where no window system draws one).
+    if (m.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m = QMargins(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    return FrameMargins{m.left(), m.top(), m.right(), m.bottom()};
+}
+
+// Waits for the window manager to frame the window and fits the window once
+// more when the real frame sticks out of the screen's available area (a
+// title bar taller than assumed).
+class FrameWatch : public QObject {
+public:
+    static constexpr const char* kName = "vmFrameWatch";
+    explicit FrameWatch(QWidget& window) : QObject(&window), window_(&window) {
+        setObjectName(QLatin1String(kName));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window_->isVisible() && FrameKnown(*window_)) {
+            QWidget* window = window_;
+            window->removeEventFilter(this);
+            deleteLater();
+            const QScreen* s = window->screen();
+            if (s && !s->availableGeometry().contains(window->frameGeometry())) WindowPlacement::Keep(*window);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+QRect WindowPlacement::ToQRect(const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+Rect WindowPlacement::FromQRect(const QRect& r) {
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void WindowPlacement::Place(QWidget& window, const QRect& wanted) {
+    // The minimum size the layout gives the window, with the texts it
+    // holds now.
+    if (QLayout* layout = window.layout()) layout->activate();
+    QSize minimum = window.minimumSize();
+    if (minimum.isNull()) minimum = window.minimumSizeHint().expandedTo(QSize(0, 0));
+    QScreen* screen = TargetScreen(window, wanted);
+    if (screen == nullptr) {
+        window.setGeometry(wanted);
+        return;
+    }
+    const Rect fitted = FitWindowRect(FromQRect(wanted), minimum.width(), minimum.height(),
+                                      FromQRect(screen->availableGeometry()), ExpectedFrame(window));
+    window.setGeometry(ToQRect(fitted));
+    if (!FrameKnown(window) &&
+        window.findChild<QObject*>(QLatin1String(FrameWatch::kName), Qt::FindDirectChildrenOnly) == nullptr)
+        new FrameWatch(window);
+}
+
+void WindowPlacement::Keep(QWidget& window) { Place(window, window.geometry()); }
+
+void WindowPlacement::PlaceAt(QWidget& window, const Rect& kept) {
+    if (kept.right > kept.left && kept.bottom > kept.top)
+        Place(window, ToQRect(kept));
+    else
+        Keep(window);
+}
+
+}  // namespace vm
