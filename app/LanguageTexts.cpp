@@ -112,6 +112,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.randompat = S(prjconst::tr("pattern set to totally random"));
     t.commands.bothfiles = S(prjconst::tr("Both these file created:"));
     t.commands.filedeals = S(prjconst::tr("%1 deals read from %2"));
+    //: Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.
+    t.commands.filedealsbidding = S(prjconst::tr("%1 deals read from %2, analysed under Bidding Decisions"));
 
     t.csv.replacefile = t.files.sb_replacefile;
     t.csv.closecsv = S(prjconst::tr("Close CVS file"));

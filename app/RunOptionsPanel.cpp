@@ -90,6 +90,9 @@ RunOptionsPanel::RunOptionsPanel(QWidget* parent)
         timeLayout->addWidget(l);
         l->hide();
     }
+    // The line that names a file read, and where its deals are analysed,
+    // takes a second line rather than more than its corner's width.
+    filterLab_->setWordWrap(true);
     timeLayout->addStretch(1);
 
     // The bar and the status keep their room while hidden: a run that shows

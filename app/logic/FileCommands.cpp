@@ -225,9 +225,11 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     dropFormerFigures();
 
     // The file's deals are analysed as bidding decisions; the hands are
-    // checked in that program type.
+    // checked in that program type. A user who was looking at the opening
+    // leads is told where the deals went.
+    const bool fromOpeningLeads = state_.Opts.PgmType != 1;
     window_.showBiddingDecisions();
-    showFileDeals(fileName);
+    showFileDeals(fileName, fromOpeningLeads);
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
@@ -271,7 +273,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     window_.analyze();
     // The run and the analysis show their own figures: the line that says
     // whose deals they are comes back under them.
-    showFileDeals(fileName);
+    showFileDeals(fileName, fromOpeningLeads);
     return true;
 }
 
@@ -284,10 +286,11 @@ void FileCommands::dropFormerFigures() {
         window.hideLabel(label);
 }
 
-void FileCommands::showFileDeals(const std::string& fileName) {
+void FileCommands::showFileDeals(const std::string& fileName, bool fromOpeningLeads) {
     if (!state_.BridgeINI) return;
     const std::int64_t deals = state_.BridgeINI->TableRowCount("Game");
-    std::string text = ReplaceAll(Texts.filedeals, "%1", std::to_string(deals));
+    std::string text =
+        ReplaceAll(fromOpeningLeads ? Texts.filedealsbidding : Texts.filedeals, "%1", std::to_string(deals));
     text = ReplaceAll(text, "%2", withoutFolder(fileName));
     window_.runWindow().showLabel(RunLabel::Filter, text, kLabelBlack);
 }
@@ -402,14 +405,21 @@ void FileCommands::restoreHand(int seat) {
     std::string value;
     state_.BridgeINI->ReadDataValue(kDefinitionDeal, "_" + std::string(kSeatNames[s]), value, "xxx");
     if (value == "xxx" || value.size() < 2) {
+        // Deals from elsewhere: nothing was fixed in any hand, whatever
+        // cards the hand held before.
+        hand.UsesPatterns = true;
         hand.PatternStrings = defaultList;
         return;
     }
     value = ReplaceAll(value, " ", ",");
     const std::vector<std::string> fields = SplitToList(',', std::string_view(value).substr(1, value.size() - 2));
     if (!fields.empty() && fields[0] == kFixedPrefix) {
-        hand.UsesPatterns = false;
         hand.PatternStrings = defaultList;
+        // The hand's cards were fixed for the file's deals: they are the
+        // cards the hand holds in them, whatever the hand holds now.
+        const std::optional<std::array<std::string, 4>> cards = fixedCardsOfFile(seat);
+        hand.UsesPatterns = !cards.has_value();
+        if (cards) hand.UseCardsText = *cards;
         return;
     }
     hand.UsesPatterns = true;
@@ -431,6 +441,22 @@ void FileCommands::restoreHand(int seat) {
         }
         hand.PatternStrings.push_back(pattern);
     }
+}
+
+std::optional<std::array<std::string, 4>> FileCommands::fixedCardsOfFile(int seat) {
+    TFillRecord record(state_.Messages);
+    SeatHands hands = MakeSeatHands();
+    if (!state_.BridgeINI->LoadDeal(kDefinitionDeal, record, true, hands)) return std::nullopt;
+    const THands& hand = hands[static_cast<std::size_t>(seat)];
+    std::array<std::string, 4> cards;
+    int count = 0;
+    for (int suit = club; suit <= spade; ++suit) {
+        const auto u = static_cast<std::size_t>(suit);
+        cards[u] = HoldingToText(hand.Suits[u].Holding);
+        count += static_cast<int>(cards[u].size());
+    }
+    if (count != 13) return std::nullopt;
+    return cards;
 }
 
 int FileCommands::RestoreAdjustments() {

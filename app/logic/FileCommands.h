@@ -5,8 +5,10 @@
 // the deals to a bridge file, and reading and saving project files. The file
 // dialogs and the window's own steps come through small interfaces, so that
 // tests give file names directly.
+#include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,8 @@ struct FileCommandTexts {
     std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";
     // %1 the number of deals, %2 the file's name.
     std::string filedeals = "%1 deals read from %2";
+    // The same when the window showed the opening leads before.
+    std::string filedealsbidding = "%1 deals read from %2, analysed under Bidding Decisions";
 };
 
 class FileCommands {
@@ -114,8 +118,12 @@ private:
     // The figures of the deals open before go from the window at once: the
     // file's deals replace them.
     void dropFormerFigures();
-    // The window says whose deals it shows and how many were read.
-    void showFileDeals(const std::string& fileName);
+    // The window says whose deals it shows and how many were read, and,
+    // when it showed the opening leads before, where they are analysed.
+    void showFileDeals(const std::string& fileName, bool fromOpeningLeads);
+    // The cards the seat holds in the file's definition deal; none unless
+    // it holds 13.
+    std::optional<std::array<std::string, 4>> fixedCardsOfFile(int seat);
 
     AppState& state_;
     FileCommandWindow& window_;

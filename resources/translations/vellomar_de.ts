@@ -598,6 +598,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>%1 cards were typed; the suit keeps its cards.</source>
         <translation>%1 Karten wurden eingegeben; die Farbe behält ihre Karten.</translation>
     </message>
+    <message>
+        <source>%1 deals read from %2, analysed under Bidding Decisions</source>
+        <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
+        <translation>%1 Spiele aus %2 gelesen, ausgewertet unter Reizentscheidungen</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -598,6 +598,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>%1 cards were typed; the suit keeps its cards.</source>
         <translation>Sono state scritte %1 carte; il colore mantiene le sue carte.</translation>
     </message>
+    <message>
+        <source>%1 deals read from %2, analysed under Bidding Decisions</source>
+        <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
+        <translation>%1 smazzate lette da %2, analizzate in Decisioni licitative</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -598,6 +598,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>%1 cards were typed; the suit keeps its cards.</source>
         <translation>Er zijn %1 kaarten getypt; de kleur houdt zijn kaarten.</translation>
     </message>
+    <message>
+        <source>%1 deals read from %2, analysed under Bidding Decisions</source>
+        <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
+        <translation>%1 spellen gelezen uit %2, geanalyseerd onder Biedbeslissingen</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -598,6 +598,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>%1 cards were typed; the suit keeps its cards.</source>
         <translation>%1 kort skrevs; färgen behåller sina kort.</translation>
     </message>
+    <message>
+        <source>%1 deals read from %2, analysed under Bidding Decisions</source>
+        <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
+        <translation>%1 givar lästa från %2, analyserade under Budbeslut</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

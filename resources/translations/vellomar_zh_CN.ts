@@ -598,6 +598,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>%1 cards were typed; the suit keeps its cards.</source>
         <translation>输入了 %1 张牌；该花色保留原有的牌。</translation>
     </message>
+    <message>
+        <source>%1 deals read from %2, analysed under Bidding Decisions</source>
+        <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
+        <translation>已从 %2 读取 %1 副牌，在叫牌决策下分析</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -22,6 +22,7 @@
 #include "app/BiddingPages.h"
 #include "app/logic/BiddingScores.h"
 #include "app/logic/FileCommands.h"
+#include "app/HandPanel.h"
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -35,6 +36,7 @@
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
+#include "ui/controls/BridgeLab.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
 
@@ -254,6 +256,67 @@ TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) 
                             "[Contract \"3NT\"]", "[Result \"10\"]"})
         EXPECT_NE(saved.find(tag), std::string::npos) << tag;
     EXPECT_EQ(saved.find("[Declarer \"North\"]"), std::string::npos);
+}
+
+// South's hand as the window shows it: the rows of its fixed cards
+// (spades first), or the summary of its patterns.
+std::string SouthShown(TVMMainUnit& w) {
+    HandPanel* south = w.handPanel(South);
+    if (!south->grid()->isVisible()) return south->label()->Caption().toStdString();
+    std::string rows;
+    for (int row = 0; row < 4; ++row) rows += south->grid()->Cells(1, row).toStdString() + "/";
+    return rows;
+}
+
+// A file read while the opening leads are shown is analysed under Bidding
+// Decisions, as the line that names the file says; South is shown as the
+// file's deals have him: the cards a lead run of this program dealt him, or
+// no fixed cards for deals from elsewhere.
+TEST_F(MainWindowOptionsTest, AFileReadUnderOpeningLeadsSaysWhereItIsAnalysedAndShowsSouthAsItsDealsHaveHim) {
+    std::ofstream(optionsFile()) << "[Contracts]\nLead=3NE\n[Options]\nPgmType=0\nDeals=3\n" + kHands;
+    TVMMainUnit& w = open();
+    ASSERT_FALSE(w.startFailed());
+    EXPECT_EQ(SouthShown(w), "AKQ/JT9/8765/432/");
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    NamedFiles dialogs;
+    dialogs.saveName = (files.path() / "leads.pbn").string();
+    w.fileCommands().SetDialogs(dialogs);
+    w.fileCommands().SaveBridgeFileClick();
+    ASSERT_TRUE(fs::exists(files.path() / "leads.pbn"));
+    // South is given other cards before the file is read again.
+    state->Conditions[South].UseCardsText = {"AKQ2", "5432", "AK", "QJT"};
+    w.ShowHandSummaries();
+    ASSERT_EQ(SouthShown(w), "QJT/AK/5432/AKQ2/");
+    messages.shown.clear();
+
+    dialogs.names = {(files.path() / "leads.pbn").string()};
+    w.ReadBridgeFileClick();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_TRUE(w.runOptions()->filterLabel()->isVisible());
+    EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(),
+              "3 deals read from leads.pbn, analysed under Bidding Decisions");
+    EXPECT_EQ(SouthShown(w), "AKQ/JT9/8765/432/");
+
+    // Deals from elsewhere hold no fixed cards of South's.
+    w.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    EXPECT_EQ(SouthShown(w), "AKQ/JT9/8765/432/");
+    const fs::path club = files.path() / "club.pbn";
+    std::ofstream(club) << kPlayedBoards;
+    messages.shown.clear();
+    dialogs.names = {club.string()};
+    w.ReadBridgeFileClick();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(),
+              "2 deals read from club.pbn, analysed under Bidding Decisions");
+    EXPECT_EQ(SouthShown(w), "Totally Random");
+
+    // Read again under Bidding Decisions: the line names the file only.
+    dialogs.names = {club.string()};
+    w.ReadBridgeFileClick();
+    EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(), "2 deals read from club.pbn");
 }
 
 // The scores of contract A in the deals' "_Result" values: those of the deals

@@ -572,10 +572,11 @@ TEST_F(FileCommandsTest, DefinitionsAndAdjustmentsComeBackFromTheirTags) {
     EXPECT_EQ(state.Conditions[North].PatternStrings, saved[North].PatternStrings);
     EXPECT_TRUE(state.Conditions[North].UsesPatterns);
     EXPECT_EQ(state.Hands[North].DefinitionName, "My Opener");
-    // Fixed cards come back as fixed cards with the default pattern.
+    // Fixed cards come back as fixed cards with the default pattern: the
+    // cards East holds in the file's first deal, not those he held before.
     EXPECT_FALSE(state.Conditions[East].UsesPatterns);
     EXPECT_EQ(state.Conditions[East].PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
-    EXPECT_EQ(state.Conditions[East].UseCardsText, saved[East].UseCardsText);
+    EXPECT_EQ(state.Conditions[East].UseCardsText, (std::array<std::string, 4>{"JT2", "73", "J62", "JT832"}));
     // A 47-field list is brought up to 48 fields.
     ASSERT_EQ(state.Conditions[South].PatternStrings.size(), 1u);
     EXPECT_EQ(state.Conditions[South].PatternStrings[0], Pattern({{2, "0-7"}}));
