@@ -48,6 +48,8 @@ protected:
 
 }  // namespace
 
+BiddingPages::~BiddingPages() { delete side_; }
+
 BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(parent)) {
     setObjectName(QStringLiteral("BidPanel"));
     setAutoFillBackground(true);

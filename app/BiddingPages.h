@@ -6,6 +6,7 @@
 // the accept value stand in a column of the window's own, shown and hidden
 // with the pages.
 #include <QFrame>
+#include <QPointer>
 #include <array>
 
 class QButtonGroup;
@@ -27,6 +28,7 @@ public:
     enum Page { MadeExactly = 0, MadeAtLeast = 1, CompareBids = 2, Invite = 3, Accept = 4, SlamTry = 5 };
 
     explicit BiddingPages(QWidget* parent = nullptr);
+    ~BiddingPages() override;
 
     // The contract boxes, the result caption and the accept value; a child
     // of the pages' parent.
@@ -97,7 +99,8 @@ private:
     QButtonGroup* makeChoice(QWidget* parent, QLayout* layout, const QString& title, const QStringList& items,
                              const char* name, int perRow = 8);
 
-    QWidget* side_;
+    // Not the page's child: the page frees it, also where it has no parent.
+    QPointer<QWidget> side_;
     QTabWidget* tab_;
     std::array<TBridgeGrid*, 6> grids_{};
     TBidBox* aBox_;

@@ -10,6 +10,8 @@
 
 namespace vm {
 
+LeadsPage::~LeadsPage() { delete side_; }
+
 LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent), side_(new QWidget(parent)) {
     setObjectName(QStringLiteral("LeadPanel"));
     setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 // results, and beside it (in a column of the window's own) the lead contract
 // and the grid's caption. The column is shown and hidden with the display.
 #include <QFrame>
+#include <QPointer>
 
 class QLabel;
 
@@ -15,6 +16,7 @@ class LeadsPage : public QFrame {
     Q_OBJECT
 public:
     explicit LeadsPage(QWidget* parent = nullptr);
+    ~LeadsPage() override;
 
     // The contract and the caption; a child of the page's parent.
     QWidget* side() const { return side_; }
@@ -28,7 +30,8 @@ public:
     void clearLeads(int rows);
 
 private:
-    QWidget* side_;
+    // Not the page's child: the page frees it, also where it has no parent.
+    QPointer<QWidget> side_;
     TBidBox* leadBox_;
     LeadGrid* leadGrid_;
     QLabel* resultLab_;

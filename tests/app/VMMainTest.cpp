@@ -387,6 +387,10 @@ TEST_F(MainWindowTest, DealCountOfAFileIsAtMostItsDeals) {
 
 TEST_F(MainWindowTest, ExitEndsTheEventLoopNormally) {
     TVMMainUnit& w = open();
+    // The loop ends when the last window closes: a window another test left
+    // open (a page's side column without a parent, say) would keep it running.
+    for (QWidget* other : QApplication::topLevelWidgets())
+        ASSERT_TRUE(other == &w || !other->isVisible()) << other->objectName().toStdString();
     QTimer::singleShot(50, &w, [&] { w.exitAction()->trigger(); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(w.isVisible());
