@@ -11,8 +11,10 @@ namespace {
 // A box with a short message stays wide enough for the program's name in
 // its title bar.
 TEST(QtUserMessages, ShortMessagesKeepTheWholeTitle) {
-    const QString oldName = QApplication::applicationDisplayName();
-    QApplication::setApplicationDisplayName(QStringLiteral("Vellomar"));
+    // The program names itself, not its display: the display name follows
+    // (once set, a display name could not be unset for later tests).
+    const QString oldName = QApplication::applicationName();
+    QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QWidget parent;
     QtUserMessages messages(&parent);
     int width = 0;
@@ -29,7 +31,7 @@ TEST(QtUserMessages, ShortMessagesKeepTheWholeTitle) {
         EXPECT_EQ(title, QStringLiteral("Vellomar"));
         EXPECT_GE(width, QtUserMessages::TitleWidth(title)) << text;
     }
-    QApplication::setApplicationDisplayName(oldName);
+    QApplication::setApplicationName(oldName);
 }
 
 }  // namespace
