@@ -59,7 +59,9 @@ RunOptionsPanel::RunOptionsPanel(QWidget* parent)
     dealNumber_->setObjectName(QStringLiteral("DealNumber"));
     dealNumber_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
     dealNumber_->setMaximumWidth(90);
-    connect(dealNumber_, &QLineEdit::editingFinished, this, &RunOptionsPanel::dealNumberFinished);
+    // Every edit counts as it is typed; numbers the window writes into the
+    // box are not edits.
+    connect(dealNumber_, &QLineEdit::textEdited, this, &RunOptionsPanel::dealNumberEdited);
     createDeals_ = MakeButton(tr("Create Deals"), start_);
     createDeals_->setObjectName(QStringLiteral("CreateDealsBtn"));
     analyze_ = MakeButton(tr("Analyze"), start_);

@@ -61,8 +61,8 @@ public:
 signals:
     void vulClicked(int index);
     void dealerClicked(int index);
-    // The user finished editing the number of deals.
-    void dealNumberFinished();
+    // The user changed the number of deals.
+    void dealNumberEdited();
 
 private:
     QGroupBox* makeRadioGroup(QWidget* parent, const QString& title, const QStringList& items, QButtonGroup*& group);

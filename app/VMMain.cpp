@@ -278,7 +278,7 @@ void TVMMainUnit::buildLayout() {
     });
     connect(runOptions_, &RunOptionsPanel::vulClicked, this, [this](int i) { VulGroupClick(i); });
     connect(runOptions_, &RunOptionsPanel::dealerClicked, this, [this](int i) { DealerGroupClick(i); });
-    connect(runOptions_, &RunOptionsPanel::dealNumberFinished, this, [this] { DealNumberChange(); });
+    connect(runOptions_, &RunOptionsPanel::dealNumberEdited, this, [this] { DealNumberChange(); });
     connect(runOptions_->createDealsButton(), &TPanelButton::OnClick, this, [this] { CreateDealsBtnClick(); });
     connect(runOptions_->clearButton(), &TPanelButton::OnClick, this, [this] { ClearBtnClick(); });
     connect(runOptions_->analyzeButton(), &TPanelButton::OnClick, this, [this] { AnalyzeBtnClick(); });
@@ -752,9 +752,6 @@ bool TVMMainUnit::eventFilter(QObject* watched, QEvent* event) {
 
 void TVMMainUnit::CreateDealsBtnClick() {
     if (!state_.CommandEnabled(RunCommand::CreateDeals)) return;
-    // A number typed just before the click has not finished its editing:
-    // it is checked and taken now, before the run saves the options.
-    DealNumberChange();
     run_->CreateDealsBtnClick();
     if (state_.Run.CloseRequested) QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -438,10 +438,10 @@ TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAnd
     TVMMainUnit& w = open();
     QLineEdit* deals = w.runOptions()->dealNumber();
     auto typeAndCreate = [&](const char* typed) {
+        messages.shown.clear();
         deals->setFocus();
         deals->selectAll();
         QTest::keyClicks(deals, typed);
-        messages.shown.clear();
         QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
     };
     typeAndCreate("7");
@@ -465,6 +465,34 @@ TEST_F(MainWindowOptionsTest, TheDealCountTypedJustBeforeCreateDealsIsCheckedAnd
     EXPECT_EQ(deals->text(), "7");
     EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 7);
     state->Run.FromFile = false;
+}
+
+// A number typed counts at once, without Enter or Tab: what the box shows is
+// what a project file and the options keep.
+TEST_F(MainWindowOptionsTest, TheDealCountTypedIsKeptBySaveAndByClosing) {
+    std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
+    TVMMainUnit& w = open();
+    QLineEdit* deals = w.runOptions()->dealNumber();
+    auto type = [&](const char* typed) {
+        deals->setFocus();
+        deals->selectAll();
+        QTest::keyClicks(deals, typed);
+    };
+    type("777");
+    EXPECT_EQ(state->Run.NumDeals, 777);
+    NamedFiles dialogs;
+    dialogs.saveName = (files.path() / "Typed.ini").string();
+    w.fileCommands().SetDialogs(dialogs);
+    ASSERT_TRUE(w.fileCommands().Save4Click());
+    EXPECT_EQ(tMyINIFile(files.path() / "Typed.ini").ReadInteger("Options", "Deals", -1), 777);
+    EXPECT_EQ(deals->text(), "777");
+
+    type("52");
+    closeWindow();
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Deals", -1), 52);
+    // ... and the next start shows it.
+    TVMMainUnit& again = open();
+    EXPECT_EQ(again.runOptions()->dealNumberText(), "52");
 }
 
 }  // namespace

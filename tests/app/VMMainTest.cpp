@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, ProgramChangeSwitchesSouthAndColours) {
     EXPECT_TRUE(state->Conditions[South].UsesPatterns);
 }
 
-TEST_F(MainWindowTest, DealCountIsCheckedWhenEditingFinishes) {
+TEST_F(MainWindowTest, DealCountIsCheckedAsItIsTyped) {
     TVMMainUnit& w = open();
     QLineEdit* deals = w.runOptions()->dealNumber();
     const std::pair<const char*, int> cases[] = {{"25", 25}, {"0", 1}, {"", 1}, {"7", 7}};
@@ -173,7 +173,6 @@ TEST_F(MainWindowTest, DealCountIsCheckedWhenEditingFinishes) {
         deals->selectAll();
         QTest::keyClicks(deals, typed);
         if (!*typed) QTest::keyClick(deals, Qt::Key_Backspace);
-        QTest::keyClick(deals, Qt::Key_Return);
         EXPECT_EQ(state->Run.NumDeals, expected) << typed;
     }
     // Only digits can be typed.
