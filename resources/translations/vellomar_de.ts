@@ -603,6 +603,10 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
         <translation>%1 Spiele aus %2 gelesen, ausgewertet unter Reizentscheidungen</translation>
     </message>
+    <message>
+        <source>The low end nnn is above the high end mmm</source>
+        <translation>Das untere Ende nnn liegt über dem oberen Ende mmm</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

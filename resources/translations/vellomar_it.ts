@@ -603,6 +603,10 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
         <translation>%1 smazzate lette da %2, analizzate in Decisioni licitative</translation>
     </message>
+    <message>
+        <source>The low end nnn is above the high end mmm</source>
+        <translation>Il limite inferiore nnn è sopra il limite superiore mmm</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -603,6 +603,10 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
         <translation>%1 spellen gelezen uit %2, geanalyseerd onder Biedbeslissingen</translation>
     </message>
+    <message>
+        <source>The low end nnn is above the high end mmm</source>
+        <translation>De ondergrens nnn ligt boven de bovengrens mmm</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

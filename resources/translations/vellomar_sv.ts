@@ -603,6 +603,10 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
         <translation>%1 givar lästa från %2, analyserade under Budbeslut</translation>
     </message>
+    <message>
+        <source>The low end nnn is above the high end mmm</source>
+        <translation>Den nedre gränsen nnn ligger över den övre gränsen mmm</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -603,6 +603,10 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.</extracomment>
         <translation>已从 %2 读取 %1 副牌，在叫牌决策下分析</translation>
     </message>
+    <message>
+        <source>The low end nnn is above the high end mmm</source>
+        <translation>下限 nnn 高于上限 mmm</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -41,6 +41,7 @@
 #include "ui/controls/SuitText.h"
 #include "ui/dialogs/AdjUnit.h"
 #include "ui/dialogs/PatternLibraryUnit.h"
+#include "ui/dialogs/PatternPage.h"
 #include "ui/dialogs/RestrictUnit.h"
 #include <QMenu>
 
@@ -238,6 +239,44 @@ TEST_F(MainWindowTest, SeatButtonOpensTheEditorAndOkRefreshesTheHand) {
     EXPECT_EQ(w.windowTitle(), "Vellomar - Version 4.07");
     EXPECT_EQ(state->Run.DealsReady, !w.restrictForm().PatternsChanged());
     EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
+}
+
+// The editor's checks as the user meets them: a range typed the wrong way
+// round is told as such, and a ten typed "10" is kept as the T, into the
+// options file.
+TEST_F(MainWindowTest, TheEditorTellsAReversedRangeAndKeepsTheTenTypedAsTen) {
+    writeOptions("[Options]\nPgmType=1\n[North]\n1=" + Pattern({{pf::HCP, "15-17"}}) + "\n");
+    TVMMainUnit& w = open();
+    bool stayed = false;
+    std::string afterMessage;
+    QTimer::singleShot(0, &w, [&] {
+        TRestrictForm& form = w.restrictForm();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QLineEdit* hcp = form.Page()->Edit(pf::HCP);
+        hcp->setFocus();
+        hcp->selectAll();
+        QTest::keyClicks(hcp, QStringLiteral("25-10"));
+        QTest::mouseClick(form.Button("ReturnBtn"), Qt::LeftButton);
+        stayed = form.isVisible();
+        afterMessage = hcp->text().toStdString();
+        hcp->selectAll();
+        QTest::keyClicks(hcp, QStringLiteral("10-25"));
+        QLineEdit* always = form.Page()->Edit(pf::Always + heart);
+        always->setFocus();
+        QTest::keyClicks(always, QStringLiteral("ak10"));
+        QTest::mouseClick(form.Button("ReturnBtn"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.handPanel(North)->button(), Qt::LeftButton);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(afterMessage, "25-10");
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.front(), "The low end 25 is above the high end 10\nHCP: 25-10");
+    EXPECT_EQ(messages.shown.size(), 1u) << messages.shown.back();
+    EXPECT_FALSE(w.restrictForm().isVisible());
+    closeWindow();
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadString("North", "1", ""),
+              Pattern({{pf::HCP, "10-25"}, {pf::Always + heart, "AKT"}}));
 }
 
 TEST_F(MainWindowTest, AdjustmentsMenuEditsTheOptionsAndAChangeDropsTheDeals) {

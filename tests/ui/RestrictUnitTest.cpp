@@ -174,6 +174,8 @@ TEST_F(RestrictFormTest, RangeMessagesNameTheEntryAndTheFormsAccepted) {
         {pf::Lengths + club, "14", "Values must be between 0 and 13\nLength \u2663: 14"},
         {pf::Aces, "5", "Values must be between 0 and 4\nAces: 5"},
         {pf::LTC, "q", "Illegal range\nLTC: q\nA range is typed as a-b, a+ or a, for example 12-14, 12+ or 12."},
+        {pf::HCP, "25-10", "The low end 25 is above the high end 10\nHCP: 25-10"},
+        {pf::LTC, "9-6.5", "The low end 9 is above the high end 6.5\nLTC: 9-6.5"},
     };
     for (const Case& c : cases) {
         Open(PatternHand(2));
@@ -335,14 +337,48 @@ TEST_F(RestrictFormTest, TypedSuitsAreSortedAndLimitedToThirteen) {
                                                         "14 cards were typed; the suit keeps its cards."}));
 }
 
-TEST_F(RestrictFormTest, TypingTenAsDigitsSaysHowTheTenIsTyped) {
+// The ten typed as it is printed, "10", is the T; a "1" that no "0"
+// follows is no card, and the hint says how the ten is typed.
+TEST_F(RestrictFormTest, TheTenTypedAsTenIsTheT) {
     Open(CardsHand(), "", West);
     QLineEdit* clubs = form.SuitEdit(club);
     clubs->clear();
     QTest::keyClicks(clubs, QStringLiteral("a10"));
-    EXPECT_EQ(clubs->text(), "A");
+    EXPECT_EQ(clubs->text(), "AT");
+    // Twelve cards and the ten typed last: thirteen cards.
+    clubs->clear();
+    QTest::keyClicks(clubs, QStringLiteral("AKQJ98765432"));
+    QTest::keyClicks(clubs, QStringLiteral("10"));
+    EXPECT_EQ(clubs->text(), "AKQJT98765432");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+
     const std::string hint = "\nCards are typed as A K Q J T 9 8 7 6 5 4 3 2: the ten is T.";
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"1 is an Illegal Card" + hint, "0 is an Illegal Card" + hint}));
+    QLineEdit* hearts = form.SuitEdit(heart);
+    hearts->clear();
+    QTest::keyClicks(hearts, QStringLiteral("q1j"));
+    EXPECT_EQ(hearts->text(), "QJ");
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"1 is an Illegal Card" + hint}));
+    messages.shown.clear();
+    // A "1" still waiting when the hand is kept is no card either.
+    QLineEdit* spades = form.SuitEdit(spade);
+    spades->clear();
+    QTest::keyClicks(spades, QStringLiteral("K1"));
+    EXPECT_EQ(spades->text(), "K1");
+    form.ReturnBtnClick();
+    EXPECT_EQ(spades->text(), "K");
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.front(), "1 is an Illegal Card" + hint);
+    EXPECT_EQ(form.Conditions().UseCardsText[spade], "K");
+}
+
+TEST_F(RestrictFormTest, AlwaysAndNeverDealReadTheTenTypedAsTen) {
+    Open(PatternHand(1));
+    QLineEdit* always = form.Page()->Edit(pf::Always + heart);
+    Enter(always, QStringLiteral("ak10"));
+    form.ReturnBtnClick();
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_EQ(always->text(), "AKT");
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(RestrictFormTest, SouthOnLeadAlwaysUsesCards) {

@@ -31,7 +31,7 @@ struct KeyedText {
 
 // Every keyed message of the engine and of the entry checks, with the
 // English text it carries.
-constexpr std::array<KeyedText, 20> kMessages{{
+constexpr std::array<KeyedText, 21> kMessages{{
     {"sb_need13", QT_TRANSLATE_NOOP("prjconst", "%s must have exactly 13 cards."), Fill::Places},
     {"sb_toofewdealt", QT_TRANSLATE_NOOP("prjconst", "Too few cards dealt to %s, pattern %d"), Fill::Places},
     {"sb_toomanydealt", QT_TRANSLATE_NOOP("prjconst", "Too many cards dealt to %s, pattern %d"), Fill::Places},
@@ -45,6 +45,8 @@ constexpr std::array<KeyedText, 20> kMessages{{
     {"sb_illegalrange", QT_TRANSLATE_NOOP("prjconst", "Illegal range"), Fill::Places,
      QT_TRANSLATE_NOOP("prjconst", "%1: %2\nA range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.")},
     {"sb_between", QT_TRANSLATE_NOOP("prjconst", "Values must be between nnn and mmm"), Fill::Bounds,
+     QT_TRANSLATE_NOOP("prjconst", "%3: %4")},
+    {"sb_lowabovehigh", QT_TRANSLATE_NOOP("prjconst", "The low end nnn is above the high end mmm"), Fill::Bounds,
      QT_TRANSLATE_NOOP("prjconst", "%3: %4")},
     {"sb_badsuitquality", QT_TRANSLATE_NOOP("prjconst", "Invalid Honor requirement"), Fill::AfterColon},
     {"sb_badsuithcp", QT_TRANSLATE_NOOP("prjconst", "Invalid combined HCP"), Fill::AfterColon},

@@ -524,7 +524,8 @@ bool TPatternPage::RunCheck(QLineEdit* edit) {
     }
     // A range message names the entry and what was typed in it, which stays
     // there for the user to mend.
-    if (result.message.key == "sb_illegalrange" || result.message.key == "sb_between") {
+    if (result.message.key == "sb_illegalrange" || result.message.key == "sb_between" ||
+        result.message.key == "sb_lowabovehigh") {
         result.message.args.push_back(S(info.label));
         result.message.args.push_back(text);
     }

@@ -97,7 +97,8 @@ QWidget* TRestrictForm::BuildCardsPanel() {
         edit->setFixedWidth(200);
         connect(edit, &QLineEdit::textEdited, this, [this, s] { SortTheSuit(s); });
         // A suit holds 13 cards at most: a 14th keystroke is refused and the
-        // suit stays as it was, with the message.
+        // suit stays as it was, with the message (SortTheSuit lets the "0"
+        // of a ten typed as "10" in).
         edit->setMaxLength(13);
         connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
             const std::string typed = std::to_string(edit->text().size() + 1);
@@ -219,8 +220,11 @@ void TRestrictForm::TakeResult(HandConditions& hand, std::string& definitionName
 }
 
 void TRestrictForm::UseCardsClick() {
-    for (int s = club; s <= spade; ++s)
-        suitEdits_[static_cast<std::size_t>(s)]->setText(Q(hand_.UseCardsText[static_cast<std::size_t>(s)]));
+    for (int s = club; s <= spade; ++s) {
+        QLineEdit* edit = suitEdits_[static_cast<std::size_t>(s)];
+        edit->setMaxLength(13);
+        edit->setText(Q(hand_.UseCardsText[static_cast<std::size_t>(s)]));
+    }
     hand_.UsesPatterns = false;
     // An entry of the pattern page left unchecked no longer matters.
     page_->ClearActiveEdit();
@@ -251,7 +255,10 @@ void TRestrictForm::UpdateLibraryMenu() {
 
 void TRestrictForm::SortTheSuit(int suit) {
     QLineEdit* edit = suitEdits_[static_cast<std::size_t>(suit)];
-    SuitTextResult normal = NormaliseSuitText(edit->text().toStdString());
+    SuitTextResult normal = NormaliseSuitText(edit->text().toStdString(), true);
+    // A "1" waiting for the "0" of its ten takes the room of one more
+    // keystroke.
+    edit->setMaxLength(normal.text.ends_with('1') ? 14 : 13);
     edit->setText(Q(normal.text));
     for (const Diagnostic& d : normal.messages) Show(d);
 }
@@ -262,8 +269,15 @@ void TRestrictForm::ClearHandClick() {
 }
 
 void TRestrictForm::Store13Cards() {
-    for (int s = club; s <= spade; ++s)
-        hand_.UseCardsText[static_cast<std::size_t>(s)] = suitEdits_[static_cast<std::size_t>(s)]->text().toStdString();
+    for (int s = club; s <= spade; ++s) {
+        QLineEdit* edit = suitEdits_[static_cast<std::size_t>(s)];
+        // A "1" left waiting for a "0" is no card.
+        SuitTextResult normal = NormaliseSuitText(edit->text().toStdString());
+        edit->setText(Q(normal.text));
+        edit->setMaxLength(13);
+        for (const Diagnostic& d : normal.messages) Show(d);
+        hand_.UseCardsText[static_cast<std::size_t>(s)] = normal.text;
+    }
 }
 
 void TRestrictForm::ShowButtons() {

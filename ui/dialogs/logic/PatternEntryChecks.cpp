@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kIllegalRange = "Illegal range";
 constexpr std::string_view kBetween = "Values must be between nnn and mmm";
+constexpr std::string_view kLowAboveHigh = "The low end nnn is above the high end mmm";
 constexpr std::string_view kBadSuitQuality = "Invalid Honor requirement";
 constexpr std::string_view kBadSuitHCP = "Invalid combined HCP";
 constexpr std::string_view kOnly13 = "Only 13 cards allowed per suit!";
@@ -39,13 +40,32 @@ Diagnostic BetweenMsg(int low, int high) {
     return Diagnostic{"sb_between", {std::to_string(low), std::to_string(high)}, text};
 }
 
+Diagnostic LowAboveHighMsg(std::string_view low, std::string_view high) {
+    std::string text(kLowAboveHigh);
+    text = ReplaceAll(text, "nnn", std::string(low));
+    text = ReplaceAll(text, "mmm", std::string(high));
+    return Diagnostic{"sb_lowabovehigh", {std::string(low), std::string(high)}, text};
+}
+
+namespace {
+
+// The two ends of "a-b" as they were typed.
+Diagnostic EndsReversed(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    return LowAboveHighMsg(text.substr(0, dash), text.substr(dash + 1));
+}
+
+}  // namespace
+
 EntryCheckResult RangeExit(std::string_view text, int field) {
     IntRange value = ParseIntRange(text);
     const IntRange limits = ParseIntRange(DefaultPatternField(field));
     if (value.max == kOpenTop) value.max = limits.max;
     if (value.min == kNoNumber || value.max == kNoNumber) return Fail(text, Illegal());
-    if (value.max > limits.max || value.min < limits.min || value.max < value.min || value.min > limits.max)
+    if (value.max > limits.max || value.min < limits.min || value.min > limits.max)
         return Fail(text, BetweenMsg(limits.min, limits.max));
+    // Both ends lie inside the field's range: only their order is wrong.
+    if (value.max < value.min) return Fail(text, EndsReversed(text));
     return Pass(text);
 }
 
@@ -56,9 +76,10 @@ EntryCheckResult RealExit(std::string_view text, int field) {
     // A part that is no number reads -99.9; either end of that kind makes the
     // range illegal, whichever end it is.
     if (value.min <= kNoRealNumber || value.max <= kNoRealNumber) return Fail(text, Illegal());
-    if (value.max > limits.max || value.min < limits.min || value.max < value.min || value.min > limits.max)
+    if (value.max > limits.max || value.min < limits.min || value.min > limits.max)
         return Fail(text,
                     BetweenMsg(static_cast<int>(std::lround(limits.min)), static_cast<int>(std::lround(limits.max))));
+    if (value.max < value.min) return Fail(text, EndsReversed(text));
     return Pass(text);
 }
 
@@ -87,14 +108,20 @@ EntryCheckResult TwoSuitExit(std::string_view text) {
     return Pass(text);
 }
 
-SuitTextResult NormaliseSuitText(std::string_view text) {
+SuitTextResult NormaliseSuitText(std::string_view typed, bool typing) {
     SuitTextResult result;
-    if (text.empty() || text == "-") return result;
+    if (typed.empty() || typed == "-") return result;
+    // The ten typed as it is printed, "10", is the card T.
+    std::string text = ReplaceAll(std::string(typed), "10", "T");
+    // A "1" just typed may be the start of a ten: it waits for its "0".
+    const bool tenStarted = typing && text.back() == '1';
+    if (tenStarted) text.pop_back();
     // The number typed goes with the message; the cards typed stay, each
     // once, so nothing is lost.
     if (text.size() > 13)
         result.messages.push_back(Diagnostic{"sb_only13", {std::to_string(text.size())}, std::string(kOnly13)});
     result.text = HoldingToText(SuitTextToMask(text, &result.messages));
+    if (tenStarted) result.text += '1';
     return result;
 }
 

@@ -20,10 +20,14 @@ struct EntryCheckResult {
 
 // sb_illegalrange when low is -99, else sb_between with both bounds.
 Diagnostic BetweenMsg(int low, int high);
+// sb_lowabovehigh: a range whose ends are typed the wrong way round, each
+// end as it was typed.
+Diagnostic LowAboveHighMsg(std::string_view low, std::string_view high);
 
 // Whole-number ranges ("a-b", "a+", "a") of a pattern field; they must lie
-// within the default pattern's range of that field. A failing entry keeps
-// what was typed, so that the user mends it instead of typing it again.
+// within the default pattern's range of that field, low end first. A
+// failing entry keeps what was typed, so that the user mends it instead of
+// typing it again.
 EntryCheckResult RangeExit(std::string_view text, int field);
 // The same for decimal ranges (losing tricks, Kaplan-Rubens).
 EntryCheckResult RealExit(std::string_view text, int field);
@@ -33,14 +37,16 @@ EntryCheckResult HonorExit(std::string_view text);
 EntryCheckResult TwoSuitExit(std::string_view text);
 
 // Rank letters of one suit as the editor keeps them: upper case, highest
-// first, each rank once; "-" and "" give "". More than 13 characters are
-// reported with sb_only13 and the number typed, and the cards they name are
-// kept; letters that name no rank are reported and dropped.
+// first, each rank once; "-" and "" give "". "10" is read as the ten, T.
+// More than 13 cards are reported with sb_only13 and the number typed, and
+// the cards they name are kept; letters that name no rank are reported and
+// dropped. While the user is typing, a "1" at the end is kept, unreported,
+// at the end: the "0" of a ten may follow.
 struct SuitTextResult {
     std::string text;
     Diagnostics messages;
 };
-SuitTextResult NormaliseSuitText(std::string_view text);
+SuitTextResult NormaliseSuitText(std::string_view text, bool typing = false);
 
 // "Always Deal" and "Never Deal" of one suit: the entry is normalised, and
 // its cards leave the other entry of the suit, so no card is demanded and

@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"37", pf::HCP, true, "", "37"},
                       RangeCase{"30-40", pf::HCP, false, "Values must be between 0 and 37", "30-40"},
                       RangeCase{"38+", pf::HCP, false, "Values must be between 0 and 37", "38+"},
-                      RangeCase{"17-15", pf::HCP, false, "Values must be between 0 and 37", "17-15"},
+                      RangeCase{"17-15", pf::HCP, false, "The low end 17 is above the high end 15", "17-15"},
+                      RangeCase{"25-10", pf::HCP, false, "The low end 25 is above the high end 10", "25-10"},
+                      RangeCase{"40-30", pf::HCP, false, "Values must be between 0 and 37", "40-30"},
                       RangeCase{"abc", pf::HCP, false, "Illegal range", "abc"},
                       RangeCase{"", pf::HCP, false, "Illegal range", ""},
                       RangeCase{"5-", pf::HCP, false, "Illegal range", "5-"},
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"6.5-8", pf::LTC, true, "", "6.5-8"},
                       RangeCase{"12", pf::LTC, true, "", "12"},
                       RangeCase{"12.5", pf::LTC, false, "Values must be between 0 and 12", "12.5"},
-                      RangeCase{"9-7.5", pf::LTC, false, "Values must be between 0 and 12", "9-7.5"},
+                      RangeCase{"9-7.5", pf::LTC, false, "The low end 9 is above the high end 7.5", "9-7.5"},
+                      RangeCase{"13-7.5", pf::LTC, false, "Values must be between 0 and 12", "13-7.5"},
                       RangeCase{"x", pf::LTC, false, "Illegal range", "x"},
                       RangeCase{"x-5", pf::LTC, false, "Illegal range", "x-5"},
                       RangeCase{"5-x", pf::LTC, false, "Illegal range", "5-x"},
@@ -130,6 +133,45 @@ INSTANTIATE_TEST_SUITE_P(Table, TwoSuitExitTest,
                                            TextCase{"8-", false, "Invalid combined HCP: 8-"},
                                            TextCase{"x-9", false, "Invalid combined HCP: x-9"},
                                            TextCase{"abc", false, "Invalid combined HCP: abc"}));
+
+TEST(LowAboveHighMsgTest, NamesBothEndsAsTyped) {
+    const Diagnostic d = LowAboveHighMsg("25", "10");
+    EXPECT_EQ(d.key, "sb_lowabovehigh");
+    EXPECT_EQ(d.args, (std::vector<std::string>{"25", "10"}));
+    EXPECT_EQ(d.text, "The low end 25 is above the high end 10");
+}
+
+// The ten is printed "10": typed so, it is the card T, whether typed at
+// once or key by key.
+TEST(NormaliseSuitTextTest, TheTenTypedAsTenIsT) {
+    struct Case {
+        const char* typed;
+        bool typing;
+        const char* text;
+        std::vector<std::string> bad;  // the characters reported
+    };
+    const Case cases[] = {
+        {"AK10", false, "AKT", {}},
+        {"ak10", true, "AKT", {}},
+        {"10", false, "T", {}},
+        {"10 9", false, "T9", {" "}},
+        {"AK1", true, "AK1", {}},  // the "0" may follow
+        {"AK1", false, "AK", {"1"}},
+        {"A1K", true, "AK", {"1"}},
+        {"1", true, "1", {}},
+        {"AKQJ9876543210", false, "AKQJT98765432", {}},
+    };
+    for (const Case& c : cases) {
+        const SuitTextResult r = NormaliseSuitText(c.typed, c.typing);
+        EXPECT_EQ(r.text, c.text) << c.typed;
+        std::vector<std::string> bad;
+        for (const Diagnostic& d : r.messages) {
+            EXPECT_EQ(d.key, "sb_badcard") << c.typed;
+            bad.push_back(d.args.empty() ? "" : d.args.front());
+        }
+        EXPECT_EQ(bad, c.bad) << c.typed;
+    }
+}
 
 TEST(NormaliseSuitTextTest, SortsFromTheAceDownEachRankOnce) {
     EXPECT_EQ(NormaliseSuitText("akqj2k").text, "AKQJ2");
