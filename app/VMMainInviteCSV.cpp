@@ -47,6 +47,12 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
     // database error was reported by the pass itself.
     if (run.AnalysedStamp.empty() && run.EscPressed) return stopped();
     if (!rows.Ok() || run.AnalysedStamp.empty()) return false;
+    // Figures worked out before Analyze (or after it was stopped) are no
+    // analysis: the next Analyze must still solve the deals and go over
+    // them, not take the stamp this pass wrote for its own.
+    if (run.ResultsStale) run.AnalysedStamp.clear();
+    rows.Finish();
+    if (!rows.Ok()) return false;
     // After the rows: how many deals the figures are over, and how many
     // were left out for want of a double-dummy table.
     BiddingAnalysis::DealsCovered covered;

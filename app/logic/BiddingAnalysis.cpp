@@ -23,9 +23,6 @@ constexpr std::uint32_t kBlack = 0;
 
 constexpr const char* kUpdateGameColumns = "UPDATE Game SET Declarer=?1, Contract=?2, Result=?3, Score=?4 WHERE ID=?5";
 
-std::string GameResultText(const BoxScore& b) { return b.tricks < 0 ? std::string("?") : std::to_string(b.tricks); }
-std::string GameScoreText(const BoxScore& b) { return "NS " + std::to_string(b.score); }
-
 // B's result into the Game columns of one deal.
 void WriteGameColumns(SqlStatement& update, const std::string& declarer, const std::string& contract,
                       const BoxScore& b, std::int64_t id) {

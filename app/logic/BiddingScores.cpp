@@ -51,11 +51,19 @@ std::string GameContractText(ContractCode code, bool longPass) {
     return BidCodeToText(code, longPass);
 }
 
+std::string GameResultText(const BoxScore& s) { return s.tricks < 0 ? std::string("?") : std::to_string(s.tricks); }
+
+std::string GameScoreText(const BoxScore& s, bool eastWest) {
+    if (s.tricks < 0) return "?";
+    return eastWest ? "EW " + std::to_string(-s.score) : "NS " + std::to_string(s.score);
+}
+
 namespace {
 std::string part(const char* title, const BoxContract& c, const BoxScore& s) {
+    // The value's shape stays: an unknown score keeps its side, as files
+    // and programs that read the parts expect it.
     return std::string("\"") + title + " | " + SeatLetter(c.declarer & 3) + " | " + GameContractText(c.code, true) +
-           " | " + (s.tricks < 0 ? std::string("?") : std::to_string(s.tricks)) + " | NS " + std::to_string(s.score) +
-           "\"";
+           " | " + GameResultText(s) + " | NS " + (s.tricks < 0 ? std::string("?") : std::to_string(s.score)) + "\"";
 }
 }  // namespace
 

@@ -45,8 +45,10 @@ bool HasDDTable(const TFillRecord& deal);
 inline constexpr const char* kHasDDTableSQL = kCompleteTableSQL;
 
 // Scores the contract on the deal's double-dummy table. A deal without a
-// table (or without that entry) scores 0 and has tricks -1. A doubled contract that is forced
-// doubled stays as it is: doubling it again would score it redoubled.
+// table (or without that entry) has tricks -1 and no score (its score 0
+// is no figure: it counts nowhere and is written nowhere). A doubled
+// contract that is forced doubled stays as it is: doubling it again would
+// score it redoubled.
 BoxScore GetBoxScore(const TFillRecord& deal, ContractCode code, int declarer, bool forceDouble, int currentVul,
                      const XifContext& xif);
 
@@ -58,8 +60,15 @@ ContractCode ScoredCode(ContractCode code, const BoxScore& score);
 // BidCodeToText, doubled ones with their "X" or "XX".
 std::string GameContractText(ContractCode code, bool longPass);
 
+// The Game columns Result and Score of a contract's result. A deal without
+// a result for the contract has no score either: both are "?", the text of
+// a column that nothing has set. A score carries its side ("EW " texts are
+// read back negated).
+std::string GameResultText(const BoxScore& s);
+std::string GameScoreText(const BoxScore& s, bool eastWest = false);
+
 // The "_Result" Data value of a deal: both contracts with declarer letter,
-// contract, tricks ("?" when unknown) and "NS " + score.
+// contract, tricks and "NS " + score; tricks and score "?" when unknown.
 std::string ResultDataText(const BoxContract& a, const BoxScore& sa, const BoxContract& b, const BoxScore& sb);
 
 }  // namespace vm

@@ -133,7 +133,7 @@ std::string LeadDealsHeader(std::string_view separator) {
     return WithSeparator(kLeadHeader, separator);
 }
 
-std::vector<std::string> CommonDealFields(const DealRowStart& start, const THands& north, int keyCardStrain,
+std::vector<std::string> CommonDealFields(const DealRowStart& start, const THands* hand, int keyCardStrain,
                                           char decimalPoint, bool withInviteFigures) {
     const auto num = [decimalPoint](double value, int decimals) { return CSVNumber(value, decimals, decimalPoint); };
     const auto invite = [&](double value, int decimals) {
@@ -145,6 +145,11 @@ std::vector<std::string> CommonDealFields(const DealRowStart& start, const THand
     f.push_back(start.deal);
     f.push_back(start.patterns);
     f.push_back(start.vul);
+    if (hand == nullptr) {
+        f.resize(18);
+        return f;
+    }
+    const THands& north = *hand;
     f.push_back(std::to_string(north.HCP));
     f.push_back(num(north.KnRValue, 2));
     f.push_back(num(north.LengthPoints, 2));
@@ -293,7 +298,7 @@ bool AddLeadDeals(CSVExport& file, TBDB* db, const std::vector<LeadRow>& rows, c
                            record.DataValue("PatNo"), setup.vulCaption};
         if (start.patterns == "?") start.patterns.clear();
         std::vector<std::string> fields =
-            CommonDealFields(start, hands[North], setup.keyCardStrain, format.decimalPoint, false);
+            CommonDealFields(start, &hands[North], setup.keyCardStrain, format.decimalPoint, false);
         fields.push_back(setup.contract);
         fields.push_back(record.Result);
         fields.push_back(ReplaceAll(record.Score, " ", "_"));

@@ -69,8 +69,9 @@ struct DealRowStart {
 // Fields 1 to 18 of a deal row: the start and North's evaluation. Without
 // invite figures (an opening-lead file: no invite pass and no total-point
 // computation ran for the deal) the seven fields that only those give are
-// empty instead of what an earlier deal left in the hand.
-std::vector<std::string> CommonDealFields(const DealRowStart& start, const THands& north, int keyCardStrain,
+// empty instead of what an earlier deal left in the hand; without North's
+// hand (a row that holds no whole deal) all fourteen are.
+std::vector<std::string> CommonDealFields(const DealRowStart& start, const THands* north, int keyCardStrain,
                                           char decimalPoint, bool withInviteFigures);
 
 // One contract of a bidding row: its text, tricks and score as the invite

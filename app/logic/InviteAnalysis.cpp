@@ -538,10 +538,9 @@ private:
     void gameTexts(const InviteWrite& w) {
         text_[0] = SeatLetter(w.declarer);
         text_[1] = GameContractText(w.reached, false);
-        text_[2] = w.tricks < 0 ? std::string("?") : std::to_string(w.tricks);
-        // Score texts carry the side: an East-West text is read back negated.
-        const bool eastWest = w.declarer == East || w.declarer == West;
-        text_[3] = eastWest ? "EW " + std::to_string(-w.score) : "NS " + std::to_string(w.score);
+        const BoxScore reached{w.score, w.tricks};
+        text_[2] = GameResultText(reached);
+        text_[3] = GameScoreText(reached, w.declarer == East || w.declarer == West);
     }
 
     void invValues(const InviteWrite& w) {

@@ -69,9 +69,27 @@ std::string InvColumnsQuery(bool wholeTable) {
     return sql + (wholeTable ? " FROM InvTable ORDER BY IDNo" : " FROM InvTable WHERE IDNo=?1");
 }
 
+// A contract without a result on the deal has neither tricks nor a score:
+// both fields stay empty.
 CSVContractResult ContractResult(int code, int declarer, const BoxScore& score) {
-    return {CSVBidText(code, declarer), score.tricks < 0 ? std::string("?") : std::to_string(score.tricks),
-            std::to_string(score.score)};
+    if (score.tricks < 0) return {CSVBidText(code, declarer), {}, {}};
+    return {CSVBidText(code, declarer), std::to_string(score.tricks), std::to_string(score.score)};
+}
+
+// The InvTable score columns the pass could not know for the deal: its
+// stored 0 is no score. Each index is one of the 23 columns in table order.
+void BlankUnknownScores(std::vector<std::string>& columns, const InviteDeal& d, bool hasTable) {
+    const bool a = d.a.tricks >= 0, w = d.w.tricks >= 0, b = d.b.tricks >= 0;
+    const std::array<std::pair<int, bool>, 7> known{{{dbA, a},
+                                                    {dbW, w},
+                                                    {dbB, b},
+                                                    {dbImp, a && b},
+                                                    {dbIMPA, a && hasTable},
+                                                    {dbIMPW, w && hasTable},
+                                                    {dbIMPB, b && hasTable}}};
+    for (const auto& [column, isKnown] : known)
+        if (!isKnown && static_cast<std::size_t>(column) < columns.size())
+            columns[static_cast<std::size_t>(column)].clear();
 }
 
 }  // namespace
@@ -90,6 +108,10 @@ void InviteDealRows::reportError(const SqlError& e) {
 bool InviteDealRows::Begin() {
     try {
         invRow_ = SqlStatement(state_.BridgeINI->Connection(), InvColumnsQuery(mode_ == DealReader::Mode::Streamed));
+        undecided_ = SqlStatement(state_.BridgeINI->Connection(),
+                                  "SELECT Cast(g.ID as Blob), Cast(g.Deal as Blob), (SELECT Cast(Value as Blob) FROM "
+                                  "Data WHERE Data.ID = g.ID AND lower(Data.Key) = 'patno' LIMIT 1) FROM Game g "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM InvTable WHERE IDNo = g.ID) ORDER BY g.ID");
     } catch (const SqlError& e) {
         reportError(e);
         return false;
@@ -146,7 +168,50 @@ bool InviteDealRows::invColumns(std::int64_t id, std::vector<std::string>& colum
     return true;
 }
 
+void InviteDealRows::addUndecided(const std::int64_t* before) {
+    const char decimalPoint = file_.Format().decimalPoint;
+    const AnalysisContracts& c = setup_.contracts;
+    try {
+        while (ok_ && !file_.Failed() && !undecidedDone_) {
+            if (!undecidedPending_) {
+                if (!undecided_.step()) {
+                    undecidedDone_ = true;
+                    break;
+                }
+                undecidedPending_ = true;
+            }
+            // The pass goes in the same order; an ID that is no whole
+            // number comes after every one that is.
+            std::int64_t id = 0;
+            if (before != nullptr && (!ParseDealID(undecided_.columnView(0), id) || id >= *before)) break;
+            undecidedPending_ = false;
+            std::string deal(undecided_.columnView(1));
+            deal.erase(deal.find_last_not_of(' ') + 1);
+            if (deal == "?") deal.clear();  // the column's "nothing set"
+            DealRowStart start{std::string(undecided_.columnView(0)), std::move(deal),
+                               std::string(undecided_.columnView(2)), setup_.vulCaption};
+            if (start.patterns == "?") start.patterns.clear();
+            // Nothing of North's hand is known: only the deal's own fields
+            // and the contracts of the analysis.
+            std::vector<std::string> fields = CommonDealFields(start, nullptr, 0, decimalPoint, false);
+            BiddingRowFigures figures;
+            figures.a.bid = CSVBidText(c.a.code, c.a.declarer);
+            figures.w.bid = CSVBidText(GetWimpBid(c.a.code, c.b.code), c.b.declarer);
+            figures.b.bid = CSVBidText(c.b.code, c.b.declarer);
+            figures.tryCode = tryCode_;
+            AppendBiddingFields(fields, figures);
+            file_.StoreCSV(fields);
+        }
+    } catch (const SqlError& e) {
+        reportError(e);
+    }
+}
+
+void InviteDealRows::Finish() { addUndecided(nullptr); }
+
 void InviteDealRows::Add(const InviteDeal& d, const std::string& patternNumbers) {
+    std::int64_t number = 0;
+    if (ParseDealID(d.id, number)) addUndecided(&number);
     if (!ok_ || file_.Failed()) return;
     TBridgeINI& db = *state_.BridgeINI;
     TFillRecord& deal = db.CurrentDeal;
@@ -157,14 +222,14 @@ void InviteDealRows::Add(const InviteDeal& d, const std::string& patternNumbers)
                        setup_.vulCaption};
     if (start.patterns == "?") start.patterns.clear();
     std::vector<std::string> fields =
-        CommonDealFields(start, state_.Hands[North], setup_.keyCardStrain, decimalPoint, true);
+        CommonDealFields(start, &state_.Hands[North], setup_.keyCardStrain, decimalPoint, true);
 
     BiddingRowFigures figures;
     figures.invite = ContractResult(d.reached, d.declarer, d.current);
-    const int ntNorth = deal.DDTableEntry(North, NT), ntEast = deal.DDTableEntry(East, NT);
-    if (ntNorth <= 0 && ntEast <= 0) {
+    const bool hasTable = HasDDTable(deal);
+    if (!hasTable) {
         // No table: there is no par to give.
-        figures.par = {"0", "0", "0"};
+        figures.par = {};
     } else {
         // The par is worked out for the vulnerability the user chose, on
         // the loaded record; what the stored deal says is put back after.
@@ -192,6 +257,7 @@ void InviteDealRows::Add(const InviteDeal& d, const std::string& patternNumbers)
         ParseDealID(d.id, id);
         figures.invColumns.reserve(kInvFieldNames.size());
         invColumns(id, figures.invColumns);
+        BlankUnknownScores(figures.invColumns, d, hasTable);
     } catch (const SqlError& e) {
         reportError(e);
         return;

@@ -33,12 +33,20 @@ public:
     // Prepares the reading of InvTable; false after the message.
     bool Begin();
     // The row of a deal the pass has decided (InviteAnalysis::StoreCSV).
+    // The deals before it that the pass cannot decide (not whole deals:
+    // no hands, no North's figures, no results) come first, each with its
+    // row of what is known of it.
     void Add(const InviteDeal& deal, const std::string& patternNumbers);
+    // After the pass: the rows of the undecided deals after its last one.
+    void Finish();
     // No row was lost to a database or par failure (reported).
     bool Ok() const { return ok_; }
 
 private:
     bool invColumns(std::int64_t id, std::vector<std::string>& columns);
+    // The rows of the undecided deals before the ID (all that are left
+    // without one).
+    void addUndecided(const std::int64_t* before);
     void reportError(const SqlError& e);
 
     AppState& state_;
@@ -51,6 +59,9 @@ private:
     std::unordered_map<std::uint64_t, std::string> realTexts_;
     bool invPending_ = false;  // invRow_ holds a row not handed out yet
     bool invDone_ = false;
+    // The deals without a row of North's figures, in the pass's order.
+    SqlStatement undecided_;
+    bool undecidedPending_ = false, undecidedDone_ = false;
     bool ok_ = true;
 };
 

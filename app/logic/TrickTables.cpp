@@ -138,8 +138,8 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             }
 
             if (keepPlayed) return;
-            const std::string result = sa.tricks < 0 ? std::string("?") : std::to_string(sa.tricks);
-            const std::string score = "NS " + std::to_string(sa.score);
+            const std::string result = GameResultText(sa);
+            const std::string score = GameScoreText(sa);
             // A cell holds exactly the text the pass would write.
             const auto holds = [&st](int col, std::string_view text) {
                 return st.columnType(col) == SQLITE_TEXT && st.columnView(col) == text;

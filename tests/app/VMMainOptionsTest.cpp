@@ -326,7 +326,7 @@ struct AScores {
 };
 AScores ScoresOfA(TBridgeINI& db) {
     AScores a;
-    const std::regex part(R"(A Contract \| . \| [^|]+ \| (\?|\d+) \| NS (-?\d+))");
+    const std::regex part(R"(A Contract \| . \| [^|]+ \| (\?|\d+) \| NS (-?\d+|\?))");
     SqlStatement st(db.Connection(), "SELECT Value FROM Data WHERE Key='_Result'");
     while (st.step()) {
         std::smatch m;

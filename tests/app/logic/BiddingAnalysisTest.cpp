@@ -233,8 +233,9 @@ TEST_F(BiddingAnalysisTest, DealsWithoutTablesCountNowhere) {
     EXPECT_EQ(counted, 5) << "one deal, five strains";
     EXPECT_EQ(analysis.DealsRead(), 2);
     EXPECT_EQ(analysis.DealsWithoutTable(), 1);
-    EXPECT_EQ(dataValue(2, "_Result"), " \"A Contract | N | 3S | ? | NS 0\" \"B Contract | N | 4S | ? | NS 0\"");
+    EXPECT_EQ(dataValue(2, "_Result"), " \"A Contract | N | 3S | ? | NS ?\" \"B Contract | N | 4S | ? | NS ?\"");
     EXPECT_EQ(column(2, "Result"), "?");
+    EXPECT_EQ(column(2, "Score"), "?") << "no score beside an unknown result";
     // The deal without a table takes no part in the divisor either.
     const TrickTable exact =
         ExactTable(analysis.Histogram(), North, analysis.DealsWithTable(), spades.a.code, spades.b.code);

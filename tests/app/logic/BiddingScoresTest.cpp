@@ -88,7 +88,15 @@ TEST(BiddingScores, ResultTexts) {
     EXPECT_EQ(GameContractText(kPassCode, true), "Pass");
     EXPECT_EQ(ResultDataText({MakeContractCode(3, heart, 0), South}, {140, 9, false},
                              {MakeContractCode(4, heart, 0), West}, {-50, -1, false}),
-              " \"A Contract | S | 3H | 9 | NS 140\" \"B Contract | W | 4H | ? | NS -50\"");
+              " \"A Contract | S | 3H | 9 | NS 140\" \"B Contract | W | 4H | ? | NS ?\"");
+    // The Game columns: a score carries its side; without a result there
+    // is no score to carry.
+    EXPECT_EQ(GameResultText({140, 9, false}), "9");
+    EXPECT_EQ(GameScoreText({140, 9, false}), "NS 140");
+    EXPECT_EQ(GameScoreText({-620, 10, false}, true), "EW 620");
+    EXPECT_EQ(GameResultText({0, -1, false}), "?");
+    EXPECT_EQ(GameScoreText({0, -1, false}), "?");
+    EXPECT_EQ(GameScoreText({0, -1, false}, true), "?");
 }
 
 }  // namespace

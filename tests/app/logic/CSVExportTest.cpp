@@ -159,7 +159,7 @@ TEST(CSVBiddingRows, FieldsInHeaderOrderWithTheFilesNumberFormat) {
     const DealRowStart start{"7", "N:AK.2.3.4 x", "1~2~1~1", "N-S"};
     for (const auto& [separator, point] : {std::pair{std::string(","), '.'}, std::pair{std::string(";"), ','}}) {
         CSVExport file(CSVFormat{separator, point});
-        std::vector<std::string> fields = CommonDealFields(start, north, spade, point, true);
+        std::vector<std::string> fields = CommonDealFields(start, &north, spade, point, true);
         AppendBiddingFields(fields, BiddingFigures());
         ASSERT_EQ(fields.size(), 57u);
         file.StoreCSV(fields);
