@@ -130,9 +130,18 @@ void BiddingController::AnalyzeBtnClick() {
     if (outcome == BiddingAnalysis::Outcome::Refused || outcome == BiddingAnalysis::Outcome::Stopped) {
         window_.hideProgress();
         window_.hideLabel(RunLabel::Action);
+        if (outcome == BiddingAnalysis::Outcome::Stopped) {
+            // Pages left without figures say why, as after any stopped pass.
+            if (run.EscPressed && run.ResultsStale) ShowStopNotes();
+            // The time shown is this command's, not the one before it.
+            if (run.DealCount > 0) run_.EndSim(true);
+        }
         return;
     }
     run.ResultsStale = false;
+    // The figures come now: what the notes said of the former ones is past.
+    for (int page = BiddingPages::MadeExactly; page <= BiddingPages::SlamTry; ++page)
+        pages_.setNote(static_cast<BiddingPages::Page>(page), QString());
     QTabWidget* tab = pages_.tab();
     const int page = tab->currentIndex();
     run.AnalysedStamp.clear();
@@ -223,6 +232,35 @@ void BiddingController::showLeftOut() {
     label->show();
 }
 
+void BiddingController::ShowStopNotes() {
+    const QString text = Q(analysis_->Texts.stopped);
+    for (int page = BiddingPages::MadeExactly; page <= BiddingPages::SlamTry; ++page)
+        pages_.setNote(static_cast<BiddingPages::Page>(page), text);
+}
+
+void BiddingController::noteStop(int page, bool filled) {
+    const bool stopped = !filled && state_.Run.EscPressed;
+    pages_.setNote(static_cast<BiddingPages::Page>(page), stopped ? Q(analysis_->Texts.stopped) : QString());
+}
+
+void BiddingController::ShowContractTitles() {
+    const AnalysisContracts c = Contracts();
+    // The passes without deals give their titles and nothing else; the
+    // rows' own titles come with their figures.
+    const CompareTable compare = CompareBids(state_, c, 0, Xif(), analysis_->Texts);
+    TBridgeGrid* sac = pages_.grid(BiddingPages::CompareBids);
+    sac->SetCells(3, 0, Q(compare.impsTitle));
+    sac->FitColumns();
+    const SlamChoice choice{pages_.keysNeeded(), pages_.queenNeeded()};
+    const SlamTable slam =
+        SlamTry(state_, c, 0, Xif(), choice, pages_.aBox()->ContractText().toStdString(), analysis_->Texts);
+    TBridgeGrid* slamGrid = pages_.grid(BiddingPages::SlamTry);
+    slamGrid->SetCells(4, 0, Q(slam.impsTitle));
+    slamGrid->FitColumns();
+    if (SetupInviteGrid) SetupInviteGrid();
+    if (ShowAcceptTitle) ShowAcceptTitle();
+}
+
 void BiddingController::ContractBoxClick() {
     state_.Run.AnalysedStamp.clear();
     TabChange();
@@ -231,16 +269,20 @@ void BiddingController::ContractBoxClick() {
 void BiddingController::ClearAllGrids() {
     compareKey_.clear();
     slamKey_.clear();
-    if (SetupInviteGrid) SetupInviteGrid();
     TBridgeGrid* accept = pages_.grid(BiddingPages::Accept);
     ResetCellColours(state_.CellColours, accept->ColCount(), accept->RowCount(), kInfoBackground);
     for (auto page : {BiddingPages::Accept, BiddingPages::MadeExactly, BiddingPages::MadeAtLeast,
                       BiddingPages::CompareBids})
         pages_.grid(page)->ClearDataRows();
+    // The optimum found from the former figures is one of them.
+    pages_.optVal()->clear();
     // What the notes said of the former figures no longer holds.
     for (auto page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast, BiddingPages::CompareBids,
                       BiddingPages::Invite, BiddingPages::Accept, BiddingPages::SlamTry})
         pages_.setNote(page, QString());
+    // The emptied grids name the contracts chosen now; the Invite grid is
+    // reset to its row titles with them.
+    ShowContractTitles();
 }
 
 void BiddingController::showBanner(int page) {
@@ -322,6 +364,7 @@ void BiddingController::ShowCompareBids() {
     grid->SetCells(3, 0, Q(table.impsTitle));
     for (std::size_t r = 0; r < 5; ++r) grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
     grid->FitColumns();
+    noteStop(BiddingPages::CompareBids, table.filled || state_.Run.DealCount <= 0);
     if (!table.filled) return;
     for (std::size_t r = 0; r < 5; ++r)
         for (std::size_t c = 0; c < 4; ++c)
@@ -349,6 +392,7 @@ void BiddingController::ShowSlam() {
     grid->SetCells(4, 0, Q(table.impsTitle));
     for (std::size_t r = 0; r < 6; ++r) grid->SetCells(0, static_cast<int>(r) + 1, Q(table.titles[r]));
     grid->FitColumns();
+    noteStop(BiddingPages::SlamTry, table.filled || state_.Run.DealCount <= 0);
     if (!table.filled) return;
     for (std::size_t r = 0; r < 6; ++r)
         for (std::size_t c = 0; c < 5; ++c)

@@ -31,6 +31,12 @@ public:
     // Contract A or B changed.
     void ContractBoxClick();
     void ClearAllGrids();
+    // Every page says that Esc stopped the figures it would show (the
+    // analysis ended before them); the next figures take the notes away.
+    void ShowStopNotes();
+    // The grids' titles that name contracts A and B, on pages that show
+    // no figures (nothing fills them while the results are stale).
+    void ShowContractTitles();
 
     void ShowExactly();
     void ShowAtLeast();
@@ -42,8 +48,10 @@ public:
     // when there is one.
     std::function<void()> ShowInvite;
     std::function<void()> ShowAccept;
-    // Resets the Invite grid to its row titles (part of ClearAllGrids).
+    // Resets the Invite grid to its row titles (part of ShowContractTitles).
     std::function<void()> SetupInviteGrid;
+    // The Accept grid's title that names contract B.
+    std::function<void()> ShowAcceptTitle;
     // After every filling of a page: the accept value and game try it used.
     std::function<void()> AfterTabChange;
     // True while "Analyze" has the Invite page active for its background pass.
@@ -61,6 +69,9 @@ public:
 
 private:
     void setupGrids();
+    // The page's note when its pass ended without figures because of Esc;
+    // none when it has them.
+    void noteStop(int page, bool filled);
     void showTrickTable(int page, const TrickTable& table, bool atLeast);
     void showBanner(int page);
     // How many deals the figures leave out for want of a double-dummy table.

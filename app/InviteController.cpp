@@ -39,6 +39,7 @@ InviteController::InviteController(AppState& state, RunWindow& window, BiddingCo
     bidding_.ShowInvite = [this] { ShowInvite(); };
     bidding_.ShowAccept = [this] { ShowAccept(); };
     bidding_.SetupInviteGrid = [this] { SetupGrid(); };
+    bidding_.ShowAcceptTitle = [this] { showAcceptTitles(); };
     bidding_.AfterTabChange = [this] { rememberAcceptText(); };
 
     TBridgeGrid* inviteGrid = pages_.grid(BiddingPages::Invite);
@@ -67,6 +68,7 @@ InviteController::~InviteController() {
     bidding_.ShowInvite = nullptr;
     bidding_.ShowAccept = nullptr;
     bidding_.SetupInviteGrid = nullptr;
+    bidding_.ShowAcceptTitle = nullptr;
     bidding_.AfterTabChange = nullptr;
 }
 
@@ -188,7 +190,9 @@ void InviteController::ShowInvite() {
     grid->setVisible(!bidding_.InviteInBackground);
     SetupGrid();
     inviteStopped_ = false;
-    pages_.setNote(BiddingPages::Invite, QString());
+    // A pass over stale results (a deals file's) brings no figures to the
+    // page: what its note says of them stays.
+    if (!run.ResultsStale) pages_.setNote(BiddingPages::Invite, QString());
     if (run.DealCount <= 0) return;
     // A database opened without North's figures (a deal file saved as SQL
     // holds none) gets them first: the pass works from them.
@@ -228,6 +232,7 @@ void InviteController::ShowAccept() {
         grid->ClearDataRows();
         markedRow_ = -1;
         pages_.optVal()->clear();
+        showAcceptTitles();
         grid->viewport()->update();
     };
     pages_.setNote(BiddingPages::Accept, QString());
@@ -274,6 +279,11 @@ void InviteController::ShowAccept() {
     const QFontMetrics fm(pages_.titleLeft()->font());
     pages_.titleLeft()->setFixedWidth(std::max(left, fm.horizontalAdvance(pages_.titleLeft()->text()) + 4));
     grid->viewport()->update();
+}
+
+void InviteController::showAcceptTitles() {
+    TBridgeGrid* grid = pages_.grid(BiddingPages::Accept);
+    grid->SetCells(0, 0, Q(AcceptColumnTitle(pages_.bBox()->ContractText().toStdString(), invite_->Texts)));
 }
 
 void InviteController::GameTryRGClick(int kind) {

@@ -56,9 +56,6 @@ public:
 
     // What the last showing of the Accept page found best.
     double AcceptValue() const { return acceptValue_; }
-    // The last invite pass was stopped (Esc) before the last deal: the
-    // invite figures, and the Accept figures read from them, are missing.
-    bool InviteStopped() const { return inviteStopped_; }
     InviteAnalysis& Invite() { return *invite_; }
     AcceptAnalysis& Accept() { return *accept_; }
 
@@ -68,6 +65,9 @@ protected:
 private:
     InviteSettings settings() const;
     void fillInviteGrid(const InviteTable& table, bool figures);
+    // The Accept grid's title that names contract B, when the grid shows
+    // no figures (a grid never filled has no columns to name it in).
+    void showAcceptTitles();
     void rememberAcceptText();
     void InviteGridGetCellFormat(int col, int row, TFormatOptions& format);
     void AcceptGridGetCellFormat(TBridgeGrid& grid, int col, int row, TFormatOptions& format);
@@ -87,6 +87,8 @@ private:
     // What the range under the accept value says.
     std::optional<NorthRange> shownRange_;
     bool heldAcceptExit_ = false;
+    // The last invite pass was stopped (Esc) before the last deal: the
+    // invite figures, and the Accept figures read from them, are missing.
     bool inviteStopped_ = false;
 };
 

@@ -80,6 +80,7 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     bd.rkcask = S(prjconst::tr("Use RKC"));
     //: The two %d: deals without results, deals read.
     bd.leftout = S(prjconst::tr("%d of %d deals have no double-dummy results and are left out"));
+    bd.stopped = S(prjconst::tr("No figures: Esc stopped their calculation before the last deal."));
 
     InviteTexts& iv = t.invite;
     iv.totpts = S(prjconst::tr("Total Points"));

@@ -292,7 +292,15 @@ void TVMMainUnit::buildLayout() {
         if (page == BiddingPages::MadeExactly || page == BiddingPages::MadeAtLeast) TabChange();
     });
     for (ContractBoxIndex box : {LeadContractBox, AContractBox, BContractBox})
-        connect(contractBox(box), &TBidBox::OnClick, this, [this, box] { contractBoxChanged(box); });
+        connect(contractBox(box), &TBidBox::OnClick, this, [this, box] {
+            // A box reports a new level twice (its update runs nested) and
+            // reports again when it is resized: a report of the contract the
+            // option already holds changes nothing, and must not start the
+            // passes of the pages again (which would also take back an Esc
+            // that stopped the first ones).
+            if (shownChoice(box) == state_.Opts.Contracts[static_cast<std::size_t>(box)]) return;
+            contractBoxChanged(box);
+        });
 }
 
 void TVMMainUnit::showEvent(QShowEvent* event) {
@@ -643,20 +651,22 @@ TBidBox* TVMMainUnit::contractBox(ContractBoxIndex box) const {
     return leads_->leadBox();
 }
 
-void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
+ContractChoice TVMMainUnit::shownChoice(ContractBoxIndex box) const {
     const TBidBox* b = contractBox(box);
+    return ContractChoice{b->Lev(), b->Trp(), b->Dcl(), b->AllowX() ? b->DoublingList()->currentIndex() : 0};
+}
+
+void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
     ContractChoice& choice = state_.Opts.Contracts[static_cast<std::size_t>(box)];
-    choice.level = b->Lev();
-    choice.strain = b->Trp();
-    choice.declarer = b->Dcl();
-    choice.doubled = b->AllowX() ? b->DoublingList()->currentIndex() : 0;
+    choice = shownChoice(box);
     if (box == LeadContractBox) leads_->leadGrid()->ShowForContract(choice.level, choice.strain);
     if (box != LeadContractBox) {
         state_.Run.AnalysedStamp.clear();
         // Without figures to show, the result pages are not filled again;
-        // the invite grid's titles name A and B all the same, so they follow
-        // the contracts at once (a running pass sets them up when it ends).
-        if (state_.Run.PassDepth == 0 && (state_.Run.ResultsStale || state_.Run.DealCount == 0)) invite_->SetupGrid();
+        // the grids' titles name A and B all the same, so they follow the
+        // contracts at once (a running pass sets them up when it ends).
+        if (state_.Run.PassDepth == 0 && (state_.Run.ResultsStale || state_.Run.DealCount == 0))
+            biddingResults_->ShowContractTitles();
         // The Accept page reads the invite figures of the former contracts
         // until a new invite pass has stored those of these.
         bidding_->setAcceptEnabled(false);

@@ -206,6 +206,8 @@ private:
     void placeWindow(const Rect& saved);
     void updateCommands();
     TBidBox* contractBox(ContractBoxIndex box) const;
+    // The contract the box shows, as the option keeps it.
+    ContractChoice shownChoice(ContractBoxIndex box) const;
     void contractBoxChanged(ContractBoxIndex box);
 
     void VulGroupClick(int index);

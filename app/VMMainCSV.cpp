@@ -1,6 +1,7 @@
 // The main window's two CSV commands: what the window knows (its grids,
 // captions, the last lead run) handed to the GUI-free CSV export.
 #include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -134,7 +135,15 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
         ~Reset() { flag = false; }
     } reset{biddingResults_->ReuseShownFigures};
     runCSVCommand(file, [&](CSVExport& f) {
-        const std::string& sep = f.Format().separator;
+        // A page that says why it has no figures (Esc stopped them) says it
+        // in the file too, in place of its empty lines.
+        const auto note = [this](BiddingPages::Page page) { return bidding_->note(page)->text().toStdString(); };
+        const auto addPage = [&f](const CSVTable& grid, std::string_view tail, const std::string& why) {
+            if (why.empty())
+                f.AddGrid(grid, tail);
+            else
+                f.AddNote(tail, why);
+        };
         f.AddLine(DealsLine(runOptions_->dealNumberText().toStdString()));
         f.AddLine(VulLine(vulCaption(state_.Opts.Vul)));
         // The deal count asked for is not what the figures are over: deals
@@ -152,8 +161,8 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
                 TabChange();
                 f.AddLine(std::string(kSectionLine));
                 f.AddLine(DeclarerSectionLine(page, caption, state_.Texts.seatNames[static_cast<std::size_t>(seat)],
-                                              sep));
-                f.AddGrid(GridTable(*bidding_->grid(page)), "");
+                                              f.Format().separator));
+                addPage(GridTable(*bidding_->grid(page)), "", note(page));
             }
             bidding_->setDeclarer(page, chosen);
             TabChange();
@@ -166,9 +175,7 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
         tab->setCurrentIndex(BiddingPages::Invite);
         TabChange();
         const CSVTable invite = GridTable(*bidding_->grid(BiddingPages::Invite));
-        // A pass stopped before its last deal has no figures: its section
-        // says so instead of giving empty rows as a result.
-        const bool inviteStopped = invite_->InviteStopped();
+        const std::string inviteNote = note(BiddingPages::Invite);
         {
             state_.Run.KeepGameColumns = true;
             struct Keep {
@@ -179,12 +186,10 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
             TabChange();
         }
         f.AddLine(std::string(kSectionLine));
-        f.AddGrid(GridTable(*bidding_->grid(BiddingPages::CompareBids)), "Bidding - - Ave. Score");
+        addPage(GridTable(*bidding_->grid(BiddingPages::CompareBids)), "Bidding - - Ave. Score",
+                note(BiddingPages::CompareBids));
         f.AddLine(std::string(kSectionLine));
-        if (inviteStopped)
-            f.AddLine("Invite" + sep + CSVCell(invite_->Invite().Texts.stopped, sep));
-        else
-            f.AddGrid(invite, "Invite");
+        addPage(invite, "Invite", inviteNote);
         // The slam-try page is not one the user steps to: it is filled afresh
         // so that its section holds figures, not the remains of a print. Its
         // own page is active meanwhile: "X if -2" doubles B on the Invite
@@ -195,7 +200,7 @@ void TVMMainUnit::SaveOutputtoCSVClick() {
             tab->setCurrentIndex(BiddingPages::SlamTry);
             biddingResults_->ShowSlam();
         }
-        f.AddGrid(GridTable(*bidding_->grid(BiddingPages::SlamTry)), "Slam");
+        addPage(GridTable(*bidding_->grid(BiddingPages::SlamTry)), "Slam", note(BiddingPages::SlamTry));
         return true;
     });
     tab->setCurrentIndex(activePage);

@@ -62,6 +62,8 @@ bool TVMMainUnit::storeDD() {
     const bool done = biddingResults_->Analysis().StoreDD();
     state_.Run.RunInProgress = false;
     runStateChanged(false);
+    // The file's deals get no figures: the pages say why.
+    if (!done && state_.Run.EscPressed) biddingResults_->ShowStopNotes();
     return done;
 }
 

@@ -232,14 +232,21 @@ void TVMMainUnit::LanguageChange() {
     // suit is shown again (InvTable stays, as said above).
     invite_->AdjustTrySuit();
     invite_->RewriteNorthRange();
-    // The result pages' own words: an empty invite grid is set up again, a
-    // filled page is filled again.
-    if (state_.Run.DealCount == 0)
-        invite_->SetupGrid();
+    // The result pages' own words: the titles of grids without figures are
+    // set up again, a filled page is filled again.
+    if (state_.Run.DealCount == 0 || state_.Run.ResultsStale)
+        biddingResults_->ShowContractTitles();
     else
         TabChange();
     bidding_->grid(BiddingPages::Invite)->FitColumns();
     bidding_->grid(BiddingPages::SlamTry)->FitColumns();
+    // A page that says its figures were stopped says it in the new words
+    // (the filling above does not reach pages without figures).
+    for (int page = BiddingPages::MadeExactly; page <= BiddingPages::SlamTry; ++page) {
+        const auto p = static_cast<BiddingPages::Page>(page);
+        if (!bidding_->note(p)->text().isEmpty())
+            bidding_->setNote(p, QString::fromStdString(biddingResults_->Analysis().Texts.stopped));
+    }
 }
 
 }  // namespace vm

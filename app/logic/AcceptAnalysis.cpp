@@ -87,6 +87,12 @@ double BestAcceptAtMost(const std::vector<AcceptDeal>& deals, long lo, long hi) 
     return bestThreshold(deals, lo, hi, true);
 }
 
+std::string AcceptColumnTitle(const std::string& bText, const InviteTexts& texts) {
+    std::string title = texts.acceptb;
+    if (const std::size_t p = title.find("%s"); p != std::string::npos) title.replace(p, 2, bText);
+    return title + " \u2193";
+}
+
 AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSettings& settings,
                            const InviteTexts& texts, const std::function<bool()>& stopRequested) {
     AcceptGridData g;
@@ -103,10 +109,7 @@ AcceptGridData AcceptTable(const std::vector<AcceptDeal>& deals, const AcceptSet
     const long sLow = static_cast<long>(std::trunc(s.min));
     const long cols = static_cast<long>(std::trunc(s.max)) - sLow + 3;  // the last column's index
     g.columnTitles.resize(static_cast<std::size_t>(cols + 1));
-    g.columnTitles[0] = texts.acceptb;
-    if (const std::size_t p = g.columnTitles[0].find("%s"); p != std::string::npos)
-        g.columnTitles[0].replace(p, 2, settings.bText);
-    g.columnTitles[0] += " \u2193";
+    g.columnTitles[0] = AcceptColumnTitle(settings.bText, texts);
     g.columnTitles[1] = "#";
     for (long c = 2; c < cols; ++c) g.columnTitles[static_cast<std::size_t>(c)] = std::to_string(c + sLow - 2);
     g.columnTitles[static_cast<std::size_t>(cols)] = texts.totals;

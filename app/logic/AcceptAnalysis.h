@@ -67,6 +67,10 @@ struct AcceptGridData {
     int optimumRow = -1;  // grid row added for the optimum, -1 for none
 };
 
+// The title over the thresholds: "Accept " and contract B as its box shows
+// it, and the arrow down to them.
+std::string AcceptColumnTitle(const std::string& bText, const InviteTexts& texts);
+
 // The whole page from the deals: ranges, optimum, rows, sums and texts.
 // stopRequested is asked now and then while the deals are summed (it may
 // let the window answer); when it says yes the page is left unfilled.

@@ -33,6 +33,8 @@ struct BiddingTexts {
     std::string blast = "Blast to";                                                             // sb_blast
     std::string rkcask = "Use RKC";                                                             // sb_rkcask
     std::string leftout = "%d of %d deals have no double-dummy results and are left out";
+    // Under a page whose figures a stop left out.
+    std::string stopped = "No figures: Esc stopped their calculation before the last deal.";
 };
 
 struct AnalysisContracts {

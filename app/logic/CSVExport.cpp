@@ -262,6 +262,12 @@ void CSVExport::AddGrid(const CSVTable& grid, std::string_view titleTail) {
     for (std::size_t row = 1; row < grid.size(); ++row) put(gridLine(grid[row]));
 }
 
+void CSVExport::AddNote(std::string_view titleTail, std::string_view note) {
+    std::string line;
+    if (!titleTail.empty()) line = CSVCell(titleTail, format_.separator) + format_.separator;
+    put(line + CSVCell(note, format_.separator));
+}
+
 std::string CSVExport::Text() const {
     std::string text;
     for (const std::string& line : lines_) {

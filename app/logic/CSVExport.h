@@ -130,6 +130,9 @@ public:
     // then its data lines; every cell converted by ReplaceSuitMarkup and
     // followed by the separator.
     void AddGrid(const CSVTable& grid, std::string_view titleTail);
+    // A grid without figures: in place of its lines, the one that says why
+    // (after the title tail and a separator, when there is a tail).
+    void AddNote(std::string_view titleTail, std::string_view note);
 
     // The whole file: lines ended by CR LF, in UTF-8.
     std::string Text() const;

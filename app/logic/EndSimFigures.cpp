@@ -19,7 +19,7 @@ std::string FormatNumberText(std::string_view pattern, double value) {
 
 EndSimFigures ComputeEndSim(const EndSimInput& in, const RunTexts& texts) {
     EndSimFigures out;
-    out.complete = in.dealCount == in.numDeals;
+    out.complete = !in.stopped && in.dealCount == in.numDeals;
     // The clock's resolution makes a very short run read 0 ms; a floor keeps
     // the rate finite.
     const float milliseconds = std::max(static_cast<float>(in.elapsedMilliseconds), 0.1f);

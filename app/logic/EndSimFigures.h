@@ -20,6 +20,9 @@ struct EndSimInput {
     double totalGenerated = 0;
     std::int64_t elapsedMilliseconds = 0;
     bool bruteForce = false;
+    // The command was stopped before its figures: its time is its own, and
+    // it produced no results to count per minute.
+    bool stopped = false;
 };
 
 struct EndSimFigures {

@@ -1255,10 +1255,21 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         reportError(e);
         return table;
     }
+    run.GameColumnsHoldInvite = true;
+    // The window answers while the rows and the stamp are committed: an Esc
+    // that comes meanwhile stops the pass as one between two deals does.
+    // What is committed stays, but the figures are not taken as current.
+    const auto stoppedLate = [&] {
+        if (!run.EscPressed) return false;
+        run.AnalysedStamp.clear();
+        table.stopped = true;
+        return true;
+    };
+    if (stoppedLate()) return table;
     table.stamp = LocalTimeText(state_.Clock(), "%Y %m %d %H:%M");
     run.AnalysedStamp = table.stamp;
-    run.GameColumnsHoldInvite = true;
     if (!db.StoreDataValue("0", "Created", table.stamp) || !pacer.Commit(db)) return table;
+    if (stoppedLate()) return table;
     if (!settings.resultsStale) FillInviteCells(table);
     table.filled = true;
     return table;

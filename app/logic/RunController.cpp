@@ -336,17 +336,25 @@ bool RunController::CreateBidDeals() {
     return true;
 }
 
-void RunController::EndSim() {
+void RunController::EndSim(bool stopped) {
     RunState& run = state_.Run;
     state_.StopWatch.Stop();
-    run.EndFigures = EndSimInput{state_.Opts.PgmType, run.DealCount, run.NumDeals, run.TotalGenerated,
-                                 state_.StopWatch.ElapsedMilliseconds(), state_.Opts.BruteForce};
+    run.EndFigures = EndSimInput{state_.Opts.PgmType,
+                                 run.DealCount,
+                                 run.NumDeals,
+                                 run.TotalGenerated,
+                                 state_.StopWatch.ElapsedMilliseconds(),
+                                 state_.Opts.BruteForce,
+                                 stopped};
     const EndSimFigures figures = ComputeEndSim(*run.EndFigures, state_.RunMessages);
     if (figures.filterText) window_.showLabel(RunLabel::Filter, *figures.filterText, figures.labelColour);
     MenuEnable(true);
     window_.showLabel(RunLabel::Time, figures.timeText, figures.labelColour);
     window_.hideLabel(RunLabel::Action);
-    if (figures.playTimeText) window_.showLabel(RunLabel::PlayTime, *figures.playTimeText, figures.labelColour);
+    if (figures.playTimeText)
+        window_.showLabel(RunLabel::PlayTime, *figures.playTimeText, figures.labelColour);
+    else if (stopped)
+        window_.hideLabel(RunLabel::PlayTime);  // a rate of the former command
     // A stopped run keeps its deals too, so they are committed either way.
     if (state_.BridgeINI) state_.BridgeINI->Commit();
 }

@@ -31,8 +31,8 @@ public:
 
     void BidLoop();
     // Stops the stopwatch and shows the run's figures; enables the output
-    // menu; commits. Also run by "Analyze".
-    void EndSim();
+    // menu; commits. Also run by "Analyze", also when it was stopped.
+    void EndSim(bool stopped = false);
     void MenuEnable(bool on);
     // Every key pressed in the main window.
     void LoopEscape(char key);

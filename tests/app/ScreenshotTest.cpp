@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -32,9 +33,13 @@ struct ShotSize {
     const char* name;
     QSize size;
 };
-// The window's first size, and the room a 1366 x 768 screen leaves under a
-// 40-pixel panel and a 20-pixel title bar.
-const std::array<ShotSize, 2> kSizes{{{"default", QSize(805, 754)}, {"laptop", QSize(805, 708)}}};
+// The window's first size, the room a 1366 x 768 screen leaves under a
+// 40-pixel panel and a 20-pixel title bar, the whole of that room, and a
+// small screen (the window keeps its minimum size there).
+const std::array<ShotSize, 4> kSizes{{{"default", QSize(805, 754)},
+                                      {"laptop", QSize(805, 708)},
+                                      {"wide", QSize(1366, 728)},
+                                      {"small", QSize(800, 600)}}};
 
 class Screenshots {
 public:
@@ -50,8 +55,9 @@ private:
     QString folder_;
 };
 
-// Each program type before and after a run, every result page, and the
-// notice that Esc shows during a run, in each language at each size.
+// Each program type before and after a run, every result page (also after
+// Esc stopped Analyze), and the notice that Esc shows during a run, in each
+// language at each size.
 TEST(Screenshot, BothProgramTypes) {
     const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "tests/app/screenshot.sh sets VELLOMAR_SCREENSHOT_DIR";
@@ -98,8 +104,27 @@ TEST(Screenshot, BothProgramTypes) {
                 window.biddingPages()->tab()->setCurrentIndex(page);
                 shots.save(window, std::string("bidding-decisions-") + pages[static_cast<std::size_t>(page)] + tail);
             }
-            // Esc is answered by one message.
-            if (messages.shown.size() == 1) messages.shown.clear();
+            // Esc while Analyze solves new deals: every page says that its
+            // figures were stopped.
+            QTest::mouseClick(window.runOptions()->createDealsButton(), Qt::LeftButton);
+            bool stopped = false;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+                if (stopped || !state.Run.RunInProgress || window.runOptions()->progressBar()->maximum() <= 1) return;
+                stopped = true;
+                QTest::keyClick(window.runOptions()->dealNumber(), Qt::Key_Escape);
+            });
+            watch.start(0);
+            QTest::mouseClick(window.runOptions()->analyzeButton(), Qt::LeftButton);
+            watch.stop();
+            EXPECT_TRUE(stopped);
+            for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+                window.biddingPages()->tab()->setCurrentIndex(page);
+                shots.save(window,
+                           std::string("bidding-decisions-stopped-") + pages[static_cast<std::size_t>(page)] + tail);
+            }
+            // Each Esc is answered by one message.
+            if (messages.shown.size() == 2) messages.shown.clear();
             for (const std::string& m : messages.shown) ADD_FAILURE() << m;
             window.close();
         }

@@ -1,6 +1,6 @@
 // Figures the program does not know, as the user meets them in the window:
 // deals without double-dummy results in both CSV files and in the values
-// stored with each deal.
+// stored with each deal, and the pages and the output file after Esc.
 #include <QAction>
 #include <QLineEdit>
 #include <QLabel>
@@ -304,6 +304,238 @@ TEST_F(UnknownFiguresTest, FileDealsWithoutResultsHaveTheirRowsAndNoScores) {
     EXPECT_EQ(dataValue("4", "_Result"), " \"A Contract | N | 2NT | ? | NS ?\" \"B Contract | N | 3NT | ? | NS ?\"");
     EXPECT_EQ(gameColumns("4"), "?|?");
     EXPECT_NE(dataValue("1", "_Result").find("| NS -"), std::string::npos) << dataValue("1", "_Result");
+}
+
+// Esc while Analyze solves the deals: every page says that its figures
+// were stopped, and so does each section of the output file, in place of
+// empty lines under "with double-dummy results". A language switch says it
+// in the new words; an Analyze that ends takes the notes away.
+TEST_F(UnknownFiguresTest, AStoppedAnalysisIsNamedOnEveryPageAndInTheOutputFile) {
+    open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+    createDeals();
+    const WhenShown esc = escWhileSolving(false);
+    analyze();
+    ASSERT_TRUE(esc.done());
+    ASSERT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    messages.shown.clear();
+
+    const QString why = QStringLiteral("No figures: Esc stopped their calculation before the last deal.");
+    BiddingPages& pages = *window->biddingPages();
+    const auto figures = [](const TBridgeGrid& grid) {
+        int filled = 0;
+        for (int r = 1; r < grid.RowCount(); ++r)
+            for (int c = 1; c < grid.ColCount(); ++c) filled += !grid.Cells(c, r).trimmed().isEmpty();
+        return filled;
+    };
+    const auto everyPageSays = [&](const QString& text) {
+        for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+            const auto p = static_cast<BiddingPages::Page>(page);
+            pages.tab()->setCurrentIndex(page);
+            EXPECT_EQ(figures(*pages.grid(p)), 0) << page;
+            EXPECT_TRUE(pages.note(p)->isVisible()) << page;
+            EXPECT_EQ(pages.note(p)->text(), text) << page;
+        }
+        EXPECT_EQ(pages.note(BiddingPages::SlamTry)->text(), text);
+    };
+    everyPageSays(why);
+
+    const std::string& s = state->CSVSeparator;
+    const std::string note = why.toStdString();
+    const std::vector<std::string> lines = save("Save output to CSV file", "out.csv");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Deals,12");
+    EXPECT_EQ(lines[1], "Vul,None");
+    EXPECT_EQ(lines[2].rfind("Deals with double-dummy results,", 0), 0u);
+    EXPECT_EQ(lines[3].rfind("Deals left out (no double-dummy results),", 0), 0u);
+    std::vector<std::string> sections(lines.begin() + 4, lines.end());
+    std::vector<std::string> wanted;
+    for (const std::string& caption : {"0" + s + "Made exactly", "1" + s + "Made at least"})
+        for (const char* seat : {"North", "East", "South", "West"})
+            wanted.insert(wanted.end(), {"*****", caption + s + seat, note});
+    wanted.insert(wanted.end(), {"*****", "Bidding - - Ave. Score" + s + note, "*****", "Invite" + s + note, "*****",
+                                 "Slam" + s + note});
+    EXPECT_EQ(sections, wanted);
+
+    // In German, the pages say it in German.
+    window->languageItem(3)->trigger();
+    everyPageSays(QStringLiteral("Keine Zahlen: Esc hat die Berechnung vor dem letzten Spiel abgebrochen."));
+    window->languageItem(2)->trigger();
+    everyPageSays(why);
+
+    // The next Analyze ends: the figures are back and the notes gone.
+    analyze();
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+        const auto p = static_cast<BiddingPages::Page>(page);
+        pages.tab()->setCurrentIndex(page);
+        EXPECT_GT(figures(*pages.grid(p)), 0) << page;
+        EXPECT_TRUE(pages.note(p)->isHidden()) << page;
+    }
+}
+
+// A contract chosen in its box's lists, as the user clicks it.
+void Choose(TBidList* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// Titles that name a contract follow it also where a stop left no figures:
+// the Accept grid's corner after Esc stopped the passes that B's change
+// started on the Accept page (one change, one round of passes: a second
+// would take the Esc back); the Compare Bids and slam titles after a
+// stopped Analyze, where no optimum of the former deals stays either. The
+// deals file names the new contracts too.
+TEST_F(UnknownFiguresTest, TitlesFollowTheContractsAfterAStop) {
+    open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+    createDeals();
+    analyze();
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    BiddingPages& pages = *window->biddingPages();
+    TBridgeGrid& accept = *pages.grid(BiddingPages::Accept);
+    const auto acceptTitle = [&] { return QStringLiteral("Accept %1 \u2193").arg(pages.bBox()->ContractText()); };
+    pages.tab()->setCurrentIndex(BiddingPages::Accept);
+    ASSERT_EQ(accept.Cells(0, 0), acceptTitle());
+    ASSERT_TRUE(accept.Cells(0, 0).startsWith(QStringLiteral("Accept 3"))) << accept.Cells(0, 0).toStdString();
+
+    // B becomes 4NT; Esc stops the passes it starts. Every deal lets the
+    // window's events run, so that the key comes in before their end.
+    window->inviteController().Invite().PumpInterval = std::chrono::milliseconds(0);
+    window->inviteController().Accept().PumpInterval = std::chrono::milliseconds(0);
+    {
+        WhenShown esc([&] { return state->Run.PassDepth > 0; },
+                      [&] { QTest::keyClick(window->runOptions()->dealNumber(), Qt::Key_Escape); });
+        Choose(pages.bBox()->LevelList(), 4);
+        ASSERT_TRUE(esc.done());
+    }
+    ASSERT_EQ(pages.bBox()->Lev(), 4);
+    EXPECT_FALSE(pages.note(BiddingPages::Accept)->isHidden());
+    EXPECT_EQ(accept.Cells(0, 0), acceptTitle()) << "the title of the former B";
+    EXPECT_TRUE(accept.Cells(0, 0).startsWith(QStringLiteral("Accept 4"))) << accept.Cells(0, 0).toStdString();
+
+    // A stopped Analyze of new deals, then A changed to 1NT: nothing fills
+    // the pages, their titles name the new A all the same.
+    createDeals();
+    {
+        const WhenShown esc = escWhileSolving(false);
+        analyze();
+        ASSERT_TRUE(esc.done());
+    }
+    ASSERT_TRUE(state->Run.ResultsStale);
+    Choose(pages.aBox()->LevelList(), 1);
+    ASSERT_EQ(pages.aBox()->Lev(), 1);
+    const QString a = pages.aBox()->ContractText();
+    EXPECT_TRUE(pages.grid(BiddingPages::CompareBids)->Cells(3, 0).endsWith(" " + a))
+        << pages.grid(BiddingPages::CompareBids)->Cells(3, 0).toStdString();
+    EXPECT_TRUE(pages.grid(BiddingPages::SlamTry)->Cells(4, 0).endsWith(" " + a))
+        << pages.grid(BiddingPages::SlamTry)->Cells(4, 0).toStdString();
+    EXPECT_TRUE(pages.grid(BiddingPages::Invite)->Cells(5, 0).endsWith(" " + a))
+        << pages.grid(BiddingPages::Invite)->Cells(5, 0).toStdString();
+    EXPECT_EQ(accept.Cells(0, 0), acceptTitle());
+    EXPECT_TRUE(pages.optVal()->text().isEmpty()) << "the optimum of the former deals";
+    messages.shown.clear();
+    const std::vector<std::vector<std::string>> rows = dealRows(save("Save deals to CSV", "deals.csv"));
+    ASSERT_EQ(rows.size(), 12u);
+    for (const std::vector<std::string>& row : rows) {
+        EXPECT_EQ(row[cABid], "1NT_N");
+        EXPECT_EQ(row[cBBid], "4NT_N");
+    }
+}
+
+// "Total time" after Analyze stopped by Esc is the time of that Analyze,
+// not the figure the command before it left. The analysis is held a while
+// before the key (the user waits), longer than the whole of Create Deals.
+TEST_F(UnknownFiguresTest, TotalTimeAfterAStoppedAnalysisIsItsOwn) {
+    open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+    const auto started = std::chrono::steady_clock::now();
+    createDeals();
+    const auto createTook = std::chrono::steady_clock::now() - started;
+    QLabel* time = window->runOptions()->timeLabel();
+    ASSERT_TRUE(time->isVisible());
+    const auto seconds = [time] {
+        std::smatch m;
+        const std::string text = time->text().toStdString();
+        if (!std::regex_search(text, m, std::regex(R"(Total time: ([0-9.,]+) seconds)"))) return -1.0;
+        return std::stod(m[1].str());
+    };
+    const double createSeconds = seconds();
+    ASSERT_GE(createSeconds, 0.0) << time->text().toStdString();
+    const auto wait = std::max<std::chrono::steady_clock::duration>(2 * createTook, std::chrono::milliseconds(300));
+    const double waitSeconds = std::chrono::duration<double>(wait).count();
+
+    QProgressBar* bar = window->runOptions()->progressBar();
+    QLabel* action = window->runOptions()->actionLabel();
+    WhenShown esc([&] { return action->isVisible() && action->text() == "Calculating DD Results" && bar->maximum() > 1; },
+                  [&] {
+                      std::this_thread::sleep_for(wait);
+                      QTest::keyClick(window.get(), Qt::Key_Escape);
+                  });
+    analyze();
+    ASSERT_TRUE(esc.done());
+    ASSERT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_GE(seconds(), waitSeconds - 0.01) << time->text().toStdString() << "; Create Deals took " << createSeconds;
+    EXPECT_TRUE(window->runOptions()->playTimeLabel()->isHidden()) << "no results per minute for a stopped analysis";
+}
+
+// An Esc pressed while the invite pass commits its rows (the window answers
+// meanwhile, and only then: the pass lets no events run before) is taken:
+// the page, the output file and the deals file say that the figures were
+// stopped, not show them as if no key had been pressed.
+TEST_F(UnknownFiguresTest, AnEscWhileTheInvitePassCommitsIsTaken) {
+    open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
+    createDeals();
+    analyze();
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    BiddingPages& pages = *window->biddingPages();
+    TBridgeGrid& invite = *pages.grid(BiddingPages::Invite);
+    const auto figures = [&] {
+        int filled = 0;
+        for (int r = 1; r < invite.RowCount(); ++r)
+            for (int c = 1; c < invite.ColCount(); ++c) filled += !invite.Cells(c, r).trimmed().isEmpty();
+        return filled;
+    };
+    ASSERT_GT(figures(), 0);
+    pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    window->inviteController().Invite().PumpInterval = std::chrono::hours(1);
+    const std::string why = "No figures: Esc stopped their calculation before the last deal.";
+    // Esc at the first moment the window answers.
+    bool inPass = false;
+    const auto escAtFirstEvents = [&] {
+        inPass = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            inPass = state->Run.PassDepth > 0;
+            QTest::keyClick(window->runOptions()->dealNumber(), Qt::Key_Escape);
+        });
+    };
+
+    escAtFirstEvents();
+    pages.tab()->setCurrentIndex(BiddingPages::Invite);
+    ASSERT_TRUE(inPass) << "the key came after the pass";
+    EXPECT_EQ(figures(), 0);
+    EXPECT_FALSE(pages.note(BiddingPages::Invite)->isHidden());
+    EXPECT_EQ(pages.note(BiddingPages::Invite)->text().toStdString(), why);
+
+    const std::string& s = state->CSVSeparator;
+    escAtFirstEvents();
+    const std::vector<std::string> output = save("Save output to CSV file", "out.csv");
+    ASSERT_TRUE(inPass);
+    EXPECT_NE(std::find(output.begin(), output.end(), "Invite" + s + why), output.end());
+
+    escAtFirstEvents();
+    chooser.name = (out / "deals.csv").string();
+    menuItem("Save deals to CSV")->trigger();
+    ASSERT_TRUE(inPass);
+    EXPECT_FALSE(fs::exists(*chooser.name));
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"The invite analysis was stopped before the last deal.",
+                                                         "The file can not be written. Is it open in another program?"}));
+
+    // The next showing without a key has its figures.
+    pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    pages.tab()->setCurrentIndex(BiddingPages::Invite);
+    EXPECT_GT(figures(), 0);
+    EXPECT_TRUE(pages.note(BiddingPages::Invite)->isHidden());
 }
 
 }  // namespace
