@@ -115,6 +115,10 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.filedeals = S(prjconst::tr("%1 deals read from %2"));
     //: Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.
     t.commands.filedealsbidding = S(prjconst::tr("%1 deals read from %2, analysed under Bidding Decisions"));
+    //: Followed on the next line by the name of the SQL file.
+    t.commands.readonlydatabase =
+        S(prjconst::tr("The SQL file of the same name beside this file cannot be replaced (it is read-only). The "
+                       "deals are read into the work database; save them to another file to keep the results:"));
 
     t.csv.replacefile = t.files.sb_replacefile;
     t.csv.closecsv = S(prjconst::tr("Close CVS file"));

@@ -47,40 +47,19 @@ int LockFolderForWriting(const std::filesystem::path& folder) {
     return fd;
 }
 
-// A file written beside its target under a temporary name and renamed over
-// the target only by commit(); abandoned (removed) otherwise. The target is
-// untouched until its complete replacement exists. A target that is a
-// symbolic link stays one: the file it points to is replaced.
+// A file written whole through a ReplacingName: made fresh under the
+// temporary name, written, and renamed over the target by commit().
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const std::filesystem::path& target) : shown_(target), target_(WriteTargetOf(target)) {
-        const std::filesystem::path folder = FolderOf(target_);
-        RemoveLeftoverFiles(folder);
-        folderLock_ = LockFolderForWriting(folder);
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            char tag[32];
-            std::snprintf(tag, sizeof tag, "%s%08x", kReplacingTag, static_cast<unsigned>(random()));
-            temp_ = folder / ("." + target_.filename().string() + tag);
-            fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST) break;
-        }
-        if (fd_ < 0) {
-            const int error = errno;
-            if (folderLock_ >= 0) ::close(folderLock_);
-            errno = error;
-            fail("Cannot create file");
-        }
-        // A replaced file keeps its permissions.
-        struct stat info {};
-        if (::stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd_, info.st_mode & 07777);
+    explicit ReplacingFile(const std::filesystem::path& target)
+        : name_(target, target.extension().empty() ? std::string_view(".tmp") : target.extension().string()) {
+        fd_ = ::open(name_.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0) fail("Cannot create file", target);
     }
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
     ~ReplacingFile() {
         if (fd_ >= 0) ::close(fd_);
-        if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
-        if (folderLock_ >= 0) ::close(folderLock_);
     }
 
     void write(std::string_view bytes) {
@@ -88,33 +67,27 @@ public:
             const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
             if (put < 0) {
                 if (errno == EINTR) continue;
-                fail("Cannot write file");
+                fail("Cannot write file", name_.shown());
             }
             bytes.remove_prefix(static_cast<std::size_t>(put));
         }
     }
 
     void commit() {
-        if (::fsync(fd_) != 0) fail("Cannot write file");
+        if (::fsync(fd_) != 0) fail("Cannot write file", name_.shown());
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) fail("Cannot write file");
-        if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("Cannot replace file");
-        committed_ = true;
+        if (::close(fd) != 0) fail("Cannot write file", name_.shown());
+        name_.Commit();
     }
 
 private:
-    [[noreturn]] void fail(const char* what) const {
-        throw FileError(std::string(what) + " \"" + shown_.string() + "\": " + std::strerror(errno) + ".");
+    [[noreturn]] static void fail(const char* what, const std::filesystem::path& file) {
+        throw FileError(std::string(what) + " \"" + file.string() + "\": " + std::strerror(errno) + ".");
     }
 
-    // The name the user gave, for messages; target_ is the file replaced.
-    std::filesystem::path shown_;
-    std::filesystem::path target_;
-    std::filesystem::path temp_;
+    ReplacingName name_;
     int fd_ = -1;
-    int folderLock_ = -1;
-    bool committed_ = false;
 };
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
@@ -329,21 +302,88 @@ bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& mes
     return false;
 }
 
-TemporaryName::~TemporaryName() {
+namespace {
+// Why the user may not write there; empty when he may. Not marked
+// read-only, and writable: the mark counts even for the administrator,
+// whose rights would otherwise pass over it.
+std::string WriteRefusal(const std::filesystem::path& name, int access, const char* markedReadOnly) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) return std::strerror(errno);
+    if ((info.st_mode & 0222) == 0) return markedReadOnly;
+    if (::access(name.c_str(), access) != 0) return std::strerror(errno);
+    return {};
+}
+
+bool IsWritable(const std::filesystem::path& name, int access) {
+    return WriteRefusal(name, access, "read-only").empty();
+}
+}  // namespace
+
+std::string ReplaceRefusal(const std::filesystem::path& fileName) {
+    std::filesystem::path target;
+    try {
+        target = WriteTargetOf(fileName);
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    std::error_code ec;
+    std::string why;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
+        why = WriteRefusal(target, W_OK, "it is read-only");
+    if (why.empty()) why = WriteRefusal(FolderOf(target), W_OK | X_OK, "its folder is read-only");
+    return why.empty() ? why : "Cannot write file \"" + fileName.string() + "\": " + why + ".";
+}
+
+ReplacingName::ReplacingName(const std::filesystem::path& fileName, std::string_view extension)
+    : shown_(fileName), target_(WriteTargetOf(fileName)) {
+    const std::string refusal = ReplaceRefusal(fileName);
+    if (!refusal.empty()) throw FileError(refusal);
+    // What the replacement keeps of the file it replaces.
+    struct stat info {};
+    if (::stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        replaces_ = true;
+        mode_ = info.st_mode & 07777;
+        owner_ = info.st_uid;
+        group_ = info.st_gid;
+    }
+    const std::filesystem::path folder = FolderOf(target_);
+    RemoveLeftoverFiles(folder);
+    folderLock_ = LockFolderForWriting(folder);
+    std::random_device random;
+    const std::string stem = "." + target_.stem().string() + std::string(kPartTag);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = target_.parent_path() / (stem + std::to_string(random()) + ".part" + std::string(extension));
+        if (!FileExists(path_.string())) return;
+    }
+    if (folderLock_ >= 0) ::close(folderLock_);
+    throw FileError("Cannot create file \"" + fileName.string() + "\": " + std::strerror(EEXIST) + ".");
+}
+
+ReplacingName::~ReplacingName() {
+    if (!committed_ && !path_.empty()) {
+        ::unlink(path_.c_str());
+        ::unlink((path_.string() + "-journal").c_str());
+    }
     if (folderLock_ >= 0) ::close(folderLock_);
 }
 
-TemporaryName::TemporaryName(TemporaryName&& other) noexcept
-    : path_(std::move(other.path_)), folderLock_(std::exchange(other.folderLock_, -1)) {}
+ReplacingName::ReplacingName(ReplacingName&& other) noexcept
+    : shown_(std::move(other.shown_)), target_(std::move(other.target_)), path_(std::move(other.path_)),
+      folderLock_(std::exchange(other.folderLock_, -1)), replaces_(other.replaces_), mode_(other.mode_),
+      owner_(other.owner_), group_(other.group_), committed_(std::exchange(other.committed_, true)) {}
 
-TemporaryName TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension) {
-    const std::filesystem::path folder = FolderOf(target);
-    RemoveLeftoverFiles(folder);
-    const int lock = LockFolderForWriting(folder);
-    std::random_device random;
-    const std::string name = "." + target.stem().string() + std::string(kPartTag) + std::to_string(random()) +
-                             ".part" + std::string(extension);
-    return TemporaryName(target.parent_path() / name, lock);
+void ReplacingName::Commit() {
+    if (replaces_) {
+        // The owner first: a change of owner may take special bits off the mode.
+        if (::chown(path_.c_str(), owner_, group_) != 0) (void)!::chown(path_.c_str(), static_cast<uid_t>(-1), group_);
+        if (::chmod(path_.c_str(), mode_) != 0)
+            throw FileError("Cannot write file \"" + shown_.string() + "\": " + std::strerror(errno) + ".");
+    }
+    if (::rename(path_.c_str(), target_.c_str()) != 0)
+        throw FileError("Cannot replace file \"" + shown_.string() + "\": " + std::strerror(errno) + ".");
+    committed_ = true;
+    // A journal of the file just replaced must not be played into the new one.
+    ::unlink((target_.string() + "-journal").c_str());
 }
 
 bool IsLeftoverName(std::string_view name) {
@@ -388,15 +428,6 @@ void RemoveLeftoverFiles(const std::filesystem::path& folder) {
     }
     ::close(fd);
 }
-
-namespace {
-// Writable, and not marked read-only: a mark the administrator's rights
-// would otherwise pass over.
-bool IsWritable(const std::filesystem::path& name, int mode) {
-    struct stat info {};
-    return ::stat(name.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 && ::access(name.c_str(), mode) == 0;
-}
-}  // namespace
 
 bool CanChangeInPlace(const std::filesystem::path& fileName) {
     return IsWritable(fileName, W_OK) && CanCreateFilesIn(FolderOf(WriteTargetOf(fileName)));

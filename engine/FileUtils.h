@@ -77,36 +77,65 @@ private:
     std::string pending_;
 };
 
-// A fresh hidden name beside a target for a file that will replace it. While
-// the object lives, the folder is marked as one this program writes
-// temporary files in, so that no other copy of the program takes the file
-// for a leftover. The file itself is neither created nor removed here.
-class TemporaryName {
-public:
-    TemporaryName(std::filesystem::path path, int folderLock) : path_(std::move(path)), folderLock_(folderLock) {}
-    ~TemporaryName();
-    TemporaryName(TemporaryName&& other) noexcept;
-    TemporaryName& operator=(TemporaryName&&) = delete;
-    TemporaryName(const TemporaryName&) = delete;
-    TemporaryName& operator=(const TemporaryName&) = delete;
+// Why the program may not write the file whole (replacing it, or making
+// it where none exists): the message to show, naming the file; empty when
+// it may. A file that exists must be writable by the user and carry a
+// write permission (a file marked read-only counts as such even for the
+// administrator, who could write it anyway); its folder must take new
+// files (CanCreateFilesIn).
+std::string ReplaceRefusal(const std::filesystem::path& fileName);
 
+// The one way the program writes a file whole: the new file is built under
+// a fresh hidden name beside its target and renamed over the target only
+// by Commit(), so the target stays whole until its complete replacement
+// exists. A target the user may not change (ReplaceRefusal) is refused
+// when the object is made, before anything is written. The replacement
+// keeps the replaced file's permissions, and its owner and group where the
+// system lets the program give them. A target that is a symbolic link
+// stays one: the file it points to is replaced. A journal SQLite kept of
+// the replaced file goes with it. Destroyed without a commit, the
+// temporary file (and a journal SQLite kept of it) goes.
+//
+// While the object lives, the folder is marked as one this program writes
+// temporary files in, so that no other copy of the program takes the file
+// for a leftover (and leftovers of earlier work there are removed first,
+// RemoveLeftoverFiles). The temporary file itself is made by the writer,
+// under path().
+class ReplacingName {
+public:
+    // The temporary name ends in ".part" + the given extension (which some
+    // writers need to know the kind). Throws FileError.
+    ReplacingName(const std::filesystem::path& fileName, std::string_view extension);
+    ~ReplacingName();
+    ReplacingName(ReplacingName&& other) noexcept;
+    ReplacingName& operator=(ReplacingName&&) = delete;
+    ReplacingName(const ReplacingName&) = delete;
+    ReplacingName& operator=(const ReplacingName&) = delete;
+
+    // The temporary file's name.
     const std::filesystem::path& path() const { return path_; }
     std::string string() const { return path_.string(); }
+    // The name given, for messages; the file replaced (the name given, or
+    // the file a link points to).
+    const std::filesystem::path& shown() const { return shown_; }
+    const std::filesystem::path& target() const { return target_; }
+    // Renames the complete temporary file over the target. Throws
+    // FileError naming the file the user gave.
+    void Commit();
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path shown_, target_, path_;
     int folderLock_ = -1;
+    bool replaces_ = false;
+    unsigned mode_ = 0;
+    unsigned owner_ = 0, group_ = 0;
+    bool committed_ = false;
 };
-
-// The name ends in ".part" + the given extension (which some writers need
-// to know the kind). Leftovers of earlier work in that folder are removed
-// first (RemoveLeftoverFiles).
-TemporaryName TemporaryNameBeside(const std::filesystem::path& target, std::string_view extension);
 
 // Whether a file name (without folder) is one of the hidden temporary names
 // this program makes, each marked with the program's name:
 // ".<name>.vellomar-<digits>.part.<ext>" with its SQLite journal, and
-// ".<name>.vellomar-tmp-<8 hex digits>".
+// ".<name>.vellomar-tmp-<8 hex digits>" of former versions.
 bool IsLeftoverName(std::string_view name);
 
 // Removes the temporary files that a killed or crashed copy of the program

@@ -32,12 +32,6 @@ std::string upperAscii(std::string s) {
 
 std::string extensionOf(const std::string& fileName) { return fs::path(fileName).extension().string(); }
 
-void removeQuietly(const std::string& file) {
-    std::error_code ec;
-    fs::remove(file, ec);
-    fs::remove(file + "-journal", ec);
-}
-
 // Redirects the messages of a database for the life of the object.
 class MessagesRedirect {
 public:
@@ -150,15 +144,14 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     // The file is read into a new database beside the old one, which it
     // replaces only when the reading succeeded.
     const std::string target = Path;
-    fs::path writeTarget;
+    std::optional<ReplacingName> tempName;
     try {
-        writeTarget = WriteTargetOf(target);
+        tempName.emplace(target, ".sql");
     } catch (const FileError& e) {
         Messages().show(e.what());
         return false;
     }
-    const TemporaryName tempName = TemporaryNameBeside(writeTarget, ".sql");
-    const std::string temp = tempName.string();
+    const std::string temp = tempName->string();
     NamingMessages naming(Messages(), temp, target);
     MessagesRedirect redirect(*this, naming);
     CloseDatabase();
@@ -209,34 +202,19 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
         }
     }
     if (ok) ok = Commit();
-    return finishImport(temp, target, ok);
+    return finishImport(*tempName, target, ok);
 }
 
-bool TBridgeINI::finishImport(const std::string& tempPath, const std::string& targetPath, bool ok) {
+bool TBridgeINI::finishImport(ReplacingName& temp, const std::string& targetPath, bool ok) {
     CloseDatabase();
     Path = targetPath;
-    if (!ok) {
-        removeQuietly(tempPath);
-        return false;
-    }
-    std::error_code ec;
-    // A database name that is a symbolic link stays one.
-    fs::path writeTarget;
+    if (!ok) return false;
     try {
-        writeTarget = WriteTargetOf(targetPath);
+        temp.Commit();
     } catch (const FileError& e) {
-        removeQuietly(tempPath);
-        Messages().show(e.what());
+        Messages().show("The deal database " + targetPath + " cannot be replaced:\n" + e.what());
         return false;
     }
-    fs::rename(tempPath, writeTarget, ec);
-    if (ec) {
-        removeQuietly(tempPath);
-        Messages().show("The deal database " + targetPath + " cannot be replaced:\n" + ec.message());
-        return false;
-    }
-    // A journal of the file just replaced must not be played into the new one.
-    fs::remove(writeTarget.string() + "-journal", ec);
     try {
         Connection().open(Path, false);
         return true;
@@ -319,31 +297,25 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
 
 bool TBridgeINI::writeTempAndRename(const std::string& fileName,
                                     const std::function<bool(const std::string&)>& write) {
-    // A name that is a symbolic link stays one: the file it points to is
-    // replaced, by a file built beside that file.
-    fs::path target;
+    std::optional<ReplacingName> tempName;
     try {
-        target = WriteTargetOf(fileName);
+        tempName.emplace(fileName, extensionOf(fileName));
     } catch (const FileError& e) {
         Messages().show(e.what());
         return false;
     }
-    const TemporaryName tempName = TemporaryNameBeside(target, extensionOf(fileName));
-    const std::string temp = tempName.string();
-    NamingMessages naming(Messages(), temp, fileName);
-    MessagesRedirect redirect(*this, naming);
-    if (!write(temp)) {
-        removeQuietly(temp);
+    const std::string temp = tempName->string();
+    {
+        NamingMessages naming(Messages(), temp, fileName);
+        MessagesRedirect redirect(*this, naming);
+        if (!write(temp)) return false;
+    }
+    try {
+        tempName->Commit();
+    } catch (const FileError& e) {
+        Messages().show(e.what());
         return false;
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        removeQuietly(temp);
-        Messages().show("The file " + fileName + " cannot be replaced:\n" + ec.message());
-        return false;
-    }
-    fs::remove(target.string() + "-journal", ec);
     return true;
 }
 
@@ -577,6 +549,11 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
     }
     if (sql && IsOpenDatabase(chosen)) {
         Messages().show("The deals cannot be saved over the database that is open:\n" + chosen);
+        return 2;
+    }
+    // A file the user may not change is refused before anything is asked.
+    if (const std::string refusal = ReplaceRefusal(chosen); !refusal.empty()) {
+        Messages().show(refusal);
         return 2;
     }
     const std::string shortName = fs::path(chosen).filename().string();

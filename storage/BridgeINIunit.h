@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/HandData.h"
 #include "engine/UserMessages.h"
 #include "storage/DBUnit.h"
@@ -151,7 +152,7 @@ private:
     bool collectIDs(std::vector<std::int64_t>& ids);
     bool copyDealsInto(const std::string& target, std::int64_t total, const std::atomic<bool>* cancelRequested,
                        const std::function<void(std::int64_t, std::int64_t, bool)>& report);
-    bool finishImport(const std::string& tempPath, const std::string& targetPath, bool ok);
+    bool finishImport(ReplacingName& temp, const std::string& targetPath, bool ok);
     bool writeTempAndRename(const std::string& fileName, const std::function<bool(const std::string&)>& write);
 
     SeatHands& hands_;

@@ -228,37 +228,28 @@ bool TBDB::OpenDatabase() {
 
 bool TBDB::createFreshFile() {
     // The new file is built beside the target and renamed over it, so that
-    // the old database stays whole until its replacement exists. A target
-    // that is a symbolic link stays one.
-    fs::path target;
+    // the old database stays whole until its replacement exists.
+    std::optional<ReplacingName> fresh;
     try {
-        target = WriteTargetOf(Path);
+        fresh.emplace(Path, ".sql");
     } catch (const FileError& e) {
         return report("The deal database " + Path + " cannot be created", e.what());
     }
-    const TemporaryName tmpName = TemporaryNameBeside(target, ".sql");
-    const fs::path& tmp = tmpName.path();
-    std::error_code ec;
+    const fs::path& tmp = fresh->path();
     try {
         db_.open(tmp.string(), true);
-        if (!CreateTables()) {
-            db_.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
+        const bool made = CreateTables();
         db_.close();
+        if (!made) return false;
     } catch (const SqlError& e) {
         db_.close();
-        fs::remove(tmp, ec);
         return report("The deal database " + Path + " cannot be created", e.what());
     }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return report("The deal database " + Path + " cannot be created", ec.message());
+    try {
+        fresh->Commit();
+    } catch (const FileError& e) {
+        return report("The deal database " + Path + " cannot be created", e.what());
     }
-    // A journal left by the file just replaced must not be played into the new one.
-    fs::remove(target.string() + "-journal", ec);
     try {
         db_.open(Path, false);
         return true;

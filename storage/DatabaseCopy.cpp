@@ -76,23 +76,9 @@ private:
 }  // namespace
 
 void DatabaseCopy::CopyOpenReplacing(SqliteDb& source, const std::string& fileName) {
-    const fs::path target = WriteTargetOf(fileName);
-    const TemporaryName temp = TemporaryNameBeside(target, ".sql");
-    std::error_code ec;
-    try {
-        backup(source.handle(), temp.string());
-    } catch (...) {
-        fs::remove(temp.path(), ec);
-        fs::remove(temp.string() + "-journal", ec);
-        throw;
-    }
-    fs::rename(temp.path(), target, ec);
-    if (ec) {
-        fs::remove(temp.path(), ec);
-        throw FileError("Cannot replace file \"" + fileName + "\": " + ec.message() + ".");
-    }
-    // A journal of the file just replaced must not be played into the copy.
-    fs::remove(target.string() + "-journal", ec);
+    ReplacingName copy(fileName, ".sql");
+    backup(source.handle(), copy.string());
+    copy.Commit();
 }
 
 void DatabaseCopy::CopyFile(const std::string& source, const std::string& target, bool sourceWritable) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/logic/CommandScope.h"
@@ -161,11 +162,13 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         // The file's database is made beside the file; the open database is
         // given up only once it exists, so a file that cannot be read leaves
         // everything as it was.
-        // A bridge file on read-only media is read into the work database,
-        // whose deals are out of use once another file is read.
+        // A bridge file on read-only media, or whose SQL file beside it is
+        // marked read-only, is read into the work database, whose deals are
+        // out of use once another file is read.
         const bool sqlFile = EqualsNoCase(fs::path(fileName).extension().string(), ".sql");
-        const bool intoWork = !sqlFile && !state_.WorkDatabaseFile.empty() &&
-                              !CanCreateFilesIn(fs::path(TBridgeINI::BridgeDatabasePath(fileName)).parent_path());
+        const std::string besideDatabase = TBridgeINI::BridgeDatabasePath(fileName);
+        const bool intoWork =
+            !sqlFile && !state_.WorkDatabaseFile.empty() && !ReplaceRefusal(besideDatabase).empty();
         std::unique_ptr<TBridgeINI> database;
         // An SQL file that cannot be changed where it lies is read from a
         // copy made by SQLite (which undoes a change left unfinished in it).
@@ -189,7 +192,10 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         };
         if (database->Stopped()) return readStopped();
         if (!database->IsOpen()) return false;
-        if (intoWork) state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
+        if (intoWork && !CanCreateFilesIn(fs::path(besideDatabase).parent_path()))
+            state_.Messages.show(Texts.readonlyfolder + "\n" + fileName);
+        else if (intoWork)
+            state_.Messages.show(Texts.readonlydatabase + "\n" + besideDatabase);
         if (database->ReadOnly) {
             // A file that could not be brought up to date where it lies (a
             // full disk) is worked on in a copy when one can be made, and
@@ -304,24 +310,21 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         state_.Messages.show("The file " + fileName + " is read-only, and there is no data folder to copy it into.");
         return nullptr;
     }
-    fs::path workTarget;
+    std::optional<ReplacingName> copy;
     try {
-        workTarget = WriteTargetOf(work);
+        copy.emplace(work, ".sql");
     } catch (const FileError& e) {
         state_.Messages.show(e.what());
         return nullptr;
     }
-    const TemporaryName copy = TemporaryNameBeside(workTarget, ".sql");
     // SQLite copies the file: a change left unfinished in it is undone in
     // the copy, never kept half.
     try {
-        DatabaseCopy::CopyFile(fileName, copy.string(), false);
+        DatabaseCopy::CopyFile(fileName, copy->string(), false);
     } catch (const FileError& e) {
-        DeleteExistingFile(copy.path(), state_.Messages);
         state_.Messages.show(e.what());
         return nullptr;
     } catch (const SqlError& e) {
-        DeleteExistingFile(copy.path(), state_.Messages);
         if (IsLockError(e))
             state_.Messages.show(DatabaseErrorText(fileName, e));
         else
@@ -331,18 +334,14 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
     {
         // The copy is brought up to date before it replaces the work file;
         // what it says of the copy is said of the file.
-        NamingMessages naming(state_.Messages, copy.string(), fileName);
-        TBDB check(copy.string(), true, naming);
-        if (!check.IsOpen() || check.ReadOnly) {
-            DeleteExistingFile(copy.path(), state_.Messages);
-            return nullptr;
-        }
+        NamingMessages naming(state_.Messages, copy->string(), fileName);
+        TBDB check(copy->string(), true, naming);
+        if (!check.IsOpen() || check.ReadOnly) return nullptr;
     }
-    std::error_code ec;
-    fs::rename(copy.path(), workTarget, ec);
-    if (ec) {
-        fs::remove(copy.path(), ec);
-        state_.Messages.show("The deal database " + work + " cannot be replaced:\n" + ec.message());
+    try {
+        copy->Commit();
+    } catch (const FileError& e) {
+        state_.Messages.show("The deal database " + work + " cannot be replaced:\n" + e.what());
         return nullptr;
     }
     // The copy's duplicates were offered for deleting above: not again.
@@ -541,9 +540,22 @@ void FileCommands::SaveBridgeFileClick() {
     window.runStateChanged(true);
     SaveDialogAdapter dialog(*dialogs_);
     // The definitions go into deal 1 only once the user has confirmed the
-    // save: a cancelled save leaves the open file as it was.
-    const int result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true,
-                                           [this, &db] { return StoreDefinitionTags() && db.Commit(); });
+    // save: a cancelled save leaves the open file as it was. A PBN file
+    // goes with the SQL file of its name beside it, which it replaces: one
+    // the user may not change refuses the save before anything is written.
+    const auto confirmed = [this, &db] {
+        if (const fs::path chosen(db.SaveName); EqualsNoCase(chosen.extension().string(), ".pbn")) {
+            const std::string beside = fs::path(chosen).replace_extension(".sql").string();
+            const std::string refusal = db.IsOpenDatabase(beside) ? std::string() : ReplaceRefusal(beside);
+            if (!refusal.empty()) {
+                state_.Messages.show(refusal);
+                return false;
+            }
+        }
+        return StoreDefinitionTags() && db.Commit();
+    };
+    const int result =
+        db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true, confirmed);
     run.RunInProgress = false;
     window.runStateChanged(false);
     db.PBNWriter = nullptr;

@@ -66,6 +66,10 @@ struct FileCommandTexts {
     std::string readonlyfolder =
         "The folder of this file cannot be written (it is read-only). Its deals are read into the work database; "
         "save them to another file to keep the results:";
+    // Followed by the name of the SQL file.
+    std::string readonlydatabase =
+        "The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read "
+        "into the work database; save them to another file to keep the results:";
     std::string savestopped = "The file was not written and stays as it was:";
     std::string savepartial = "The file holds only the deals written before the stop:";
     std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";

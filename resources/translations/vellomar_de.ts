@@ -607,6 +607,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>The low end nnn is above the high end mmm</source>
         <translation>Das untere Ende nnn liegt über dem oberen Ende mmm</translation>
     </message>
+    <message>
+        <source>The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
+        <translation>Die gleichnamige SQL-Datei neben dieser Datei kann nicht ersetzt werden (sie ist schreibgeschützt). Die Spiele werden in die Arbeitsdatenbank gelesen; speichern Sie sie in eine andere Datei, um die Ergebnisse zu behalten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

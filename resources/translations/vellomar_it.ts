@@ -607,6 +607,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>The low end nnn is above the high end mmm</source>
         <translation>Il limite inferiore nnn è sopra il limite superiore mmm</translation>
     </message>
+    <message>
+        <source>The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
+        <translation>Il file SQL con lo stesso nome accanto a questo file non può essere sostituito (è di sola lettura). Le smazzate vengono lette nel database di lavoro; salvale in un altro file per conservare i risultati:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -607,6 +607,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>The low end nnn is above the high end mmm</source>
         <translation>De ondergrens nnn ligt boven de bovengrens mmm</translation>
     </message>
+    <message>
+        <source>The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
+        <translation>Het SQL-bestand met dezelfde naam naast dit bestand kan niet worden vervangen (het is alleen-lezen). De spellen worden in de werkdatabase gelezen; sla ze op in een ander bestand om de resultaten te bewaren:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -607,6 +607,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>The low end nnn is above the high end mmm</source>
         <translation>Den nedre gränsen nnn ligger över den övre gränsen mmm</translation>
     </message>
+    <message>
+        <source>The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
+        <translation>SQL-filen med samma namn bredvid denna fil kan inte ersättas (den är skrivskyddad). Givarna läses in i arbetsdatabasen; spara dem i en annan fil för att behålla resultaten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -607,6 +607,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>The low end nnn is above the high end mmm</source>
         <translation>下限 nnn 高于上限 mmm</translation>
     </message>
+    <message>
+        <source>The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
+        <translation>此文件旁边的同名 SQL 文件无法替换（该文件为只读）。牌局已读入工作数据库；请将其保存到另一个文件以保留结果：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -9,9 +9,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/FixedClock.h"
 #include "support/TestData.h"
@@ -231,7 +233,8 @@ TEST(FileUtils, LeftoverNamesAreOnlyTheProgramsOwn) {
 TEST(FileUtils, LeftoversGoWhenTheProgramNextWritesInTheirFolder) {
     test::TempDir dir;
     // While a copy of the program writes in the folder, nothing goes.
-    std::optional<TemporaryName> busy = TemporaryNameBeside(dir / "other.sql", ".sql");
+    std::optional<ReplacingName> busy;
+    busy.emplace(dir / "other.sql", ".sql");
     const std::vector<std::string> leftovers = {".out.vellomar-1414503225.part.pbn",
                                                 ".out.vellomar-1414503225.part.sql",
                                                 ".out.vellomar-1414503225.part.sql-journal",
@@ -270,7 +273,7 @@ TEST(FileUtils, AKilledWritersFileIsALeftoverTheWorkingOnesIsNot) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        TemporaryName name = TemporaryNameBeside(dir / "out.pbn", ".pbn");
+        ReplacingName name(dir / "out.pbn", ".pbn");
         std::ofstream(name.path()) << "half a file";
         const std::string text = name.string();
         (void)!::write(pipeEnds[1], text.data(), text.size());
@@ -287,7 +290,7 @@ TEST(FileUtils, AKilledWritersFileIsALeftoverTheWorkingOnesIsNot) {
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_TRUE(std::filesystem::exists(killedName));
 
-    TemporaryName working = TemporaryNameBeside(dir / "out.pbn", ".pbn");
+    ReplacingName working(dir / "out.pbn", ".pbn");
     WriteBytes(working.path(), "being written");
     EXPECT_FALSE(std::filesystem::exists(killedName));
     // Another write in the folder while this one is at work keeps its file.
@@ -343,6 +346,126 @@ TEST(FileUtils, FilesMarkedReadOnlyAreNotChangedInPlace) {
                     fs::perm_options::remove);
     EXPECT_FALSE(CanChangeInPlace(dir / "deals.sql"));
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Every way the program writes a file whole: the bytes at once, a copy,
+// piece by piece, and a file a writer makes under the replacing name
+// (SQLite, the PBN writer).
+const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>>& WholeFileWriters() {
+    static const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> writers = {
+        {"bytes", [](const std::filesystem::path& f) { WriteFileReplacing(f, "new"); }},
+        {"copy",
+         [](const std::filesystem::path& f) {
+             const std::filesystem::path source = f.parent_path().parent_path() / "source";
+             WriteBytes(source, "new");
+             CopyFileStream(source, f);
+         }},
+        {"pieces",
+         [](const std::filesystem::path& f) {
+             FileReplacement out(f);
+             out.Write("ne");
+             out.Write("w");
+             out.Commit();
+         }},
+        {"by name",
+         [](const std::filesystem::path& f) {
+             ReplacingName name(f, ".pbn");
+             WriteBytes(name.path(), "new");
+             name.Commit();
+         }},
+    };
+    return writers;
+}
+
+std::filesystem::perms PermissionsOf(const std::filesystem::path& f) { return std::filesystem::status(f).permissions(); }
+
+// A replaced file keeps its permissions; one marked read-only, or in a
+// folder marked read-only, is refused by name and stays as it was. (Tests
+// run as the administrator too, whose rights pass over the marks.)
+TEST(FileUtils, EveryWholeFileWriteKeepsPermissionsAndRefusesReadOnlyFiles) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    for (const auto& [how, write] : WholeFileWriters()) {
+        SCOPED_TRACE(how);
+        test::TempDir dir;
+        fs::create_directory(dir / "files");
+        const fs::path file = dir / "files" / "deals.pbn";
+        for (const perms mode : {perms::owner_read | perms::owner_write,
+                                 perms::owner_read | perms::owner_write | perms::group_read,
+                                 perms::owner_all | perms::group_read | perms::group_write | perms::others_read}) {
+            WriteBytes(file, "old");
+            fs::permissions(file, mode);
+            write(file);
+            EXPECT_EQ(ReadBytes(file), "new");
+            EXPECT_EQ(PermissionsOf(file), mode);
+        }
+        // A new file takes the usual permissions.
+        write(dir / "files" / "new.pbn");
+        EXPECT_EQ(ReadBytes(dir / "files" / "new.pbn"), "new");
+
+        WriteBytes(file, "old");
+        const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+        fs::permissions(file, readOnly);
+        try {
+            write(file);
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write file \"" + file.string() + "\": it is read-only.");
+        }
+        EXPECT_EQ(ReadBytes(file), "old");
+        EXPECT_EQ(PermissionsOf(file), readOnly);
+
+        fs::permissions(file, perms::owner_write, fs::perm_options::add);
+        fs::permissions(dir / "files", perms::owner_write | perms::group_write | perms::others_write,
+                        fs::perm_options::remove);
+        EXPECT_THROW(write(file), FileError);
+        EXPECT_THROW(write(dir / "files" / "other.pbn"), FileError);
+        fs::permissions(dir / "files", perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(ReadBytes(file), "old");
+        EXPECT_EQ(CountEntries(dir / "files"), 2u) << "no temporary file is left";
+    }
+}
+
+// A file the user may not write, though its folder is his, is refused and
+// keeps its owner; a file the administrator replaces keeps its owner too.
+TEST(FileUtils, AnotherUsersFileIsRefusedAndAReplacedFileKeepsItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can make files of another user";
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    for (const auto& [how, write] : WholeFileWriters()) {
+        SCOPED_TRACE(how);
+        test::TempDir dir;
+        fs::permissions(dir.path(), fs::perms::all);
+        fs::create_directory(dir / "files");
+        fs::permissions(dir / "files", fs::perms::all);
+        const fs::path file = dir / "files" / "deals.pbn";
+        WriteBytes(file, "old");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+        const bool refused = test::RunInChild([&, &write = write] {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(3);
+            try {
+                write(file);
+            } catch (const FileError& e) {
+                if (std::string(e.what()) == "Cannot write file \"" + file.string() + "\": Permission denied.")
+                    std::_Exit(0);
+            }
+            std::_Exit(1);
+        });
+        EXPECT_TRUE(refused);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(ReadBytes(file), "old");
+        EXPECT_EQ(CountEntries(dir / "files"), 1u);
+
+        ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        write(file);
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kNobody);
+        EXPECT_EQ(info.st_gid, kNobody);
+        EXPECT_EQ(ReadBytes(file), "new");
+    }
 }
 
 TEST(FileUtils, DeleteExistingFile) {

@@ -783,6 +783,67 @@ TEST_F(SaveAsTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
     EXPECT_EQ(folderFiles(file("real")).size(), 2u);
 }
 
+// Saving as PBN, as SQL and appending keep the permissions of the file
+// they replace.
+TEST_F(SaveAsTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
+    FakeWriter writer;
+    source->PBNWriter = &writer;
+    struct Case {
+        const char* name;
+        bool append;
+    };
+    using fs::perms;
+    for (const Case& c : {Case{"old.pbn", false}, Case{"old.sql", false}, Case{"old.sql", true}}) {
+        for (const perms mode : {perms::owner_read | perms::owner_write,
+                                 perms::owner_read | perms::owner_write | perms::group_read | perms::group_write}) {
+            SCOPED_TRACE(std::string(c.name) + (c.append ? " appended" : " replaced") + " " +
+                         std::to_string(static_cast<int>(mode)));
+            fs::remove(file(c.name));
+            if (c.append || std::string_view(c.name).ends_with(".sql"))
+                makeDatabase(file(c.name), {1, 2, 3});
+            else
+                writeBytes(file(c.name), "old pbn");
+            fs::permissions(file(c.name), mode);
+            messages.answers = c.append ? std::deque<bool>{false, true} : std::deque<bool>{true};
+            EXPECT_EQ(save(c.name), 1);
+            EXPECT_EQ(fs::status(file(c.name)).permissions(), mode);
+        }
+    }
+    EXPECT_EQ(gameRows(file("old.sql")).size(), 5u);
+}
+
+// A file marked read-only is refused by name as soon as it is chosen:
+// neither replaced nor appended to, and nothing asked.
+TEST_F(SaveAsTest, AReadOnlyFileIsRefusedByName) {
+    FakeWriter writer;
+    source->PBNWriter = &writer;
+    makeDatabase(file("kept.sql"), {1, 2, 3});
+    writeBytes(file("kept.pbn"), "old pbn");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* name : {"kept.sql", "kept.pbn"}) fs::permissions(file(name), readOnly);
+    const auto before = folderFiles(dir.path());
+    for (const std::deque<bool>& answers : {std::deque<bool>{true}, std::deque<bool>{false, true}}) {
+        for (const char* name : {"kept.sql", "kept.pbn"}) {
+            SCOPED_TRACE(name);
+            messages.shown.clear();
+            messages.asked.clear();
+            messages.answers = answers;
+            EXPECT_EQ(save(name), 2);
+            EXPECT_TRUE(messages.asked.empty()) << messages.asked[0];
+            EXPECT_EQ(messages.shown,
+                      std::vector<std::string>{"Cannot write file \"" + file(name).string() + "\": it is read-only."});
+        }
+    }
+    EXPECT_EQ(confirmations, 0) << "nothing is prepared for a save that does not happen";
+    // Called directly too.
+    messages.shown.clear();
+    EXPECT_FALSE(source->AppendToSQLFile(file("kept.sql").string()));
+    EXPECT_FALSE(source->SaveAsSQLFile(file("kept.sql").string()));
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(folderFiles(dir.path()), before);
+    for (const char* name : {"kept.sql", "kept.pbn"}) EXPECT_EQ(fs::status(file(name)).permissions(), readOnly);
+}
+
 TEST_F(BridgeINITest, LeftoversOfAKilledImportGoWithTheNextImport) {
     // What a copy killed while reading deals.pbn left behind.
     writeBytes(file(".deals.vellomar-1414503225.part.sql"), std::string(5000, 'x'));

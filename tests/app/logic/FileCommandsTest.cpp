@@ -343,6 +343,94 @@ TEST_F(FileCommandsTest, AReadOnlyFileWithAnUnfinishedChangeIsReadAsLastCommitte
     fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
+// A file marked read-only, read (in a copy) and then chosen to save the
+// deals to: refused by name, neither replaced nor appended to.
+TEST_F(FileCommandsTest, AReadOnlyFileReadIsNeitherReplacedNorAppendedTo) {
+    const std::string kept = (files / "kept.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(kept, 100));
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(kept, readOnly);
+    const std::string bytes = ReadFileBytes(kept);
+    ASSERT_TRUE(commands.ReadBridgeFile(kept)) << (messages.shown.empty() ? "" : messages.shown.front());
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    state.Run.OutputMenuEnabled = true;
+    for (const std::deque<bool>& answers : {std::deque<bool>{true}, std::deque<bool>{false, true}}) {
+        messages.shown.clear();
+        messages.asked.clear();
+        messages.answers = answers;
+        dialogs.names = {kept};
+        commands.SaveBridgeFileClick();
+        EXPECT_TRUE(messages.asked.empty()) << messages.asked[0];
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Cannot write file \"" + kept + "\": it is read-only."});
+        EXPECT_EQ(ReadFileBytes(kept), bytes);
+        EXPECT_EQ(fs::status(kept).permissions(), readOnly);
+        EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    }
+}
+
+// A PBN save replaces the PBN file and the SQL file of its name beside it:
+// both keep their permissions, and an SQL file marked read-only there
+// refuses the save before anything is written.
+TEST_F(FileCommandsTest, APBNSaveKeepsThePermissionsOfBothFilesItReplaces) {
+    const std::string deals = (files / "deals.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(deals, 10));
+    ASSERT_TRUE(commands.ReadBridgeFile(deals));
+    state.Run.OutputMenuEnabled = true;
+    const std::string pbn = (files / "club.pbn").string(), sql = (files / "club.sql").string();
+    WriteFileReplacing(pbn, "old pbn");
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(sql, 3));
+    const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(pbn, own);
+    fs::permissions(sql, own | fs::perms::group_read);
+    messages.answers = {true};
+    dialogs.names = {pbn};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(sql));
+    EXPECT_EQ(openDeals(), 10);
+    EXPECT_NE(ReadFileBytes(pbn), "old pbn");
+    EXPECT_EQ(fs::status(pbn).permissions(), own);
+    EXPECT_EQ(fs::status(sql).permissions(), own | fs::perms::group_read);
+
+    ASSERT_TRUE(commands.ReadBridgeFile(deals));
+    state.Run.OutputMenuEnabled = true;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(sql, readOnly);
+    const std::string pbnBytes = ReadFileBytes(pbn), sqlBytes = ReadFileBytes(sql);
+    std::string dealOne;
+    state.BridgeINI->ReadDataValue("1", "_North", dealOne, "none");
+    messages.shown.clear();
+    messages.answers = {true};
+    dialogs.names = {pbn};
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Cannot write file \"" + sql + "\": it is read-only."});
+    EXPECT_EQ(ReadFileBytes(pbn), pbnBytes);
+    EXPECT_EQ(ReadFileBytes(sql), sqlBytes);
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(deals));
+    std::string after;
+    state.BridgeINI->ReadDataValue("1", "_North", after, "none");
+    EXPECT_EQ(after, dealOne) << "the definitions go into the open file only with a save";
+}
+
+// Reading a PBN file replaces the SQL file of its name beside it: one
+// marked read-only stays as it is, and the deals are read into the work
+// database.
+TEST_F(FileCommandsTest, APBNFileWhoseSQLFileIsReadOnlyIsReadIntoTheWorkDatabase) {
+    const std::string pbn = writeFile("club.pbn", "[Board \"1\"]\n[Dealer \"N\"]\n[Deal \"N:AKQJ.AKQ.AKQ.AKQ "
+                                                 "T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432\"]\n\n");
+    const std::string sql = (files / "club.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(sql, 3));
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(sql, readOnly);
+    const std::string bytes = ReadFileBytes(sql);
+    ASSERT_TRUE(commands.ReadBridgeFile(pbn)) << (messages.shown.empty() ? "" : messages.shown.front());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0], commands.Texts.readonlydatabase + "\n" + sql);
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(openDeals(), 1);
+    EXPECT_EQ(ReadFileBytes(sql), bytes);
+    EXPECT_EQ(fs::status(sql).permissions(), readOnly);
+}
+
 // F3 on a file with a trigger of its own: the file is refused with the
 // reason, the trigger never fires and the deals open before stay open.
 TEST_F(FileCommandsTest, AFileWithATriggerIsRefusedAndKeepsItsDeals) {
