@@ -16,6 +16,7 @@
 #include "app/CaptionTranslator.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 
 namespace vm {
@@ -178,6 +179,14 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
     layout->addWidget(tab_, 1);
 }
 
+std::vector<QWidget*> BiddingPages::tabOrder() const {
+    std::vector<QWidget*> order = FocusableControls(side_);
+    order.push_back(tab_->tabBar());
+    for (int page = 0; page < tab_->count(); ++page)
+        for (QWidget* control : FocusableControls(tab_->widget(page))) order.push_back(control);
+    return order;
+}
+
 void BiddingPages::setVisible(bool visible) {
     QFrame::setVisible(visible);
     side_->setVisible(visible);
@@ -296,9 +305,11 @@ QWidget* BiddingPages::makeXifPanel(QWidget* parent) {
     layout->addWidget(yes2_, 1, 3);
     layout->setColumnStretch(4, 1);
     // The panel itself and the "No" controls switch the option off, the
-    // "Yes" controls switch it on: a click anywhere on them decides.
-    for (QWidget* w : std::initializer_list<QWidget*>{panel, title, no1_, no2_, yes1_, yes2_})
-        w->installEventFilter(this);
+    // "Yes" controls switch it on: a click anywhere on them decides. The
+    // buttons tell their clicks themselves, made with the mouse or the keys.
+    for (QWidget* w : std::initializer_list<QWidget*>{panel, title, no2_, yes2_}) w->installEventFilter(this);
+    connect(no1_, &QRadioButton::clicked, this, [this] { emit xifClicked(false); });
+    connect(yes1_, &QRadioButton::clicked, this, [this] { emit xifClicked(true); });
     xif2_ = panel;
     return panel;
 }
@@ -311,9 +322,9 @@ bool BiddingPages::eventFilter(QObject* watched, QEvent* event) {
         }
     if (event->type() == QEvent::MouseButtonPress && xif2_ &&
         (watched == xif2_ || static_cast<QWidget*>(watched)->parentWidget() == xif2_)) {
-        emit xifClicked(watched == yes1_ || watched == yes2_);
+        emit xifClicked(watched == yes2_);
         // A label's press would reach the panel as well and switch the option off again.
-        return watched != yes1_ && watched != no1_;
+        return true;
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -34,6 +35,10 @@ public:
     // of the pages' parent.
     QWidget* side() const { return side_; }
     void setVisible(bool visible) override;
+    // The controls Tab stops at as the user reads them: the column beside
+    // the pages, the page tabs, then each page's grid and what stands
+    // under it.
+    std::vector<QWidget*> tabOrder() const;
 
     QTabWidget* tab() const { return tab_; }
     TBridgeGrid* grid(Page page) const { return grids_[static_cast<std::size_t>(page)]; }

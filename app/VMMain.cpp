@@ -47,6 +47,7 @@
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/DiagnosticText.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/HandPanels.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/ProgramPictures.h"
@@ -301,6 +302,34 @@ void TVMMainUnit::buildLayout() {
             if (shownChoice(box) == state_.Opts.Contracts[static_cast<std::size_t>(box)]) return;
             contractBoxChanged(box);
         });
+
+    // The results scroll to the control that takes the focus; the scrolling
+    // area itself is no stop of Tab.
+    resultArea_->setFocusPolicy(Qt::NoFocus);
+    // Tab walks the controls as the user reads them: the program type, the
+    // four corners and the seats row by row, then the results, the column
+    // beside them first.
+    tabOrder_ = {tabControl_};
+    const auto add = [this](const std::vector<QWidget*>& controls) {
+        tabOrder_.insert(tabOrder_.end(), controls.begin(), controls.end());
+    };
+    add(FocusableControls(runOptions_->choicesBlock()));
+    add(FocusableControls(hands_[North]));
+    add(FocusableControls(runOptions_->startBlock()));
+    add(FocusableControls(hands_[West]));
+    add(FocusableControls(hands_[East]));
+    add(FocusableControls(hands_[South]));
+    add(FocusableControls(runOptions_->progressBlock()));
+    add(FocusableControls(leads_->side()));
+    add(FocusableControls(leads_));
+    add(bidding_->tabOrder());
+}
+
+bool TVMMainUnit::focusNextPrevChild(bool next) {
+    QWidget* target = NextInOrder(tabOrder_, focusWidget(), next);
+    if (target == nullptr) return QMainWindow::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TVMMainUnit::showEvent(QShowEvent* event) {
@@ -775,6 +804,7 @@ void TVMMainUnit::AnalyzeBtnClick() {
 }
 
 void TVMMainUnit::updateCommands() {
+    QWidget* focused = focusWidget();
     // A second run must not start, and no hand may change under the dealer.
     tabControl_->setEnabled(state_.CommandEnabled(RunCommand::ProgramTabs));
     runOptions_->createDealsButton()->setEnabled(state_.CommandEnabled(RunCommand::CreateDeals));
@@ -788,6 +818,17 @@ void TVMMainUnit::updateCommands() {
     for (QAction* item : languageItems_) item->setEnabled(state_.CommandEnabled(RunCommand::Language));
     for (HandPanel* panel : hands_) panel->setDefineEnabled(state_.CommandEnabled(RunCommand::HandButtons));
     MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
+    // A control greyed while the user worked it by the keys (Space on
+    // "Create Deals") hands the focus on; it takes it back once it can,
+    // unless the user has put the focus elsewhere meanwhile.
+    if (focused != nullptr && !focused->isEnabled()) {
+        greyedFocus_ = focused;
+        focusHandedTo_ = focusWidget();
+    } else if (greyedFocus_ && greyedFocus_->isEnabled()) {
+        if (focusWidget() == focusHandedTo_) greyedFocus_->setFocus(Qt::OtherFocusReason);
+        greyedFocus_ = nullptr;
+        focusHandedTo_ = nullptr;
+    }
 }
 
 void TVMMainUnit::processEvents() { QCoreApplication::processEvents(); }

@@ -2,7 +2,9 @@
 // The main window. It only wires the controls to the application state and
 // to the GUI-free units: the hand summaries, the options and the run.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <string>
@@ -190,6 +192,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Tab and Shift+Tab walk the controls in the order the user reads them.
+    bool focusNextPrevChild(bool next) override;
     // Key preview: every key typed anywhere in this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -253,6 +257,12 @@ private:
 
     QTabBar* tabControl_ = nullptr;
     std::array<HandPanel*, 4> hands_{};
+    // Every control Tab stops at, as the user reads them.
+    std::vector<QWidget*> tabOrder_;
+    // The control that had the focus when a run greyed it, and where the
+    // focus went then.
+    QPointer<QWidget> greyedFocus_;
+    QPointer<QWidget> focusHandedTo_;
     RunOptionsPanel* runOptions_ = nullptr;
     LeadsPage* leads_ = nullptr;
     BiddingPages* bidding_ = nullptr;

@@ -68,6 +68,9 @@ TBridgeGrid::TBridgeGrid(QWidget* parent) : QTableWidget(parent), header_(new Br
     setHorizontalHeader(header_);
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the window's next control; the arrow keys
+    // move within it.
+    setTabKeyNavigation(false);
     setItemDelegate(new BridgeCellDelegate(this));
     header_->setFixedHeight(verticalHeader()->defaultSectionSize());
     FixedColor = palette().color(QPalette::Button);

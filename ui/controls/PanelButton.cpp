@@ -3,9 +3,12 @@
 #include <QAccessible>
 #include <QBitmap>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 #include <algorithm>
 
@@ -30,6 +33,9 @@ TPanelButton::TPanelButton(QWidget* parent) : QWidget(parent) {
     setFont(f);
     Color = palette().color(QPalette::Button);
     DisableColor = Color;
+    // Reached with Tab like Qt's own buttons; a click leaves the focus where
+    // it was, so that an entry is not left by a click elsewhere.
+    setFocusPolicy(Qt::TabFocus);
     DrawnControlAccessible::Install();
 }
 
@@ -226,6 +232,14 @@ void TPanelButton::paintEvent(QPaintEvent*) {
     DrawSuitText(canvas, tr, g.x1 - tr.left(), g.y1 - tr.top(), g.lines.first, true, true);
     if (!g.lines.second.isEmpty())
         DrawSuitText(canvas, tr, g.x2 - tr.left(), g.y2 - tr.top(), g.lines.second, true, true);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        const int inset = BevelWidth + BorderWidth + 1;
+        focus.rect = rect().adjusted(inset, inset, -inset, -inset);
+        focus.backgroundColor = face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (OnPaint) OnPaint(*this, painter);
 }
 
@@ -240,6 +254,35 @@ void TPanelButton::mouseReleaseEvent(QMouseEvent* event) {
     bevelOuter_ = Bevel::Raised;
     update();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit OnClick();
+}
+
+void TPanelButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+            // Pressed while the key is down, clicked when it comes up.
+            if (!event->isAutoRepeat()) {
+                bevelOuter_ = Bevel::Lowered;
+                update();
+            }
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat()) Click();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void TPanelButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    const bool pressed = bevelOuter_ == Bevel::Lowered;
+    bevelOuter_ = Bevel::Raised;
+    update();
+    if (pressed) Click();
 }
 
 }  // namespace vm
