@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "ModalWindows.h"
 #include "app/logic/AppState.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -63,8 +64,9 @@ TEST_F(MainWindowPreviewTest, PreviewsTheDealsOfTheLastRun) {
 
     int rows = 0;
     std::vector<QString> southSpades, southHCP;
-    QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<TPreVueForm*>(QApplication::activeModalWidget());
+    // The preview repaints while it reads the deals: answered once it shows.
+    test::WhenModalShows([&](QWidget& shown) {
+        auto* form = qobject_cast<TPreVueForm*>(&shown);
         ASSERT_NE(form, nullptr);
         rows = form->GridAll()->RowCount();
         for (int r = 1; r < rows; ++r) southSpades.push_back(form->GridAll()->Cells(10, r));
@@ -88,8 +90,8 @@ TEST_F(MainWindowPreviewTest, PreviewsTheDealsOfTheLastRun) {
     EXPECT_EQ(window->previewForm()->GridOne()->RowCount(), 1);
     std::vector<QString> again;
     QString firstID, lastID;
-    QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<TPreVueForm*>(QApplication::activeModalWidget());
+    test::WhenModalShows([&](QWidget& shown) {
+        auto* form = qobject_cast<TPreVueForm*>(&shown);
         ASSERT_NE(form, nullptr);
         EXPECT_TRUE(form->GridAll()->isHidden());
         for (int r = 1; r < form->GridOne()->RowCount(); ++r) again.push_back(form->GridOne()->Cells(6, r));

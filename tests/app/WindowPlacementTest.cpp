@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "LayoutCheck.h"
+#include "ModalWindows.h"
 #include "TestScreens.h"
 #include "app/QtUserMessages.h"
 #include "app/RunOptionsPanel.h"
@@ -85,12 +86,10 @@ protected:
     void expectInside(const std::string& name, const std::function<void()>& open,
                       const std::function<void(QWidget&)>& close = [](QWidget& w) { w.close(); }) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* shown = QApplication::activeModalWidget();
-            if (shown == nullptr) return;
+        test::WhenModalShows([&](QWidget& shown) {
             seen = true;
-            check(name, *shown);
-            close(*shown);
+            check(name, shown);
+            close(shown);
         });
         open();
         EXPECT_TRUE(seen) << language().code << ": " << name << " did not open";
