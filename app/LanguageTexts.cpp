@@ -1,5 +1,7 @@
 #include "app/LanguageTexts.h"
 
+#include <QCoreApplication>
+
 #include "ui/controls/StringTables.h"
 #include "ui/controls/SuitText.h"
 
@@ -49,6 +51,59 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     w.summary.rule22 = S(prjconst::tr("Rule of 22"));
     //: Short for "Excluded" before a pattern the hand must not match.
     w.summary.excluded = S(prjconst::tr("Ex"));
+
+    OptionsReportTexts& o = w.optionsReport;
+    //: %1 is the options file; a list of its values that cannot be used follows.
+    o.optionsHeader = S(prjconst::tr("These values of the options file %1 cannot be used; the default is taken for each:"));
+    //: %1 is the project file; a list of its values that cannot be used follows.
+    o.projectHeader = S(prjconst::tr(
+        "These values of the project file %1 cannot be used; each setting they stand for stays as it was:"));
+    //: One value of a settings file: %1 its section, %2 its key, %3 the value, %4 what the key accepts.
+    o.badValue = S(prjconst::tr("[%1] %2 = %3: accepted is %4"));
+    //: %1 a section of a settings file, %2 a key it lacks.
+    o.missingKey = S(prjconst::tr("[%1] %2 is missing"));
+    //: %1 a section of a settings file.
+    o.missingSection = S(prjconst::tr("[%1] is not in the file"));
+    o.noProject = S(prjconst::tr("The file %1 holds no project of Vellomar; nothing was changed."));
+    //: What a setting accepts; %1 and %2 are numbers.
+    o.choice = S(prjconst::tr("a whole number from %1 to %2"));
+    o.wholeNumber = S(prjconst::tr("a whole number"));
+    o.rectangle = S(prjconst::tr("four whole numbers separated by commas (left, top, right, bottom)"));
+    o.adjustments = S(prjconst::tr("40 whole numbers from %1 to %2, separated by commas"));
+    //: The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.
+    o.contract = S(prjconst::tr("a contract such as 4SN: a level from %1 to 7, a strain C, D, H, S or N, a declarer "
+                                "N, E, S or W, then X or XX when doubled or redoubled"));
+    //: The letters C, D, H, S, N, E and X are those of the file and stay as they are.
+    o.leadContract = S(prjconst::tr("a contract declared by East such as 4SE: a level from 1 to 7, a strain C, D, H, "
+                                    "S or N, the declarer E, then X or XX when doubled or redoubled"));
+    o.patternFields = S(prjconst::tr("a pattern of 48 fields separated by commas"));
+    o.range = S(prjconst::tr("a range within %1 to %2, written a-b, a+ or a"));
+    o.topHonours = S(prjconst::tr("- or two digits cn: at least c of the n highest cards, c from 1 to n, n at most 5"));
+    //: The rank letters T, J, Q, K and A are those of the file and stay as they are.
+    o.cards = S(prjconst::tr("rank letters 2 to 9, T, J, Q, K and A, each once"));
+    o.combinedPoints = S(prjconst::tr("-, or a or a-b with a at most 20 and b not below a"));
+    o.patternContract = S(prjconst::tr("- or a contract such as 4SN"));
+    // A pattern's fields are named as the hand-condition editor names them.
+    const auto field = [](const char* caption) {
+        return QCoreApplication::translate("vm::TPatternPage", caption).trimmed().toStdString();
+    };
+    o.rule = field("Must meet ");
+    o.hcp = S(prjconst::tr("HCP"));
+    o.ltc = S(prjconst::tr("LTC"));
+    o.totalPoints = field("TP");
+    o.keyCards = field("Key Cards");
+    o.aces = field("Aces");
+    o.kings = field("Kings");
+    o.controls = field("Controls");
+    o.trump = field("Trump for distribution points");
+    o.length = field("Length");
+    o.topHonors = field("Top Honors");
+    o.alwaysDeal = field("Always Deal");
+    o.neverDeal = field("Never Deal");
+    o.allowances = field("Balanced Allowances");
+    o.contractField = field("Tech mode bid");
+    o.relativeLengths = field("Relative Lengths");
+    o.combinedHCP = field("Combined HCP");
 
     RunTexts& r = t.run;
     r.atleast1 = S(prjconst::tr("Must be at least 1 deal"));

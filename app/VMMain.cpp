@@ -357,7 +357,8 @@ void TVMMainUnit::FormShow() {
 
     // A desktop folder need not exist here; the home folder does.
     state_.Opts.LastFolder = GetHomeFolder();
-    state_.ReadOptions(state_.OptionsFile(), *this);
+    OptionsReport optionsReport;
+    state_.ReadOptions(state_.OptionsFile(), *this, OptionsFileKind::Options, &optionsReport);
     placeWindow(state_.Opts.MainScreen);
 
     leads_->leadGrid()->SetRowCount(14);
@@ -381,6 +382,10 @@ void TVMMainUnit::FormShow() {
     MenuEnable(false);
     LanguageChange();
     ProgramChange();
+    // Told in the language the options chose.
+    const std::string problems =
+        state_.OptionsReportMessage(optionsReport, state_.OptionsFile(), OptionsFileKind::Options);
+    if (!problems.empty()) state_.Messages.show(problems);
 }
 
 // The part of the language switch that applies the option values to the

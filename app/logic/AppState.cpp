@@ -85,12 +85,22 @@ void AppState::ApplyHandDefinitions() {
     }
 }
 
-bool AppState::LoadOptionsFile(const std::filesystem::path& fileName) {
-    if (!LoadOptions(fileName, Opts, GetHomeFolder(), Messages)) return false;
+bool AppState::LoadOptionsFile(const std::filesystem::path& fileName, OptionsFileKind kind, OptionsReport* report) {
+    // The settings as the user has them now are what a value the file
+    // cannot give leaves in place.
+    CollectHandDefinitions();
+    Opts.NumDeals = Run.NumDeals;
+    if (!LoadOptions(fileName, Opts, GetHomeFolder(), Messages, report, kind)) return false;
     Run.NumDeals = Opts.NumDeals;
     CurrentVul = Opts.Vul;
     ApplyHandDefinitions();
     return true;
+}
+
+std::string AppState::OptionsReportMessage(const OptionsReport& report, const std::filesystem::path& fileName,
+                                           OptionsFileKind kind) const {
+    return OptionsReportText(report, fileName.string(), kind == OptionsFileKind::Project, WindowTexts.optionsReport,
+                             Texts);
 }
 
 bool AppState::SaveOptionsFile(const std::filesystem::path& fileName) {
@@ -99,8 +109,10 @@ bool AppState::SaveOptionsFile(const std::filesystem::path& fileName) {
     return SaveOptions(fileName, Opts, Messages);
 }
 
-bool AppState::ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls) {
-    const bool loaded = LoadOptionsFile(fileName);
+bool AppState::ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls, OptionsFileKind kind,
+                           OptionsReport* report) {
+    const bool loaded = LoadOptionsFile(fileName, kind, report);
+    if (!loaded && kind == OptionsFileKind::Project) return false;
     // The controls are handed copies: a control that reports its change
     // back into the options must not rewrite the very value being shown.
     const Options read = Opts;

@@ -209,10 +209,20 @@ public:
     std::filesystem::path OptionsFile() const;
 
     // The options file or a project file: options and hands, both ways.
-    bool LoadOptionsFile(const std::filesystem::path& fileName);
+    // Loading starts from the settings as they are now (the hands' and the
+    // deal count's included): what the file cannot give stays so; what it
+    // held that could not be used is in `report`.
+    bool LoadOptionsFile(const std::filesystem::path& fileName, OptionsFileKind kind = OptionsFileKind::Options,
+                         OptionsReport* report = nullptr);
     bool SaveOptionsFile(const std::filesystem::path& fileName);
-    // LoadOptionsFile, then shows the values in the window's controls.
-    bool ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls);
+    // LoadOptionsFile, then shows the values in the window's controls (not
+    // when a project file was refused).
+    bool ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls,
+                     OptionsFileKind kind = OptionsFileKind::Options, OptionsReport* report = nullptr);
+    // The message for a report of the options file or a project file, in
+    // the user's language; empty when there is nothing to tell.
+    std::string OptionsReportMessage(const OptionsReport& report, const std::filesystem::path& fileName,
+                                     OptionsFileKind kind) const;
 
     // The hands' definitions into the options, and back (the parsed records
     // are the hand summaries' business and are not touched here).

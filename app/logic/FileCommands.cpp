@@ -672,13 +672,22 @@ bool FileCommands::Read4Click() {
         state_.Messages.show("File not found:  " + chosen);
         return false;
     }
-    // A project file that cannot be read changes no option (reported).
-    if (!state_.ReadOptions(chosen, window_.optionsControls())) return false;
+    // A project file that cannot be read, or holds no project, changes no
+    // option (reported).
+    OptionsReport report;
+    if (!state_.ReadOptions(chosen, window_.optionsControls(), OptionsFileKind::Project, &report)) {
+        if (report.holdsNoOptions)
+            state_.Messages.show(state_.OptionsReportMessage(report, chosen, OptionsFileKind::Project));
+        return false;
+    }
     state_.Opts.LastFolder = folderOf(fs::absolute(chosen, ec).string());
     state_.Opts.Project = FileBaseName(chosen);
     window_.setCaption();
     state_.Run.SkipInvTable = true;
     window_.projectRead();
+    // Told in the words the window now shows.
+    const std::string problems = state_.OptionsReportMessage(report, chosen, OptionsFileKind::Project);
+    if (!problems.empty()) state_.Messages.show(problems);
     return true;
 }
 

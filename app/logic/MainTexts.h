@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/logic/HandSummary.h"
+#include "app/logic/OptionsReport.h"
 
 namespace vm {
 
@@ -15,6 +16,8 @@ struct MainTexts {
     std::string openingLeads = "Opening Leads";                        // sb_openingleads
     std::string biddingDecisions = "Bidding Decisions";                // sb_biddingdecisions
     SummaryTexts summary;  // sb_totran, sb_patterns, sb_rule20, sb_rule22, sb_ex
+    // What the options file and project files held that could not be used.
+    OptionsReportTexts optionsReport;
 };
 
 }  // namespace vm

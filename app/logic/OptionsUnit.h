@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/logic/OptionsReport.h"
 #include "engine/Bridge.h"
 #include "engine/MyIniFile.h"
 #include "engine/TotalPoints.h"
@@ -85,21 +86,30 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
-// Reads the whole file into the options. Keys that are missing give their
-// defaults; LastFolder defaults to its current value, and becomes the desktop
-// folder when that folder does not exist; a contract whose text cannot be read
-// keeps its strain and declarer. Values that mean nothing in the file (a
-// language beyond the table, a seat above 3, ...) read as their defaults.
-// False, after a message, when the file exists but cannot be read.
+// The options file itself, or a project file (a copy of it).
+enum class OptionsFileKind { Options, Project };
+
+// Reads the whole file into the options. A value that cannot be used (a
+// number outside its choices, a contract or pattern the program would not
+// write, ...) leaves its setting as it was and is named in the report; so
+// does every value of a hand when one of them cannot be used. A key that is
+// missing gives its default in the options file, and leaves its setting as
+// it was in a project file, whose missing sections the report names.
+// LastFolder becomes the desktop folder when that folder does not exist;
+// "0" and a contract text too short to read give a box its lowest level.
+// A project file that holds none of the sections changes nothing and gives
+// false (report.holdsNoOptions); so does, after a message, a file that
+// exists but cannot be read.
 bool LoadOptions(const std::filesystem::path& fileName, Options& options, const std::string& desktopFolder,
-                 UserMessages& messages);
+                 UserMessages& messages, OptionsReport* report = nullptr,
+                 OptionsFileKind kind = OptionsFileKind::Options);
 // Writes every section (to a temporary file renamed over the target). False,
 // after a message, when it cannot be written; the old file is then unharmed.
 bool SaveOptions(const std::filesystem::path& fileName, const Options& options, UserMessages& messages);
 
-// Steps of loading and saving, for the bridge-file and project commands.
-void LoadContracts(const tMyINIFile& ini, Options& options);
-void LoadHandSections(const tMyINIFile& ini, Options& options);
+// Steps of loading (as the options file is loaded) and saving.
+void LoadContracts(const tMyINIFile& ini, Options& options, std::vector<OptionProblem>* problems = nullptr);
+void LoadHandSections(const tMyINIFile& ini, Options& options, std::vector<OptionProblem>* problems = nullptr);
 void SaveHandSections(tMyINIFile& ini, const Options& options);
 
 // The 40 values from their comma-separated items; any other number of items

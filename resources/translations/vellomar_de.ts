@@ -612,6 +612,87 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
         <translation>Die gleichnamige SQL-Datei neben dieser Datei kann nicht ersetzt werden (sie ist schreibgeschützt). Die Spiele werden in die Arbeitsdatenbank gelesen; speichern Sie sie in eine andere Datei, um die Ergebnisse zu behalten:</translation>
     </message>
+    <message>
+        <source>These values of the options file %1 cannot be used; the default is taken for each:</source>
+        <extracomment>%1 is the options file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Diese Werte der Optionsdatei %1 sind nicht verwendbar; für jeden gilt der Standardwert:</translation>
+    </message>
+    <message>
+        <source>These values of the project file %1 cannot be used; each setting they stand for stays as it was:</source>
+        <extracomment>%1 is the project file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Diese Werte der Projektdatei %1 sind nicht verwendbar; jede Einstellung, für die sie stehen, bleibt, wie sie war:</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: accepted is %4</source>
+        <extracomment>One value of a settings file: %1 its section, %2 its key, %3 the value, %4 what the key accepts.</extracomment>
+        <translation>[%1] %2 = %3: zulässig ist %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 is missing</source>
+        <extracomment>%1 a section of a settings file, %2 a key it lacks.</extracomment>
+        <translation>[%1] %2 fehlt</translation>
+    </message>
+    <message>
+        <source>[%1] is not in the file</source>
+        <extracomment>%1 a section of a settings file.</extracomment>
+        <translation>[%1] steht nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no project of Vellomar; nothing was changed.</source>
+        <translation>Die Datei %1 enthält kein Projekt von Vellomar; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <extracomment>What a setting accepts; %1 and %2 are numbers.</extracomment>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>four whole numbers separated by commas (left, top, right, bottom)</source>
+        <translation>vier ganze Zahlen, durch Kommas getrennt (links, oben, rechts, unten)</translation>
+    </message>
+    <message>
+        <source>40 whole numbers from %1 to %2, separated by commas</source>
+        <translation>40 ganze Zahlen von %1 bis %2, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>a contract such as 4SN: a level from %1 to 7, a strain C, D, H, S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.</extracomment>
+        <translation>ein Kontrakt wie 4SN: eine Stufe von %1 bis 7, eine Farbe C, D, H, S oder N, ein Alleinspieler N, E, S oder W, dann X oder XX, wenn kontriert oder rekontriert</translation>
+    </message>
+    <message>
+        <source>a contract declared by East such as 4SE: a level from 1 to 7, a strain C, D, H, S or N, the declarer E, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E and X are those of the file and stay as they are.</extracomment>
+        <translation>ein Kontrakt von Ost wie 4SE: eine Stufe von 1 bis 7, eine Farbe C, D, H, S oder N, der Alleinspieler E, dann X oder XX, wenn kontriert oder rekontriert</translation>
+    </message>
+    <message>
+        <source>a pattern of 48 fields separated by commas</source>
+        <translation>ein Muster aus 48 durch Kommas getrennten Feldern</translation>
+    </message>
+    <message>
+        <source>a range within %1 to %2, written a-b, a+ or a</source>
+        <translation>ein Bereich innerhalb von %1 bis %2, geschrieben a-b, a+ oder a</translation>
+    </message>
+    <message>
+        <source>- or two digits cn: at least c of the n highest cards, c from 1 to n, n at most 5</source>
+        <translation>- oder zwei Ziffern cn: mindestens c der n höchsten Karten, c von 1 bis n, n höchstens 5</translation>
+    </message>
+    <message>
+        <source>rank letters 2 to 9, T, J, Q, K and A, each once</source>
+        <extracomment>The rank letters T, J, Q, K and A are those of the file and stay as they are.</extracomment>
+        <translation>Rangbuchstaben 2 bis 9, T, J, Q, K und A, jeder einmal</translation>
+    </message>
+    <message>
+        <source>-, or a or a-b with a at most 20 and b not below a</source>
+        <translation>-, oder a oder a-b mit a höchstens 20 und b nicht unter a</translation>
+    </message>
+    <message>
+        <source>- or a contract such as 4SN</source>
+        <translation>- oder ein Kontrakt wie 4SN</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

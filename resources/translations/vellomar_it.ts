@@ -612,6 +612,87 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
         <translation>Il file SQL con lo stesso nome accanto a questo file non può essere sostituito (è di sola lettura). Le smazzate vengono lette nel database di lavoro; salvale in un altro file per conservare i risultati:</translation>
     </message>
+    <message>
+        <source>These values of the options file %1 cannot be used; the default is taken for each:</source>
+        <extracomment>%1 is the options file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Questi valori del file delle opzioni %1 non si possono usare; per ciascuno si usa il valore predefinito:</translation>
+    </message>
+    <message>
+        <source>These values of the project file %1 cannot be used; each setting they stand for stays as it was:</source>
+        <extracomment>%1 is the project file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Questi valori del file di progetto %1 non si possono usare; ogni impostazione a cui si riferiscono resta com'era:</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: accepted is %4</source>
+        <extracomment>One value of a settings file: %1 its section, %2 its key, %3 the value, %4 what the key accepts.</extracomment>
+        <translation>[%1] %2 = %3: è ammesso %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 is missing</source>
+        <extracomment>%1 a section of a settings file, %2 a key it lacks.</extracomment>
+        <translation>[%1] manca %2</translation>
+    </message>
+    <message>
+        <source>[%1] is not in the file</source>
+        <extracomment>%1 a section of a settings file.</extracomment>
+        <translation>[%1] non è nel file</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no project of Vellomar; nothing was changed.</source>
+        <translation>Il file %1 non contiene un progetto di Vellomar; non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <extracomment>What a setting accepts; %1 and %2 are numbers.</extracomment>
+        <translation>un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un numero intero</translation>
+    </message>
+    <message>
+        <source>four whole numbers separated by commas (left, top, right, bottom)</source>
+        <translation>quattro numeri interi separati da virgole (sinistra, alto, destra, basso)</translation>
+    </message>
+    <message>
+        <source>40 whole numbers from %1 to %2, separated by commas</source>
+        <translation>40 numeri interi da %1 a %2, separati da virgole</translation>
+    </message>
+    <message>
+        <source>a contract such as 4SN: a level from %1 to 7, a strain C, D, H, S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.</extracomment>
+        <translation>un contratto come 4SN: un livello da %1 a 7, un seme C, D, H, S o N, un giocante N, E, S o W, poi X o XX se contrato o surcontrato</translation>
+    </message>
+    <message>
+        <source>a contract declared by East such as 4SE: a level from 1 to 7, a strain C, D, H, S or N, the declarer E, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E and X are those of the file and stay as they are.</extracomment>
+        <translation>un contratto giocato da Est come 4SE: un livello da 1 a 7, un seme C, D, H, S o N, il giocante E, poi X o XX se contrato o surcontrato</translation>
+    </message>
+    <message>
+        <source>a pattern of 48 fields separated by commas</source>
+        <translation>uno schema di 48 campi separati da virgole</translation>
+    </message>
+    <message>
+        <source>a range within %1 to %2, written a-b, a+ or a</source>
+        <translation>un intervallo tra %1 e %2, scritto a-b, a+ o a</translation>
+    </message>
+    <message>
+        <source>- or two digits cn: at least c of the n highest cards, c from 1 to n, n at most 5</source>
+        <translation>- o due cifre cn: almeno c delle n carte più alte, c da 1 a n, n al massimo 5</translation>
+    </message>
+    <message>
+        <source>rank letters 2 to 9, T, J, Q, K and A, each once</source>
+        <extracomment>The rank letters T, J, Q, K and A are those of the file and stay as they are.</extracomment>
+        <translation>lettere di rango 2-9, T, J, Q, K e A, ciascuna una volta</translation>
+    </message>
+    <message>
+        <source>-, or a or a-b with a at most 20 and b not below a</source>
+        <translation>-, oppure a o a-b con a al massimo 20 e b non inferiore ad a</translation>
+    </message>
+    <message>
+        <source>- or a contract such as 4SN</source>
+        <translation>- o un contratto come 4SN</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -612,6 +612,87 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
         <translation>Het SQL-bestand met dezelfde naam naast dit bestand kan niet worden vervangen (het is alleen-lezen). De spellen worden in de werkdatabase gelezen; sla ze op in een ander bestand om de resultaten te bewaren:</translation>
     </message>
+    <message>
+        <source>These values of the options file %1 cannot be used; the default is taken for each:</source>
+        <extracomment>%1 is the options file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Deze waarden van het optiebestand %1 zijn onbruikbaar; voor elk geldt de standaardwaarde:</translation>
+    </message>
+    <message>
+        <source>These values of the project file %1 cannot be used; each setting they stand for stays as it was:</source>
+        <extracomment>%1 is the project file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Deze waarden van het projectbestand %1 zijn onbruikbaar; elke instelling waarvoor ze staan, blijft zoals ze was:</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: accepted is %4</source>
+        <extracomment>One value of a settings file: %1 its section, %2 its key, %3 the value, %4 what the key accepts.</extracomment>
+        <translation>[%1] %2 = %3: toegestaan is %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 is missing</source>
+        <extracomment>%1 a section of a settings file, %2 a key it lacks.</extracomment>
+        <translation>[%1] %2 ontbreekt</translation>
+    </message>
+    <message>
+        <source>[%1] is not in the file</source>
+        <extracomment>%1 a section of a settings file.</extracomment>
+        <translation>[%1] staat niet in het bestand</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no project of Vellomar; nothing was changed.</source>
+        <translation>Het bestand %1 bevat geen project van Vellomar; er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <extracomment>What a setting accepts; %1 and %2 are numbers.</extracomment>
+        <translation>een geheel getal van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>een geheel getal</translation>
+    </message>
+    <message>
+        <source>four whole numbers separated by commas (left, top, right, bottom)</source>
+        <translation>vier gehele getallen gescheiden door komma's (links, boven, rechts, onder)</translation>
+    </message>
+    <message>
+        <source>40 whole numbers from %1 to %2, separated by commas</source>
+        <translation>40 gehele getallen van %1 tot %2, gescheiden door komma's</translation>
+    </message>
+    <message>
+        <source>a contract such as 4SN: a level from %1 to 7, a strain C, D, H, S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.</extracomment>
+        <translation>een contract zoals 4SN: een niveau van %1 tot 7, een kleur C, D, H, S of N, een leider N, E, S of W, dan X of XX bij doublet of redoublet</translation>
+    </message>
+    <message>
+        <source>a contract declared by East such as 4SE: a level from 1 to 7, a strain C, D, H, S or N, the declarer E, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E and X are those of the file and stay as they are.</extracomment>
+        <translation>een contract van Oost zoals 4SE: een niveau van 1 tot 7, een kleur C, D, H, S of N, de leider E, dan X of XX bij doublet of redoublet</translation>
+    </message>
+    <message>
+        <source>a pattern of 48 fields separated by commas</source>
+        <translation>een patroon van 48 velden gescheiden door komma's</translation>
+    </message>
+    <message>
+        <source>a range within %1 to %2, written a-b, a+ or a</source>
+        <translation>een bereik binnen %1 tot %2, geschreven als a-b, a+ of a</translation>
+    </message>
+    <message>
+        <source>- or two digits cn: at least c of the n highest cards, c from 1 to n, n at most 5</source>
+        <translation>- of twee cijfers cn: minstens c van de n hoogste kaarten, c van 1 tot n, n hoogstens 5</translation>
+    </message>
+    <message>
+        <source>rank letters 2 to 9, T, J, Q, K and A, each once</source>
+        <extracomment>The rank letters T, J, Q, K and A are those of the file and stay as they are.</extracomment>
+        <translation>rangletters 2 tot 9, T, J, Q, K en A, elk één keer</translation>
+    </message>
+    <message>
+        <source>-, or a or a-b with a at most 20 and b not below a</source>
+        <translation>-, of a of a-b met a hoogstens 20 en b niet lager dan a</translation>
+    </message>
+    <message>
+        <source>- or a contract such as 4SN</source>
+        <translation>- of een contract zoals 4SN</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

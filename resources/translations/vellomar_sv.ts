@@ -612,6 +612,87 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
         <translation>SQL-filen med samma namn bredvid denna fil kan inte ersättas (den är skrivskyddad). Givarna läses in i arbetsdatabasen; spara dem i en annan fil för att behålla resultaten:</translation>
     </message>
+    <message>
+        <source>These values of the options file %1 cannot be used; the default is taken for each:</source>
+        <extracomment>%1 is the options file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Dessa värden i alternativfilen %1 kan inte användas; standardvärdet tas för vart och ett:</translation>
+    </message>
+    <message>
+        <source>These values of the project file %1 cannot be used; each setting they stand for stays as it was:</source>
+        <extracomment>%1 is the project file; a list of its values that cannot be used follows.</extracomment>
+        <translation>Dessa värden i projektfilen %1 kan inte användas; varje inställning de står för förblir som den var:</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: accepted is %4</source>
+        <extracomment>One value of a settings file: %1 its section, %2 its key, %3 the value, %4 what the key accepts.</extracomment>
+        <translation>[%1] %2 = %3: tillåtet är %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 is missing</source>
+        <extracomment>%1 a section of a settings file, %2 a key it lacks.</extracomment>
+        <translation>[%1] %2 saknas</translation>
+    </message>
+    <message>
+        <source>[%1] is not in the file</source>
+        <extracomment>%1 a section of a settings file.</extracomment>
+        <translation>[%1] finns inte i filen</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no project of Vellomar; nothing was changed.</source>
+        <translation>Filen %1 innehåller inget projekt för Vellomar; ingenting ändrades.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <extracomment>What a setting accepts; %1 and %2 are numbers.</extracomment>
+        <translation>ett heltal från %1 till %2</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>ett heltal</translation>
+    </message>
+    <message>
+        <source>four whole numbers separated by commas (left, top, right, bottom)</source>
+        <translation>fyra heltal åtskilda med kommatecken (vänster, topp, höger, botten)</translation>
+    </message>
+    <message>
+        <source>40 whole numbers from %1 to %2, separated by commas</source>
+        <translation>40 heltal från %1 till %2, åtskilda med kommatecken</translation>
+    </message>
+    <message>
+        <source>a contract such as 4SN: a level from %1 to 7, a strain C, D, H, S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.</extracomment>
+        <translation>ett kontrakt som 4SN: en nivå från %1 till 7, en färg C, D, H, S eller N, en spelförare N, E, S eller W, sedan X eller XX om dubblat eller redubblat</translation>
+    </message>
+    <message>
+        <source>a contract declared by East such as 4SE: a level from 1 to 7, a strain C, D, H, S or N, the declarer E, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E and X are those of the file and stay as they are.</extracomment>
+        <translation>ett kontrakt spelat av Öst som 4SE: en nivå från 1 till 7, en färg C, D, H, S eller N, spelföraren E, sedan X eller XX om dubblat eller redubblat</translation>
+    </message>
+    <message>
+        <source>a pattern of 48 fields separated by commas</source>
+        <translation>ett mönster med 48 fält åtskilda med kommatecken</translation>
+    </message>
+    <message>
+        <source>a range within %1 to %2, written a-b, a+ or a</source>
+        <translation>ett intervall inom %1 till %2, skrivet a-b, a+ eller a</translation>
+    </message>
+    <message>
+        <source>- or two digits cn: at least c of the n highest cards, c from 1 to n, n at most 5</source>
+        <translation>- eller två siffror cn: minst c av de n högsta korten, c från 1 till n, n högst 5</translation>
+    </message>
+    <message>
+        <source>rank letters 2 to 9, T, J, Q, K and A, each once</source>
+        <extracomment>The rank letters T, J, Q, K and A are those of the file and stay as they are.</extracomment>
+        <translation>valörbokstäver 2 till 9, T, J, Q, K och A, var och en en gång</translation>
+    </message>
+    <message>
+        <source>-, or a or a-b with a at most 20 and b not below a</source>
+        <translation>-, eller a eller a-b med a högst 20 och b inte under a</translation>
+    </message>
+    <message>
+        <source>- or a contract such as 4SN</source>
+        <translation>- eller ett kontrakt som 4SN</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -612,6 +612,87 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Followed on the next line by the name of the SQL file.</extracomment>
         <translation>此文件旁边的同名 SQL 文件无法替换（该文件为只读）。牌局已读入工作数据库；请将其保存到另一个文件以保留结果：</translation>
     </message>
+    <message>
+        <source>These values of the options file %1 cannot be used; the default is taken for each:</source>
+        <extracomment>%1 is the options file; a list of its values that cannot be used follows.</extracomment>
+        <translation>选项文件 %1 中的这些值无法使用；每项均采用默认值：</translation>
+    </message>
+    <message>
+        <source>These values of the project file %1 cannot be used; each setting they stand for stays as it was:</source>
+        <extracomment>%1 is the project file; a list of its values that cannot be used follows.</extracomment>
+        <translation>项目文件 %1 中的这些值无法使用；它们对应的每项设置保持原样：</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: accepted is %4</source>
+        <extracomment>One value of a settings file: %1 its section, %2 its key, %3 the value, %4 what the key accepts.</extracomment>
+        <translation>[%1] %2 = %3：可接受的是%4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 is missing</source>
+        <extracomment>%1 a section of a settings file, %2 a key it lacks.</extracomment>
+        <translation>[%1] 缺少 %2</translation>
+    </message>
+    <message>
+        <source>[%1] is not in the file</source>
+        <extracomment>%1 a section of a settings file.</extracomment>
+        <translation>文件中没有 [%1]</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no project of Vellomar; nothing was changed.</source>
+        <translation>文件 %1 不包含 Vellomar 的项目；未作任何更改。</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <extracomment>What a setting accepts; %1 and %2 are numbers.</extracomment>
+        <translation>%1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>一个整数</translation>
+    </message>
+    <message>
+        <source>four whole numbers separated by commas (left, top, right, bottom)</source>
+        <translation>用逗号分隔的四个整数（左、上、右、下）</translation>
+    </message>
+    <message>
+        <source>40 whole numbers from %1 to %2, separated by commas</source>
+        <translation>用逗号分隔的 40 个整数，每个在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>a contract such as 4SN: a level from %1 to 7, a strain C, D, H, S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.</extracomment>
+        <translation>如 4SN 的定约：阶数 %1 到 7，花色 C、D、H、S 或 N，庄家 N、E、S 或 W，加倍或再加倍时接 X 或 XX</translation>
+    </message>
+    <message>
+        <source>a contract declared by East such as 4SE: a level from 1 to 7, a strain C, D, H, S or N, the declarer E, then X or XX when doubled or redoubled</source>
+        <extracomment>The letters C, D, H, S, N, E and X are those of the file and stay as they are.</extracomment>
+        <translation>由东家做庄的定约，如 4SE：阶数 1 到 7，花色 C、D、H、S 或 N，庄家 E，加倍或再加倍时接 X 或 XX</translation>
+    </message>
+    <message>
+        <source>a pattern of 48 fields separated by commas</source>
+        <translation>由逗号分隔的 48 个字段组成的条件</translation>
+    </message>
+    <message>
+        <source>a range within %1 to %2, written a-b, a+ or a</source>
+        <translation>%1 到 %2 之内的范围，写作 a-b、a+ 或 a</translation>
+    </message>
+    <message>
+        <source>- or two digits cn: at least c of the n highest cards, c from 1 to n, n at most 5</source>
+        <translation>- 或两位数字 cn：n 张最大的牌中至少 c 张，c 为 1 到 n，n 至多为 5</translation>
+    </message>
+    <message>
+        <source>rank letters 2 to 9, T, J, Q, K and A, each once</source>
+        <extracomment>The rank letters T, J, Q, K and A are those of the file and stay as they are.</extracomment>
+        <translation>牌点字母 2 到 9、T、J、Q、K 和 A，每个一次</translation>
+    </message>
+    <message>
+        <source>-, or a or a-b with a at most 20 and b not below a</source>
+        <translation>-，或 a 或 a-b，a 至多为 20，b 不小于 a</translation>
+    </message>
+    <message>
+        <source>- or a contract such as 4SN</source>
+        <translation>- 或如 4SN 的定约</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -218,6 +218,154 @@ TEST_F(MainWindowOptionsTest, AProjectFileComesBackInTheControlsAndTheOptionsFil
         EXPECT_EQ(after[key], before[key]) << key;
 }
 
+// South's hand as the window shows it: the rows of its fixed cards
+// (spades first), or the summary of its patterns.
+std::string SouthShown(TVMMainUnit& w) {
+    HandPanel* south = w.handPanel(South);
+    if (!south->grid()->isVisible()) return south->label()->Caption().toStdString();
+    std::string rows;
+    for (int row = 0; row < 4; ++row) rows += south->grid()->Cells(1, row).toStdString() + "/";
+    return rows;
+}
+
+// North's summary as the window shows it.
+std::string NorthShown(TVMMainUnit& w) { return w.handPanel(North)->label()->Caption().toStdString(); }
+
+// The settings before a project is read: those of kHands, contracts and
+// options the project must not change where its values cannot be used.
+const std::string kBefore = "[Contracts]\nLead=3NE\nABox=2HS\nBBox=4SE\n"
+                            "[Options]\nPgmType=1\nVul=2\nDealer=1\nDeals=6\n" +
+                            kHands;
+
+TEST_F(MainWindowOptionsTest, AProjectReadsWhatIsValidKeepsTheRestAndNamesEachValue) {
+    std::ofstream(optionsFile()) << kBefore;
+    TVMMainUnit& w = open();
+    const std::string north = NorthShown(w);
+    const fs::path project = files.path() / "Bad.ini";
+    std::ofstream(project) << "[Contracts]\nLead=4SN\nABox=9ZQ\nBBox=7NQ\n"
+                              "[Options]\nPgmType=7\nVul=9\nDealer=3\nDeals=20\n"
+                              "[North]\n1=" + Pattern({{2, "99-200"}}) + "\nCnvt=Huge\n"
+                              "[East]\n1=" + Pattern({{2, "12-14"}}) + "\nCnvt=Opener\n"
+                              "[South]\n1=" + Pattern({{2, "17-15"}}) + "\nCnvt=Reversed\n"
+                              "[West]\n1=" + Pattern({{2, "abc"}}) + "\nCnvt=Letters\n"
+                              "[PrintOptions]\nHands=4\n";
+    NamedFiles dialogs;
+    dialogs.names = {project.string()};
+    w.fileCommands().SetDialogs(dialogs);
+    messages.shown.clear();
+    ASSERT_TRUE(w.fileCommands().Read4Click());
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    const std::string range = ": accepted is a range within 0 to 37, written a-b, a+ or a";
+    EXPECT_EQ(messages.shown[0],
+              "These values of the project file " + project.string() +
+                  " cannot be used; each setting they stand for stays as it was:\n"
+                  "[Options] PgmType = 7: accepted is a whole number from 0 to 1\n"
+                  "[Options] Vul = 9: accepted is a whole number from 0 to 3\n"
+                  "[Contracts] Lead = 4SN: accepted is a contract declared by East such as 4SE: a level from 1 to 7, "
+                  "a strain C, D, H, S or N, the declarer E, then X or XX when doubled or redoubled\n"
+                  "[Contracts] ABox = 9ZQ: accepted is a contract such as 4SN: a level from 1 to 7, a strain C, D, H, "
+                  "S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled\n"
+                  "[Contracts] BBox = 7NQ: accepted is a contract such as 4SN: a level from 2 to 7, a strain C, D, H, "
+                  "S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled\n"
+                  "[North] 1 (HCP) = 99-200" + range + "\n"
+                  "[South] 1 (HCP) = 17-15" + range + "\n"
+                  "[West] 1 (HCP) = abc" + range);
+    // What could be used is taken; the rest is as it was.
+    ExpectBox(w.leadsPage()->leadBox(), 3, NT, East, 0, "lead");
+    ExpectBox(w.biddingPages()->aBox(), 2, heart, South, 0, "A");
+    ExpectBox(w.biddingPages()->bBox(), 4, spade, East, 0, "B");
+    EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_EQ(w.runOptions()->vul(), 2);
+    EXPECT_EQ(w.runOptions()->dealer(), 3);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "20");
+    EXPECT_EQ(NorthShown(w), north);
+    EXPECT_EQ(state->Hands[East].DefinitionName, "Opener");
+    EXPECT_EQ(state->Hands[South].DefinitionName, "Responder");
+    EXPECT_EQ(SouthShown(w), "AKQ/JT9/8765/432/");
+
+    // The next exit keeps what the window shows.
+    closeWindow();
+    EXPECT_EQ(Section(optionsFile(), "Contracts"),
+              (std::map<std::string, std::string>{{"Lead", "3NE"}, {"ABox", "2HS"}, {"BBox", "4SE"}}));
+    auto after = Section(optionsFile(), "Options");
+    EXPECT_EQ(after["PgmType"], "1");
+    EXPECT_EQ(after["Vul"], "2");
+    EXPECT_EQ(after["Dealer"], "3");
+    EXPECT_EQ(after["Deals"], "20");
+    EXPECT_EQ(Section(optionsFile(), "North")["1"], Pattern({{2, "15-17"}, {33, "1"}}));
+}
+
+// A project file cut off inside [North]: what is before the cut is read;
+// North and every later section stay as they were, and the message says so.
+TEST_F(MainWindowOptionsTest, AProjectCutOffInsideNorthKeepsNorthAndWhatFollows) {
+    std::ofstream(optionsFile()) << kBefore;
+    TVMMainUnit& w = open();
+    const std::string north = NorthShown(w);
+    const fs::path project = files.path() / "Cut.ini";
+    const std::string cutPattern = Pattern({{2, "20-22"}}).substr(0, 12);
+    std::ofstream(project) << "[Contracts]\nLead=4HE\nABox=3DW\nBBox=5DW\n"
+                              "[Options]\nPgmType=1\nVul=3\nDealer=0\nDeals=9\n"
+                              "[North]\n1=" + cutPattern;
+    NamedFiles dialogs;
+    dialogs.names = {project.string()};
+    w.fileCommands().SetDialogs(dialogs);
+    messages.shown.clear();
+    ASSERT_TRUE(w.fileCommands().Read4Click());
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    EXPECT_EQ(messages.shown[0],
+              "These values of the project file " + project.string() +
+                  " cannot be used; each setting they stand for stays as it was:\n"
+                  "[East] is not in the file\n[South] is not in the file\n[West] is not in the file\n"
+                  "[PrintOptions] is not in the file\n"
+                  "[North] 1 = " + cutPattern + ": accepted is a pattern of 48 fields separated by commas\n"
+                  "[North] Cnvt is missing");
+    ExpectBox(w.leadsPage()->leadBox(), 4, heart, East, 0, "lead");
+    ExpectBox(w.biddingPages()->aBox(), 3, diamond, West, 0, "A");
+    EXPECT_EQ(w.runOptions()->vul(), 3);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "9");
+    EXPECT_EQ(NorthShown(w), north);
+    EXPECT_EQ(SouthShown(w), "AKQ/JT9/8765/432/");
+}
+
+// An empty file, or one that is no settings file at all, named .ini is no
+// project: it is refused and changes nothing, now or at the next exit.
+TEST_F(MainWindowOptionsTest, AFileThatHoldsNoProjectIsRefusedAndChangesNothing) {
+    std::ofstream(optionsFile()) << kBefore;
+    const auto sectionsBefore = [&] {
+        std::map<std::string, std::map<std::string, std::string>> all;
+        for (const char* section : {"Contracts", "North", "South"}) all[section] = Section(optionsFile(), section);
+        return all;
+    };
+    for (const std::string& bytes : {std::string(), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)}) {
+        SCOPED_TRACE(bytes.size());
+        TVMMainUnit& w = open();
+        closeWindow();
+        const auto before = sectionsBefore();
+        auto optionsBefore = Section(optionsFile(), "Options");
+        TVMMainUnit& again = open();
+        const std::string north = NorthShown(again);
+        const fs::path project = files.path() / "Nothing.ini";
+        std::ofstream(project, std::ios::binary) << bytes;
+        NamedFiles dialogs;
+        dialogs.names = {project.string()};
+        again.fileCommands().SetDialogs(dialogs);
+        messages.shown.clear();
+        EXPECT_FALSE(again.fileCommands().Read4Click());
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"The file " + project.string() +
+                                                           " holds no project of Vellomar; nothing was changed."});
+        EXPECT_EQ(NorthShown(again), north);
+        EXPECT_EQ(again.runOptions()->vul(), 2);
+        EXPECT_EQ(again.windowTitle().toStdString().find("Nothing"), std::string::npos);
+        closeWindow();
+        EXPECT_EQ(sectionsBefore(), before);
+        auto optionsAfter = Section(optionsFile(), "Options");
+        for (const char* key : {"PgmType", "Language", "Project", "Vul", "Dealer", "BruteForce", "XIFDown2", "GameTry",
+                                "TrySuit", "Deals", "TableData", "Adjustments"})
+            EXPECT_EQ(optionsAfter[key], optionsBefore[key]) << key;
+        (void)w;
+    }
+}
+
 // Two boards as they were played: 4 hearts by East going down two, 3NT by
 // South with an overtrick.
 constexpr const char* kPlayedBoards =
@@ -256,16 +404,6 @@ TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) 
                             "[Contract \"3NT\"]", "[Result \"10\"]"})
         EXPECT_NE(saved.find(tag), std::string::npos) << tag;
     EXPECT_EQ(saved.find("[Declarer \"North\"]"), std::string::npos);
-}
-
-// South's hand as the window shows it: the rows of its fixed cards
-// (spades first), or the summary of its patterns.
-std::string SouthShown(TVMMainUnit& w) {
-    HandPanel* south = w.handPanel(South);
-    if (!south->grid()->isVisible()) return south->label()->Caption().toStdString();
-    std::string rows;
-    for (int row = 0; row < 4; ++row) rows += south->grid()->Cells(1, row).toStdString() + "/";
-    return rows;
 }
 
 // A file read while the opening leads are shown is analysed under Bidding

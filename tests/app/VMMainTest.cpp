@@ -338,20 +338,36 @@ TEST_F(MainWindowTest, DonationButtonHiddenWithoutAddress) {
 }
 
 TEST_F(MainWindowTest, UnexpectedOptionValuesFallBack) {
+    const std::string odd = Pattern({{33, "1"}, {34, "x"}, {36, "?"}, {2, "12-14"}});
     writeOptions(
         "[Options]\nPgmType=7\nVul=9\nDealer=x\nDeals=-4\nMainScreen=a,b\n"
-        "[North]\n1=" + Pattern({{33, "1"}, {34, "x"}, {36, "?"}, {2, "12-14"}}) + "\nCnvt=Mine\n"
+        "[North]\n1=" + odd + "\nCnvt=Mine\n"
         "[East]\n1=0,1,2\nCnvt=Short\n");
     TVMMainUnit& w = open();
     EXPECT_EQ(state->Run.NumDeals, 1);
     EXPECT_EQ(w.runOptions()->dealNumberText(), "1");
+    EXPECT_EQ(w.tabControl()->currentIndex(), 0);
+    EXPECT_EQ(w.runOptions()->vul(), 0);
+    EXPECT_EQ(w.runOptions()->dealer(), 0);
+    // The start names each value it could not use; the hands that hold one
+    // keep their default.
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    for (const char* named : {"[Options] PgmType = 7:", "[Options] Vul = 9:", "[Options] Dealer = x:",
+                              "[Options] MainScreen = a,b:", "[North] 1 (Balanced Allowances) = x:",
+                              "[North] 1 (Relative Lengths Spades-Hearts) = ?:", "[East] 1 = 0,1,2:"})
+        EXPECT_NE(messages.shown[0].find(named), std::string::npos) << named << "\n" << messages.shown[0];
     w.tabControl()->setCurrentIndex(1);
-    // The named definition shows its name whatever its strings hold.
+    EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Totally Random");
+    EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
+    // A named definition shows its name whatever its strings hold, and a
+    // summary reads odd fields as the default pattern's.
+    state->Conditions[North].PatternStrings = {odd};
+    state->Hands[North].DefinitionName = "Mine";
+    w.HandSummary(North);
     EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Mine");
     state->Hands[North].DefinitionName.clear();
     w.HandSummary(North);
     EXPECT_EQ(w.handPanel(North)->label()->Caption(), "12-14 HCP, Balanced");
-    EXPECT_EQ(w.handPanel(East)->label()->Caption(), "Totally Random");
 }
 
 TEST_F(MainWindowTest, SolverLoadFailureEndsTheProgram) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "AppTestSupport.h"
 #include "engine/Patterns.h"
 #include "engine/TextUtils.h"
 #include "support/RecordingMessages.h"
@@ -13,6 +14,7 @@
 namespace vm {
 namespace {
 
+using test::Pattern;
 using test::RecordingMessages;
 using test::TempDir;
 
@@ -28,15 +30,36 @@ std::string readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-// Loads a file made of the given text into fresh options.
+// Loads a file made of the given text into the options given (fresh ones
+// when none are); what it could not use is in the report.
+Options loadText(const TempDir& dir, const std::string& text, OptionsReport& report, Options o = {},
+                 OptionsFileKind kind = OptionsFileKind::Options) {
+    const auto file = dir / "opts.ini";
+    writeFile(file, text);
+    RecordingMessages messages;
+    EXPECT_TRUE(LoadOptions(file, o, "/desk", messages, &report, kind));
+    EXPECT_TRUE(messages.shown.empty());
+    return o;
+}
+
+// The same for a file of which every value can be used.
 Options loadText(const TempDir& dir, const std::string& text, const std::string& desktop = "/desk") {
     const auto file = dir / "opts.ini";
     writeFile(file, text);
     Options o;
     RecordingMessages messages;
-    EXPECT_TRUE(LoadOptions(file, o, desktop, messages));
+    OptionsReport report;
+    EXPECT_TRUE(LoadOptions(file, o, desktop, messages, &report));
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(report.problems.empty()) << OptionsReportText(report, "opts.ini", false, {}, {});
     return o;
+}
+
+// The lines of the report's message in English, without the header.
+std::vector<std::string> reportLines(const OptionsReport& report, bool project) {
+    std::vector<std::string> lines = SplitToList('\n', OptionsReportText(report, "f.ini", project, {}, {}));
+    if (!lines.empty()) lines.erase(lines.begin());
+    return lines;
 }
 
 // A 47-field pattern string: the default pattern without its Kaplan-Rubens field.
@@ -85,39 +108,46 @@ struct IntCase {
     const char* line;
     int Options::*field;
     int expected;
+    // What the message says of a value that cannot be used; empty when it can.
+    const char* named = "";
 };
 
+// The options file's values read into fresh options, whose settings are the
+// defaults: a value that cannot be used leaves the default and is named.
 TEST(OptionsUnit, IntegerValuesAndTheirBounds) {
     const IntCase cases[] = {
         {"Deals=0", &Options::NumDeals, 1},
         {"Deals=-7", &Options::NumDeals, 1},
         {"Deals=25", &Options::NumDeals, 25},
-        {"Deals=lots", &Options::NumDeals, 10},
-        {"Deals=99999999999", &Options::NumDeals, 10},
+        {"Deals=lots", &Options::NumDeals, 10, "[Options] Deals = lots: accepted is a whole number"},
+        {"Deals=99999999999", &Options::NumDeals, 10, "[Options] Deals = 99999999999: accepted is a whole number"},
         {"PgmType=1", &Options::PgmType, 1},
-        {"PgmType=2", &Options::PgmType, 0},
+        {"PgmType=2", &Options::PgmType, 0, "[Options] PgmType = 2: accepted is a whole number from 0 to 1"},
         {"Language=24", &Options::Language, 24},
-        {"Language=25", &Options::Language, 0},
-        {"Language=-1", &Options::Language, 0},
+        {"Language=25", &Options::Language, 0, "[Options] Language = 25: accepted is a whole number from 0 to 24"},
+        {"Language=-1", &Options::Language, 0, "[Options] Language = -1: accepted is a whole number from 0 to 24"},
         {"Vul=3", &Options::Vul, 3},
-        {"Vul=4", &Options::Vul, 0},
+        {"Vul=4", &Options::Vul, 0, "[Options] Vul = 4: accepted is a whole number from 0 to 3"},
         {"Dealer=3", &Options::Dealer, 3},
-        {"Dealer=9", &Options::Dealer, 0},
+        {"Dealer=9", &Options::Dealer, 0, "[Options] Dealer = 9: accepted is a whole number from 0 to 3"},
         {"GameTry=4", &Options::GameTry, 4},
-        {"GameTry=5", &Options::GameTry, 0},
+        {"GameTry=5", &Options::GameTry, 0, "[Options] GameTry = 5: accepted is a whole number from 0 to 4"},
         {"TrySuit=3", &Options::TrySuit, 3},
-        {"TrySuit=4", &Options::TrySuit, 0},
-        {"PreviewHand=5", &Options::PreviewHand, 4},
+        {"TrySuit=4", &Options::TrySuit, 0, "[Options] TrySuit = 4: accepted is a whole number from 0 to 3"},
+        {"PreviewHand=5", &Options::PreviewHand, 4, "[Options] PreviewHand = 5: accepted is a whole number from 0 to 4"},
         {"PreviewHand=2", &Options::PreviewHand, 2},
-        {"PreviewSort=2", &Options::PreviewSort, 0},
+        {"PreviewSort=2", &Options::PreviewSort, 0, "[Options] PreviewSort = 2: accepted is a whole number from 0 to 1"},
         {"PreviewCol=-3", &Options::PreviewCol, 0},
         {"TableData=3", &Options::TableData, 3},
-        {"TableData=4", &Options::TableData, 0},
+        {"TableData=4", &Options::TableData, 0, "[Options] TableData = 4: accepted is a whole number from 0 to 3"},
     };
     TempDir dir;
     for (const IntCase& c : cases) {
-        const Options o = loadText(dir, std::string("[Options]\n") + c.line + "\n");
+        OptionsReport report;
+        const Options o = loadText(dir, std::string("[Options]\n") + c.line + "\n", report);
         EXPECT_EQ(o.*c.field, c.expected) << c.line;
+        const std::vector<std::string> named = reportLines(report, false);
+        EXPECT_EQ(named, *c.named ? std::vector<std::string>{c.named} : std::vector<std::string>{}) << c.line;
     }
 }
 
@@ -149,9 +179,14 @@ TEST(OptionsUnit, ContractsAsStored) {
         {"0", {1, diamond, West, 0}},
         {"2N", {1, diamond, West, 0}},
         {"0CSX", {1, diamond, West, 1}},
-        {"9SN", {1, diamond, West, 0}},
-        {"3QN", {1, diamond, West, 0}},
         {"", {1, diamond, West, 0}},
+        // Texts the program never writes leave the box as it was.
+        {"9SN", start},
+        {"3QN", start},
+        {"9ZQ", start},
+        {"7NQ", start},
+        {"4SNXXX", start},
+        {"4sn", start},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -160,12 +195,39 @@ TEST(OptionsUnit, ContractsAsStored) {
         Options o;
         o.Contracts[AContractBox] = start;
         o.Contracts[BContractBox] = start;
-        LoadContracts(ini, o);
+        std::vector<OptionProblem> problems;
+        LoadContracts(ini, o, &problems);
         EXPECT_EQ(o.Contracts[AContractBox], c.expected) << c.value;
         ContractChoice b = c.expected;
         if (b.level == 1 && b.strain == diamond) b.level = 2;  // the B box's lowest level
         EXPECT_EQ(o.Contracts[BContractBox], b) << c.value;
+        const bool kept = c.expected == start;
+        const std::vector<OptionProblem> expected{
+            {"Contracts", "ABox", -1, c.value, OptionAccepted::Contract, 1, 0},
+            {"Contracts", "BBox", -1, c.value, OptionAccepted::Contract, 2, 0}};
+        EXPECT_EQ(problems, kept ? expected : std::vector<OptionProblem>{}) << c.value;
     }
+}
+
+// The lead contract is East's, and B is at least at the two level.
+TEST(OptionsUnit, TheLeadContractIsEastsAndBStartsAtTheTwoLevel) {
+    TempDir dir;
+    OptionsReport report;
+    Options current;
+    current.Contracts = {ContractChoice{3, NT, East, 0}, ContractChoice{2, heart, South, 0},
+                         ContractChoice{4, heart, South, 0}};
+    const Options o =
+        loadText(dir, "[Contracts]\nLead=4SN\nABox=1CN\nBBox=1CN\n", report, current);
+    EXPECT_EQ(o.Contracts[LeadContractBox], current.Contracts[LeadContractBox]);
+    EXPECT_EQ(o.Contracts[AContractBox], (ContractChoice{1, club, North, 0}));
+    EXPECT_EQ(o.Contracts[BContractBox], current.Contracts[BContractBox]);
+    EXPECT_EQ(reportLines(report, false),
+              (std::vector<std::string>{"[Contracts] Lead = 4SN: accepted is a contract declared by East such as 4SE: "
+                                        "a level from 1 to 7, a strain C, D, H, S or N, the declarer E, then X or XX "
+                                        "when doubled or redoubled",
+                                        "[Contracts] BBox = 1CN: accepted is a contract such as 4SN: a level from 2 "
+                                        "to 7, a strain C, D, H, S or N, a declarer N, E, S or W, then X or XX when "
+                                        "doubled or redoubled"}));
 }
 
 TEST(OptionsUnit, ContractTextsAsWritten) {
@@ -197,10 +259,15 @@ TEST(OptionsUnit, HandSections) {
         EXPECT_EQ(o.Hands[East].PatternStrings[1], p3);
     }
     {
-        // 49 fields: the hand falls back to the default pattern.
-        const Options o = loadText(dir, "[South]\n1=" + p + ",0\n2=" + p + "\nCnvt=Odd\n");
+        // 49 fields: the hand stays as it was (here the default), and the
+        // string is named.
+        OptionsReport report;
+        const Options o = loadText(dir, "[South]\n1=" + p + ",0\n2=" + p + "\nCnvt=Odd\n", report);
         EXPECT_EQ(o.Hands[South].PatternStrings, std::vector<std::string>{p});
-        EXPECT_EQ(o.Hands[South].DefinitionName, "Odd");
+        EXPECT_EQ(o.Hands[South].DefinitionName, "Default");
+        EXPECT_EQ(reportLines(report, false),
+                  std::vector<std::string>{"[South] 1 = " + p + ",0: accepted is a pattern of 48 fields separated by "
+                                                                "commas"});
     }
     {
         // Cnvt=xx (and a missing Cnvt) means no valid definition.
@@ -315,6 +382,142 @@ TEST(OptionsUnit, RoundTripIsByteForByte) {
     ASSERT_TRUE(SaveOptions(dir / "a.ini", again, messages));
     EXPECT_EQ(readFile(dir / "a.ini"), once);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A project file of one value that cannot be used changes no setting; the
+// message names the value, what its key accepts, and the sections the file
+// lacks.
+TEST(OptionsUnit, AProjectValueThatCannotBeUsedKeepsItsSettingAndIsNamed) {
+    struct Case {
+        std::string text;
+        std::string named;
+    };
+    const std::string north = "[North]\nCnvt=Opener\n1=";
+    const std::vector<Case> cases{
+        {"[Options]\nVul=9\n", "[Options] Vul = 9: accepted is a whole number from 0 to 3"},
+        {"[Options]\nPgmType=7\n", "[Options] PgmType = 7: accepted is a whole number from 0 to 1"},
+        {"[Options]\nDeals=abc\n", "[Options] Deals = abc: accepted is a whole number"},
+        {"[Options]\nMainScreen=1,2,3\n",
+         "[Options] MainScreen = 1,2,3: accepted is four whole numbers separated by commas (left, top, right, bottom)"},
+        {"[Options]\nAdjustments=1,2,3\n",
+         "[Options] Adjustments = 1,2,3: accepted is 40 whole numbers from -9999 to 9999, separated by commas"},
+        {"[Contracts]\nABox=9ZQ\n",
+         "[Contracts] ABox = 9ZQ: accepted is a contract such as 4SN: a level from 1 to 7, a strain C, D, H, S or N, "
+         "a declarer N, E, S or W, then X or XX when doubled or redoubled"},
+        {"[PrintOptions]\nHands=5\n", "[PrintOptions] Hands = 5: accepted is a whole number from 0 to 4"},
+        {north + Pattern({{pf::HCP, "99-200"}}) + "\n",
+         "[North] 1 (HCP) = 99-200: accepted is a range within 0 to 37, written a-b, a+ or a"},
+        {north + Pattern({{pf::HCP, "17-15"}}) + "\n",
+         "[North] 1 (HCP) = 17-15: accepted is a range within 0 to 37, written a-b, a+ or a"},
+        {north + Pattern({{pf::HCP, "abc"}}) + "\n",
+         "[North] 1 (HCP) = abc: accepted is a range within 0 to 37, written a-b, a+ or a"},
+        {north + Pattern({{pf::LTC, "13"}}) + "\n",
+         "[North] 1 (LTC) = 13: accepted is a range within 0 to 12, written a-b, a+ or a"},
+        {north + Pattern({{pf::Lengths + 3, "5-14"}}) + "\n",
+         "[North] 1 (Length Spades) = 5-14: accepted is a range within 0 to 13, written a-b, a+ or a"},
+        {north + Pattern({{pf::Always + 2, "AKZ"}}) + "\n",
+         "[North] 1 (Always Deal Hearts) = AKZ: accepted is rank letters 2 to 9, T, J, Q, K and A, each once"},
+        {north + Pattern({{pf::TopHonours, "32"}}) + "\n",
+         "[North] 1 (Top Honors Clubs) = 32: accepted is - or two digits cn: at least c of the n highest cards, c "
+         "from 1 to n, n at most 5"},
+        {north + Pattern({{pf::Contract, "8SN"}}) + "\n",
+         "[North] 1 (Tech mode bid) = 8SN: accepted is - or a contract such as 4SN"},
+        {north + Pattern({{pf::Relative, "6"}}) + "\n",
+         "[North] 1 (Relative Lengths Spades-Hearts) = 6: accepted is a whole number from 0 to 5"},
+        {north + Pattern({{pf::Combined + 5, "21-25"}}) + "\n",
+         "[North] 1 (Combined HCP Diamonds-Clubs) = 21-25: accepted is -, or a or a-b with a at most 20 and b not "
+         "below a"},
+        {"[North]\n1=" + std::string(DefaultPattern) + "\n", "[North] Cnvt is missing"},
+        {"[South]\nCnvt=Fixed\nUsePatterns=0\nS=AKQQ\n",
+         "[South] S = AKQQ: accepted is rank letters 2 to 9, T, J, Q, K and A, each once"},
+    };
+    const Options current = sampleOptions();
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        OptionsReport report;
+        const Options o = loadText(dir, c.text, report, current, OptionsFileKind::Project);
+        EXPECT_EQ(o, current);
+        const std::vector<std::string> lines = reportLines(report, true);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.named), 1) << ::testing::PrintToString(lines);
+        // Every other line names a section that is not in the file.
+        for (const std::string& line : lines)
+            if (line != c.named) EXPECT_TRUE(line.ends_with("] is not in the file")) << line;
+        EXPECT_EQ(lines.size(), 7u);
+    }
+}
+
+// The same values of a pattern that the editor writes are read.
+TEST(OptionsUnit, PatternFieldsAsTheEditorWritesThem) {
+    const std::vector<std::pair<int, std::string>> fields{
+        {pf::HCP, "12+"},        {pf::HCP, "15"},         {pf::LTC, "6.5-8"},     {pf::Zar, "26+"},
+        {pf::KnR, "10.5-12.25"}, {pf::Lengths, "5+"},     {pf::TopHonours, "23"}, {pf::Always, "AKQ"},
+        {pf::Never, "jt"},       {pf::Contract, "4!SN"},  {pf::Contract, "3!NXN"}, {pf::Relative + 5, "5"},
+        {pf::Combined, "8-12"},  {pf::Combined + 1, "7"}, {pf::Allowances, "30"},  {pf::Rule, "2"},
+        {pf::DistTrump, "3"},
+    };
+    TempDir dir;
+    for (const auto& [field, value] : fields) {
+        SCOPED_TRACE(value);
+        const std::string pattern = Pattern({{field, value.c_str()}});
+        const Options o = loadText(dir, "[North]\n1=" + pattern + "\nCnvt=Mine\n");
+        EXPECT_EQ(o.Hands[North].PatternStrings, std::vector<std::string>{pattern});
+    }
+}
+
+// A project file cut off inside [North] gives what it holds before the cut;
+// the hand it was cut in and every later section stay as they were.
+TEST(OptionsUnit, AProjectCutOffInsideAHandKeepsThatHandAndEveryLaterSection) {
+    TempDir dir;
+    RecordingMessages messages;
+    const Options saved = sampleOptions();
+    ASSERT_TRUE(SaveOptions(dir / "full.ini", saved, messages));
+    const std::string full = readFile(dir / "full.ini");
+    const std::size_t north = full.find("[North]\n1=");
+    ASSERT_NE(north, std::string::npos);
+    Options current;
+    current.Hands[North].PatternStrings = {Pattern({{pf::HCP, "20-22"}})};
+    current.Hands[North].DefinitionName = "Big";
+    current.Hands[West].DefinitionName = "Kept";
+    current.Print.Hands = 1;
+    // Cut inside the first pattern, and on the line end after it.
+    for (const std::size_t cut : {north + 20, full.find('\n', north + 10) + 1}) {
+        SCOPED_TRACE(cut);
+        OptionsReport report;
+        const Options o = loadText(dir, full.substr(0, cut), report, current, OptionsFileKind::Project);
+        EXPECT_EQ(o.Contracts, saved.Contracts);
+        EXPECT_EQ(o.Vul, saved.Vul);
+        EXPECT_EQ(o.NumDeals, saved.NumDeals);
+        EXPECT_EQ(o.Adjustments, saved.Adjustments);
+        EXPECT_EQ(o.Hands, current.Hands);
+        EXPECT_EQ(o.Print, current.Print);
+        const std::vector<std::string> lines = reportLines(report, true);
+        for (const char* missing : {"[East] is not in the file", "[South] is not in the file",
+                                    "[West] is not in the file", "[PrintOptions] is not in the file"})
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), missing), 1) << missing;
+        EXPECT_EQ(lines.back(), "[North] Cnvt is missing");
+        EXPECT_EQ(lines.size(), cut == north + 20 ? 6u : 5u) << ::testing::PrintToString(lines);
+    }
+}
+
+// A file named .ini that holds no project (empty, binary, another program's
+// settings) changes nothing at all.
+TEST(OptionsUnit, AFileThatHoldsNoProjectChangesNothing) {
+    TempDir dir;
+    const Options current = sampleOptions();
+    for (const std::string& text : {std::string(), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                    std::string("[Window]\nWidth=800\n")}) {
+        writeFile(dir / "p.ini", text);
+        Options o = current;
+        RecordingMessages messages;
+        OptionsReport report;
+        EXPECT_FALSE(LoadOptions(dir / "p.ini", o, "/desk", messages, &report, OptionsFileKind::Project));
+        EXPECT_TRUE(report.holdsNoOptions);
+        EXPECT_EQ(o, current);
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(OptionsReportText(report, "p.ini", true, {}, {}),
+                  "The file p.ini holds no project of Vellomar; nothing was changed.");
+    }
 }
 
 TEST(OptionsUnit, SectionsAndKeysInTheirOrder) {
