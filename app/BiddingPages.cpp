@@ -17,6 +17,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/FocusOrder.h"
+#include "ui/controls/LabelledButtonAccessible.h"
 #include "ui/controls/PanelButton.h"
 
 namespace vm {
@@ -238,6 +239,7 @@ QWidget* BiddingPages::makeAcceptWith(QWidget* parent) {
     acceptWith_ = new QLineEdit(accept);
     acceptWith_->setObjectName(QStringLiteral("AcceptWith"));
     acceptWith_->setMaximumWidth(70);
+    acceptLabel_->setBuddy(acceptWith_);
     acceptLayout->addWidget(acceptLabel_);
     acceptLayout->addWidget(acceptWith_);
     acceptWithBox_ = accept;
@@ -294,6 +296,11 @@ QWidget* BiddingPages::makeXifPanel(QWidget* parent) {
     yes1_ = new QRadioButton(panel);
     yes1_->setObjectName(QStringLiteral("Yes1"));
     yes2_ = new QLabel(tr("Yes"), panel);
+    // Each button is named by the word beside it, for those who hear the
+    // window read.
+    no2_->setBuddy(no1_);
+    yes2_->setBuddy(yes1_);
+    LabelledButtonAccessible::Install();
     // The title above its choices: beside them it would leave the game try
     // beside the panel too little room for its longer captions.
     auto* layout = new QGridLayout(panel);

@@ -57,6 +57,8 @@ RunOptionsPanel::RunOptionsPanel(QWidget* parent)
     label1_ = new QLabel(tr("Number of deals"), start_);
     dealNumber_ = new QLineEdit(start_);
     dealNumber_->setObjectName(QStringLiteral("DealNumber"));
+    // Named by its label, for those who hear the window read.
+    label1_->setBuddy(dealNumber_);
     dealNumber_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
     dealNumber_->setMaximumWidth(90);
     // Every edit counts as it is typed; numbers the window writes into the

@@ -1125,6 +1125,22 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>Contract</source>
         <translation>Contratto</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Strain</source>
+        <translation>Denominazione</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Giocante</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Contro</translation>
+    </message>
 </context>
 <context>
     <name>vm::TDetailForm</name>

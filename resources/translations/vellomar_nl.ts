@@ -1125,6 +1125,22 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>Contract</source>
         <translation>Contract</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Strain</source>
+        <translation>Denominatie</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Leider</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doublet</translation>
+    </message>
 </context>
 <context>
     <name>vm::TDetailForm</name>

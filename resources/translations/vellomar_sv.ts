@@ -1125,6 +1125,22 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>Contract</source>
         <translation>Kontrakt</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Strain</source>
+        <translation>Denomination</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Spelförare</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dubbelt</translation>
+    </message>
 </context>
 <context>
     <name>vm::TDetailForm</name>

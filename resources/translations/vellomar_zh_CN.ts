@@ -1125,6 +1125,22 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>Contract</source>
         <translation>定约</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>阶数</translation>
+    </message>
+    <message>
+        <source>Strain</source>
+        <translation>花色</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>庄家</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>加倍</translation>
+    </message>
 </context>
 <context>
     <name>vm::TDetailForm</name>

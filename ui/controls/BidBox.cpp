@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <array>
 
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
@@ -74,6 +75,21 @@ TBidBox::TBidBox(QWidget* parent)
     label_->setFont(labelFont);
     label_->setGeometry(59, top + 34, 60, 20);
     label_->SetCaption(QStringLiteral("--"));
+
+    // Each list is named by the box's title and the part of the contract it
+    // chooses, in the language of the moment; its value is the item drawn.
+    const std::array<std::pair<TBidList*, const char*>, 4> parts{{{levelList_, QT_TR_NOOP("Level")},
+                                                                   {strainList_, QT_TR_NOOP("Strain")},
+                                                                   {declarerList_, QT_TR_NOOP("Declarer")},
+                                                                   {doublingList_, QT_TR_NOOP("Double")}}};
+    for (const auto& [list, part] : parts)
+        list->NameText = [this, part = part] { return title() + QStringLiteral(": ") + tr(part); };
+    strainList_->ItemText = [this](int index) { return StrainText(index, noTrumpText_); };
+    declarerList_->ItemText = [this](int index) {
+        return index >= 0 && index < 4 ? QString::fromStdString(texts_.seatLetters[static_cast<std::size_t>(index)])
+                                       : QString();
+    };
+    doublingList_->ItemText = [this](int index) { return doublingList_->itemText(index).trimmed(); };
 
     // Only the user's choices recompute the contract; the writers above
     // select items without doing so.

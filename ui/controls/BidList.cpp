@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "ui/controls/DrawnControlAccessible.h"
+
 namespace vm {
 namespace {
 
@@ -27,7 +29,7 @@ private:
 
 }  // namespace
 
-TBidList::TBidList(QWidget* parent) : QComboBox(parent) {}
+TBidList::TBidList(QWidget* parent) : QComboBox(parent) { DrawnControlAccessible::Install(); }
 
 void TBidList::SetDrawItem(DrawItemFn draw) {
     draw_ = std::move(draw);

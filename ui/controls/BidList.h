@@ -16,6 +16,12 @@ public:
     void SetDrawItem(DrawItemFn draw);
     const DrawItemFn& DrawItem() const { return draw_; }
 
+    // What assistive tools read: the list's name (what the window calls the
+    // choice), and an item as it is drawn. Asked each time, so that they
+    // follow the language; unset, the list's own texts stand for them.
+    std::function<QString()> NameText;
+    std::function<QString(int index)> ItemText;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

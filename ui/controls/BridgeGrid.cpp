@@ -10,6 +10,7 @@
 
 #include "ui/controls/CellDrawing.h"
 #include "ui/controls/CellSort.h"
+#include "ui/controls/SuitText.h"
 
 namespace vm {
 
@@ -47,6 +48,19 @@ private:
 
 namespace {
 
+// A cell as assistive tools read it: the text as the grid draws it, the
+// suit markup read as the symbols and the no-trump word of the language.
+class BridgeGridItem : public QTableWidgetItem {
+public:
+    BridgeGridItem() = default;
+    QTableWidgetItem* clone() const override { return new BridgeGridItem(*this); }
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole) return QTableWidgetItem::data(role);
+        const auto* grid = qobject_cast<const TBridgeGrid*>(tableWidget());
+        return SuitTextPlain(text(), grid != nullptr ? grid->NoTrumpText : QStringLiteral("NT"));
+    }
+};
+
 class BridgeCellDelegate : public QStyledItemDelegate {
 public:
     explicit BridgeCellDelegate(TBridgeGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -72,6 +86,7 @@ TBridgeGrid::TBridgeGrid(QWidget* parent) : QTableWidget(parent), header_(new Br
     // move within it.
     setTabKeyNavigation(false);
     setItemDelegate(new BridgeCellDelegate(this));
+    setItemPrototype(new BridgeGridItem);
     header_->setFixedHeight(verticalHeader()->defaultSectionSize());
     FixedColor = palette().color(QPalette::Button);
     FormatOptions.Background = Color;
@@ -103,13 +118,13 @@ void TBridgeGrid::SetFixedRows(int rows) {
         insertRow(0);
         for (int c = 0; c < columnCount(); ++c) {
             QTableWidgetItem* title = takeHorizontalHeaderItem(c);
-            setItem(0, c, title ? title : new QTableWidgetItem());
+            setItem(0, c, title ? title : new BridgeGridItem());
         }
         header_->hide();
     } else {
         for (int c = 0; c < columnCount(); ++c) {
             QTableWidgetItem* first = rowCount() > 0 ? takeItem(0, c) : nullptr;
-            setHorizontalHeaderItem(c, first ? first : new QTableWidgetItem());
+            setHorizontalHeaderItem(c, first ? first : new BridgeGridItem());
         }
         if (rowCount() > 0) removeRow(0);
         header_->show();
@@ -124,14 +139,14 @@ QTableWidgetItem* TBridgeGrid::cellItem(int col, int row, bool create) const {
     if (row < fixedRows_) {
         QTableWidgetItem* it = horizontalHeaderItem(col);
         if (!it && create) {
-            it = new QTableWidgetItem();
+            it = new BridgeGridItem();
             self->setHorizontalHeaderItem(col, it);
         }
         return it;
     }
     QTableWidgetItem* it = item(row - fixedRows_, col);
     if (!it && create) {
-        it = new QTableWidgetItem();
+        it = new BridgeGridItem();
         self->setItem(row - fixedRows_, col, it);
     }
     return it;

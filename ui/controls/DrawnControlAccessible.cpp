@@ -1,5 +1,6 @@
 #include "ui/controls/DrawnControlAccessible.h"
 
+#include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/SuitText.h"
@@ -15,6 +16,8 @@ QAccessibleInterface* DrawnControlFactory(const QString& className, QObject* obj
         return new DrawnControlAccessible(widget, QAccessible::Button);
     if (className == QLatin1String(TBridgeLab::staticMetaObject.className()))
         return new DrawnControlAccessible(widget, QAccessible::StaticText);
+    if (className == QLatin1String(TBidList::staticMetaObject.className()))
+        return new DrawnControlAccessible(widget, QAccessible::ComboBox);
     return nullptr;
 }
 
@@ -32,6 +35,14 @@ void DrawnControlAccessible::Install() {
 }
 
 QString DrawnControlAccessible::text(QAccessible::Text t) const {
+    if (const auto* list = qobject_cast<const TBidList*>(widget())) {
+        if (t == QAccessible::Value) {
+            const int index = list->currentIndex();
+            if (index < 0) return QString();
+            return list->ItemText ? list->ItemText(index) : list->currentText();
+        }
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && list->NameText) return list->NameText();
+    }
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     // A name the program gave on purpose wins, as with Qt's own widgets.
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
@@ -44,13 +55,16 @@ QString DrawnControlAccessible::text(QAccessible::Text t) const {
 
 QStringList DrawnControlAccessible::actionNames() const {
     QStringList names = QAccessibleWidget::actionNames();
-    if (role() == QAccessible::Button && widget()->isEnabled()) names.prepend(pressAction());
+    if ((role() == QAccessible::Button || role() == QAccessible::ComboBox) && widget()->isEnabled())
+        names.prepend(pressAction());
     return names;
 }
 
 void DrawnControlAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) {
         if (auto* button = qobject_cast<TPanelButton*>(widget())) button->Click();
+        // A list shows its items to choose from.
+        if (auto* list = qobject_cast<TBidList*>(widget())) list->showPopup();
         return;
     }
     QAccessibleWidget::doAction(actionName);

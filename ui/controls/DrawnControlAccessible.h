@@ -2,7 +2,9 @@
 // What assistive tools and test tools see of the controls the program draws
 // itself: the flat button is a push button and the suit label a static text,
 // each named by its caption as shown (suit markup read as the symbols and the
-// no-trump word drawn), as Qt's own buttons and labels are.
+// no-trump word drawn), as Qt's own buttons and labels are; a contract box's
+// list is a combo box named by the choice it makes, its value the item
+// shown.
 #include <QAccessibleWidget>
 
 namespace vm {

@@ -44,6 +44,9 @@ constexpr std::array<const char*, 4> kHelpPages{
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 std::string S(const QString& text) { return text.toStdString(); }
 
+// A suit as the page shows it, for the names of its entries.
+QString Symbol(int suit) { return QString::fromUtf8(kSuitSymbols[static_cast<std::size_t>(suit)]); }
+
 std::string Upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -192,7 +195,10 @@ QWidget* TPatternPage::BuildPoints() {
             grid->addWidget(label, line, column);
         }
         QLineEdit* edit = AddEdit(r.edit, r.field, r.kind);
-        edits_[edit].label = tr(r.label);
+        // Named, in messages and for those who hear the window read, as the
+        // label beside it reads.
+        edits_[edit].label = r.help >= 0 ? prjconst::tr(r.label) : tr(r.label);
+        edit->setAccessibleName(edits_[edit].label);
         edit->setParent(box);
         grid->addWidget(edit, line, column + 1);
     }
@@ -214,6 +220,8 @@ QWidget* TPatternPage::BuildTrump() {
         const auto su = static_cast<std::size_t>(s);
         trump_[su] = new QRadioButton(trumpBox);
         trump_[su]->setObjectName(QStringLiteral("tb%1").arg(s));
+        // Named as its label reads (the no-trump word: SetTexts).
+        trump_[su]->setAccessibleName(s == NT ? QStringLiteral("NT") : Symbol(s));
         trumpGroup->addButton(trump_[su], s);
         auto* label = new TBridgeLab(trumpBox);
         label->setObjectName(s == NT ? QStringLiteral("BL4") : QStringLiteral("bl%1").arg(s));
@@ -260,7 +268,7 @@ QWidget* TPatternPage::BuildSuits() {
         grid->addWidget(suitLabels_[su], line, 0);
         const std::string n = std::to_string(s);
         QLineEdit* length = AddEdit(("Len" + n).c_str(), pf::Lengths + s, CheckKind::Range);
-        edits_[length].label = tr("Length") + QLatin1Char(' ') + QString::fromUtf8(kSuitSymbols[su]);
+        edits_[length].label = tr("Length") + QLatin1Char(' ') + Symbol(s);
         QLineEdit* honour = AddEdit(("Honor" + n).c_str(), pf::TopHonours + s, CheckKind::Honor);
         QLineEdit* always = AddEdit(("Always" + n).c_str(), pf::Always + s, CheckKind::Card);
         QLineEdit* never = AddEdit(("Never" + n).c_str(), pf::Never + s, CheckKind::Card);
@@ -268,6 +276,13 @@ QWidget* TPatternPage::BuildSuits() {
         edits_[never].partner = always;
         values_[su] = new QCheckBox(box);
         values_[su]->setObjectName(QStringLiteral("v%1").arg(s));
+        // Each entry is named by its column's title and its row's suit.
+        const QString suit = QLatin1Char(' ') + Symbol(s);
+        length->setAccessibleName(edits_[length].label);
+        honour->setAccessibleName(tr("Top Honors") + suit);
+        always->setAccessibleName(tr("Always Deal") + suit);
+        never->setAccessibleName(tr("Never Deal") + suit);
+        values_[su]->setAccessibleName(tr("Values") + suit);
         int column = 1;
         for (QWidget* w : {static_cast<QWidget*>(length), static_cast<QWidget*>(honour), static_cast<QWidget*>(always),
                            static_cast<QWidget*>(never), static_cast<QWidget*>(values_[su])}) {
@@ -316,6 +331,10 @@ QWidget* TPatternPage::BuildRelative() {
             const int index = 3 * j + k;
             auto* check = new QCheckBox(box);
             check->setObjectName(QStringLiteral("RL%1").arg(index));
+            // As the row reads: the first suit, the sign of the column, the second.
+            check->setAccessibleName(Symbol(pair[0]) + QLatin1Char(' ') +
+                                     QString::fromLatin1(symbols[static_cast<std::size_t>(k)]) + QLatin1Char(' ') +
+                                     Symbol(pair[1]));
             connect(check, &QCheckBox::clicked, this, [this, index] { RLClick(index); });
             relative_[static_cast<std::size_t>(index)] = check;
             grid->addWidget(check, j + 1, k + 1, Qt::AlignHCenter);
@@ -333,6 +352,7 @@ QWidget* TPatternPage::BuildCombined() {
         grid->addWidget(SuitSymbol(kSuitMarkup[static_cast<std::size_t>(pair[0])], box), j, 0);
         grid->addWidget(SuitSymbol(kSuitMarkup[static_cast<std::size_t>(pair[1])], box), j, 1);
         QLineEdit* edit = AddEdit(("CH" + std::to_string(j)).c_str(), pf::Combined + j, CheckKind::TwoSuit);
+        edit->setAccessibleName(tr("Combined HCP") + QLatin1Char(' ') + Symbol(pair[0]) + Symbol(pair[1]));
         edit->setParent(box);
         grid->addWidget(edit, j, 2);
     }
@@ -350,6 +370,7 @@ void TPatternPage::SetTexts(const BridgeTexts& texts, const QString& noTrumpText
         label->NoTrumpText = noTrumpText;
         label->update();
     }
+    trump_[NT]->setAccessibleName(noTrumpText);
 }
 
 QLineEdit* TPatternPage::Edit(int field) const {

@@ -90,6 +90,8 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
     grid_->setSheet(&viewer_.Sheet());
     grid_->OnCopyKey = [this] { messages_.show(tr("Copying is not implemented").toStdString()); };
     grid_->OnRowsNeeded = [this](int first, int last) { viewer_.EnsureRows(first, last); };
+    grid_->DiagramCount = [this] { return viewer_.DiagramCount(); };
+    grid_->DiagramParts = [this](int index) { return viewer_.DiagramParts(index); };
     viewer_.KeepGoing = [this] {
         QCoreApplication::processEvents();
         return !stopRequested_;

@@ -94,6 +94,8 @@ QWidget* TRestrictForm::BuildCardsPanel() {
         symbol->setFixedSize(20, 22);
         auto* edit = new QLineEdit(suits);
         edit->setObjectName(QStringLiteral("M%1").arg(s));
+        // Named by the suit beside it.
+        edit->setAccessibleName(QString::fromUtf8(kSuitSymbols[su]));
         edit->setFixedWidth(200);
         connect(edit, &QLineEdit::textEdited, this, [this, s] { SortTheSuit(s); });
         // A suit holds 13 cards at most: a 14th keystroke is refused and the

@@ -3,9 +3,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <algorithm>
 
 #include "ui/controls/BgrColor.h"
+#include "ui/dialogs/SheetViewAccessible.h"
 #include "ui/dialogs/SuitShapes.h"
 #include "ui/dialogs/logic/ViewerSheet.h"
 
@@ -21,6 +23,7 @@ bool IsMarker(const std::string& text) { return text == "\r"; }
 }  // namespace
 
 SheetView::SheetView(QWidget* parent) : QAbstractScrollArea(parent) {
+    SheetViewAccessible::Install();
     gridFont_ = QFont(QStringLiteral("Tahoma"));
     gridFont_.setPixelSize(11);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -169,6 +172,43 @@ void SheetView::paintEvent(QPaintEvent*) {
             painter.restore();
         }
     }
+}
+
+QString SheetView::DiagramText(int index) const {
+    if (!sheet_ || !DiagramParts) return QString();
+    const std::vector<SheetRange> parts = DiagramParts(index);
+    if (parts.empty()) return QString();
+    int first = parts.front().Row1;
+    int last = parts.front().Row2;
+    for (const SheetRange& r : parts) {
+        first = std::min(first, r.Row1);
+        last = std::max(last, r.Row2);
+    }
+    if (OnRowsNeeded) OnRowsNeeded(first, last);
+    QStringList lines;
+    for (const SheetRange& r : parts)
+        for (int row = r.Row1; row <= r.Row2; ++row) {
+            QStringList cells;
+            for (int col = r.Col1; col <= r.Col2; ++col) {
+                const QString text = QString::fromStdString(sheet_->CellText(row, col)).trimmed();
+                if (!text.isEmpty()) cells << text;
+            }
+            if (!cells.isEmpty()) lines << cells.join(QLatin1Char(' '));
+        }
+    return lines.join(QStringLiteral(", "));
+}
+
+QRect SheetView::DiagramRect(int index) const {
+    if (!sheet_ || !DiagramParts) return QRect();
+    QRect area;
+    for (const SheetRange& r : DiagramParts(index)) {
+        int left = 0;
+        for (int col = 0; col < r.Col1; ++col) left += sheet_->ColumnWidth(col);
+        int width = 0;
+        for (int col = r.Col1; col <= r.Col2; ++col) width += sheet_->ColumnWidth(col);
+        area |= QRect(left, r.Row1 * kRowHeight, width, (r.Row2 - r.Row1 + 1) * kRowHeight);
+    }
+    return area.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event) {

@@ -5,11 +5,13 @@
 // editing.
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QString>
 #include <functional>
+#include <vector>
+
+#include "ui/dialogs/logic/ViewerSheet.h"
 
 namespace vm {
-
-class ViewerSheet;
 
 class SheetView : public QAbstractScrollArea {
     Q_OBJECT
@@ -33,6 +35,16 @@ public:
     // Asked before rows come into view (first and last row), so that a
     // sheet filled on demand holds them when they are drawn.
     std::function<void(int, int)> OnRowsNeeded;
+
+    // The diagrams on the sheet, for those who hear them read: how many,
+    // and the ranges of cells a reader takes one in by, in order.
+    std::function<int()> DiagramCount;
+    std::function<std::vector<SheetRange>(int)> DiagramParts;
+    // A diagram's cells read in that order, a row's cells one after the
+    // other; its rows are asked for first.
+    QString DiagramText(int index) const;
+    // Where the diagram stands in the viewport.
+    QRect DiagramRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -210,6 +210,20 @@ bool HandViewer::FillTheseHands(int first, int count) {
     return true;
 }
 
+std::vector<SheetRange> HandViewer::DiagramParts(int index) const {
+    if (index < 0 || index >= DiagramCount()) return {};
+    if (settings_.Hands != kViewerAllHands) {
+        const int row = 1 + kBandRows * (index / kHandsPerBand);
+        const int col = 3 * (index % kHandsPerBand) + 1;
+        return {SheetRange{row, col, row + 5, col + 2}};
+    }
+    // As fillEntireHand lays a deal out from its first row.
+    const int r = 1 + kDealRows * index;
+    return {SheetRange{r + 7, 8, r + 7, 8},   SheetRange{r, 3, r + 2, 5},     SheetRange{r, 11, r + 3, 13},
+            SheetRange{r, 7, r + 4, 8},       SheetRange{r + 5, 3, r + 9, 4}, SheetRange{r + 5, 11, r + 9, 12},
+            SheetRange{r + 10, 7, r + 14, 8}};
+}
+
 int HandViewer::slotsPerBlock() const {
     return settings_.Hands == kViewerAllHands ? kAllHandsDealsPerPage : kOneSeatHandsPerPage;
 }

@@ -101,6 +101,14 @@ public:
     // Blocks the sheet holds filled now.
     std::size_t FilledBlocks() const { return filled_.size(); }
 
+    // The diagrams on display, for those who hear them read: one per deal
+    // (all hands) or per hand (one seat), each as the ranges of cells a
+    // reader takes it in by, in order. A deal: its number, its information,
+    // then the top, left, right and bottom hands; a hand: its header, name
+    // and suits. The rows fill when EnsureRows asks for them.
+    int DiagramCount() const { return static_cast<int>(slots_.size()); }
+    std::vector<SheetRange> DiagramParts(int index) const;
+
 private:
     bool loadDeal(std::size_t index);
     bool learnReadable(std::size_t from, std::size_t to);
