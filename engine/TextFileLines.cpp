@@ -8,15 +8,12 @@
 #include <cstring>
 
 #include "engine/FileUtils.h"
-#include "engine/TextUtils.h"
 
 namespace vm {
 
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
-
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The first CR or LF from from on; npos when none. A plain scan: looking for
 // either of two bytes through find_first_of costs a call per byte.
@@ -31,46 +28,10 @@ std::size_t lineBreakFrom(const std::string& text, std::size_t from) {
 TextFileLines::TextFileLines(const std::filesystem::path& fileName) : fileName_(fileName) {
     fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) throw FileError("Cannot open file \"" + fileName.string() + "\": " + std::strerror(errno) + ".");
-    // Whether the whole file is UTF-8 decides how every line is read. A
-    // sequence cut by a chunk's end is checked with the next chunk: the tail
-    // from the last byte that starts a sequence is carried over.
-    std::string carry;
-    std::array<char, kChunk> chunk;
-    bool first = true;
-    bool valid = true;
-    bool bom = false;
-    for (;;) {
-        const ssize_t got = ::read(fd_, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) fail("read", errno);
-        if (got == 0) break;
-        carry.append(chunk.data(), static_cast<std::size_t>(got));
-        if (first) {
-            if (carry.size() < 3) continue;
-            first = false;
-            if (carry.starts_with("\xEF\xBB\xBF")) {
-                bom = true;
-                break;
-            }
-        }
-        if (!valid) continue;
-        std::size_t cut = carry.size();
-        for (std::size_t back = 1; back <= 4 && back <= carry.size(); ++back) {
-            if (!isContinuation(carry[carry.size() - back])) {
-                cut = carry.size() - back;
-                break;
-            }
-        }
-        if (!IsValidUTF8(std::string_view(carry).substr(0, cut))) {
-            valid = false;
-            break;
-        }
-        carry.erase(0, cut);
+    // A byte-order mark is no part of the first line.
+    while (buffer_.size() < 3 && fill()) {
     }
-    if (!bom && valid) valid = IsValidUTF8(carry);
-    windows1252_ = !bom && !valid;
-    if (::lseek(fd_, bom ? 3 : 0, SEEK_SET) < 0) fail("read", errno);
-    read_ = bom ? 3 : 0;
+    if (std::string_view(buffer_).starts_with("\xEF\xBB\xBF")) pos_ = 3;
 }
 
 TextFileLines::~TextFileLines() {
@@ -131,11 +92,7 @@ bool TextFileLines::next(std::string& line) {
         fill();
     }
     const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
-    const std::string_view text = std::string_view(buffer_).substr(pos_, stop - pos_);
-    if (windows1252_)
-        line = Windows1252ToUTF8(text);
-    else
-        line.assign(text);
+    line.assign(std::string_view(buffer_).substr(pos_, stop - pos_));
     if (end == std::string::npos) {
         pos_ = buffer_.size();
     } else {

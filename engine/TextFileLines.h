@@ -1,9 +1,10 @@
 #pragma once
-// The lines of a text file one at a time, as LoadTextAsUTF8 gives them all at
-// once: UTF-8 (with or without byte-order mark) as it is, anything else read
-// as Windows-1252; lines end at CR LF, LF or CR, and a last line break adds no
-// empty line. Only a small buffer is held, whatever the file's size; the
-// encoding is settled by a first pass over the file when it is opened.
+// The lines of a text file one at a time, as the file's bytes: a byte-order
+// mark at its start left out, nothing decoded (LoadTextAsUTF8 gives the same
+// lines decoded). The readers decode what they keep, and so know which of
+// their deals held bytes that were not UTF-8. Lines end at CR LF, LF or CR,
+// and a last line break adds no empty line. Only a small buffer is held,
+// whatever the file's size.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -35,7 +36,6 @@ private:
 
     std::filesystem::path fileName_;
     int fd_ = -1;
-    bool windows1252_ = false;
     std::string buffer_;
     std::size_t pos_ = 0;
     bool eof_ = false;

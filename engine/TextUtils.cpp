@@ -110,6 +110,10 @@ bool IsValidUTF8(std::string_view bytes) {
                 continue;
             }
         }
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t k = utf8SequenceAt(bytes, i);
         if (k == 0) return false;
         i += k;
@@ -141,18 +145,23 @@ void AppendUTF8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+namespace {
+
+void appendWindows1252(std::string& out, unsigned char c) {
+    if (c < 0x80)
+        out += static_cast<char>(c);
+    else if (c < 0xA0)
+        AppendUTF8(out, kCp1252High[c - 0x80]);
+    else
+        AppendUTF8(out, c);
+}
+
+}  // namespace
+
 std::string Windows1252ToUTF8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out += ch;
-        else if (c < 0xA0)
-            AppendUTF8(out, kCp1252High[c - 0x80]);
-        else
-            AppendUTF8(out, c);
-    }
+    for (char ch : bytes) appendWindows1252(out, static_cast<unsigned char>(ch));
     return out;
 }
 
@@ -165,22 +174,29 @@ std::string ToValidUTF8(std::string_view bytes) {
             out.append(bytes.substr(i, k));
             i += k;
         } else {
-            out += Windows1252ToUTF8(bytes.substr(i, 1));
+            appendWindows1252(out, static_cast<unsigned char>(bytes[i]));
             ++i;
         }
     }
     return out;
 }
 
+bool MakeValidUTF8(std::string& text) {
+    if (IsValidUTF8(text)) return false;
+    text = ToValidUTF8(text);
+    return true;
+}
+
 std::vector<std::string> LoadTextAsUTF8(const std::filesystem::path& fileName) {
     const std::string bytes = ReadFileBytes(fileName);
 
     std::string_view view(bytes);
+    if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
+    // Files put one after the other may mix encodings: each sequence is
+    // decoded for itself.
     std::string converted;
-    if (view.starts_with("\xEF\xBB\xBF")) {
-        view.remove_prefix(3);
-    } else if (!IsValidUTF8(view)) {
-        converted = Windows1252ToUTF8(view);
+    if (!IsValidUTF8(view)) {
+        converted = ToValidUTF8(view);
         view = converted;
     }
 

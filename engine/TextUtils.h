@@ -40,9 +40,11 @@ float RoundToDigits(std::int8_t n, double x);
 // replaced by the translated one; what follows the last one found is kept.
 std::string ExpandSeatLetters(std::string_view text, const BridgeTexts& texts);
 
-// The file's lines in UTF-8. UTF-8 (with or without byte-order mark) is taken
-// as it is; anything else is read as Windows-1252, the code page of bridge
-// files written on Windows. Lines end at CR LF, LF or CR.
+// The file's lines in UTF-8, a byte-order mark at its start left out. Every
+// well-formed UTF-8 sequence is taken as it is and every other byte is read
+// as Windows-1252, the code page of bridge files written on Windows, so that
+// files of either encoding put one after the other both read right. Lines end
+// at CR LF, LF or CR.
 // Throws FileError (engine/FileUtils.h) when the file cannot be read.
 std::vector<std::string> LoadTextAsUTF8(const std::filesystem::path& fileName);
 // Lines as a string list holds them: CR LF, LF or CR end a line; a last line
@@ -57,6 +59,9 @@ std::string Windows1252ToUTF8(std::string_view bytes);
 // The bytes as well-formed UTF-8: every well-formed sequence kept, every
 // other byte read as Windows-1252.
 std::string ToValidUTF8(std::string_view bytes);
+// The text made well-formed UTF-8 in place as ToValidUTF8 makes it; true
+// when a byte had to be converted.
+bool MakeValidUTF8(std::string& text);
 
 // Numbers in files and database texts never follow the user's locale: the
 // decimal separator is "." and the thousands separator ",".

@@ -133,10 +133,13 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     std::vector<std::string> lines;
     std::optional<TextFileLines> file;
     try {
-        if (streamed)
-            file.emplace(fileName);
-        else
-            lines = LoadTextAsUTF8(fileName);
+        file.emplace(fileName);
+        // The readers decode what they keep, and name the deals that held
+        // bytes that are not UTF-8: they are given the file's bytes.
+        if (!streamed) {
+            for (std::string line; file->next(line);) lines.push_back(std::move(line));
+            file.reset();
+        }
     } catch (const FileError& e) {
         Messages().show(e.what());
         return false;

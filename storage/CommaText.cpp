@@ -66,4 +66,11 @@ std::vector<std::string> FromCommaText(std::string_view text) {
     return items;
 }
 
+std::string DealListText(const std::vector<std::string>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size() && i < 10; ++i) text += (i ? ", " : "") + ids[i];
+    if (ids.size() > 10) text += " and " + std::to_string(ids.size() - 10) + " more";
+    return text;
+}
+
 }  // namespace vm

@@ -14,4 +14,8 @@ std::string ToCommaText(const std::vector<std::string>& items);
 // a comma after nothing but blanks gives an empty item.
 std::vector<std::string> FromCommaText(std::string_view text);
 
+// Deal IDs as a message lists them: "3, 7, 9", and past ten of them how many
+// more.
+std::string DealListText(const std::vector<std::string>& ids);
+
 }  // namespace vm

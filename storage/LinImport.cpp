@@ -54,15 +54,28 @@ public:
 
 private:
     bool handleTag(const std::string& tag, const std::string& value);
+    // Messages show the file's text decoded as what is kept.
+    void say(const std::string& text) { msg_.show(ToValidUTF8(text)); }
     bool store(std::string_view tag, std::string_view given) {
         // What a board leaves empty is not known.
-        const std::string_view value = given.empty() ? std::string_view("?") : given;
+        std::string_view value = given.empty() ? std::string_view("?") : given;
+        // The file is read as bytes; what is kept is UTF-8, each sequence
+        // that is not taken as Windows-1252 (files of either encoding may
+        // be put one after the other), and the deal is named for it.
+        std::string tagText, valueText;
+        const bool converted = !IsValidUTF8(tag) || !IsValidUTF8(value);
+        if (converted) {
+            tag = tagText = ToValidUTF8(tag);
+            value = valueText = ToValidUTF8(value);
+        }
         // Before the first deal has its ID, values wait for it: row 0 is no deal.
         if (id_ == baseID_) {
             early_.emplace_back(tag, value);
+            earlyConverted_ = earlyConverted_ || converted;
             return true;
         }
         const std::string id = std::to_string(id_);
+        if (converted && (convertedDeals_.empty() || convertedDeals_.back() != id)) convertedDeals_.push_back(id);
         if (db_.RowPending && !db_.PendingID.empty() && db_.PendingID != id) {
             // The deal before is written before the next one starts from
             // nothing: what a board does not give is unknown on every board.
@@ -78,10 +91,13 @@ private:
         for (const auto& [tag, value] : early_)
             if (!db_.StoreTag(std::to_string(id_), tag, rec_, value)) return false;
         early_.clear();
+        const std::string id = std::to_string(id_);
+        if (earlyConverted_ && (convertedDeals_.empty() || convertedDeals_.back() != id)) convertedDeals_.push_back(id);
+        earlyConverted_ = false;
         return true;
     }
     bool broken(const std::string& what) {
-        msg_.show("The LIN file " + fileName_ + " cannot be read: " + what);
+        say("The LIN file " + fileName_ + " cannot be read: " + what);
         return false;
     }
 
@@ -150,6 +166,9 @@ private:
     bool anyDeal_ = false;
     std::string ahBoard_;
     std::vector<std::pair<std::string, std::string>> early_;
+    bool earlyConverted_ = false;
+    // Deals that held bytes that are not UTF-8, in the order found.
+    std::vector<std::string> convertedDeals_;
     // Whether the current board's deal was refused, and what was wrong
     // with each refused deal.
     bool dealBad_ = false;
@@ -216,6 +235,9 @@ bool LinImporter::run(std::vector<std::string>& lines) {
     if (!closeBoard()) return false;
     if (!db_.WriteGameRow(std::to_string(id_), rec_, true)) return false;
     reportProblems();
+    if (!convertedDeals_.empty())
+        say("The LIN file " + fileName_ + " was read; bytes that are not UTF-8 were read as Windows-1252 characters in " +
+            (convertedDeals_.size() == 1 ? "deal " : "deals ") + DealListText(convertedDeals_) + ".");
     return true;
 }
 
@@ -271,13 +293,13 @@ void LinImporter::readVG(const std::string& value) {
     carryNS_ = intOf(names[6]).value_or(0);
     teamEW_ = names[7];
     carryEW_ = intOf(names[8]).value_or(0);
-    for (std::size_t i = 9; i < names.size(); ++i) msg_.show("Unknown VG data: " + names[i]);
+    for (std::size_t i = 9; i < names.size(); ++i) say("Unknown VG data: " + names[i]);
 }
 
 void LinImporter::readPN(const std::string& value) {
     const std::vector<std::string> names = SplitLinList(value);
     if (names.size() > 8)
-        msg_.show(
+        say(
             "Comma problem with player names. If a player's name includes a comma, you must enclose\r\n"
             "the entire name within double quotes. Edit the LIN file and place at least one name within\r\n"
             "double-quotes; e.g. ,\"Morvath, K\",\r\nFile: " +
@@ -290,7 +312,7 @@ void LinImporter::readPN(const std::string& value) {
             std::string& p = players_[0][static_cast<std::size_t>(seat)];
             if (p.empty()) p = names[static_cast<std::size_t>(i)];
             rec_.GameRecord[static_cast<std::size_t>(kKeys[static_cast<std::size_t>(i)])] =
-                names[static_cast<std::size_t>(i)];
+                ToValidUTF8(names[static_cast<std::size_t>(i)]);
         }
         return;
     }
@@ -513,7 +535,7 @@ bool LinImporter::readSV(const std::string& value) {
     else if (v == "B" || v == "A")
         text = "All";
     else {
-        msg_.show("Bad Vulnerability: " + value);
+        say("Bad Vulnerability: " + value);
         text = "None";
     }
     rec_.DealVul = VulFromText(text);
@@ -595,7 +617,7 @@ void LinImporter::reportProblems() {
     if (problems_.size() > kListed)
         text += "\r\n" + std::to_string(problems_.size() - kListed) +
                 (problems_.size() - kListed == 1 ? " more board was" : " more boards were") + " not listed.";
-    msg_.show(text);
+    say(text);
 }
 
 // The end of a board that no header followed: a file without headers still
@@ -668,11 +690,15 @@ bool LinImporter::writeLinBoard() {
     const bool contractKnown = determineContract();
     rec_.DeclarerSeat = declarer_;
     const bool played = contractKnown && !rec_.PlayItems.empty();
+    // Tricks counted from the cards are the result only when every card was
+    // played: a play that stops without a claim says nothing of the tricks
+    // still to come.
+    const bool playedOut = played && rec_.PlayItems.size() >= 52;
     const int counted = contractKnown ? arrangePlay(claim_ ? claimedTricks_ : -1) : 0;
     int tricks = contractKnown ? tricksFromResults() : -1;
     if (contractKnown && tricks < 0 && claim_ && claimedTricks_ >= 0) tricks = claimedTricks_;
-    if (tricks < 0 && played) tricks = counted;
-    // Without play, claim or result the board's result is not known.
+    if (tricks < 0 && playedOut) tricks = counted;
+    // Without a whole play, claim or result the board's result is not known.
     const bool resultKnown = tricks >= 0;
     if (tricks > 13) tricks = 13;
     playTricks_ = tricks;
@@ -835,7 +861,7 @@ int LinImporter::arrangePlay(int claim) {
         const std::string card = upper(items[i]);
         bool illegal = false;
         const CardCode code = ParseLinCard(card, illegal);
-        if (illegal) msg_.show("Illegal card");
+        if (illegal) say("Illegal card");
         grid[i / 4][static_cast<std::size_t>(seat)] = code ? card : "-";
         play_.cardPlayed = code;
         const int suit = CardSuit(code);

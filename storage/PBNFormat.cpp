@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 
 #include "engine/Bridge.h"
 #include "storage/CommaText.h"
@@ -103,19 +104,48 @@ std::size_t PBNClosingQuote(std::string_view text, std::size_t open) {
 }
 
 std::size_t PBNTagEnd(std::string_view text, std::size_t from, bool& inValue) {
+    PBNTagScan scan(from);
+    return scan.end(text, inValue);
+}
+
+std::size_t PBNTagScan::end(std::string_view text, bool& inValue) {
     inValue = false;
-    // Every tag of a file passes here: a plain scan, as find_first_of costs
-    // a call per byte.
-    std::size_t q = from;
-    while (q < text.size() && text[q] != '"' && text[q] != ']') ++q;
-    if (q == text.size()) return std::string_view::npos;
-    if (text[q] == ']') return q;
-    const std::size_t close = PBNClosingQuote(text, q);
-    if (close == std::string_view::npos) {
-        inValue = true;
-        return close;
+    // Every tag of a file passes here: plain scans, as find_first_of costs a
+    // call per byte.
+    if (!inQuotes_) {
+        while (pos_ < text.size() && text[pos_] != '"' && text[pos_] != ']') ++pos_;
+        if (pos_ == text.size()) return npos;
+        if (text[pos_] == ']') return pos_;
+        inQuotes_ = true;
+        ++pos_;
     }
-    return text.find(']', close + 1);
+    // As PBNClosingQuote reads the value; a quote followed by nothing but
+    // blanks, or a backslash at the end, is decided by what comes after it.
+    while (pos_ < text.size()) {
+        const char c = text[pos_];
+        if (c == '\\') {
+            if (pos_ + 1 == text.size()) break;
+            pos_ += text[pos_ + 1] == '"' || text[pos_ + 1] == '\\' ? 2 : 1;
+            continue;
+        }
+        if (c == ']' && candidate_ != npos && bracket_ == npos) bracket_ = pos_;
+        if (c != '"') {
+            ++pos_;
+            continue;
+        }
+        std::size_t j = pos_ + 1;
+        while (j < text.size() && (text[j] == ' ' || text[j] == '\t')) ++j;
+        // The quote closes the value; its "]" is still to come.
+        if (j == text.size()) return npos;
+        if (text[j] == ']') return j;
+        if (candidate_ == npos) candidate_ = pos_;
+        ++pos_;
+    }
+    if (candidate_ == npos) {
+        inValue = true;
+        return npos;
+    }
+    return bracket_;
 }
 
 std::string PBNUnescape(std::string_view text) {
@@ -185,6 +215,28 @@ std::string PBNDealProblem(std::string_view deal) {
     return {};
 }
 
+void PBNNormaliseDeal(std::string& deal) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    // Most deals are in that form already: they are looked at, not copied.
+    bool normal = deal.size() >= 2 && deal[1] == ':' && upper(deal[0]) == deal[0] && deal.back() != ' ';
+    for (std::size_t p = 2; normal && p < deal.size(); ++p)
+        normal = deal[p] != '\t' && upper(deal[p]) == deal[p] && !(deal[p] == ' ' && (p == 2 || deal[p - 1] == ' '));
+    if (normal) return;
+    const std::string_view given = PBNTrim(deal);
+    if (given.size() < 2 || given[1] != ':') {
+        deal = std::string(given);
+        return;
+    }
+    std::string out{upper(given[0]), ':'};
+    for (std::size_t p = 2; p < given.size();) {
+        while (p < given.size() && (given[p] == ' ' || given[p] == '\t')) ++p;
+        if (p == given.size()) break;
+        if (out.size() > 2) out += ' ';
+        while (p < given.size() && given[p] != ' ' && given[p] != '\t') out += upper(given[p++]);
+    }
+    deal = std::move(out);
+}
+
 std::string_view PBNTrim(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
@@ -208,64 +260,23 @@ std::string oneLineValue(std::string_view value) {
     return PBNEscape(out);
 }
 
-// Whether a line that goes on with a tag's value may begin with the byte:
-// the reader drops blanks, controls and stray continuation bytes at a
-// line's start, and reads "%", ";", "{", "[" and "<" there as something
-// else than text.
-bool mayBeginLine(unsigned char c) {
-    return c > ' ' && !(c >= 0x80 && c <= 0xBF) && std::string_view("%;{[<").find(static_cast<char>(c)) ==
-                                                          std::string_view::npos;
-}
-
 }  // namespace
 
 std::string PBNTagLine(std::string_view name, std::string_view value) {
     return "[" + std::string(name) + " \"" + oneLineValue(value) + "\"]";
 }
 
-std::vector<std::string> PBNTagLines(std::string_view name, std::string_view value) {
-    const std::string head = "[" + std::string(name) + " \"";
-    const std::string body = oneLineValue(value) + "\"]";
-    if (head.size() + body.size() <= kPBNLineLimit) return {head + body};
-    // Where a line may begin: not inside an escape.
-    std::vector<bool> splittable(body.size(), true);
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        splittable[i] = mayBeginLine(static_cast<unsigned char>(body[i]));
-        if (body[i] == '\\' && i + 1 < body.size() && (body[i + 1] == '"' || body[i + 1] == '\\')) {
-            if (i + 1 < body.size()) splittable[i + 1] = false;
-            ++i;
-        }
-    }
-    std::vector<std::string> lines;
-    std::string current = head;
-    std::size_t start = 0;
-    while (start < body.size()) {
-        const std::size_t room = kPBNLineLimit > current.size() ? kPBNLineLimit - current.size() : 0;
-        if (body.size() - start <= room) break;
-        std::size_t cut = 0;
-        for (std::size_t p = start + std::min(room, body.size() - start); p > start; --p)
-            if (p < body.size() && splittable[p]) {
-                cut = p;
-                break;
-            }
-        if (cut == 0)  // no place within the limit: the first after it
-            for (std::size_t p = start + room + 1; p < body.size(); ++p)
-                if (splittable[p]) {
-                    cut = p;
-                    break;
-                }
-        if (cut == 0) break;
-        current += body.substr(start, cut - start);
-        lines.push_back(std::move(current));
-        current.clear();
-        start = cut;
-    }
-    current += body.substr(start);
-    lines.push_back(std::move(current));
-    return lines;
-}
+namespace {
 
-std::string PBNCallForm(std::string_view item) {
+// A stored auction item taken apart as the reader put it together: the call,
+// its note reference (closed by "=", or running to the first "$" when it is
+// not), and the rest, NAGs and anything else, each piece starting at a "$".
+struct CallParts {
+    std::string call, note, unclosedNote;
+    std::vector<std::string> pieces;
+};
+
+CallParts callParts(std::string_view item) {
     std::size_t callLength;
     if (item.size() <= 1)
         callLength = item.size();
@@ -279,7 +290,10 @@ std::string PBNCallForm(std::string_view item) {
         callLength = item.size();
     else
         callLength = 2;
-    std::string out(item.substr(0, callLength));
+    // A character is never cut, as the reader never cuts one.
+    while (callLength < item.size() && (static_cast<unsigned char>(item[callLength]) & 0xC0) == 0x80) ++callLength;
+    CallParts parts;
+    parts.call = item.substr(0, callLength);
     std::string rest(item.substr(callLength));
     // Blanks inside an item (a form older files kept) are no part of it.
     std::erase(rest, ' ');
@@ -287,23 +301,52 @@ std::string PBNCallForm(std::string_view item) {
     if (open != std::string::npos) {
         const std::size_t close = rest.find('=', open + 1);
         if (close != std::string::npos) {
-            out += ' ';
-            out += rest.substr(open, close - open + 1);
+            parts.note = rest.substr(open, close - open + 1);
             rest.erase(open, close - open + 1);
+        } else {
+            // Read back, it runs to the end of its token: it is written last.
+            const std::size_t end = std::min(rest.find('$', open), rest.size());
+            parts.unclosedNote = rest.substr(open, end - open);
+            rest.erase(open, end - open);
         }
     }
-    // Each NAG ("$" and its number) follows after a blank of its own.
-    std::size_t start = 0;
-    while (start < rest.size()) {
+    for (std::size_t start = 0; start < rest.size();) {
         std::size_t next = rest.find('$', start + 1);
         if (next == std::string::npos) next = rest.size();
-        out += ' ';
-        out += rest.substr(start, next - start);
+        parts.pieces.push_back(rest.substr(start, next - start));
         start = next;
     }
+    return parts;
+}
+
+}  // namespace
+
+std::string PBNCallForm(std::string_view item) {
+    const CallParts parts = callParts(item);
+    std::string out = parts.call;
+    if (!parts.note.empty()) out += ' ' + parts.note;
+    // Each NAG ("$" and its number) follows after a blank of its own.
+    for (const std::string& piece : parts.pieces) out += ' ' + piece;
+    if (!parts.unclosedNote.empty()) out += ' ' + parts.unclosedNote;
     if (out.size() < 7) out.append(7 - out.size(), ' ');
     out += ' ';
     return out;
+}
+
+std::vector<int> PBNCallNags(std::string_view item) {
+    std::vector<int> nags;
+    if (item.find('$') == std::string_view::npos) return nags;
+    for (const std::string& piece : callParts(item).pieces) {
+        if (!piece.starts_with('$')) continue;
+        const std::string_view digits = std::string_view(piece).substr(1);
+        int n = 0;
+        const bool number = !digits.empty() && digits.size() <= 6 &&
+                            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number)
+            for (char c : digits) n = n * 10 + (c - '0');
+        nags.push_back(n);
+    }
+    return nags;
 }
 
 bool PBNAuctionFinished(const std::vector<std::string>& items) {
@@ -336,7 +379,12 @@ std::vector<std::string> PBNAuctionLines(std::vector<std::string> items) {
         const std::string& item = items[i];
         const bool annotation = isAnnotation(item);
         // An annotation stays on its call's line, but never on the tag line.
-        if (column == 4 && (!annotation || onTagLine)) {
+        // The reader ends an auction at the end of a line where it is
+        // complete: what a stored auction holds after that point stays on
+        // that line.
+        const bool completeSoFar =
+            !onTagLine && AuctionComplete(std::span<const std::string>(items.data(), i));
+        if (column == 4 && (!annotation || onTagLine) && !completeSoFar) {
             lines.push_back(std::move(pending));
             pending.clear();
             onTagLine = false;
@@ -399,7 +447,8 @@ std::string PBNPlayNoteValue(int position, std::string_view text) {
 
 std::string PBNContractText(std::string_view contract) {
     std::string c(contract);
-    if (c.find('N') != std::string::npos && c.find("NT") == std::string::npos) c = ReplaceAll(c, "N", "NT");
+    // The strain after the level; "N" anywhere else is no strain.
+    if (c.size() >= 2 && c[1] == 'N' && (c.size() < 3 || c[2] != 'T')) c.insert(2, 1, 'T');
     return c;
 }
 
@@ -479,7 +528,10 @@ std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader
                                          [kind](const std::string& l) { return isFileHeaderLine(l, kind); });
             if (it != lines.end()) lines.erase(it);
         }
-    if (lines.size() == 2 && (lines[0] == "%" || lines[0] == ";")) {
+    // A value an older program kept without quotes ("% text" read back as
+    // two items) is one line. The reader keeps each line as it was, so its
+    // values never take this way.
+    if (lines.size() == 2 && (lines[0] == "%" || lines[0] == ";") && (crlf || ToCommaText(lines) != value)) {
         const std::string one = crlf ? std::string(value.substr(value.rfind("\r\n") + 2)) : std::string(value);
         // An empty line would end the deal in the file.
         if (!one.empty()) return {one};

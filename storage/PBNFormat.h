@@ -9,22 +9,21 @@
 
 namespace vm {
 
-// No line of a file in export format is longer.
-inline constexpr std::size_t kPBNLineLimit = 255;
-
-// [name "value"], the value's quotes and escaping backslashes escaped. A
-// line break inside a value would cut the tag (and a blank line would end
-// the deal), so each one is written as a blank.
+// [name "value"] on one line whatever the value's length: a PBN string
+// holds no line break, and other readers refuse a value that runs on. The
+// value's quotes and escaping backslashes are escaped; a line break inside
+// it would cut the tag (and a blank line would end the deal), so each one is
+// written as a blank.
 std::string PBNTagLine(std::string_view name, std::string_view value);
-// The same tag in lines of at most kPBNLineLimit bytes: a longer value runs
-// on at the start of the next line, which the reader joins to it as it
-// stands. Each later line begins with a byte that starts no comment, tag or
-// blank and cuts no character or escape.
-std::vector<std::string> PBNTagLines(std::string_view name, std::string_view value);
 
 // One auction item as written in the section: the call, its note reference
 // and NAGs each after a blank, padded to seven characters, then a blank.
 std::string PBNCallForm(std::string_view item);
+
+// The NAG numbers a stored auction item gives, as PBNCallForm splits it:
+// each "$" and its number after the call and its note reference (0 when the
+// text after "$" is no number).
+std::vector<int> PBNCallNags(std::string_view item);
 
 // Whether the stored auction (first caller, then the calls) needs no passes
 // added: it ends in "AP", "*" or "+", or it holds four calls or more of which
@@ -92,6 +91,25 @@ std::size_t PBNClosingQuote(std::string_view text, std::size_t open);
 // "["), looked for after the tag's quoted value; npos when the text ends
 // first, inValue telling whether it ended inside the value.
 std::size_t PBNTagEnd(std::string_view text, std::size_t from, bool& inValue);
+
+// The same search over a tag whose text arrives a line at a time: each call
+// is given the whole text so far (what came before, and what was appended
+// since) and goes on from where the call before stopped, so a value that
+// runs over many lines is scanned once, not once per line.
+class PBNTagScan {
+public:
+    explicit PBNTagScan(std::size_t from = 0) : pos_(from) {}
+    std::size_t end(std::string_view text, bool& inValue);
+
+private:
+    static constexpr std::size_t npos = std::string_view::npos;
+    bool inQuotes_ = false;  // the value's opening quote was met
+    std::size_t pos_;        // where the scan goes on
+    // The first quote with more text after it than blanks before "]" (it
+    // closes the value when no later quote can), and the first "]" after it.
+    std::size_t candidate_ = npos;
+    std::size_t bracket_ = npos;
+};
 // A quoted value's text with its escapes undone (\" is a quote, \\ a
 // backslash; any other backslash stands for itself), and the other way.
 std::string PBNUnescape(std::string_view text);
@@ -103,6 +121,11 @@ std::string PBNEscape(std::string_view text);
 // over 13 cards, and the hands that are known all of one size (an end
 // position holds fewer cards in each).
 std::string PBNDealProblem(std::string_view deal);
+
+// A Deal value without a problem put in the form the solver and the export
+// rules take: the first seat in capitals, ":", the four hands separated by
+// one blank each, the ranks in capitals. "?" stays.
+void PBNNormaliseDeal(std::string& deal);
 
 // Bytes 0..32 removed from both ends.
 std::string_view PBNTrim(std::string_view text);

@@ -104,6 +104,10 @@ bool PBNReader::storeValue(const std::string& tag, const std::string& value) {
     return storeKeyed(PBNKeyFromTag(tag), tag, value);
 }
 
+void PBNReader::noteConverted() {
+    if (convertedDeals_.empty() || convertedDeals_.back() != id_) convertedDeals_.push_back(id_);
+}
+
 bool PBNReader::storeKeyed(int key, std::string_view tag, std::string_view value) {
     if (failed_) return false;
     bool stored = true;
@@ -117,8 +121,18 @@ bool PBNReader::storeKeyed(int key, std::string_view tag, std::string_view value
 
 void PBNReader::reportError(std::string_view message) {
     lineAborted_ = true;
-    errors_.push_back(reportName_ + "\r\n\r\nBoard " + board_ + "\r\n" + std::string(message) + currentLine_ +
-                      "\r\nLook near line " + std::to_string(lineIndex_ + 1));
+    reportNote(message);
+}
+
+void PBNReader::reportNote(std::string_view message) { report(message, currentLine_, lineIndex_); }
+
+void PBNReader::report(std::string_view message, std::string_view lineText, std::size_t lineIndex) {
+    // A line of a long value is shown in part.
+    constexpr std::size_t kShown = 400;
+    std::string shown(lineText.substr(0, kShown));
+    if (lineText.size() > kShown) shown += " ...";
+    errors_.push_back(ToValidUTF8(reportName_ + "\r\n\r\nBoard " + board_ + "\r\n" + std::string(message) + shown +
+                                  "\r\nLook near line " + std::to_string(lineIndex + 1)));
 }
 
 bool PBNReader::Read(PBNLines& lines) {
@@ -127,39 +141,135 @@ bool PBNReader::Read(PBNLines& lines) {
     std::string line;
     for (lineIndex_ = 0; !failed_ && lines.next(line); ++lineIndex_) {
         const std::string* following = lines.peek();
-        const bool lastLine = following == nullptr;
-        nextBlankOrEnd_ = lastLine || isBlankLine(*following);
+        lastLine_ = following == nullptr;
+        nextBlankOrEnd_ = lastLine_ || isBlankLine(*following);
+        // Files put one after the other may mix encodings: each sequence
+        // that is not UTF-8 is read as Windows-1252.
+        lineConverted_ = MakeValidUTF8(line);
         currentLine_ = line;
-        lineAborted_ = false;
-        const bool blank = isBlankLine(line);
-        if (tagsRead_ == 0 && !blank) {
-            // The lines that say what the file is are not comments of its
-            // first game: the writer writes its own.
-            const std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
-            if (PBNIsFormatLine(text)) continue;
-        }
-        // A line that declares the file's encoding tells of the file, not of
-        // a game, wherever it stands (files put one after the other).
-        if (state_ != psCommentBlock && PBNIsCharsetLine(line)) continue;
-        if (inTableSection() && (blank || line[0] == '[')) storeRawTable();
-        if (state_ != psCommentBlock && blank) {
-            // A blank line ends a game whatever stands before it; blank lines
-            // between comments that precede any tag end nothing.
-            if (dealHasContent_ || dealHasTag_) endDeal(lastLine);
-            continue;
-        }
-        if (!line.empty() && line[0] != '%') dealHasContent_ = true;
-        if (state_ != psCommentBlock) {
-            std::size_t skip = 0;
-            while (skip < line.size() && isLeadingJunk(static_cast<unsigned char>(line[skip]))) ++skip;
-            line.erase(0, skip);
-        } else if (line.empty()) {
-            line = " ";
-        }
-        scanLine(line);
+        readLine(line);
     }
     if (Stopped != nullptr && *Stopped) return false;
     return finish();
+}
+
+void PBNReader::readLine(std::string& line) {
+    lineAborted_ = false;
+    // Files put one after the other: a byte-order mark may begin any line.
+    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    const bool blank = isBlankLine(line);
+    if (!blank) {
+        const std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
+        if (text.starts_with("% PBN")) beginFile();
+        // The lines that say what the file is are not comments of its first
+        // game: the writer writes its own.
+        if ((tagsRead_ == 0 || fileHead_) && PBNIsFormatLine(text)) return;
+    }
+    // A line that declares the file's encoding tells of the file, not of a
+    // game, wherever it stands (files put one after the other).
+    if (state_ != psCommentBlock && PBNIsCharsetLine(line)) return;
+    if (inTableSection() && (blank || line[0] == '[')) storeRawTable();
+    if (state_ != psCommentBlock && blank) {
+        // A blank line ends a game whatever stands before it; blank lines
+        // between comments that precede any tag end nothing.
+        if (dealHasContent_ || dealHasTag_) endDeal(lastLine_);
+        return;
+    }
+    if (!line.empty() && line[0] != '%') dealHasContent_ = true;
+    if (state_ != psCommentBlock) {
+        std::size_t skip = 0;
+        while (skip < line.size() && isLeadingJunk(static_cast<unsigned char>(line[skip]))) ++skip;
+        line.erase(0, skip);
+    } else if (line.empty()) {
+        line = " ";
+    }
+    scanLine(line);
+}
+
+void PBNReader::beginFile() {
+    // The text's own first lines.
+    if (tagsRead_ == 0) return;
+    if (state_ == psCommentBlock) closeCommentBlock();
+    if (dealHasTag_) {
+        if (inTableSection()) storeRawTable();
+        endDeal(true);
+    } else {
+        // Comments since the last game (of the file before) head the next;
+        // the values carried into the game begun after it go.
+        discardTaglessDeal(true);
+    }
+    // The new file's games take nothing from the file before.
+    remembered_.clear();
+    fileHead_ = true;
+    if (!failed_) startDeal();
+}
+
+void PBNReader::closeCommentBlock() {
+    addComment("}");
+    report("A comment opened with \"{\" is not closed; it ends with its file \r\n", commentOpenText_,
+           commentOpenLine_);
+    state_ = savedState_;
+}
+
+void PBNReader::discardTaglessDeal(bool keepComments) {
+    std::erase(convertedDeals_, id_);
+    if (!keepComments) {
+        comments_.clear();
+        commentConverted_.clear();
+    }
+    dealNags_.clear();
+    target_.RowPending = false;
+    for (int k = tpEvent; k <= tpDDLead; ++k) deal_.GameRecord[static_cast<std::size_t>(k)] = "?";
+    try {
+        SqlStatement st(target_.Connection(), "DELETE FROM Data WHERE ID=?1");
+        st.bind(1, static_cast<std::int64_t>(dealCounter_));
+        st.step();
+    } catch (const SqlError& e) {
+        target_.Messages().show("Database error in " + reportName_ + ":\n" + e.what());
+        failed_ = true;
+    }
+}
+
+namespace {
+
+// Where text glued to the end of a section line begins: a "%" or "[" that
+// stands outside braces and quotes (neither is part of a call, a card or a
+// table entry); npos when none does, or when a comment runs to the end.
+std::size_t gluedTextAt(std::string_view line) {
+    // Every section line passes here; most hold neither byte.
+    if (line.find('%') == std::string_view::npos && line.find('[') == std::string_view::npos)
+        return std::string_view::npos;
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        const char c = line[p];
+        if (c == '{' || c == '"') {
+            p = line.find(c == '{' ? '}' : '"', p + 1);
+            if (p == std::string_view::npos) return p;
+        } else if (c == ';') {
+            return std::string_view::npos;
+        } else if (c == '%' || c == '[') {
+            return p;
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+void PBNReader::sectionLine(std::string_view text) {
+    const std::size_t glued = gluedTextAt(text);
+    const std::string_view own = text.substr(0, glued);
+    if (state_ == psAuction)
+        auctionLine(std::string(own));
+    else if (state_ == psPlay)
+        playLine(std::string(own));
+    else
+        tableLine(own);
+    if (glued == std::string_view::npos || failed_) return;
+    // The last line of a file without a line break has the next file's
+    // first line glued to it: each is read as the line it is.
+    std::string rest(text.substr(glued));
+    reportNote("The text from \"" + rest.substr(0, 1) + "\" on was read as a line of its own \r\n");
+    readLine(rest);
 }
 
 void PBNReader::scanLine(std::string& line) {
@@ -192,6 +302,15 @@ void PBNReader::scanLine(std::string& line) {
             if (line == "</pre>") return;
         }
         const char c = line[pos];
+        if (c == '%' && pos > 0 && state_ == psTags) {
+            // After a tag, a "%" line (a comment, or the first line of a file
+            // glued to the last tag of another) is read as the line it is.
+            std::string rest = line.substr(pos);
+            if (rest.starts_with("% PBN"))
+                reportNote("The text from \"%\" on was read as a line of its own \r\n");
+            readLine(rest);
+            return;
+        }
         if (c == '%' || c == ';') {
             addComment(std::string_view(line).substr(pos));
             return;
@@ -200,7 +319,7 @@ void PBNReader::scanLine(std::string& line) {
             const std::size_t e = line.find('}', pos + 1);
             if (e == std::string::npos) {
                 addComment(std::string_view(line).substr(pos));
-                openCommentBlock();
+                openCommentBlock(std::string_view(line).substr(pos));
                 return;
             }
             addComment(std::string_view(line).substr(pos, e - pos + 1));
@@ -220,14 +339,8 @@ void PBNReader::scanLine(std::string& line) {
                 // separate; a comment or another tag may follow them.
                 while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
                 break;
-            case psAuction:
-                auctionLine(line.substr(pos));
-                return;
-            case psPlay:
-                playLine(line.substr(pos));
-                return;
             default:
-                tableLine(std::string_view(line).substr(pos));
+                sectionLine(std::string_view(line).substr(pos));
                 return;
         }
     }
@@ -244,7 +357,9 @@ std::size_t PBNReader::tagLine(const std::string& line, std::size_t pos) {
     const std::size_t rb = PBNTagEnd(line, b + 1, inValue);
     if (rb == std::string::npos) {
         continued_ = line.substr(b + 1);
-        continuedInValue_ = inValue;
+        continuedConverted_ = lineConverted_;
+        continuedScan_ = PBNTagScan();
+        continuedScan_.end(continued_, continuedInValue_);
         state_ = psContinuedTag;
         return std::string::npos;
     }
@@ -256,10 +371,13 @@ std::size_t PBNReader::continuedTag(const std::string& line, std::size_t pos) {
     // A value that runs on is joined as it stands; between the other parts
     // of a tag a line break separates as a blank does.
     if (!continuedInValue_) continued_ += ' ';
+    if (lineConverted_) continuedConverted_ = true;
     const std::size_t offset = continued_.size();
     continued_ += std::string_view(line).substr(pos);
     bool inValue = false;
-    const std::size_t rb = PBNTagEnd(continued_, 0, inValue);
+    // Only what this line added is scanned: a value over many lines costs
+    // its length.
+    const std::size_t rb = continuedScan_.end(continued_, inValue);
     if (rb == std::string::npos) {
         continuedInValue_ = inValue;
         return std::string::npos;
@@ -268,6 +386,7 @@ std::size_t PBNReader::continuedTag(const std::string& line, std::size_t pos) {
     const std::string text = continued_.substr(0, rb);
     continued_.clear();
     parseTag(text);
+    continuedConverted_ = false;
     return pos + (rb < offset ? 0 : rb - offset) + 1;
 }
 
@@ -280,6 +399,7 @@ void PBNReader::brokenContinuedTag() {
     currentLine_ = line;
     lineAborted_ = false;
     continued_.clear();
+    continuedConverted_ = false;
     state_ = psTags;
 }
 
@@ -297,30 +417,44 @@ void PBNReader::beginTag(std::string_view name) {
         // them stay with the tag they follow.
         std::size_t keep = comments_.size();
         while (keep > 0 && comments_[keep - 1].starts_with("%")) --keep;
-        // A game's play comes after the tags that name it: "%" lines after
-        // the play and then such a tag are the head of the next game.
+        // A game's deal and play come after the tags that name it: "%" lines
+        // after a play, or after a deal and a tag after it, and then such a
+        // tag are the head of the next game (a file put after another).
         const bool namesAGame = key == "event" || key == "site" || key == "date" || key == "board";
-        const bool headAfterPlay = playNote_ && namesAGame && keep < comments_.size();
+        const bool headOfNext = (playNote_ || dealThenTag_) && namesAGame && keep < comments_.size();
         const auto held = [this, &key] {
             return std::find(heldTags_.begin(), heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_), key) !=
                    heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_);
         };
         // Looked for once: a game ended here holds no tag yet.
         bool isHeld = held();
-        if (dealHasTag_ && (isHeld || headAfterPlay)) {
+        // Only a tag that says which game it is begins a game when it comes
+        // again; any other tag given twice is named, and its last value kept.
+        const bool describesAGame = isHeld && (namesAGame || key == "deal" || key == "dealer" ||
+                                               key == "vulnerable" || key == "west" || key == "north" ||
+                                               key == "east" || key == "south");
+        if (dealHasTag_ && ((isHeld && describesAGame) || headOfNext)) {
             std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
+            std::vector<char> headingConverted(commentConverted_.begin() + static_cast<std::ptrdiff_t>(keep),
+                                               commentConverted_.end());
             comments_.resize(keep);
+            commentConverted_.resize(keep);
             if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;
             endDeal(false);
             comments_ = std::move(heading);
+            commentConverted_ = std::move(headingConverted);
             dealHasContent_ = true;
             isHeld = false;
+        } else if (dealHasTag_ && isHeld) {
+            reportNote("Tag given twice in one game; the value given last is kept \r\n");
         }
         if (!isHeld) {
             if (heldCount_ == heldTags_.size()) heldTags_.emplace_back();
             heldTags_[heldCount_++].assign(key);
         }
     }
+    if (dealSeen_) dealThenTag_ = true;
+    if (key == "deal") dealSeen_ = true;
     storeComments();
 }
 
@@ -377,6 +511,7 @@ void PBNReader::parseTag(std::string_view text) {
     // A value taken from nothing is no value.
     if (value.empty()) return;
     ++tagsRead_;
+    fileHead_ = false;
     if (key == tpBoard) board_ = value;
     if (key == tpDeal) {
         // A deal that is no deal is not stored: the game is kept without
@@ -387,13 +522,20 @@ void PBNReader::parseTag(std::string_view text) {
             storeValue(ParResults::kRefusedKey, "Deal error");
             return;
         }
+        // Kept in the form the solver and the export rules take.
+        PBNNormaliseDeal(value);
     }
     // Only a room is open or closed; a table is a number or a name.
     if (key == tpRoom)
         value = !value.empty() && (value[0] == 'O' || value[0] == 'o') ? "Open" : "Closed";
     respell(name);
     state_ = TBDB::TableKind(name);
-    currentTag_ = name;
+    // A Game column's comments go by the column's name, however the tag is
+    // spelled.
+    if (key >= 0 && key != tpData)
+        currentTag_.assign(kPBNKeyNames[static_cast<std::size_t>(key)]);
+    else
+        currentTag_.assign(name);
     if (isScoreTag(key)) value = scoreValue(name, std::move(value));
     if (key == tpContract) {
         if (value == "P") {
@@ -404,6 +546,7 @@ void PBNReader::parseTag(std::string_view text) {
         }
     }
     if (state_ < psAuction) {
+        if (lineConverted_ || continuedConverted_) noteConverted();
         storeKeyed(key, name, value);
         return;
     }
@@ -413,11 +556,13 @@ void PBNReader::parseTag(std::string_view text) {
     if (state_ == psOptimumResultTable) expectedTableLines_ = 20;
     if ((state_ == psAuction || state_ >= psFirstRawTable) && FromCommaText(value).size() > 2) {
         // The whole section given in the tag's value.
+        if (lineConverted_ || continuedConverted_) noteConverted();
         storeValue(name, value);
         state_ = psTags;
         return;
     }
     sectionLines_.assign(1, value);
+    sectionConverted_ = lineConverted_ || continuedConverted_;
 }
 
 std::string PBNReader::rememberedValue(const std::string& name, std::string value) {
@@ -475,8 +620,11 @@ std::string PBNReader::scoreValue(const std::string& name, std::string value) {
 
 void PBNReader::storeComments() {
     if (comments_.empty()) return;
+    if (std::find(commentConverted_.begin(), commentConverted_.end(), 1) != commentConverted_.end())
+        noteConverted();
     storeValue("_" + currentTag_, ToCommaText(comments_));
     comments_.clear();
+    commentConverted_.clear();
 }
 
 void PBNReader::storeNags() {
@@ -502,6 +650,7 @@ void PBNReader::startDeal() {
     }
     dealHasTag_ = false;
     heldCount_ = 0;
+    dealSeen_ = dealThenTag_ = false;
     // Every game gets its Game row, also one that gives no Game column. A
     // game without a Scoring tag has no known scoring.
     storeValue("Score", "?");
@@ -528,6 +677,7 @@ void PBNReader::endDeal(bool lastLine) {
 }
 
 bool PBNReader::finish() {
+    if (state_ == psCommentBlock) closeCommentBlock();
     if (!failed_ && inTableSection()) storeRawTable();
     if (!failed_ && state_ == psPlay) endPlay();
     if (state_ == psContinuedTag) brokenContinuedTag();
@@ -537,17 +687,7 @@ bool PBNReader::finish() {
     }
     if (!failed_ && !dealHasTag_) {
         // Text after the last deal that holds no tag: nothing of it is a deal.
-        target_.RowPending = false;
-        for (int k = tpEvent; k <= tpPlay; ++k) deal_.GameRecord[k].clear();
-        for (int k = tpRoom; k <= tpDDLead; ++k) deal_.GameRecord[k] = "?";
-        try {
-            SqlStatement st(target_.Connection(), "DELETE FROM Data WHERE ID=?1");
-            st.bind(1, static_cast<std::int64_t>(dealCounter_));
-            st.step();
-        } catch (const SqlError& e) {
-            target_.Messages().show("Database error in " + reportName_ + ":\n" + e.what());
-            failed_ = true;
-        }
+        discardTaglessDeal(false);
     } else {
         storeComments();
         storeNags();
@@ -558,9 +698,13 @@ bool PBNReader::finish() {
     if (layoutRepairs_ > 0)
         target_.Messages().show(reportName_ + "\r\n\r\n" + std::to_string(layoutRepairs_) +
                                 (layoutRepairs_ == 1 ? " game did" : " games did") +
-                                " not begin after a blank line; each was read as a game of its own where a tag "
-                                "that the game before already held came again (first near line " +
+                                " not begin after a blank line; each was read as a game of its own (first near line " +
                                 std::to_string(firstRepairLine_) + ").");
+    if (!convertedDeals_.empty())
+        target_.Messages().show(reportName_ + "\r\n\r\nBytes that are not UTF-8 were read as Windows-1252 "
+                                              "characters in " +
+                                (convertedDeals_.size() == 1 ? "deal " : "deals ") + DealListText(convertedDeals_) +
+                                ".");
     for (std::size_t i = 0; i < errors_.size() && i < kShownErrors; ++i) {
         std::string report = errors_[i];
         // The last report shown says how many were left out.

@@ -11,6 +11,7 @@
 
 #include "storage/DBUnit.h"
 #include "storage/FillUnit.h"
+#include "storage/PBNFormat.h"
 #include "storage/PBNSections.h"
 
 namespace vm {
@@ -49,8 +50,26 @@ private:
     // storeValue for a tag whose key (PBNKeyFromTag) is known.
     bool storeKeyed(int key, std::string_view tag, std::string_view value);
     void reportError(std::string_view message) override;
+    void noteConverted() override;
+    // A report about the line that lets the rest of the line be read.
+    void reportNote(std::string_view message);
+    void report(std::string_view message, std::string_view lineText, std::size_t lineIndex);
 
+    // One line of the text (or the text glued to the end of one).
+    void readLine(std::string& line);
     void scanLine(std::string& line);
+    // A section line, without the text glued to its end, which is read as
+    // a line of its own.
+    void sectionLine(std::string_view text);
+    // A line that opens a file ("% PBN ..."): the game before ends there,
+    // and what one file carried over to its games is not carried into the
+    // next file's.
+    void beginFile();
+    // A "{" comment still open where its file ends is closed there.
+    void closeCommentBlock();
+    // The game begun after the last one holds no tag: what it was given goes
+    // (its comments too, unless kept for the game after).
+    void discardTaglessDeal(bool keepComments);
     // The tag handlers give the position after the tag's "]", npos when the
     // rest of the line is used up.
     std::size_t tagLine(const std::string& line, std::size_t pos);
@@ -79,8 +98,11 @@ private:
     bool failed_ = false;
     std::string currentTag_ = "HEADER";
     std::string continued_;
-    // Whether the continued tag's text ended inside its quoted value.
+    // Whether the continued tag's text ended inside its quoted value, and
+    // the search for its end, which goes on with each line.
     bool continuedInValue_ = false;
+    PBNTagScan continuedScan_;
+    bool continuedConverted_ = false;
     std::string id_;
     long long dealCounter_ = 0;
     std::string board_;
@@ -104,6 +126,16 @@ private:
     // the first.
     std::size_t layoutRepairs_ = 0;
     std::size_t firstRepairLine_ = 0;
+    // Whether the line being read is the text's last.
+    bool lastLine_ = false;
+    // Set from a line that opens a file to its first tag: the lines that
+    // say what the file is are no comments.
+    bool fileHead_ = false;
+    // Whether the game has its Deal tag, and a tag after it.
+    bool dealSeen_ = false;
+    bool dealThenTag_ = false;
+    // Deals that held bytes that are not UTF-8, in the order found.
+    std::vector<std::string> convertedDeals_;
 };
 
 }  // namespace vm

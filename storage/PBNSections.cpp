@@ -8,6 +8,7 @@
 #include "engine/TextUtils.h"
 #include "storage/CommaText.h"
 #include "storage/DBUnit.h"
+#include "storage/PBNFormat.h"
 
 namespace vm {
 
@@ -37,6 +38,27 @@ std::size_t splitItems(std::string_view line, std::span<std::string_view> items)
         ++count;
     }
     return count;
+}
+
+// The declarer of a double-dummy table line (a seat's letter or name in
+// either case, or its number); -1 when it names none.
+int resultTableSeat(std::string_view item) {
+    if (item.empty()) return -1;
+    const std::size_t at = std::string_view("NESWnesw0123").find(item[0]);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at % 4);
+}
+
+// Tricks 0..13; -1 when the item is no such number. Every line of every
+// table passes here: one or two digits are read without the general parse.
+int resultTableTricks(std::string_view item) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (item.size() == 1 && digit(item[0])) return item[0] - '0';
+    if (item.size() == 2 && digit(item[0]) && digit(item[1])) {
+        const int n = 10 * (item[0] - '0') + (item[1] - '0');
+        return n <= 13 ? n : -1;
+    }
+    const auto n = ParseInteger(item);
+    return n && *n >= 0 && *n <= 13 ? static_cast<int>(*n) : -1;
 }
 
 bool isAnnotation(const std::string& token) {
@@ -93,12 +115,15 @@ std::string NormalCallForm(std::string_view text) {
 }
 
 void PBNSections::endSection(const std::string& value) {
+    if (sectionConverted_) noteConverted();
+    sectionConverted_ = false;
     storeValue(sectionTag_, value);
     sectionLines_.clear();
     state_ = psTags;
 }
 
 void PBNSections::auctionLine(std::string line) {
+    if (lineConverted_) sectionConverted_ = true;
     const std::string restComment = cutRestOfLineComment(line);
     // Every comment in braces is taken out; the calls on either side of it
     // stay apart.
@@ -106,8 +131,8 @@ void PBNSections::auctionLine(std::string line) {
         const std::size_t e = line.find('}', b + 1);
         if (e == std::string::npos) {
             addComment(std::string_view(line).substr(b));
+            openCommentBlock(std::string_view(line).substr(b));
             line.erase(b);
-            openCommentBlock();
             break;
         }
         addComment(std::string_view(line).substr(b, e - b + 1));
@@ -116,8 +141,9 @@ void PBNSections::auctionLine(std::string line) {
     if (!restComment.empty()) addComment(restComment);
 
     std::vector<std::string> tokens;
+    // A blank item (a blank in quotes) is no call.
     for (std::string& t : FromCommaText(upperAscii(line)))
-        if (!t.empty()) tokens.push_back(std::move(t));
+        if (!TrimBlanks(t).empty()) tokens.push_back(std::move(t));
 
     if (std::any_of(tokens.begin(), tokens.end(), isAnnotation)) {
         // A note reference at the start of a line belongs to the call before.
@@ -160,6 +186,8 @@ void PBNSections::addCall(const std::string& token) {
         len = 1;
     else if (token.starts_with("Pass"))
         len = 4;
+    // A character is never cut.
+    while (len < token.size() && (static_cast<unsigned char>(token[len]) & 0xC0) == 0x80) ++len;
     const std::string call = token.substr(0, len);
     std::string rest = token.substr(len);
     if (rest.empty()) {
@@ -202,20 +230,23 @@ void PBNSections::addCall(const std::string& token) {
     for (int n : nags) texts.push_back(ZeroPadInt(n, 2));
     std::sort(texts.begin(), texts.end());
     std::string entry = call + note;
-    for (const std::string& t : texts) {
-        dealNags_.push_back(t);
-        entry += "$" + std::to_string(nagNumber(t));
-    }
+    for (const std::string& t : texts) entry += "$" + std::to_string(nagNumber(t));
     sectionLines_.push_back(entry);
 }
 
 void PBNSections::endAuction(bool atTag) {
     if (atTag)
         while (!AuctionComplete(sectionLines_)) sectionLines_.emplace_back("Pass");
+    // The deal's NAGs are those of the calls kept: none of calls a "-" took
+    // back, or of an auction given again.
+    dealNags_.clear();
+    for (std::size_t i = 1; i < sectionLines_.size(); ++i)
+        for (int n : PBNCallNags(sectionLines_[i])) dealNags_.push_back(ZeroPadInt(n, 2));
     endSection(ToCommaText(sectionLines_));
 }
 
 void PBNSections::playLine(std::string line) {
+    if (lineConverted_) sectionConverted_ = true;
     const std::string restComment = cutRestOfLineComment(line);
     std::size_t p = 0;
     while (p < line.size()) {
@@ -226,7 +257,7 @@ void PBNSections::playLine(std::string line) {
             if (e == std::string::npos) {
                 addComment(std::string_view(line).substr(p));
                 if (!restComment.empty()) addComment(restComment);
-                openCommentBlock();
+                openCommentBlock(std::string_view(line).substr(p));
                 return;
             }
             addComment(std::string_view(line).substr(p, e - p + 1));
@@ -276,28 +307,28 @@ void PBNSections::endPlay() {
 }
 
 void PBNSections::tableLine(std::string_view line) {
+    if (lineConverted_) sectionConverted_ = true;
     if (state_ == psOptimumResultTable) {
         std::array<std::string_view, 3> items;
-        if (splitItems(line, items) != items.size()) {
-            sectionLines_.emplace_back("0 0 0");
+        if (splitItems(line, items) != items.size())
             reportError("Optimum Result Table needs 3 values per line \r\n");
-        } else if (StrainFromChar(items[1]) == NoBid) {
-            // A line that names no strain cannot be set into the table.
-            sectionLines_.emplace_back("0 0 0");
+        else if (StrainFromChar(items[1]) == NoBid)
             reportError("Optimum Result Table has an unknown strain \r\n");
-        } else {
-            sectionLines_.emplace_back(line);
-        }
+        else if (resultTableSeat(items[0]) < 0 || resultTableTricks(items[2]) < 0)
+            reportError("Optimum Result Table has an unknown seat or number of tricks \r\n");
+        // Kept as read: a table that ends early is stored as its lines.
+        sectionLines_.emplace_back(line);
         if (static_cast<int>(sectionLines_.size()) < expectedTableLines_ + 1) return;
-        // Entries the table does not give are unknown, not left from the
-        // deal read before.
+        // Entries the table does not give, or gives on a line that cannot be
+        // read, are unknown (and so computed again), never taken from
+        // another line or from the deal read before.
         std::fill(deal_.Values.begin(), deal_.Values.begin() + 20, -1);
         for (std::size_t i = 1; i < sectionLines_.size(); ++i) {
-            // Each line kept holds three items.
-            splitItems(sectionLines_[i], items);
-            const int tricks = static_cast<int>(ParseInteger(items[2]).value_or(0));
-            deal_.Values[static_cast<std::size_t>(5 * SeatFromText(items[0]) + StrainFromChar(items[1]))] =
-                std::clamp(tricks, -1, 13);
+            if (splitItems(sectionLines_[i], items) != items.size()) continue;
+            const int seat = resultTableSeat(items[0]), strain = StrainFromChar(items[1]),
+                      tricks = resultTableTricks(items[2]);
+            if (seat < 0 || strain == NoBid || tricks < 0) continue;
+            deal_.Values[static_cast<std::size_t>(5 * seat + strain)] = tricks;
         }
         DDTable table{};
         for (int i = 0; i < 20; ++i)

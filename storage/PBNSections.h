@@ -54,10 +54,19 @@ protected:
     void storeRawTable();
     bool inTableSection() const { return state_ >= psOptimumPlayTable && state_ <= psLastTable; }
 
-    void addComment(std::string_view text) { comments_.emplace_back(text); }
-    void openCommentBlock() {
+    void addComment(std::string_view text) {
+        comments_.emplace_back(text);
+        commentConverted_.push_back(lineConverted_);
+    }
+    // The current deal held bytes that were not UTF-8.
+    virtual void noteConverted() = 0;
+    // opening is the block's first comment line, for a report should the
+    // block not be closed.
+    void openCommentBlock(std::string_view opening) {
         savedState_ = state_;
         state_ = psCommentBlock;
+        commentOpenLine_ = lineIndex_;
+        commentOpenText_.assign(opening.substr(0, 80));
     }
     static bool isBlankLine(std::string_view line) { return line.empty() || line == " "; }
 
@@ -68,6 +77,12 @@ protected:
     // The tag's value first, then the items or lines of the section.
     std::vector<std::string> sectionLines_;
     std::vector<std::string> comments_;
+    // Of each comment line: whether its line held bytes that were not UTF-8.
+    std::vector<char> commentConverted_;
+    // Whether the line being read held bytes that were not UTF-8 (they are
+    // read as Windows-1252), and whether a line of the open section did.
+    bool lineConverted_ = false;
+    bool sectionConverted_ = false;
     // Two-digit NAG numbers of the deal's calls.
     std::vector<std::string> dealNags_;
     int cardsPlayed_ = 0;
@@ -76,6 +91,9 @@ protected:
     // ends after it or goes on with a blank line.
     std::size_t lineIndex_ = 0;
     bool nextBlankOrEnd_ = true;
+    // Where the open comment block began.
+    std::size_t commentOpenLine_ = 0;
+    std::string commentOpenText_;
 
 private:
     void addCall(const std::string& token);

@@ -88,32 +88,33 @@ void TPBNWriter::dropKey(const std::string& key) {
     noteDeal(deals);
 }
 
-namespace {
-
-// "3, 7, 9" and, past ten deals, how many more.
-std::string dealList(const std::vector<std::string>& ids) {
-    std::string text;
-    for (std::size_t i = 0; i < ids.size() && i < 10; ++i) text += (i ? ", " : "") + ids[i];
-    if (ids.size() > 10) text += " and " + std::to_string(ids.size() - 10) + " more";
-    return text;
-}
-
-}  // namespace
-
 std::string TPBNWriter::SaveNotice() const {
     std::string text;
     const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
     if (!recodedDeals_.empty())
-        add("Text that was not UTF-8 was written as Windows-1252 characters, deals " + dealList(recodedDeals_) +
+        add("Text that was not UTF-8 was written as Windows-1252 characters, deals " + DealListText(recodedDeals_) +
             ".");
     if (!partialTableDeals_.empty())
         add("Double-dummy tables with unknown entries were written with their known entries only, deals " +
-            dealList(partialTableDeals_) + ".");
+            DealListText(partialTableDeals_) + ".");
     if (!longPlayDeals_.empty())
-        add("Play beyond 52 cards was left out, deals " + dealList(longPlayDeals_) + ".");
+        add("Play beyond 52 cards was left out, deals " + DealListText(longPlayDeals_) + ".");
+    if (!hashValueDeals_.empty())
+        add("Values beginning with \"#\", which PBN reads as values of other games, were not written (a "
+            "mandatory tag was written \"?\"), deals " +
+            DealListText(hashValueDeals_) + ".");
+    if (!reshapedTableDeals_.empty())
+        add("Tables kept as one line were written as lines of a table, deals " + DealListText(reshapedTableDeals_) +
+            ".");
+    if (!unwrittenAuctionDeals_.empty())
+        add("Auctions that name no first caller were not written, deals " + DealListText(unwrittenAuctionDeals_) +
+            ".");
+    if (!unwrittenCommentDeals_.empty())
+        add("Comments of a tag the file does not hold (such as an auction not kept) were not written, deals " +
+            DealListText(unwrittenCommentDeals_) + ".");
     for (const auto& [key, deals] : droppedKeys_)
         add("Not written: \"" + key + "\", which cannot be a PBN tag name beside the others, deals " +
-            dealList(deals) + ".");
+            DealListText(deals) + ".");
     return text;
 }
 
@@ -139,6 +140,10 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     recodedDeals_.clear();
     partialTableDeals_.clear();
     longPlayDeals_.clear();
+    hashValueDeals_.clear();
+    reshapedTableDeals_.clear();
+    unwrittenCommentDeals_.clear();
+    unwrittenAuctionDeals_.clear();
     droppedKeys_.clear();
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
         if (hooks_.Progress) hooks_.Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
@@ -255,6 +260,11 @@ bool TPBNWriter::loadDeal(const std::string& id) {
         deal.PlayerTable = true;
     }
     if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source_->FileName);
+    std::int64_t n = 0;
+    ParseDealID(id, n);
+    SqlStatement st(source_->Connection(), "SELECT Cast(Contract as Blob) FROM Game WHERE ID=?1");
+    st.bind(1, n);
+    storedContract_ = st.step() ? st.columnText(0) : std::string();
     return true;
 }
 
@@ -299,6 +309,7 @@ bool TPBNWriter::loadStreamed(const std::string& id, DataPairs& rows) {
     deal.ID = deal.GameRecord[tpID];
     deal.Dealer = deal.GameRecord[tpDealer];
     deal.Deal = deal.GameRecord[tpDeal];
+    storedContract_ = deal.GameRecord[tpContract];
     if (deal.IsCompleteDeal()) {
         deal.GameRecord[tpAuction] = gameRow_.columnText(0);
         deal.GameRecord[tpContract] = ReplaceAll(deal.GameRecord[tpContract], "NT", "N");
@@ -312,44 +323,64 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     DataPairs rows;
     const bool streamed = Mode == Reading::Streamed;
     if (!(streamed ? loadStreamed(id, rows) : loadDeal(id))) return false;
+    if (!streamed && !readDataPairs(id, rows)) return false;
     TFillRecord& deal = *deal_;
     loadPlayNotes(deal.DataRows);
+    // The deal's comments ("_" + tag), each of which must follow its tag.
+    std::vector<std::string> commentKeys;
+    for (const auto& [key, value] : rows)
+        if (key.starts_with("_") && !value.empty() && value != "?") commentKeys.push_back(key);
 
     // The Game columns as stored: loading fills in a Board, a Scoring and a
     // score for showing the deal, moves a lead into the play, and keeps
     // only a complete table and a readable par.
     const tGameRecord& game = deal.GameRecord;
+    writtenComments_.clear();
     writeComments("Header");
     // The mandatory tags, in their order, "?" for what is not known. A game
     // passed out has no declarer and no result.
     const bool passedOut = game[tpContract] == "Pass";
     for (int k = tpEvent; k <= tpResult; ++k) {
-        std::string value = game[static_cast<std::size_t>(k)];
+        std::string value = k == tpContract ? storedContract_ : game[static_cast<std::size_t>(k)];
         if (value.empty() || value == "?") value = passedOut && (k == tpDeclarer || k == tpResult) ? "" : "?";
-        writeTag(std::string(kPBNKeyNames[k]), std::move(value));
+        const std::string name(kPBNKeyNames[k]);
+        if (!readsBackAsItIs(name, value)) value = "?";
+        writeTag(name, std::move(value));
     }
 
-    const std::vector<std::string> auction = PBNAuctionLines(FromCommaText(game[tpAuction]));
+    const std::vector<std::string> calls = FromCommaText(game[tpAuction]);
+    std::vector<std::string> auction;
+    // An auction that names no first caller is no PBN auction section; given
+    // whole in its tag's value, as read, it reads back as it is.
+    const bool namesFirstCaller = !calls.empty() && calls[0].size() == 1 &&
+                                  std::string_view("NESW").find(calls[0][0]) != std::string_view::npos;
+    if (!calls.empty() && !namesFirstCaller) {
+        if (calls.size() > 2 && readsBackAsItIs("Auction", game[tpAuction]))
+            auction.push_back(PBNTagLine("Auction", game[tpAuction]));
+        else if (game[tpAuction] != "?")
+            noteDeal(unwrittenAuctionDeals_);
+    } else {
+        auction = PBNAuctionLines(calls);
+    }
     if (!auction.empty()) {
         lines(auction);
         writeComments("Auction");
-        // The note's number as the calls refer to it (=1=), its text, and
-        // the key whose comments follow the note.
-        struct Note {
-            std::string number, text, key;
-        };
-        std::vector<Note> notes;
-        for (const std::string& row : deal.DataRows) {
-            const std::string_view key = keyOf(row);
-            if (!startsNoCase(key, "Note")) continue;
-            notes.push_back({std::string(key.substr(4)), std::string(valueOf(row)), std::string(key)});
-        }
-        std::stable_sort(notes.begin(), notes.end(),
-                         [](const Note& a, const Note& b) { return noteBefore(a.number, b.number); });
-        for (const Note& note : notes) {
-            lines(PBNTagLines("Note", note.number + ":" + note.text));
-            writeComments(note.key);
-        }
+    }
+    // The notes read before the play, whether or not the calls refer to
+    // them: the note's number as the calls refer to it (=1=), its text, and
+    // the key whose comments follow the note.
+    struct Note {
+        std::string number, text, key;
+    };
+    std::vector<Note> notes;
+    for (const auto& [key, value] : rows)
+        if (key.starts_with("Note")) notes.push_back({key.substr(4), value, key});
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const Note& a, const Note& b) { return noteBefore(a.number, b.number); });
+    for (const Note& note : notes) {
+        if (!readsBackAsItIs("Note", note.text)) continue;
+        line(PBNTagLine("Note", note.number + ":" + note.text));
+        writeComments(note.key);
     }
 
     std::string play = game[tpPlay];
@@ -363,19 +394,25 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
             noteDeal(longPlayDeals_);
         }
     }
-    lines(PBNPlayLines(play, source_->PlayNotes));
-    writeComments("Play");
+    std::vector<std::string> playLines = PBNPlayLines(play, source_->PlayNotes);
+    // Notes and comments of the play are read as the play's after a Play
+    // tag only: one without a known play names no leader.
+    if (playLines.empty() && (!source_->PlayNotes.empty() || !deal.DataValue("_Play").empty()))
+        playLines.push_back(PBNTagLine("Play", "?"));
+    lines(playLines);
+    if (!playLines.empty()) writeComments("Play");
     for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n) {
         const std::string& note = source_->PlayNotes[n];
         // A numbered note keeps its number, which it shares with the
         // auction's notes; the reader files it under that number again.
         const std::string_view suffix = keyOf(note);
         const std::string value = PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(note));
-        lines(PBNTagLines("Note", allDigits(suffix) ? std::string(suffix) + value.substr(value.find(':')) : value));
+        const std::string text = value.substr(value.find(':') + 1);
+        if (!readsBackAsItIs("Note", text)) continue;
+        line(PBNTagLine("Note", allDigits(suffix) ? std::string(suffix) + ":" + text : value));
         writeComments("PlayNote" + std::string(suffix));
     }
 
-    if (!streamed && !readDataPairs(id, rows)) return false;
     if (source_->WritePlayerValues) {
         std::erase_if(rows, [](const auto& row) {
             return EqualsNoCase(row.first, "DDBidding") || EqualsNoCase(row.first, "DDPlay");
@@ -394,6 +431,12 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         if (value != "?") rows.emplace_back(kPBNKeyNames[k], value);
     }
     writeDataLines(std::move(rows));
+    // Comments of a tag the file does not hold would be read as another
+    // tag's.
+    for (const std::string& key : commentKeys)
+        if (std::none_of(writtenComments_.begin(), writtenComments_.end(),
+                         [&key](const std::string& k) { return EqualsNoCase(k, key); }))
+            noteDeal(unwrittenCommentDeals_);
     line("");
     return true;
 }
@@ -437,8 +480,8 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
         // Comments ("_" + tag) are written after their tag, never as tags.
         if (key.starts_with("_")) continue;
         if (std::find(kPrivateKeys.begin(), kPrivateKeys.end(), key) != kPrivateKeys.end()) continue;
-        if ((key.size() > 4 && startsNoCase(key, "Note")) || (key.size() > 8 && startsNoCase(key, "PlayNote")))
-            continue;
+        // Notes are written as notes, before or after the play.
+        if (key.starts_with("Note") || (key.size() > 8 && startsNoCase(key, "PlayNote"))) continue;
         // The calls' NAGs are read from the auction itself.
         if (key == "NAGs") continue;
         if (value.empty() || value == "?") continue;
@@ -464,7 +507,18 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
                 // "x" and the like say that there is no table.
                 continue;
             } else {
-                lines(PBNTableLines(key, value));
+                // A table given whole in its tag's value reads back as that
+                // value; one of fewer items than that would read as lines.
+                const bool oneLine = value.find('\r', 1) == std::string_view::npos;
+                const bool whole = kind >= 7 && oneLine && FromCommaText(value).size() > 2;
+                if (kind >= 7 && oneLine && !whole) noteDeal(reshapedTableDeals_);
+                const std::vector<std::string> table = whole ? std::vector<std::string>{PBNTagLine(key, value)}
+                                                             : PBNTableLines(key, value);
+                const std::string head = whole ? std::string(value)
+                                         : oneLine ? FromCommaText(value).front()
+                                                   : std::string(value.substr(0, value.find('\r')));
+                if (!readsBackAsItIs(keyText, head)) continue;
+                lines(table);
             }
             writeComments(key);
             continue;
@@ -479,12 +533,27 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
 void TPBNWriter::writeTag(const std::string& name, std::string value) {
     if (name.empty() || name[0] == '_') return;
     if (PBNKeyFromTag(name) == tpContract) value = PBNContractText(value);
-    lines(PBNTagLines(name, value));
+    if (!readsBackAsItIs(name, value)) return;
+    line(PBNTagLine(name, value));
     writeComments(name);
+}
+
+bool TPBNWriter::readsBackAsItIs(const std::string& name, const std::string& value) {
+    // "#" takes the value of the game before, "##" gives a value to the
+    // games after; the tags of the deal itself refuse both.
+    if (!value.starts_with("#")) return true;
+    const int k = PBNKeyFromTag(name);
+    const bool special = k == tpDealer || k == tpVulnerable || k == tpDeal || k == tpDeclarer || k == tpContract ||
+                         k == tpAuction || k == tpPlay;
+    const bool fine = !special && value != "#" && !value.starts_with("##");
+    if (!fine) noteDeal(hashValueDeals_);
+    return fine;
 }
 
 void TPBNWriter::writeComments(std::string_view key) {
     const std::string value = deal_->DataValue("_" + std::string(key));
+    if (value.empty() || value == "?") return;
+    writtenComments_.push_back("_" + std::string(key));
     lines(PBNCommentLines(value, firstDeal_ && EqualsNoCase(key, "Header")));
 }
 

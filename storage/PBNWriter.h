@@ -72,6 +72,8 @@ private:
     bool readDataPairs(const std::string& id, DataPairs& rows);
     bool addPlayerValues(const std::string& id, DataPairs& rows);
     void writeTag(const std::string& name, std::string value);
+    // Whether the tag's value reads back as it is; noted when it does not.
+    bool readsBackAsItIs(const std::string& name, const std::string& value);
     void writeComments(std::string_view key);
     void writeDataLines(DataPairs rows);
     void line(std::string_view text);
@@ -95,7 +97,12 @@ private:
     std::vector<int> gameColumns_;  // by PBN key (tpID ... tpDDLead)
     // The deal being written, and the deals of each kind of change.
     std::string currentID_;
-    std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_;
+    std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_, hashValueDeals_,
+        reshapedTableDeals_, unwrittenCommentDeals_, unwrittenAuctionDeals_;
+    // The Contract column as stored (a whole deal's load writes "NT" as "N"),
+    // and the comment keys ("_" + tag) the deal's file got.
+    std::string storedContract_;
+    std::vector<std::string> writtenComments_;
     std::map<std::string, std::vector<std::string>> droppedKeys_;
 };
 

@@ -31,9 +31,9 @@ protected:
     }
 };
 
-// Line by line, the file reads as it does whole, also where a line break, a
-// UTF-8 sequence or the one byte that makes the file Windows text lies at
-// the end of a read or far into the file.
+// Line by line, the file reads as it does whole (each line decoded as the
+// readers decode it), also where a line break, a UTF-8 sequence or a byte
+// that is not UTF-8 lies at the end of a read or far into the file.
 TEST_F(TextFileLinesTest, GivesTheLinesTheWholeFileGives) {
     const std::size_t chunk = 1 << 16;
     const std::string filler(chunk - 1, 'x');
@@ -65,8 +65,14 @@ TEST_F(TextFileLinesTest, GivesTheLinesTheWholeFileGives) {
     };
     for (const std::string& bytes : cases) {
         const auto file = write(bytes);
-        EXPECT_EQ(readAll(file), LoadTextAsUTF8(file)) << bytes.substr(0, 40);
+        Lines decoded = readAll(file);
+        for (std::string& line : decoded) line = ToValidUTF8(line);
+        EXPECT_EQ(decoded, LoadTextAsUTF8(file)) << bytes.substr(0, 40);
     }
+}
+
+TEST_F(TextFileLinesTest, GivesTheFileBytesAsTheyAre) {
+    EXPECT_EQ(readAll(write("\xEF\xBB\xBFZo\xc3\xab\r\nCaf\xe9\n")), (Lines{"Zo\xc3\xab", "Caf\xe9"}));
 }
 
 TEST_F(TextFileLinesTest, AnUnreadableFileIsAFileError) {

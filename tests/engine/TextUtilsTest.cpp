@@ -175,6 +175,16 @@ TEST(TextUtils, Windows1252Conversion) {
     EXPECT_EQ(Windows1252ToUTF8("[\\]^_`"), "[\\]^_`");
 }
 
+TEST(TextUtils, EachSequenceIsDecodedForItself) {
+    EXPECT_EQ(ToValidUTF8("Zo\xc3\xab Caf\xe9 \xe2\x82\xac\x80"), "Zo\u00eb Caf\u00e9 \u20ac\u20ac");
+    std::string text = "Zo\xc3\xab";
+    EXPECT_FALSE(MakeValidUTF8(text));
+    EXPECT_EQ(text, "Zo\u00eb");
+    text = "Zo\xc3\xab T\xf8nnessen";
+    EXPECT_TRUE(MakeValidUTF8(text));
+    EXPECT_EQ(text, "Zo\u00eb T\u00f8nnessen");
+}
+
 class LoadTextTest : public ::testing::Test {
 protected:
     test::TempDir dir;
@@ -198,6 +208,8 @@ TEST_F(LoadTextTest, DetectsEncodingAndSplitsLines) {
         {"\xEF\xBB\xBF[Event \"Club\"]\n", V{"[Event \"Club\"]"}},
         {"\u2660AKQ\n", V{"\u2660AKQ"}},
         {"Jos\xe9 \x96 M\xfcller\r\n", V{"Jos\u00e9 \u2013 M\u00fcller"}},
+        // Two files put together: each sequence is decoded for itself.
+        {"Zo\xc3\xab\nT\xf8nnessen\n", V{"Zo\u00eb", "T\u00f8nnessen"}},
         {"", V{}},
         {"\n\n", V{"", ""}},
     };

@@ -271,8 +271,22 @@ TEST_F(LinImportTest, PlayAndClaims) {
     const auto items = SplitToList(',', game(1, "Play"));
     EXPECT_EQ(items.size(), 22u);
     EXPECT_EQ(items.back(), "*");
-    // A claim belongs to its board only: five tricks counted on the next one.
-    EXPECT_EQ(game(2, "Result"), "5");
+    // A claim belongs to its board only; the next board's play stops
+    // without one, so its result was never seen.
+    EXPECT_EQ(game(2, "Result"), "?");
+    EXPECT_EQ(game(2, "Score"), "?");
+}
+
+TEST_F(LinImportTest, APlayThatStopsWithoutAClaimHasNoKnownResult) {
+    // Seven tricks played of 5H, no claim and no results list: not 4 tricks
+    // and -350, but a result nobody saw, as for a board without any play.
+    ASSERT_TRUE(importText("qx|o1|" + kMD + kAuction + kPlay.substr(0, 28 * 6)));
+    EXPECT_EQ(game(1, "Contract"), "5H");
+    EXPECT_EQ(game(1, "Result"), "?");
+    EXPECT_EQ(game(1, "Score"), "?");
+    const auto items = SplitToList(',', game(1, "Play"));
+    EXPECT_EQ(items.size(), 30u) << "the cards played are kept";
+    EXPECT_EQ(items.back(), "*");
 }
 
 TEST_F(LinImportTest, IllegalCardIsReportedAndWrittenAsADash) {
@@ -305,6 +319,24 @@ TEST_F(LinImportTest, SecondFileKeepsNothingOfTheFirst) {
     EXPECT_EQ(data(2, "TeamNS"), "<none>");
     EXPECT_EQ(game(2, "ScoreIMP"), "?") << "no table of the first file is paired";
     EXPECT_EQ(game(1, "Scoring"), "MP");
+}
+
+TEST_F(LinImportTest, EachByteSequenceIsDecodedForItselfAndTheDealsAreNamed) {
+    // A UTF-8 file and a Windows-1252 one put together: "Zo\u00eb" stays,
+    // the Latin-1 byte of the second board is taken as Windows-1252.
+    const fs::path file = dir / "joined.lin";
+    writeBytes(file, "qx|o1|pn|Zo\xc3\xab,Bo,Cy,Di|" + kMD + "sv|o|\n" + "qx|c1|pn|a,b,c,d,T\xf8nnessen,f,g,h|" +
+                         kMD + "sv|o|\n");
+    messages.shown.clear();
+    TBridgeINI joined(file.string(), false, messages, hands);
+    ASSERT_TRUE(joined.IsOpen());
+    SqlStatement st(joined.Connection(), "SELECT South FROM Game ORDER BY ID");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnText(0), "Zo\u00eb");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnText(0), "T\u00f8nnessen");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"The LIN file joined.lin was read; bytes that are not UTF-8 were "
+                                                       "read as Windows-1252 characters in deal 2."});
 }
 
 TEST_F(LinImportTest, PlayerNames) {

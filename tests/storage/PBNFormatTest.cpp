@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ TEST(PBNFormat, ContractsParsAndScoresTakeTheirPBNForms) {
     EXPECT_EQ(PBNContractText("3NT"), "3NT");
     EXPECT_EQ(PBNContractText("4SX"), "4SX");
     EXPECT_EQ(PBNContractText("Pass"), "Pass");
+    EXPECT_EQ(PBNContractText("3NX"), "3NTX");
+    // Only the strain after the level is one: other text keeps its "N".
+    EXPECT_EQ(PBNContractText("ROUND"), "ROUND");
 
     EXPECT_EQ(PBNOptimumResultText("3N NS"), "3NT NS");
     EXPECT_EQ(PBNOptimumResultText("3T NS"), "3NT NS");
@@ -117,6 +121,29 @@ TEST(PBNFormat, ATableIsWrittenLineByLine) {
               (Strings{"[OptimumPlayTable \"Seat;Card\"]", "N SA 13", "N SK 12"}));
 }
 
+// A tag continued over lines is scanned a line at a time, each part once:
+// the end found is the one a scan of the whole text so far finds, whatever
+// the text and wherever the lines break.
+TEST(PBNFormat, ATagEndIsFoundLineByLineAsInTheWholeText) {
+    std::mt19937 rng(42);
+    const std::string alphabet = "\"\"\"]]\\\\  ax";
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        PBNTagScan scan;
+        const int parts = 1 + static_cast<int>(rng() % 5);
+        for (int p = 0; p < parts; ++p) {
+            const std::size_t length = rng() % 6;
+            for (std::size_t i = 0; i < length; ++i) text += alphabet[rng() % alphabet.size()];
+            bool inWhole = false, inParts = false;
+            const std::size_t whole = PBNTagEnd(text, 0, inWhole);
+            const std::size_t byParts = scan.end(text, inParts);
+            ASSERT_EQ(byParts, whole) << text;
+            ASSERT_EQ(inParts, inWhole) << text;
+            if (whole != std::string::npos) break;
+        }
+    }
+}
+
 TEST(PBNFormat, ATagValueStaysOnItsLine) {
     EXPECT_EQ(PBNTagLine("Event", "Club"), "[Event \"Club\"]");
     EXPECT_EQ(PBNTagLine("HTMLScores", "<p>\r\n<b>\n</b>\r"), "[HTMLScores \"<p> <b> </b> \"]");
@@ -136,7 +163,10 @@ TEST(PBNFormat, CommentsKeepTheirFormAndBracesAreClosed) {
         {"plain", false, {"{", "plain", "}"}},
         {"\"{ open\",\"still open\"", false, {"{ open", "still open", "}"}},
         {"a,\"\",b", false, {"{", "a", " ", "b", "}"}},
-        {"%,x", false, {"%,x"}},
+        // Kept without quotes by an older program: one line.
+        {"% old", false, {"% old"}},
+        // The reader's own "%" line and the comment after it stay two lines.
+        {"%,\"% The intention\"", false, {"%", "% The intention"}},
         {"a\r\nb\r\nnot a line", false, {"{", "a", "b", "}"}},
         {"\"% PBN 2.1\",\"% EXPORT\",\"% DDS  \"\"\"\"\",\"% PBN (c) 2021 rpbridge.net\"", true,
          {"% PBN (c) 2021 rpbridge.net"}},

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "PBNTestFixture.h"
+#include "engine/SolverLink.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
@@ -229,7 +231,9 @@ TEST_F(PBNReaderTest, DamagedTextNeverBreaksTheReader) {
         messages.shown.clear();
         import(damaged);
         ASSERT_TRUE(db != nullptr);
-        EXPECT_LE(messages.shown.size(), PBNReader::kShownErrors + 1) << damaged;
+        // The reports, and at most the summaries of missing declarers,
+        // repaired layout and converted bytes.
+        EXPECT_LE(messages.shown.size(), PBNReader::kShownErrors + 3) << damaged;
     }
 }
 
@@ -390,23 +394,210 @@ TEST_F(PBNReaderTest, ATagAGameAlreadyHoldsBeginsTheNextGame) {
     EXPECT_EQ(ids().size(), 32u);
 }
 
-// A file ending in a play without a blank line followed by one beginning
-// with "%" lines, a file without a final line break, one ending in a table,
-// a game that shares no tag with the one before: every pair, either way.
-TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsTheSumOfTheirDeals) {
+// Every Game column and Data row of every deal, IDs moved on by offset: what
+// reading the second of two files put together must give for its deals.
+Strings dealRows(SqliteDb& db, long long offset) {
+    Strings rows;
+    SqlStatement game(db, "SELECT * FROM Game ORDER BY ID");
+    while (game.step()) {
+        std::string row = "Game " + std::to_string(game.columnInt64(0) + offset);
+        for (int c = 1; c < game.columnCount(); ++c) row += "|" + game.columnName(c) + "=" + game.columnText(c);
+        rows.push_back(row);
+    }
+    SqlStatement data(db, "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 ORDER BY ID, Key");
+    while (data.step())
+        rows.push_back("Data " + std::to_string(data.columnInt64(0) + offset) + "|" + data.columnText(1) + "=" +
+                       data.columnText(2));
+    return rows;
+}
+
+// Files put one after the other with cat, as is and with the first file's
+// last line break taken away (its last line then has the second file's first
+// line glued to it): a play ending the first file without a blank line, "%"
+// lines or a "% PBN" line opening the second, a file ending in a table or
+// without a final line break, tags the first file's last game does not hold.
+// The second file's opening tags never land on the first file's last deal,
+// and nothing of either file changes: every pair, either way.
+TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsEachFileAlone) {
     VM_REQUIRE_BRIDGE_FILES(files);
-    std::vector<std::pair<fs::path, std::size_t>> counts;
+    struct Alone {
+        fs::path file;
+        std::string bytes;
+        std::size_t deals;
+    };
+    std::vector<Alone> alone;
     for (const auto& e : fs::recursive_directory_iterator(files)) {
         if (e.path().extension() != ".pbn") continue;
         ASSERT_TRUE(importLinked(e.path())) << e.path();
-        counts.emplace_back(e.path(), ids().size());
+        alone.push_back({e.path(), fileBytes(e.path()), ids().size()});
     }
-    ASSERT_GE(counts.size(), 2u);
-    for (const auto& [a, na] : counts)
-        for (const auto& [b, nb] : counts) {
-            ASSERT_TRUE(import(fileBytes(a) + fileBytes(b), "both.pbn"));
-            EXPECT_EQ(ids().size(), na + nb) << a.filename() << " + " << b.filename();
+    ASSERT_GE(alone.size(), 2u);
+    std::map<std::pair<fs::path, long long>, Strings> rowsOf;
+    const auto rowsAlone = [&](const Alone& f, long long offset) -> const Strings& {
+        Strings& rows = rowsOf[{f.file, offset}];
+        if (rows.empty()) {
+            EXPECT_TRUE(import(f.bytes, "alone.pbn"));
+            rows = dealRows(db->Connection(), offset);
         }
+        return rows;
+    };
+    for (const Alone& a : alone)
+        for (const Alone& b : alone)
+            for (const bool cut : {false, true}) {
+                std::string first = a.bytes;
+                if (cut && first.ends_with("\n")) first.pop_back();
+                if (cut && first.ends_with("\r")) first.pop_back();
+                SCOPED_TRACE(a.file.filename().string() + " + " + b.file.filename().string() +
+                             (cut ? ", the first without its last line break" : ""));
+                Strings expected = rowsAlone(a, 0);
+                const Strings& second = rowsAlone(b, static_cast<long long>(a.deals));
+                // The Game rows first, then the Data rows, as one reading gives them.
+                const auto games = [](const Strings& rows) {
+                    return std::count_if(rows.begin(), rows.end(),
+                                         [](const std::string& r) { return r.starts_with("Game "); });
+                };
+                expected.insert(expected.begin() + games(expected), second.begin(),
+                                second.begin() + games(second));
+                expected.insert(expected.end(), second.begin() + games(second), second.end());
+                ASSERT_TRUE(import(first + b.bytes, "both.pbn"));
+                const Strings both = dealRows(db->Connection(), 0);
+                EXPECT_EQ(ids().size(), a.deals + b.deals);
+                if (both == expected) continue;
+                std::size_t i = 0;
+                while (i < both.size() && i < expected.size() && both[i] == expected[i]) ++i;
+                ADD_FAILURE() << "read:     " << (i < both.size() ? both[i] : "(none)") << "\nexpected: "
+                              << (i < expected.size() ? expected[i] : "(none)");
+            }
+}
+
+TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
+    // "%" lines after a game whose deal a tag followed, no blank line: the
+    // tags after them are the next file's, even those the game lacks.
+    ASSERT_TRUE(import("[Board \"7\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n"
+                       "% Second file\n%\n[Event \"B\"]\n[Board \"1\"]\n[Contract \"3NT\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(1, "Event"), "?");
+    EXPECT_EQ(game(1, "Board"), "7");
+    EXPECT_EQ(game(1, "Contract"), "?");
+    EXPECT_EQ(game(2, "Event"), "B");
+    EXPECT_EQ(game(2, "Contract"), "3NT");
+    EXPECT_EQ(data(2, "_HEADER"), "\"% Second file\",%");
+
+    // A "% PBN" line opens a file: the game before it ends there (it has no
+    // deal), its lines that say what the file is are no comments, a byte-order
+    // mark may come before it, and the file before carries nothing over.
+    ASSERT_TRUE(import("[Event \"##A\"]\n[Board \"1\"]\n\xEF\xBB\xBF% PBN 2.1\n% EXPORT\n"
+                       "% by hand\n[Board \"2\"]\n[Site \"#\"]\n\n[Board \"3\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
+    EXPECT_EQ(game(1, "Board"), "1");
+    EXPECT_EQ(game(2, "Board"), "2");
+    EXPECT_EQ(data(2, "_HEADER"), "\"% by hand\"");
+    for (int id : {2, 3}) EXPECT_EQ(game(id, "Event"), "?") << id;
+    EXPECT_EQ(game(2, "Site"), "?");
+}
+
+TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {
+    // A file without a final line break, another put after it: its first
+    // line is glued to the last line of a play, a table, an auction or a tag.
+    const std::string second = "% PBN 2.1\n[Event \"B\"]\n[Board \"2\"]\n";
+    ASSERT_TRUE(import("[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\nS2 S3 S4 S5\n*" + second));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(1, "Play"), "W,C2,C3,C4,C5,S2,S3,S4,S5,*") << "no card is lost";
+    EXPECT_EQ(game(2, "Event"), "B");
+    Strings errors = errorMessages();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "The text from \"%\" on was read as a line of its own ");
+    EXPECT_NE(messages.shown.back().find("\r\n*% PBN 2.1\r\n"), std::string::npos) << messages.shown.back();
+
+    // The table's last line keeps its entry: West's no trump, and North's
+    // clubs are not touched.
+    std::string table = "[Board \"1\"]\n[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\n";
+    for (const char* seat : {"N", "E", "S", "W"})
+        for (const char* strain : {"C", "D", "H", "S", "NT"})
+            table += std::string(seat) + " " + strain + " " + (std::string(seat) == "N" ? "2" : "7") + "\n";
+    table.pop_back();
+    messages.shown.clear();
+    ASSERT_TRUE(import(table + second));
+    EXPECT_EQ(game(1, "OptimumResultTable"), "22222777777777777777");
+    EXPECT_EQ(game(2, "Board"), "2");
+
+    // A tag glued to an auction is read as on a line of its own, and a
+    // "% PBN" line glued to a tag opens a file.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Auction \"N\"]\n1NT Pass 3NT Pass[Declarer \"S\"]\n"
+                       "[Board \"2\"]\n[Declarer \"W\"]% PBN 2.1\n[Board \"3\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
+    EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,3NT,Pass,Pass,Pass");
+    EXPECT_EQ(game(1, "Declarer"), "S");
+    EXPECT_EQ(game(2, "Declarer"), "W");
+    EXPECT_EQ(data(2, "_Declarer"), "<none>") << "a file's opening line is no comment";
+    EXPECT_EQ(game(3, "Board"), "3");
+    EXPECT_EQ(errorMessages(), (Strings{"The text from \"[\" on was read as a line of its own ",
+                                        "The text from \"%\" on was read as a line of its own "}));
+}
+
+TEST_F(PBNReaderTest, EachByteSequenceIsDecodedForItselfAndTheDealsAreNamed) {
+    // A UTF-8 file and a Windows-1252 one put together.
+    ASSERT_TRUE(import("[Board \"1\"]\n[West \"Zo\xc3\xab\"]\n\n[Board \"2\"]\n[West \"T\xf8nnessen\"]\n"
+                       "{ \xe9t\xe9 }\n\n[Board \"3\"]\n[West \"Zo\xc3\xab\"]\n"));
+    EXPECT_EQ(game(1, "West"), "Zo\u00eb");
+    EXPECT_EQ(game(2, "West"), "T\u00f8nnessen");
+    EXPECT_EQ(data(2, "_West"), "\"{ \u00e9t\u00e9 }\"");
+    EXPECT_EQ(game(3, "West"), "Zo\u00eb");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("Bytes that are not UTF-8 were read as Windows-1252 characters in deal 2."),
+              std::string::npos)
+        << messages.shown[0];
+
+    // Comments that open the next game are named with it, a table with the
+    // deal it belongs to.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n% from M\xfcnchen\n"
+                       "[Board \"2\"]\n[ScoreTable \"Names\"]\n\"M\xfcller\"\n\n"));
+    EXPECT_EQ(data(2, "_HEADER"), "\"% from M\u00fcnchen\"");
+    EXPECT_EQ(data(2, "ScoreTable"), "Names\r\n\"M\u00fcller\"\r\n");
+    EXPECT_EQ(std::count_if(messages.shown.begin(), messages.shown.end(),
+                            [](const std::string& m) { return m.ends_with("characters in deal 2."); }),
+              1)
+        << messages.shown.back();
+}
+
+TEST_F(PBNReaderTest, DealsAreKeptInTheFormTheSolverTakes) {
+    for (const std::string& given :
+         {"n:AKQJ.AKQ.AKQ.AKQ  T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432",
+          "N:AKQJ.AKQ.AKQ.AKQ\tT987.JT9.JT9.JT9 654.8765.876.876\t 32.432.5432.5432 ",
+          "N:akqj.akq.akq.akq t987.jt9.jt9.jt9 654.8765.876.876 32.432.5432.5432"}) {
+        ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + given + "\"]\n"));
+        EXPECT_EQ(game(1, "Deal"), kDeal) << given;
+        DealHoldings holdings;
+        EXPECT_TRUE(ParseFullDeal(game(1, "Deal"), holdings)) << given;
+    }
+}
+
+TEST_F(PBNReaderTest, ATagGivenTwiceInAGameIsNamedAndMakesNoGame) {
+    ASSERT_TRUE(import("[Board \"1\"]\n[Score \"NS 420\"]\n[Deal \"" + kDeal + "\"]\n[Score \"NS 450\"]\n"
+                       "[Declarer \"S\"]\n\n[Board \"2\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(1, "Score"), "450");
+    EXPECT_EQ(game(1, "Declarer"), "S");
+    EXPECT_EQ(errorMessages(), Strings{"Tag given twice in one game; the value given last is kept "});
+    EXPECT_NE(messages.shown[0].find("[Score \"NS 450\"]\r\nLook near line 4"), std::string::npos)
+        << messages.shown[0];
+}
+
+TEST_F(PBNReaderTest, AValueOverManyLinesIsReadWhole) {
+    // As files of the former writer hold long values.
+    std::string value, text = "[Board \"1\"]\n[Annotator \"";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string piece = "line " + std::to_string(i) + " \\\"x\\\" ";
+        text += piece + "\n";
+        value += "line " + std::to_string(i) + " \"x\" ";
+    }
+    text += "end\"]\n";
+    value += "end";
+    ASSERT_TRUE(import(text));
+    EXPECT_EQ(data(1, "Annotator"), value);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PBNReaderTest, AHashValueEndsTheCarryingOfADoubleHashValue) {

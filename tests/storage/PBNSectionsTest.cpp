@@ -138,8 +138,9 @@ TEST_F(PBNSectionsTest, BadResultTableLinesAreReportedAndTheTableStillEnds) {
     ASSERT_TRUE(import(resultTable(lines)));
     EXPECT_EQ(errorMessages(), (Strings{"Optimum Result Table needs 3 values per line ",
                                         "Optimum Result Table has an unknown strain "}));
-    // A refused line counts as "0 0 0": North's clubs; entries no line gives are unknown.
-    EXPECT_EQ(game(1, "OptimumResultTable"), "065?637?76965663787B");
+    // The entries the refused lines stood for are unknown, so the table is
+    // computed again; no other entry is touched (North's clubs stay 9).
+    EXPECT_EQ(game(1, "OptimumResultTable"), "965?637?76965663787B");
 }
 
 TEST_F(PBNSectionsTest, APlayTableEndsAfterFourLinesPerCardPlayed) {
@@ -182,7 +183,10 @@ TEST_F(PBNSectionsTest, RealTablesAuctionAndPlay) {
     const std::string opt = data(2, "OptimumPlayTable");
     EXPECT_EQ(opt.substr(0, opt.find("\r\n")), "S\\8R;H\\8R;D\\8R;C\\8R");
     EXPECT_EQ(std::count(opt.begin(), opt.end(), '\n'), 17);
-    EXPECT_TRUE(messages.shown.empty());
+    // The Latin-1 blank in the second game's Site.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("read as Windows-1252 characters in deal 2."), std::string::npos)
+        << messages.shown[0];
 }
 
 }  // namespace

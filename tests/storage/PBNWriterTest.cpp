@@ -621,8 +621,9 @@ TEST_F(RoundTripTest, EveryTagIsWrittenSafelyAndInExportForm) {
                  {"Play", "W,C2,--,C4,C5,*"}}});
     const Strings written = writeLines();
     EXPECT_TRUE(has(written, "[Event \"He said \\\"hi\\\" \\o/\"]"));
+    // A PBN string holds no line break: a long value stays on its tag's line.
+    EXPECT_TRUE(has(written, "[Annotator \"" + PBNEscape(longValue) + "\"]"));
     for (const std::string& l : written) {
-        EXPECT_LE(l.size(), kPBNLineLimit) << l;
         EXPECT_FALSE(l.starts_with("[NAGs")) << "the NAGs are the auction's own";
         EXPECT_EQ(l.find("--"), std::string::npos) << l;
     }
@@ -679,6 +680,65 @@ TEST_F(RoundTripTest, WhatAFileCannotHoldIsNamedInTheSaveNotice) {
     for (const std::string& l : written)
         if (l.starts_with(" C2")) cards += 4;
     EXPECT_EQ(cards, 52u);
+}
+
+// Each small file read, saved and read again either reads back the same,
+// twice over (nothing grows from save to save), or the save's notice says
+// what was not kept.
+TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSame) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* notice;  // nullptr: reads back the same
+    } cases[] = {
+        // A table's header with a comma in its column list, given whole.
+        {"header", "[Board \"1\"]\n[ScoreTable \"Rank\\2R,Score\\6R,Names\\20L\"]\n\n", nullptr},
+        // Notes of a game without an auction, before and after its play.
+        {"notes", "[Board \"1\"]\n[Note \"1:strong\"]\n[Note \"two\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n"
+                  "[Note \"1:lucky\"]\n\n",
+         nullptr},
+        // A comment inside an auction, and one of an auction that is not kept.
+        {"auction", "[Board \"1\"]\n[Auction \"N\"]\n1NT {strong} Pass 3NT Pass\nPass Pass\n\n", nullptr},
+        {"unkept", "[Board \"1\"]\n[Auction \"N\"]\n{ nothing was bid }\n\n",
+         "Comments of a tag the file does not hold"},
+        // A "{" comment the file never closes.
+        {"open", "[Board \"1\"]\n[Event \"A\"]\n{ open comment\nstill open", nullptr},
+        // A lone "%" line and a "%" comment after it.
+        {"percent", "[Board \"1\"]\n[Event \"A\"]\n%\n% The intention, said\n\n", nullptr},
+        // Values that PBN would read as another game's.
+        {"hash", "[Event \"####\"]\n[Board \"1\"]\n[Annotator \"###\"]\n\n",
+         "Values beginning with \"#\""},
+        // A blank in quotes is no call.
+        {"blank", "[Board \"1\"]\n[Auction \"N\"]\n1S \" \" Pass Pass Pass\n\n", nullptr},
+        // A call after the auction's end on its line, a contract holding "N".
+        {"after", "[Board \"1\"]\n[Contract \"ROUND\"]\n[Auction \"N\"]\n1S Pass Pass Pass 1H Pass Pass Pass\n\n",
+         nullptr},
+        // A note reference without its closing "=", before NAGs.
+        {"note", "[Board \"1\"]\n[Auction \"N\"]\n1S ! $13 =x Pass Pass Pass\n\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "in" / (std::string(c.name) + ".pbn");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << c.text;
+        TBridgeINI read(file.string(), false, messages, hands);
+        ASSERT_TRUE(read.IsOpen());
+        TPBNWriter writer(cancel);
+        const fs::path out = dir / (std::string(c.name) + "-out.pbn");
+        ASSERT_TRUE(writer.WritePBN(read, out.string()));
+        if (c.notice != nullptr) {
+            EXPECT_NE(writer.SaveNotice().find(c.notice), std::string::npos) << writer.SaveNotice();
+            continue;
+        }
+        EXPECT_EQ(writer.SaveNotice(), "");
+        TBridgeINI back(out.string(), false, messages, hands);
+        ASSERT_TRUE(back.IsOpen());
+        expectSameDeals(dealContents(read.Connection()), dealContents(back.Connection()));
+        TPBNWriter again(cancel);
+        const fs::path out2 = dir / (std::string(c.name) + "-again.pbn");
+        ASSERT_TRUE(again.WritePBN(back, out2.string()));
+        EXPECT_EQ(fileBytes(out2), fileBytes(out));
+    }
 }
 
 TEST_F(RoundTripTest, LINBoardsReadBackTheSame) {
