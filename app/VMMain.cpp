@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,12 +17,10 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
-#include <exception>
 #include <filesystem>
 
 #include "app/BiddingController.h"
@@ -837,25 +834,6 @@ void TVMMainUnit::updateCommands() {
 }
 
 void TVMMainUnit::processEvents() { QCoreApplication::processEvents(); }
-
-void TVMMainUnit::runAside(const std::function<void()>& work) {
-    // The window's own loop runs meanwhile; nothing it does may start other
-    // work (a run holds the commands back), and Esc only sets flags.
-    QEventLoop loop;
-    std::exception_ptr failure;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
-    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    if (failure) std::rethrow_exception(failure);
-}
 
 std::string TVMMainUnit::dealNumberText() { return runOptions_->dealNumberText().toStdString(); }
 

@@ -147,7 +147,6 @@ public:
 
     // What the run needs of the window.
     void processEvents() override;
-    void runAside(const std::function<void()>& work) override;
     std::string dealNumberText() override;
     void focusDealNumber() override;
     void setBusy(bool busy) override;

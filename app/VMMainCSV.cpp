@@ -20,7 +20,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 
@@ -76,8 +76,8 @@ CSVCommandEnd TVMMainUnit::runCSVCommand(CSVExport& file, const std::function<bo
     CSVSaveDialog dialog(this);
     // The commands wait while the file is finished aside, as they wait for a pass.
     const auto aside = [this](const std::function<void()>& work) {
-        PassPacer held(this, state_.Run);
-        runAside(work);
+        WindowPass held(this, state_.Run);
+        held.Aside(work);
     };
     CSVCommandContext context{state_.Messages, languageTexts().csv, state_.Opts.LastFolder, state_.Run.CancelRequested,
                               aside};

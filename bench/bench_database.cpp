@@ -36,7 +36,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <exception>
 #include <thread>
 #include <vector>
 
@@ -48,7 +47,7 @@
 #include "app/logic/InviteAnalysis.h"
 #include "app/logic/LeadAnalysis.h"
 #include "app/logic/LeadRun.h"
-#include "app/logic/PacedPump.h"
+#include "app/logic/WindowPass.h"
 #include "app/logic/RunController.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
@@ -72,9 +71,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QEventLoop>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 
 #include "app/BiddingPages.h"
@@ -180,27 +177,11 @@ private:
 
 
 // The window of a pass run without the main window: nothing to draw, but
-// its events run on the application's loop as the main window's do, and a
-// solver batch runs on a thread while that loop goes on.
+// its events run on the application's loop as the main window's do (aside
+// work and lanes run beside it as in the program: WindowPass).
 class BenchWindow : public vm::test::QuietRunWindow {
 public:
     void processEvents() override { QCoreApplication::processEvents(); }
-    void runAside(const std::function<void()>& work) override {
-        QEventLoop loop;
-        std::exception_ptr failure;
-        std::unique_ptr<QThread> worker(QThread::create([&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        }));
-        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        worker->start();
-        loop.exec();
-        worker->wait();
-        if (failure) std::rethrow_exception(failure);
-    }
 };
 
 // The former way of reading a PBN file: the whole file held as its lines.
@@ -759,7 +740,7 @@ void PassFigures(const fs::path& database, const fs::path& folder, std::size_t n
     {
         const fs::path fresh = FreshCopy(database, folder, "open-" + tag + ".sql");
         Figure open = Measure([&] {
-            vm::PacedPump pump(&window, state.Run);
+            vm::WindowPass pump(&window, state.Run);
             state.BridgeINI = std::make_unique<vm::TBridgeINI>(fresh.string(), true, messages, state.Hands,
                                                                nullptr, "", &pump);
         });
@@ -777,7 +758,7 @@ void PassFigures(const fs::path& database, const fs::path& folder, std::size_t n
         for (int m : {1, 0}) {
             vm::SeatHands hands = vm::MakeSeatHands();
             read[m] = Measure([&] {
-                vm::PacedPump pump(&window, state.Run);
+                vm::WindowPass pump(&window, state.Run);
                 vm::TBridgeINI db(pbn.string(), false, messages, hands, m == 0 ? &whole : nullptr, {},
                                   m == 0 ? nullptr : &pump);
                 if (!db.IsOpen()) std::abort();

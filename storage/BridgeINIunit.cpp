@@ -403,7 +403,7 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
     // the copy, which then leaves nothing.
     std::atomic<std::int64_t> position{0};
     const auto aside = [&](const std::function<void()>& work) {
-        RunPolling(work, [&] { report(position.load(), total, true); });
+        RunBeside(work, [&] { report(position.load(), total, true); });
     };
     SqliteDb to;
     std::string failure;

@@ -282,7 +282,7 @@ bool TBDB::openExisting() {
             else if (Pump == nullptr)
                 check();
             else
-                RunPolling(check, [this] {
+                RunBeside(check, [this] {
                     if (!stopped_ && Pump->Step(0)) {
                         stopped_ = true;
                         sqlite3_interrupt(db_.handle());

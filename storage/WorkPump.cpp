@@ -1,33 +1,74 @@
 #include "storage/WorkPump.h"
 
-#include <chrono>
+#include <condition_variable>
 #include <exception>
-#include <future>
+#include <mutex>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace vm {
 
-void RunPolling(const std::function<void()>& work, const std::function<void()>& poll) {
-    std::exception_ptr failure;
-    std::promise<void> finished;
-    std::future<void> done = finished.get_future();
-    std::thread worker([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished.set_value();
-    });
+void RunBeside(std::size_t threads, const std::function<void(std::size_t, const std::atomic<bool>&)>& work,
+               const std::function<bool()>& poll, std::chrono::milliseconds interval) {
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::size_t finished = 0;
+    std::vector<std::exception_ptr> failures(threads);
+    std::vector<std::thread> started;
+    started.reserve(threads);
+    const auto joinAll = [&] {
+        for (std::thread& t : started) t.join();
+    };
     try {
-        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) poll();
-    } catch (...) {
-        // The work uses what this frame holds: it is waited for first.
-        worker.join();
+        for (std::size_t i = 0; i < threads; ++i)
+            started.emplace_back([&, i] {
+                try {
+                    work(i, stop);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+                const std::lock_guard<std::mutex> lock(mutex);
+                ++finished;
+                ended.notify_one();
+            });
+    } catch (const std::system_error&) {
+        stop = true;
+        joinAll();
         throw;
     }
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
+    try {
+        for (;;) {
+            bool allEnded = false;
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                allEnded = finished == threads;
+            }
+            // Polled once more after the end: what the works handed over
+            // last is then taken up.
+            if (poll && poll()) stop = true;
+            if (allEnded) break;
+            std::unique_lock<std::mutex> lock(mutex);
+            ended.wait_for(lock, interval, [&] { return finished == threads; });
+        }
+    } catch (...) {
+        stop = true;
+        joinAll();
+        throw;
+    }
+    joinAll();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+void RunBeside(const std::function<void()>& work, const std::function<void()>& poll) {
+    RunBeside(
+        1, [&work](std::size_t, const std::atomic<bool>&) { work(); },
+        [&poll] {
+            if (poll) poll();
+            return false;
+        });
 }
 
 }  // namespace vm

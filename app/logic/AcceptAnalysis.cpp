@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/logic/AppState.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
 #include "engine/Scoring.h"
@@ -227,7 +227,7 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
             if (window != nullptr) window->hideProgress();
         }
     } hide{window_};
-    PassPacer pacer(window_, run, PumpInterval);
+    WindowPass pacer(window_, run, PumpInterval);
     // The sort by ID comes before the first row.
     pacer.Watch(state_.BridgeINI->Connection());
     try {
@@ -263,7 +263,7 @@ AcceptGridData AcceptAnalysis::ShowAccept(const AcceptSettings& settings) {
     // Every deal is summed under every threshold: the window answers
     // meanwhile and Esc stops it, leaving the page as it was.
     RunState& run = state_.Run;
-    PassPacer pacer(window_, run, PumpInterval);
+    WindowPass pacer(window_, run, PumpInterval);
     std::int64_t position = 0;
     return AcceptTable(deals, settings, Texts, [&] {
         pacer.step(position += static_cast<std::int64_t>(kStopCheckDeals));

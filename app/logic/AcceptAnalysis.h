@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/logic/InviteAnalysis.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 
 namespace vm {
 
@@ -95,7 +95,7 @@ public:
     InviteTexts Texts;
     // How often the window's events run while the page is worked out
     // (tests that count them set 0: every step).
-    std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
+    std::chrono::milliseconds PumpInterval = WindowPass::kInterval;
 
 private:
     AppState& state_;

@@ -76,6 +76,9 @@ struct RunState {
     // Passes over every deal that let window events run (nested count):
     // while one runs, no command may start another or change its deals.
     int PassDepth = 0;
+    // Work runs aside on a thread of its own (WindowPass::Aside) while the
+    // window's thread lets events run: the database is the work's until it ends.
+    bool AsideRunning = false;
     // A page switch or a change of choices came while a pass ran: the page
     // is filled again once the pass has ended.
     bool ChangeDuringPass = false;

@@ -8,7 +8,7 @@
 #include "app/logic/AppState.h"
 #include "app/logic/CommandScope.h"
 #include "app/logic/PassLanes.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "app/logic/RunWindow.h"
 #include "storage/DealReader.h"
 #include "storage/ParResults.h"
@@ -97,14 +97,14 @@ bool BiddingAnalysis::StoreDD() {
     };
     // The counts of what is missing go over every deal before the first
     // report: the window answers during them too.
-    PassPacer pacer(&window_, run);
+    WindowPass pacer(&window_, run);
     pacer.Watch(state_.BridgeINI->Connection());
     ParResults pass(*state_.BridgeINI, state_.Solver, cancel, progress);
     pass.Texts = state_.ParMessages;
     // The stop is said once, below, in the analysis's own words.
     pass.ReportStop = false;
     // A batch of tables takes the solver a while: the window goes on meanwhile.
-    pass.RunSolverCall = [this](const std::function<void()>& call) { window_.runAside(call); };
+    pass.RunSolverCall = [&pacer](const std::function<void()>& call) { pacer.Aside(call); };
     const bool ok = pass.FillOptimumResults();
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);
@@ -150,7 +150,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         return ShowDatabaseError(state_.Messages, db.FileName, e);
     };
     const bool streamed = state_.PassReading == DealReader::Mode::Streamed;
-    PassPacer pacer(&window_, state_.Run);
+    WindowPass pacer(&window_, state_.Run);
     pacer.Watch(db.Connection());
 
     TFillRecord& deal = db.CurrentDeal;
@@ -241,7 +241,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
             auto& connections = lanes->connections;
             std::vector<Reading> parts(connections.size());
             std::vector<std::atomic<std::int64_t>> done(connections.size());
-            const PassLanes::End end = PassLanes::Run(
+            const WindowPass::End end = pacer.Lanes(
                 connections.size(),
                 [&](std::size_t lane, const std::atomic<bool>& stop) {
                     PassLanes::Messages unsaid;
@@ -252,12 +252,12 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
                         done[lane].store(parts[lane].read, std::memory_order_relaxed);
                     }
                 },
-                PassLanes::DoneOf(done), {}, pacer, state_.Run);
-            if (end == PassLanes::End::Stopped) {
+                PassLanes::DoneOf(done));
+            if (end == WindowPass::End::Stopped) {
                 state_.Messages.show(state_.RunMessages.escaped);
                 return false;
             }
-            if (end == PassLanes::End::Done) {
+            if (end == WindowPass::End::Done) {
                 LanesRun = static_cast<int>(parts.size());
                 for (Reading& part : parts) {
                     for (std::size_t i = 0; i < reading.histogram.size(); ++i)
@@ -333,7 +333,7 @@ bool BiddingAnalysis::SettleOwedGameRows() {
     std::unique_ptr<StagedRows> owed = std::move(state_.OwedGameRows);
     if (!owed || !state_.BridgeINI || !state_.BridgeINI->IsOpen()) return true;
     TBridgeINI& db = *state_.BridgeINI;
-    PassPacer pacer(&window_, state_.Run);
+    WindowPass pacer(&window_, state_.Run);
     pacer.LeaveProgress();
     pacer.Watch(db.Connection(), false);
     try {

@@ -9,8 +9,8 @@
 
 #include "app/logic/CommandScope.h"
 #include "app/logic/EndSimFigures.h"
-#include "app/logic/PacedPump.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
+#include "app/logic/WindowPass.h"
 #include "app/logic/RunWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
@@ -178,7 +178,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         } else {
             // The window answers while the file is read; Esc stops the
             // reading, and nothing of the file is kept then.
-            PacedPump pump(&window_.runWindow(), state_.Run, PumpInterval);
+            WindowPass pump(&window_.runWindow(), state_.Run, PumpInterval);
             // The par of a file this program saved is read in the form
             // the program keeps.
             database = std::make_unique<TBridgeINI>(fileName, true, state_.Messages, state_.Hands, nullptr,
@@ -210,7 +210,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         database->GridSQL = "Select * from Game ORDER BY ID ASC";
         {
             // Counting the deals reads every page: the window answers.
-            PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+            WindowPass pacer(&window_.runWindow(), state_.Run, PumpInterval);
             pacer.LeaveProgress();
             pacer.Watch(database->Connection());
             database->ReadGameSummary();
@@ -354,7 +354,7 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
 
 bool FileCommands::markTablesForRecompute() {
     TBridgeINI& db = *state_.BridgeINI;
-    PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+    WindowPass pacer(&window_.runWindow(), state_.Run, PumpInterval);
     pacer.LeaveProgress();
     // Tables from elsewhere left unmarked would be taken for the solver's:
     // an Esc meanwhile stops the command after the marks.
@@ -374,7 +374,7 @@ bool FileCommands::keepSavedPar() {
     // and compute again for every deal: the side comes back instead, and a
     // no-trump par contract its stored form (the file spells 3N as 3NT).
     TBridgeINI& db = *state_.BridgeINI;
-    PassPacer pacer(&window_.runWindow(), state_.Run, PumpInterval);
+    WindowPass pacer(&window_.runWindow(), state_.Run, PumpInterval);
     pacer.LeaveProgress();
     pacer.Watch(db.Connection());
     try {
@@ -602,7 +602,7 @@ void FileCommands::SaveBridgeFileClick() {
         try {
             // The copy waits for the disk: it is made aside while the
             // window answers, the commands held back.
-            PassPacer held(&window, run, PumpInterval);
+            WindowPass held(&window, run, PumpInterval);
             held.Aside([&] { DatabaseCopy::CopyOpenReplacing(db.Connection(), sqlName); });
         } catch (const FileError& e) {
             state_.Messages.show(e.what());
@@ -620,7 +620,7 @@ void FileCommands::SaveBridgeFileClick() {
     // before open.
     std::unique_ptr<TBridgeINI> copy;
     {
-        PacedPump pump(&window, run, PumpInterval);
+        WindowPass pump(&window, run, PumpInterval);
         copy = std::make_unique<TBridgeINI>(sqlName, true, state_.Messages, state_.Hands, nullptr, std::string(),
                                             &pump, std::function<bool(TBDB&)>{}, true);
     }
@@ -634,7 +634,7 @@ void FileCommands::SaveBridgeFileClick() {
     copy->WritePlayerValues = db.WritePlayerValues;
     copy->SaveName = db.SaveName;
     {
-        PassPacer pacer(&window, run, PumpInterval);
+        WindowPass pacer(&window, run, PumpInterval);
         pacer.LeaveProgress();
         pacer.Watch(copy->Connection());
         copy->ReadGameSummary();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "app/logic/AppState.h"
 
 namespace vm {
@@ -87,7 +87,7 @@ public:
 
     // How often the window's events run while a file is read or written
     // (tests that count them set 0: every step).
-    std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
+    std::chrono::milliseconds PumpInterval = WindowPass::kInterval;
 
     // "Read deals from bridge file". False when nothing was read (cancelled,
     // or the file could not be read: the open database is then unchanged).

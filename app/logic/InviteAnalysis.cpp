@@ -16,7 +16,7 @@
 #include "app/logic/AppState.h"
 #include "app/logic/NorthPoints.h"
 #include "app/logic/PassLanes.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
 #include "engine/Scoring.h"
@@ -152,7 +152,7 @@ public:
     // The rows are read on `lanes` when they are many (each a run of IDs);
     // Esc there leaves them unranked.
     bool Rank(SqliteDb& db, const std::string& field, const LaneChoice& lanes, std::int64_t deals,
-              PassPacer& pacer, RunState& run) {
+              WindowPass& pacer) {
         struct Key {
             double value, kr;
             int table;
@@ -187,7 +187,7 @@ public:
             const PassLanes::Runs& runs = opened->runs;
             auto& connections = opened->connections;
             parts.resize(connections.size());
-            const PassLanes::End end = PassLanes::Run(
+            const WindowPass::End end = pacer.Lanes(
                 connections.size(),
                 [&](std::size_t lane, const std::atomic<bool>& stop) {
                     // The last lane reads the last deal too.
@@ -195,9 +195,9 @@ public:
                     SqlStatement st = PassLanes::LaneRows(*connections[lane], select, runs, lane, last);
                     readRows(st, parts[lane], &stop);
                 },
-                {}, {}, pacer, run);
-            if (end == PassLanes::End::Stopped) return false;
-            if (end == PassLanes::End::Failed) parts.clear();
+                {});
+            if (end == WindowPass::End::Stopped) return false;
+            if (end == WindowPass::End::Failed) parts.clear();
         }
         if (parts.empty()) {
             parts.resize(1);
@@ -731,7 +731,7 @@ private:
 // the reading; nothing when the rows are not to be read so (the pass then
 // reads them in one, and nothing of the lanes' remains staged).
 std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const KRRanks& ranks,
-                               const InviteRules& rules, int dealColumn, int lanes, RunState& run, PassPacer& pacer,
+                               const InviteRules& rules, int dealColumn, int lanes, WindowPass& pacer,
                                const SeatHands& hands, UserMessages& messages, InviteTable& table,
                                std::optional<InviteRowWriter::Staged>& staged) {
     const std::size_t rows = ranks.Count();
@@ -773,17 +773,16 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
         lane.push_back(std::make_unique<InviteLane>(*connections[i], starts[i],
                                                     i + 1 < starts.size() ? starts[i + 1] : laneRows, playerTable,
                                                     hands, table.sums.size()));
-    const PassLanes::End end = PassLanes::Run(
+    const WindowPass::End end = pacer.Lanes(
         lane.size(),
         [&](std::size_t i, const std::atomic<bool>& stop) { lane[i]->Run(select, ranks, rules, dealColumn, stop); },
         [&] {
             std::int64_t done = 0;
             for (const auto& l : lane) done += l->Done();
             return done;
-        },
-        {}, pacer, run);
-    if (end == PassLanes::End::Stopped) return -1;
-    if (end == PassLanes::End::Failed) return std::nullopt;
+        });
+    if (end == WindowPass::End::Stopped) return -1;
+    if (end == WindowPass::End::Failed) return std::nullopt;
     // The lanes' writes in the order of their deals.
     if (!staged) staged.emplace(db.Connection());
     for (const auto& l : lane) {
@@ -1004,7 +1003,7 @@ bool InviteAnalysis::BuildInvTable() {
     } done{window_};
     // The window answers from the first statement on: dropping the table of
     // a large database takes a while of its own.
-    PassPacer pacer(&window_, state_.Run, PumpInterval);
+    WindowPass pacer(&window_, state_.Run, PumpInterval);
     pacer.Watch(db.Connection());
 
     std::int64_t dealCount = 0;
@@ -1122,7 +1121,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     TFillRecord& deal = db.CurrentDeal;
     THands& north = state_.Hands[North];
     LanesRun = 1;
-    PassPacer pacer(&window_, state_.Run, PumpInterval);
+    WindowPass pacer(&window_, state_.Run, PumpInterval);
     pacer.Watch(db.Connection());
     if (!db.Commit()) return table;
     try {
@@ -1131,7 +1130,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         // the ranks of the others. The cells the pass writes come along.
         KRRanks ranks;
         const bool ranked =
-            streamed && ranks.Rank(db.Connection(), field, state_.Lanes, settings.dealCount, pacer, run);
+            streamed && ranks.Rank(db.Connection(), field, state_.Lanes, settings.dealCount, pacer);
         if (run.EscPressed) {
             table.stopped = true;
             return table;
@@ -1157,7 +1156,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         if (joined && writeAfter && !run.EscPressed) {
             const std::optional<int> lanes =
                 settings.dealCount >= state_.Lanes.from
-                    ? ReadOnLanes(db, select, ranks, rules, dealColumn, state_.Lanes.count, run, pacer,
+                    ? ReadOnLanes(db, select, ranks, rules, dealColumn, state_.Lanes.count, pacer,
                                   state_.Hands, state_.Messages, table, staged)
                     : std::nullopt;
             if (lanes) {

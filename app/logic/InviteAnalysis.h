@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/logic/BiddingAnalysis.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "engine/Patterns.h"
 
 namespace vm {
@@ -192,7 +192,7 @@ public:
     std::function<void(const InviteDeal&, const std::string&)> StoreCSV;
     InviteTexts Texts;
     // How often the pass lets the window's events run (tests shorten it).
-    std::chrono::milliseconds PumpInterval = PassPacer::kInterval;
+    std::chrono::milliseconds PumpInterval = WindowPass::kInterval;
     // The lanes the last pass read its deals on (1 when in one): the
     // state's lane choice, except that a pass that writes CSV rows as it
     // goes, or whose rows are no run of whole-number IDs, reads them in one.

@@ -3,6 +3,7 @@
 #include "app/logic/AppState.h"
 #include "app/logic/RunController.h"
 #include "app/logic/RunWindow.h"
+#include "app/logic/WindowPass.h"
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
 #include "engine/TotalPoints.h"
@@ -88,7 +89,10 @@ void LeadRun::DealDealt(int dealCount) {
 
 // A batch takes the solver seconds: the window goes on meanwhile, so that it
 // paints and Esc is heard at once.
-void LeadRun::SolveBatch(const std::function<void()>& solve) { window_->runAside(solve); }
+void LeadRun::SolveBatch(const std::function<void()>& solve) {
+    WindowPass batch(window_, state_.Run);
+    batch.Aside(solve);
+}
 
 void LeadRun::BatchDone(const LeadAnalysis& analysis) {
     state_.Run.LeadDealID = analysis.SolvedDeals();

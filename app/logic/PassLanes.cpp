@@ -3,13 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
-#include <exception>
-#include <system_error>
 #include <thread>
-
-#include "app/logic/AppState.h"
-#include "app/logic/PassPacer.h"
 
 namespace vm {
 
@@ -86,47 +80,6 @@ SqlStatement PassLanes::LaneRows(SqliteDb& connection, const std::string& select
     SqlStatement st(connection, select + " WHERE ID >= ?1 AND ID " + (withLast ? "<=" : "<") + " ?2 ORDER BY ID");
     st.bind(1, runs.firsts[lane]).bind(2, runs.End(lane));
     return st;
-}
-
-PassLanes::End PassLanes::Run(std::size_t lanes,
-                              const std::function<void(std::size_t, const std::atomic<bool>&)>& read,
-                              const std::function<std::int64_t()>& progress, const std::function<bool()>& meanwhile,
-                              PassPacer& pacer, RunState& run) {
-    std::atomic<bool> stop{false};
-    std::atomic<std::size_t> finished{0};
-    std::vector<std::exception_ptr> failures(lanes);
-    std::vector<std::thread> threads;
-    try {
-        for (std::size_t i = 0; i < lanes; ++i)
-            threads.emplace_back([&, i] {
-                try {
-                    read(i, stop);
-                } catch (...) {
-                    failures[i] = std::current_exception();
-                }
-                finished.fetch_add(1, std::memory_order_release);
-            });
-    } catch (const std::system_error&) {
-        stop = true;
-        for (std::thread& t : threads) t.join();
-        return End::Failed;
-    }
-    // The window answers meanwhile, and Esc stops the lanes.
-    for (;;) {
-        // Looked at first: what the lanes handed over before they ended is
-        // then taken up below.
-        const bool allDone = finished.load(std::memory_order_acquire) == lanes;
-        const bool busy = meanwhile && meanwhile();
-        pacer.step(progress ? progress() : 0);
-        if (run.EscPressed) stop = true;
-        if (stop || (allDone && !busy)) break;
-        if (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    for (std::thread& t : threads) t.join();
-    if (stop) return End::Stopped;
-    for (const std::exception_ptr& failure : failures)
-        if (failure) return End::Failed;
-    return End::Done;
 }
 
 }  // namespace vm

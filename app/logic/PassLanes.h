@@ -1,8 +1,7 @@
 #pragma once
-// A pass over the deals read on several lanes at once: each lane reads a
-// run of IDs on a connection of its own, on a thread of its own, while the
-// window's thread lets events run and takes up what the lanes hand over;
-// Esc stops them. Nothing is written on a lane.
+// The deals of a pass cut into lanes read at once: each lane reads a run of
+// IDs on a connection of its own, on a thread of its own (WindowPass::Lanes,
+// whose header says what a lane may do). Nothing is written on a lane.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -15,9 +14,6 @@
 #include "storage/SqliteDb.h"
 
 namespace vm {
-
-class PassPacer;
-struct RunState;
 
 // How many lanes a pass reads its deals on, and from how many deals on.
 struct LaneChoice {
@@ -73,14 +69,6 @@ public:
     static std::optional<Opened> Open(SqliteDb& db, const LaneChoice& choice, std::int64_t deals,
                                       std::int64_t count);
 
-    enum class End { Done, Stopped, Failed };
-    // Runs read(lane, stop) for each lane on a thread of its own. Meanwhile
-    // this thread calls `meanwhile` (true when it found something to do)
-    // and steps the pacer with progress(); Esc stops the lanes. A lane that
-    // throws fails the whole.
-    static End Run(std::size_t lanes, const std::function<void(std::size_t, const std::atomic<bool>&)>& read,
-                   const std::function<std::int64_t()>& progress, const std::function<bool()>& meanwhile,
-                   PassPacer& pacer, RunState& run);
     // The progress of lanes that each count their deals done in `done`.
     static std::function<std::int64_t()> DoneOf(const std::vector<std::atomic<std::int64_t>>& done);
 };

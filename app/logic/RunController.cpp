@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/logic/CommandScope.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "engine/FileUtils.h"
 #include "engine/PatternChecks.h"
 #include "engine/PatternMatch.h"
@@ -209,7 +209,7 @@ void RunController::PumpEventsWhenDue() {
     const auto now = std::chrono::steady_clock::now();
     // As often as a pass lets them run: rarely enough that millions of
     // attempts are not spent in the event loop.
-    if (now - lastPump_ < PassPacer::kInterval) return;
+    if (now - lastPump_ < WindowPass::kInterval) return;
     lastPump_ = now;
     window_.processEvents();
 }

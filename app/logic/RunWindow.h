@@ -20,11 +20,6 @@ public:
     // presses, which reach RunController::LoopEscape.
     virtual void processEvents() = 0;
 
-    // Runs `work` (which touches nothing of the window) to its end while the
-    // window keeps painting and taking keys; one at a time. Without a window
-    // it simply runs.
-    virtual void runAside(const std::function<void()>& work) { work(); }
-
     // The text of the number-of-deals entry.
     virtual std::string dealNumberText() = 0;
     virtual void focusDealNumber() = 0;

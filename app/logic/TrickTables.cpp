@@ -11,7 +11,7 @@
 #include "app/logic/AppState.h"
 #include "app/logic/NorthPoints.h"
 #include "app/logic/PassLanes.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "engine/Scoring.h"
 #include "engine/TextUtils.h"
 #include "storage/StagedUpdate.h"
@@ -84,7 +84,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
     table.titles = {a, a + " X", b, b + " X", b + " X  " + texts.if2};
     if (dealCount <= 0 || !state.BridgeINI || !state.BridgeINI->IsOpen()) return table;
 
-    PassPacer pacer(window, state.Run);
+    WindowPass pacer(window, state.Run);
     pacer.Watch(state.BridgeINI->Connection());
     TBridgeINI& db = *state.BridgeINI;
     TFillRecord& deal = db.CurrentDeal;
@@ -187,7 +187,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
             std::vector<std::unique_ptr<StagedRows>> staged;
             for (std::size_t i = 0; i < connections.size(); ++i) staged.push_back(std::make_unique<StagedRows>(4));
             std::vector<std::atomic<std::int64_t>> done(connections.size());
-            const PassLanes::End end = PassLanes::Run(
+            const WindowPass::End end = pacer.Lanes(
                 connections.size(),
                 [&](std::size_t lane, const std::atomic<bool>& stop) {
                     PassLanes::Messages unsaid;
@@ -205,9 +205,9 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
                         done[lane].store(parts[lane].read, std::memory_order_relaxed);
                     }
                 },
-                PassLanes::DoneOf(done), {}, pacer, state.Run);
-            if (end == PassLanes::End::Stopped) return table;
-            if (end == PassLanes::End::Done) {
+                PassLanes::DoneOf(done));
+            if (end == WindowPass::End::Stopped) return table;
+            if (end == WindowPass::End::Done) {
                 table.lanes = static_cast<int>(parts.size());
                 for (std::size_t i = 0; i < parts.size(); ++i) {
                     addPart(parts[i]);
@@ -271,7 +271,7 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
     const int vul = state.CurrentVul;
     try {
         DealReader reader(db, deal, state.Hands, state.PassReading);
-        PassPacer pacer(window, state.Run);
+        WindowPass pacer(window, state.Run);
         pacer.Watch(db.Connection());
         bool evaluated = false;  // North as the pass evaluated him for the last deal
         while (reader.Next()) {

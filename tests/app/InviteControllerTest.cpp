@@ -13,7 +13,7 @@
 
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -67,7 +67,7 @@ TEST_F(InviteWindowTest, GameTryClicksDuringAPassTakeEffectWhenItEnds) {
     const QString strengthCaption = pages->acceptLabel()->text();
     const int kindBefore = state.Opts.GameTry;
     {
-        PassPacer pass(window.get(), state.Run, std::chrono::milliseconds(0));
+        WindowPass pass(window.get(), state.Run, std::chrono::milliseconds(0));
         pass.step(1);
         QAbstractButton* shortSuit = pages->gameTry()->button(gtShortSuit);
         ASSERT_TRUE(shortSuit->isEnabled());
@@ -85,7 +85,7 @@ TEST_F(InviteWindowTest, GameTryClicksDuringAPassTakeEffectWhenItEnds) {
     const int suitBefore = state.Opts.TrySuit;
     const int otherSuit = (suitBefore + 1) & 3;
     {
-        PassPacer pass(window.get(), state.Run, std::chrono::milliseconds(0));
+        WindowPass pass(window.get(), state.Run, std::chrono::milliseconds(0));
         pass.step(1);
         QTest::mouseClick(pages->trySuits()->button(otherSuit), Qt::LeftButton);
         EXPECT_EQ(state.Opts.TrySuit, suitBefore);

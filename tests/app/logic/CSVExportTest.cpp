@@ -361,7 +361,7 @@ protected:
             // again on the caller's.
             context.runAside = [this](const std::function<void()>& work) {
                 ++asideRuns;
-                RunPolling(work, [] {});
+                RunBeside(work, [] {});
             };
         }
         CSVExport file(CSVFormat{});

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/logic/AppState.h"
-#include "app/logic/PassPacer.h"
+#include "app/logic/WindowPass.h"
 #include "app/logic/RunController.h"
 #include "support/RecordingMessages.h"
 #include "tests/app/logic/QuietRunWindow.h"
@@ -42,11 +42,11 @@ TEST_F(CommandScopeTest, TheRequestLastsThroughEveryPassOfTheCommand) {
         const CommandScope command(run);
         {
             // The first pass ends; Esc comes after its last look.
-            const PassPacer first(nullptr, run);
+            const WindowPass first(nullptr, run);
         }
         controller.LoopEscape(27);
         {
-            const PassPacer second(nullptr, run);
+            const WindowPass second(nullptr, run);
             EXPECT_TRUE(run.EscPressed) << "the second pass is stopped as well";
         }
         {
@@ -64,7 +64,7 @@ TEST_F(CommandScopeTest, ARequestLeftFromBeforeIsNotForTheNextCommand) {
     run.EscPressed = run.CancelRequested = true;
     {
         // A pass on its own keeps it: a caller asked it to stop at once.
-        const PassPacer pass(nullptr, run);
+        const WindowPass pass(nullptr, run);
         EXPECT_TRUE(run.EscPressed);
     }
     run.EscPressed = run.CancelRequested = true;

@@ -56,15 +56,15 @@ public:
     std::string dealNumberText() override { return dealNumber; }
     void processEvents() override {
         ++pumps;
+        // Each stretch of events run while work ran aside counts once.
+        const bool aside = run != nullptr && run->AsideRunning;
+        if (aside && !inAside) ++asides;
+        inAside = aside;
         if (onEvents) onEvents();
     }
     void showProgress(int maximum) override { progressMaximum = maximum; }
     void setProgress(int position) override { progressPositions.push_back(position); }
     void runStateChanged(bool inProgress) override { held.push_back(inProgress); }
-    void runAside(const std::function<void()>& work) override {
-        ++asides;
-        work();
-    }
 
     void showVul(int) override {}
     void showDealer(int) override {}
@@ -79,9 +79,11 @@ public:
         projectReads = 0, languageChanges = 0;
     bool storeDDResult = true, fromFileAtCreate = false, languageBeforeCreate = false;
     const bool* fromFile = nullptr;
+    const RunState* run = nullptr;
     std::string dealNumber;
     // Times pending events were let run, and what runs in them (a key press).
     int pumps = 0, asides = 0;
+    bool inAside = false;
     std::function<void()> onEvents;
     int progressMaximum = -1;
     std::vector<int> progressPositions;
@@ -118,6 +120,7 @@ protected:
     void SetUp() override {
         state.SetDataFolder(data.path().string());
         window.fromFile = &state.Run.FromFile;
+        window.run = &state.Run;
         state.Opts.LastFolder = files.path().string();
     }
     // A copy of a shared bridge file: reading writes its database beside it.
@@ -732,6 +735,8 @@ protected:
         state.Run.DealCount = 8;
         state.Run.OutputMenuEnabled = true;
         messages.shown.clear();
+        // The events the reading let run are not the save's.
+        window.pumps = 0;
     }
     std::string opened, openedBytes;
 };

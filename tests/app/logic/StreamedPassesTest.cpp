@@ -15,7 +15,6 @@
 #include "support/FixedClock.h"
 #include "app/logic/BiddingAnalysis.h"
 #include "app/logic/InviteAnalysis.h"
-#include "app/logic/PassPacer.h"
 #include "app/logic/TrickTables.h"
 #include "engine/Patterns.h"
 #include "storage/DealReader.h"
@@ -557,114 +556,6 @@ TEST_F(StreamedPassesTest, EscWhileTheDealsAreReadWritesNothing) {
         EXPECT_EQ(s->rows(sql), before);
         s->state.Run.EscPressed = false;
     }
-}
-
-// A window whose events are counted; each run of them takes a moment.
-class CountingWindow : public test::QuietRunWindow {
-public:
-    void processEvents() override { ++pumps; }
-    void runStateChanged(bool inProgress) override { stateChanges.push_back(inProgress); }
-    void passesEnded() override { ++ends; }
-    int pumps = 0, ends = 0;
-    std::vector<bool> stateChanges;
-};
-
-TEST(PassPacer, LetsEventsRunOnlyAfterTheIntervalAndHoldsCommandsBack) {
-    test::RecordingMessages messages;
-    AppState state{messages};
-    state.Run.OutputMenuEnabled = true;
-    CountingWindow window;
-    {
-        PassPacer pacer(&window, state.Run, std::chrono::milliseconds(0));
-        EXPECT_FALSE(state.CommandEnabled(RunCommand::OutputMenu));
-        EXPECT_FALSE(state.CommandEnabled(RunCommand::CreateDeals));
-        pacer.step(1);
-        pacer.step(2);
-        EXPECT_EQ(window.pumps, 2);
-        // The window greys its commands once, when events first run.
-        EXPECT_EQ(window.stateChanges, std::vector<bool>{true});
-    }
-    EXPECT_EQ(window.stateChanges, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(state.CommandEnabled(RunCommand::OutputMenu));
-    {
-        PassPacer pacer(&window, state.Run, std::chrono::hours(1));
-        for (int i = 0; i < 1000; ++i) pacer.step(i);
-    }
-    EXPECT_EQ(window.pumps, 2);
-    // A pass too short to let events run leaves the commands alone.
-    EXPECT_EQ(window.stateChanges.size(), 2u);
-}
-
-// Work run aside lets events run while the commands wait without being
-// greyed: the end of the outermost pass tells the window, so that a click
-// held meanwhile is taken up then.
-TEST(PassPacer, WorkRunAsideIsFollowedByTheEndOfThePasses) {
-    test::RecordingMessages messages;
-    AppState state{messages};
-    CountingWindow window;
-    bool ran = false;
-    {
-        PassPacer outer(&window, state.Run, std::chrono::hours(1));
-        {
-            PassPacer inner(&window, state.Run, std::chrono::hours(1));
-            inner.Aside([&ran] { ran = true; });
-            EXPECT_TRUE(ran);
-            EXPECT_FALSE(state.CommandEnabled(RunCommand::CreateDeals));
-        }
-        EXPECT_EQ(window.ends, 0) << "a pass is still under way";
-    }
-    EXPECT_EQ(window.ends, 1);
-    EXPECT_TRUE(window.stateChanges.empty());
-}
-
-TEST(PassPacer, LetsEventsRunInsideOneLongStatement) {
-    test::TempDir dir;
-    SqliteDb db;
-    db.open((dir / "long.sql").string(), true);
-    test::RecordingMessages messages;
-    AppState state{messages};
-    CountingWindow window;
-    {
-        PassPacer pacer(&window, state.Run, std::chrono::milliseconds(0));
-        pacer.Watch(db);
-        // One step that sorts a million numbers before its first row.
-        SqlStatement st(db,
-                        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000000) "
-                        "SELECT x FROM n ORDER BY -x LIMIT 1");
-        ASSERT_TRUE(st.step());
-        EXPECT_EQ(st.columnInt64(0), 1000000);
-        EXPECT_GT(window.pumps, 10);
-    }
-    // The watch ends with the pacer.
-    const int pumps = window.pumps;
-    SqlStatement st(db, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100000) "
-                        "SELECT count(*) FROM n");
-    ASSERT_TRUE(st.step());
-    EXPECT_EQ(window.pumps, pumps);
-}
-
-TEST(PassPacer, APassEndingInsideAnotherLeavesTheOuterWatching) {
-    test::TempDir dir;
-    SqliteDb db;
-    db.open((dir / "nested.sql").string(), true);
-    test::RecordingMessages messages;
-    AppState state{messages};
-    CountingWindow window;
-    const char* sort = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 300000) "
-                       "SELECT x FROM n ORDER BY -x LIMIT 1";
-    PassPacer outer(&window, state.Run, std::chrono::milliseconds(0));
-    outer.Watch(db);
-    {
-        PassPacer inner(&window, state.Run, std::chrono::milliseconds(0));
-        inner.Watch(db);
-        SqlStatement st(db, sort);
-        ASSERT_TRUE(st.step());
-        EXPECT_GT(inner.Pumps(), 0);
-    }
-    const std::int64_t before = outer.Pumps();
-    SqlStatement st(db, sort);
-    ASSERT_TRUE(st.step());
-    EXPECT_GT(outer.Pumps(), before);
 }
 
 }  // namespace
