@@ -6,6 +6,7 @@
 
 #include "app/logic/AppState.h"
 #include "app/logic/CommandScope.h"
+#include "app/logic/WindowPass.h"
 #include "app/BiddingPages.h"
 #include "app/logic/RunController.h"
 #include "app/logic/RunWindow.h"
@@ -117,16 +118,16 @@ void BiddingController::AnalyzeBtnClick() {
     slamKey_.clear();
     const AnalysisContracts contracts = Contracts();
     RunState& run = state_.Run;
-    // The double-dummy pass lets events run: no run, no second analysis and
-    // no closing of the window may happen under it.
-    run.RunInProgress = true;
-    window_.runStateChanged(true);
     // The invite pass below writes the Game columns of every deal it covers.
     analysis_->GameColumnsFollow = static_cast<bool>(ShowInvite);
-    const BiddingAnalysis::Outcome outcome = analysis_->Analyze(contracts);
+    BiddingAnalysis::Outcome outcome;
+    {
+        // The double-dummy pass lets events run: no run, no second analysis
+        // and no closing of the window may happen under it.
+        const HeldCommands held(run, window_);
+        outcome = analysis_->Analyze(contracts);
+    }
     analysis_->GameColumnsFollow = false;
-    run.RunInProgress = false;
-    window_.runStateChanged(false);
     if (outcome == BiddingAnalysis::Outcome::Refused || outcome == BiddingAnalysis::Outcome::Stopped) {
         window_.hideProgress();
         window_.hideLabel(RunLabel::Action);
@@ -191,7 +192,7 @@ void BiddingController::TabChange() {
     const CommandScope command(state_.Run);
     // A page switched to, or a contract changed, while a pass is running
     // waits for its end: the pass in progress owns the deals.
-    if (state_.Run.PassDepth > 0) {
+    if (PassUnderWay(state_.Run)) {
         state_.Run.ChangeDuringPass = true;
         return;
     }

@@ -12,6 +12,7 @@
 
 #include "app/logic/AppState.h"
 #include "app/logic/CommandScope.h"
+#include "app/logic/WindowPass.h"
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/logic/RunWindow.h"
@@ -107,7 +108,7 @@ void InviteController::showTrySuit(int suit) {
 
 void InviteController::AdjustTrySuit() {
     // Nothing may change the deals or the figures under a running pass.
-    if (state_.Run.PassDepth > 0) {
+    if (PassUnderWay(state_.Run)) {
         state_.Run.ChangeDuringPass = true;
         return;
     }
@@ -290,7 +291,7 @@ void InviteController::GameTryRGClick(int kind) {
     // Nothing may change the deals or the figures under a running pass or
     // run (dealing, saving): the click takes effect when it has ended
     // (ReplayHeldClicks).
-    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress) {
+    if (CommandsHeld(state_.Run)) {
         heldGameTry_ = kind;
         return;
     }
@@ -304,7 +305,7 @@ void InviteController::GameTryRGClick(int kind) {
 void InviteController::TrySuitRBClick(int suit) {
     // Nothing may change the deals or the figures under a running pass: the
     // click takes effect when the pass has ended.
-    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress) {
+    if (CommandsHeld(state_.Run)) {
         heldTrySuit_ = suit & 3;
         return;
     }
@@ -319,7 +320,7 @@ bool InviteController::HasHeldClicks() const {
 }
 
 void InviteController::ReplayHeldClicks() {
-    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress || !HasHeldClicks()) return;
+    if (CommandsHeld(state_.Run) || !HasHeldClicks()) return;
     const std::optional<int> gameTry = std::exchange(heldGameTry_, std::nullopt);
     const std::optional<int> trySuit = std::exchange(heldTrySuit_, std::nullopt);
     const bool acceptExit = std::exchange(heldAcceptExit_, false);
@@ -356,7 +357,7 @@ void InviteController::AcceptWithChange() {
 void InviteController::AcceptWithExit() {
     // Nothing may change the deals or the figures under a running pass: the
     // value typed is taken when the pass has ended.
-    if (state_.Run.PassDepth > 0 || state_.Run.RunInProgress) {
+    if (CommandsHeld(state_.Run)) {
         heldAcceptExit_ = true;
         return;
     }

@@ -34,6 +34,7 @@
 #include "app/LeadsPage.h"
 #include "app/logic/MainWindowRules.h"
 #include "app/logic/RunController.h"
+#include "app/logic/WindowPass.h"
 #include "app/RunOptionsPanel.h"
 #include "app/UserGuideWindow.h"
 #include "engine/FileUtils.h"
@@ -669,7 +670,7 @@ void TVMMainUnit::MenuEnable(bool on) {
 
 void TVMMainUnit::TabChange() {
     biddingResults_->TabChange();
-    if (state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
+    if (CloseDue(state_.Run))
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -696,7 +697,7 @@ void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
         // Without figures to show, the result pages are not filled again;
         // the grids' titles name A and B all the same, so they follow the
         // contracts at once (a running pass sets them up when it ends).
-        if (state_.Run.PassDepth == 0 && (state_.Run.ResultsStale || state_.Run.DealCount == 0))
+        if (!PassUnderWay(state_.Run) && (state_.Run.ResultsStale || state_.Run.DealCount == 0))
             biddingResults_->ShowContractTitles();
         // The Accept page reads the invite figures of the former contracts
         // until a new invite pass has stored those of these.
@@ -865,7 +866,7 @@ void TVMMainUnit::passesEnded() {
     updateCommands();
     // A close asked for during a pass waits for its end; a close that comes
     // while another pass has begun is put off again by closeEvent.
-    if (state_.Run.CloseRequested && !state_.Run.RunInProgress && state_.Run.PassDepth == 0)
+    if (CloseDue(state_.Run))
         QTimer::singleShot(0, this, &QWidget::close);
     // Clicks held while a pass ran take effect once the command that ran it
     // has returned.

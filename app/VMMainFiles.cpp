@@ -11,6 +11,7 @@
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/logic/CommandScope.h"
+#include "app/logic/WindowPass.h"
 #include "app/QtFileDialogs.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
@@ -57,11 +58,11 @@ void TVMMainUnit::selectVul(int index) {
 
 bool TVMMainUnit::storeDD() {
     // The pass lets events run: nothing may start or close under it.
-    state_.Run.RunInProgress = true;
-    runStateChanged(true);
-    const bool done = biddingResults_->Analysis().StoreDD();
-    state_.Run.RunInProgress = false;
-    runStateChanged(false);
+    bool done = false;
+    {
+        const HeldCommands held(state_.Run, *this);
+        done = biddingResults_->Analysis().StoreDD();
+    }
     // The file's deals get no figures: the pages say why.
     if (!done && state_.Run.EscPressed) biddingResults_->ShowStopNotes();
     return done;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "app/logic/WindowPass.h"
 #include "engine/FileUtils.h"
 #include "engine/PatternMatch.h"
 
@@ -146,9 +147,8 @@ bool AppState::RecreateWorkDatabase() {
 }
 
 bool AppState::CommandEnabled(RunCommand command) const {
-    if (Run.PassDepth > 0) return false;
-    if (command == RunCommand::OutputMenu) return Run.OutputMenuEnabled && !Run.RunInProgress;
-    if (Run.RunInProgress) return false;
+    if (CommandsHeld(Run)) return false;
+    if (command == RunCommand::OutputMenu) return Run.OutputMenuEnabled;
     if (command == RunCommand::Analyze) return Run.DealsReady;
     return true;
 }

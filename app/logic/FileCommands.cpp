@@ -535,9 +535,6 @@ void FileCommands::SaveBridgeFileClick() {
     };
     TPBNWriter writer(cancel, hooks);
     db.PBNWriter = &writer;
-    // The writer lets events run: nothing may start or close under it.
-    run.RunInProgress = true;
-    window.runStateChanged(true);
     SaveDialogAdapter dialog(*dialogs_);
     // The definitions go into deal 1 only once the user has confirmed the
     // save: a cancelled save leaves the open file as it was. A PBN file
@@ -554,10 +551,12 @@ void FileCommands::SaveBridgeFileClick() {
         }
         return StoreDefinitionTags() && db.Commit();
     };
-    const int result =
-        db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true, confirmed);
-    run.RunInProgress = false;
-    window.runStateChanged(false);
+    int result = 0;
+    {
+        // The writer lets events run: nothing may start or close under it.
+        const HeldCommands held(run, window);
+        result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true, confirmed);
+    }
     db.PBNWriter = nullptr;
     db.Progress = nullptr;
     window.hideProgress();

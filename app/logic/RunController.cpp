@@ -25,47 +25,6 @@ std::optional<long long> wholeNumber(const std::string& text) {
     return ParseInteger(t);
 }
 
-// Clears the run flag and tells the window however the run ends.
-class RunInProgressGuard {
-public:
-    RunInProgressGuard(RunState& run, RunWindow& window) : run_(run), window_(window) {
-        run_.RunInProgress = true;
-        window_.runStateChanged(true);
-    }
-    ~RunInProgressGuard() {
-        run_.RunInProgress = false;
-        window_.runStateChanged(false);
-    }
-    RunInProgressGuard(const RunInProgressGuard&) = delete;
-    RunInProgressGuard& operator=(const RunInProgressGuard&) = delete;
-
-private:
-    RunState& run_;
-    RunWindow& window_;
-};
-
-// Lets the window's events run while one long statement of the connection
-// works (the closing update of every row): a callback of SQLite about every
-// millisecond of work looks at the clock.
-class StatementPumps {
-public:
-    StatementPumps(SqliteDb& db, const std::function<void()>& pump) : db_(db), pump_(pump) {
-        outer_ = db_.watchProgress({&StatementPumps::onProgress, this});
-    }
-    ~StatementPumps() { db_.watchProgress(outer_); }
-    StatementPumps(const StatementPumps&) = delete;
-    StatementPumps& operator=(const StatementPumps&) = delete;
-
-private:
-    static int onProgress(void* self) {
-        static_cast<StatementPumps*>(self)->pump_();
-        return 0;
-    }
-    SqliteDb& db_;
-    const std::function<void()>& pump_;
-    SqliteDb::ProgressWatch outer_;
-};
-
 }  // namespace
 
 RunController::RunController(AppState& state, RunWindow& window, std::int64_t limitUnit)
@@ -77,7 +36,7 @@ void RunController::CreateDealsBtnClick() {
     RunState& run = state_.Run;
     if (run.RunInProgress) return;
     const CommandScope command(run, &state_.StopWatch);
-    RunInProgressGuard inProgress(run, window_);
+    const HeldCommands inProgress(run, window_);
     // A close asked for during an earlier run has been carried out by now.
     run.CloseRequested = false;
 
@@ -325,9 +284,11 @@ bool RunController::CreateBidDeals() {
     }
     if (!db.WriteGameRow(std::to_string(run.NumDeals), deal, true)) return false;
     {
-        // Every row is updated once more: the window keeps answering meanwhile.
-        const std::function<void()> pump = [this] { PumpEventsWhenDue(); };
-        StatementPumps pumps(db.Connection(), pump);
+        // Every row is updated once more: the window keeps answering
+        // meanwhile, and the update, once begun, ends.
+        WindowPass pass(&window_, run);
+        pass.LeaveProgress();
+        pass.Watch(db.Connection(), false);
         window_.closeResults();
     }
     // Its commit takes a while of its own, and InvTable comes next.
@@ -371,7 +332,7 @@ void RunController::LoopEscape(char key) {
     RunState& run = state_.Run;
     // Pressed while nothing is at work, it has nothing to stop; it must
     // not stop the next command either.
-    if (run.CommandDepth == 0 && !run.RunInProgress && run.PassDepth == 0) return;
+    if (run.CommandDepth == 0 && !CommandsHeld(run)) return;
     run.EscPressed = true;
     run.CancelRequested = true;
     // The run stops at its next deal, after the deals being solved: say so
@@ -380,7 +341,7 @@ void RunController::LoopEscape(char key) {
 }
 
 bool RunController::RequestClose() {
-    if (!state_.Run.RunInProgress && state_.Run.PassDepth == 0) return true;
+    if (!CommandsHeld(state_.Run)) return true;
     state_.Run.CloseRequested = true;
     return false;
 }

@@ -12,6 +12,8 @@ namespace vm {
 
 bool CommandsHeld(const RunState& run) { return run.RunInProgress || run.PassDepth > 0; }
 
+bool PassUnderWay(const RunState& run) { return run.PassDepth > 0; }
+
 bool CloseDue(const RunState& run) { return run.CloseRequested && !CommandsHeld(run); }
 
 HeldCommands::HeldCommands(RunState& run, RunWindow& window) : run_(run), window_(window) {
@@ -132,8 +134,9 @@ WindowPass::End WindowPass::Lanes(std::size_t lanes,
 void WindowPass::pump(std::int64_t position) {
     if (window_ != nullptr) {
         // A pass long enough to let events run holds the window's commands
-        // back as a run does, so that no click reaches the deals under it.
-        if (!announced_) {
+        // back as a run does, so that no click reaches the deals under it
+        // (a run has held them already).
+        if (!announced_ && !run_.RunInProgress) {
             announced_ = true;
             window_->runStateChanged(true);
         }

@@ -64,6 +64,9 @@ struct RunState;
 
 // A pass, or a run, is at work: commands wait.
 bool CommandsHeld(const RunState& run);
+// A pass is at work: the deals and figures are its own, and a change of
+// the choices waits for its end.
+bool PassUnderWay(const RunState& run);
 // A close asked for while work went on is now due.
 bool CloseDue(const RunState& run);
 
