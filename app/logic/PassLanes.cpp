@@ -7,6 +7,16 @@
 
 namespace vm {
 
+namespace {
+
+// A lane reads what is committed: figures from lanes beside a write not yet
+// committed would miss it.
+bool holdsUncommittedWrite(SqliteDb& db) {
+    return db.isOpen() && sqlite3_txn_state(db.handle(), "main") == SQLITE_TXN_WRITE;
+}
+
+}  // namespace
+
 std::function<std::int64_t()> PassLanes::DoneOf(const std::vector<std::atomic<std::int64_t>>& done) {
     return [&done] {
         std::int64_t sum = 0;
@@ -17,7 +27,7 @@ std::function<std::int64_t()> PassLanes::DoneOf(const std::vector<std::atomic<st
 
 std::optional<PassLanes::Opened> PassLanes::Open(SqliteDb& db, const LaneChoice& choice, std::int64_t deals,
                                                  std::int64_t count) {
-    if (choice.count < 2 || deals < choice.from) return std::nullopt;
+    if (choice.count < 2 || deals < choice.from || holdsUncommittedWrite(db)) return std::nullopt;
     std::optional<Runs> runs = GameRuns(db, static_cast<std::size_t>(choice.count), count);
     if (!runs) return std::nullopt;
     std::vector<std::unique_ptr<SqliteDb>> connections = Connect(db, runs->firsts.size());
@@ -35,7 +45,7 @@ int LaneChoice::DefaultCount() {
 std::vector<std::unique_ptr<SqliteDb>> PassLanes::Connect(SqliteDb& db, std::size_t lanes) {
     std::vector<std::unique_ptr<SqliteDb>> connections;
     const char* file = db.isOpen() ? sqlite3_db_filename(db.handle(), "main") : nullptr;
-    if (file == nullptr || *file == '\0') return connections;
+    if (file == nullptr || *file == '\0' || holdsUncommittedWrite(db)) return connections;
     try {
         for (std::size_t i = 0; i < lanes; ++i) {
             auto lane = std::make_unique<SqliteDb>();

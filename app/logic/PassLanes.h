@@ -40,7 +40,8 @@ public:
     // Read-only connections of their own on the database's file, one per
     // lane; none when the database lives only in memory or one cannot be
     // opened. Another copy of the program waiting to write is not waited
-    // for: the pass is then read in one.
+    // for: the pass is then read in one. So it is while `db` holds a write
+    // it has not committed, which the lanes would not see.
     static std::vector<std::unique_ptr<SqliteDb>> Connect(SqliteDb& db, std::size_t lanes);
 
     // The first `count` deals of Game in ID order, all but the last split

@@ -45,5 +45,25 @@ TEST(PassLanesTest, RunsOfIDsOnlyWhereEveryIDIsAWholeNumberOfItsOwn) {
     }
 }
 
+// Lanes read what is committed: while the pass's connection holds a write
+// it has not committed, no lane is opened and the pass reads in one.
+TEST(PassLanesTest, NoLanesBesideAWriteNotYetCommitted) {
+    test::TempDir dir;
+    SqliteDb db;
+    db.open((dir.path() / "lanes.sql").string(), true);
+    db.exec("CREATE TABLE Game (ID int, Deal)");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+            "INSERT INTO Game (ID) SELECT i FROM n");
+    const LaneChoice choice{4, 0};
+    EXPECT_TRUE(PassLanes::Open(db, choice, 40, -1).has_value());
+    db.exec("BEGIN");
+    EXPECT_TRUE(PassLanes::Open(db, choice, 40, -1).has_value()) << "a transaction that has written nothing";
+    db.exec("UPDATE Game SET Deal = 'changed' WHERE ID = 3");
+    EXPECT_FALSE(PassLanes::Open(db, choice, 40, -1).has_value());
+    EXPECT_TRUE(PassLanes::Connect(db, 4).empty());
+    db.exec("COMMIT");
+    EXPECT_EQ(PassLanes::Connect(db, 4).size(), 4u);
+}
+
 }  // namespace
 }  // namespace vm

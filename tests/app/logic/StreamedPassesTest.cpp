@@ -527,6 +527,27 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
     for (Side* s : allSides()) EXPECT_TRUE(s->messages.shown.empty());
 }
 
+// A write the pass's own connection has not committed yet is in its
+// figures: lanes, which read what is committed, are not taken then.
+TEST_F(StreamedPassesTest, AWriteNotYetCommittedIsInTheFigures) {
+    const auto histogramAfter = [](Side& s, bool commit) {
+        SqliteDb& db = s.state.BridgeINI->Connection();
+        db.exec("DELETE FROM Game WHERE ID = 'x7'");
+        db.exec("BEGIN");
+        db.exec("UPDATE Game SET OptimumResultTable = 'DDDDDDDDDDDDDDDDDDDD' WHERE ID % 2 = 0");
+        if (commit) db.exec("COMMIT");
+        BiddingAnalysis analysis(s.state, s.window);
+        EXPECT_TRUE(analysis.StoreResults({{k3S, North}, {k4S, North}}));
+        s.lanesRun = analysis.LanesRun;
+        return analysis.Histogram();
+    };
+    EXPECT_EQ(histogramAfter(*lanes, false), histogramAfter(*streamed, false));
+    EXPECT_EQ(lanes->lanesRun, 1);
+    // Committed, the same deals are read on lanes.
+    EXPECT_EQ(histogramAfter(*lanes, true), histogramAfter(*streamed, true));
+    EXPECT_GT(lanes->lanesRun, 1);
+}
+
 // Esc pressed while the pass reads: on lanes as in one, the pass stops with
 // nothing written.
 TEST_F(StreamedPassesTest, EscWhileTheDealsAreReadWritesNothing) {
