@@ -28,10 +28,23 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QDialog(parent) {
     if (loaded_) browser_->setSource(address);
 }
 
+void UserGuideWindow::showSection(const QString& anchor) {
+    // A section is found by the layout of the page, which a window not yet
+    // shown does not have at its size.
+    if (!isVisible()) {
+        pendingSection_ = anchor;
+        return;
+    }
+    browser_->scrollToAnchor(anchor);
+}
+
 void UserGuideWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Where the user left it, or beside the window it describes.
     WindowPlacement::Keep(*this);
+    if (pendingSection_.isEmpty()) return;
+    browser_->scrollToAnchor(pendingSection_);
+    pendingSection_.clear();
 }
 
 }  // namespace vm

@@ -12,6 +12,8 @@ class UserGuideWindow : public QDialog {
 public:
     // Where the guide is inside the program.
     static constexpr const char* kGuideAddress = "qrc:/guide/user-guide.html";
+    // The section on stating a hand: the hand editor's own help.
+    static constexpr const char* kHandsSection = "hands";
 
     explicit UserGuideWindow(QWidget* parent = nullptr);
 
@@ -19,12 +21,17 @@ public:
     bool loaded() const { return loaded_; }
     QTextBrowser* browser() const { return browser_; }
 
+    // The guide shows that section at its top, now or as soon as it is
+    // shown.
+    void showSection(const QString& anchor);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QTextBrowser* browser_ = nullptr;
     bool loaded_ = false;
+    QString pendingSection_;
 };
 
 }  // namespace vm

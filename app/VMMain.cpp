@@ -621,8 +621,7 @@ void TVMMainUnit::DefineClick(int seat) {
     context.NoTrumpText = languageTexts().noTrump;
     context.Library = libraryINI_.get();
     context.Chooser = libraryForm();
-    context.DataFolder = state_.AppFolder;
-    context.OpenGuide = [this] { HelpBtnClick(); };
+    context.OpenGuide = [this] { showGuide(QString::fromLatin1(UserGuideWindow::kHandsSection)); };
     form.SetPatternScreen(state_.Opts.PatternScreen);
     const bool ok = form.Edit(state_.Conditions[s], state_.Hands[s].DefinitionName, context);
     state_.Opts.PatternScreen = form.PatternScreen();
@@ -636,14 +635,17 @@ void TVMMainUnit::DefineClick(int seat) {
     clearAllGrids();
 }
 
-void TVMMainUnit::HelpBtnClick() {
+void TVMMainUnit::HelpBtnClick() { showGuide(QString()); }
+
+void TVMMainUnit::showGuide(const QString& section) {
     // The guide is part of the program; its window is made once and shown
     // again where the user left it.
     if (!guideWindow_) guideWindow_ = new UserGuideWindow(this);
     if (!guideWindow_->loaded()) {
-        state_.Messages.show(HelpMissingText(UserGuideWindow::kGuideAddress, false));
+        state_.Messages.show(HelpMissingText(UserGuideWindow::kGuideAddress));
         return;
     }
+    if (!section.isEmpty()) guideWindow_->showSection(section);
     // Asked for from a dialog that holds the window (the hand editor's
     // Help), the guide must take the keys and the mouse itself: it is read
     // before the dialog goes on.

@@ -220,6 +220,8 @@ private:
     void DealNumberChange();
     void ClearBtnClick();
     void HelpBtnClick();
+    // The user guide, at a section when one is named.
+    void showGuide(const QString& section);
     void DonateButtonClick();
     void ExitMenuClick();
     void TabChange();

@@ -18,9 +18,6 @@ int DealNumberFromText(std::string_view text) {
     return value < 1 ? 1 : value;
 }
 
-std::string HelpMissingText(const std::string& helpFile, bool exists) {
-    if (!exists) return "The user guide " + helpFile + " was not found.";
-    return "The user guide " + helpFile + " could not be opened: no program to show it was found.";
-}
+std::string HelpMissingText(const std::string& helpFile) { return "The user guide " + helpFile + " was not found."; }
 
 }  // namespace vm

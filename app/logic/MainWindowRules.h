@@ -13,7 +13,7 @@ std::string CaptionText(std::string_view versionText, std::string_view project, 
 // The number of deals typed: 1 when the text is no whole number, at least 1.
 int DealNumberFromText(std::string_view text);
 
-// What the user reads when the help file cannot be shown.
-std::string HelpMissingText(const std::string& helpFile, bool exists);
+// What the user reads when the user guide is missing.
+std::string HelpMissingText(const std::string& helpFile);
 
 }  // namespace vm

@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -22,6 +26,13 @@
 #include <set>
 
 #include "app/BiddingPages.h"
+#include "app/HandPanel.h"
+#include "app/LeadGrid.h"
+#include "app/LeadsPage.h"
+#include "app/RunOptionsPanel.h"
+#include "app/logic/FileCommands.h"
+#include "support/PatternText.h"
+#include "ui/controls/BridgeGrid.h"
 #include "app/logic/AppState.h"
 #include "app/UserGuideWindow.h"
 #include "app/VMMain.h"
@@ -74,6 +85,12 @@ protected:
     void TearDown() override {
         window->close();
         window.reset();
+    }
+    void typeDeals(const char* number) {
+        QLineEdit* deals = window->runOptions()->dealNumber();
+        deals->setFocus();
+        deals->selectAll();
+        QTest::keyClicks(deals, number);
     }
     // Every command of the menu bar as "Menu > Item" (a command on the bar
     // itself by its own name), with its shortcut.
@@ -177,10 +194,85 @@ TEST_F(UserGuideTest, EveryPageAndButtonItNamesIsInTheWindow) {
                                            << n.text.toStdString();
 }
 
-// The hand editor's own Help shows the same guide, ready for the user
-// while the editor waits.
-TEST_F(UserGuideTest, TheHandEditorsHelpShowsTheGuide) {
+// The guide as the user reads it, blanks and line ends made one blank.
+QString GuideText() {
+    QTextDocument document;
+    document.setHtml(GuideSource());
+    return document.toPlainText().simplified();
+}
+
+// What the guide says of the lead grid's order is the order a run shows.
+TEST_F(UserGuideTest, TheLeadGridIsSortedAsTheGuideSays) {
+    EXPECT_TRUE(GuideText().contains(QStringLiteral("The grid is sorted by Tricks, the most first")));
+    window->tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    state->Conditions[South].UsesPatterns = false;
+    state->Conditions[South].UseCardsText = {"", "", "AQT864", "AQT8642"};
+    window->ShowHandSummaries();
+    typeDeals("20");
+    QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    const TBridgeGrid& grid = *window->leadsPage()->leadGrid();
+    ASSERT_EQ(grid.RowCount(), 14);
+    for (int r = 2; r < grid.RowCount(); ++r)
+        EXPECT_GE(grid.Cells(2, r - 1).toDouble(), grid.Cells(2, r).toDouble()) << r;
+}
+
+// The best accept value stands where the guide says: below the grid.
+TEST_F(UserGuideTest, TheBestAcceptValueStandsWhereTheGuideSays) {
+    EXPECT_TRUE(GuideText().contains(QStringLiteral("The best accept value found is shown below the grid.")));
+    window->tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    state->Conditions[North].PatternStrings = {test::Pattern({{2, "15-17"}, {33, "1"}})};
+    state->Conditions[South].UsesPatterns = true;
+    state->Conditions[South].PatternStrings = {test::Pattern({{2, "6-10"}})};
+    window->ShowHandSummaries();
+    typeDeals("20");
+    QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
+    QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    BiddingPages& pages = *window->biddingPages();
+    pages.tab()->setCurrentIndex(BiddingPages::Accept);
+    QApplication::processEvents();
+    const QLabel* best = pages.optVal();
+    ASSERT_TRUE(best->isVisible());
+    EXPECT_FALSE(best->text().isEmpty());
+    const TBridgeGrid* grid = pages.grid(BiddingPages::Accept);
+    const QRect gridPlace(grid->mapTo(window.get(), QPoint(0, 0)), grid->size());
+    const QRect bestPlace(best->mapTo(window.get(), QPoint(0, 0)), best->size());
+    EXPECT_GE(bestPlace.top(), gridPlace.bottom());
+}
+
+// Reading a bridge file sets Number of deals to the deals read, as the
+// guide says.
+TEST_F(UserGuideTest, ReadingAFileSetsTheNumberOfDealsAsTheGuideSays) {
+    EXPECT_TRUE(GuideText().contains(QStringLiteral("and Number of deals is set to that number")));
+    const std::filesystem::path file = data.path() / "two.pbn";
+    std::ofstream(file) << "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                           "[Deal \"N:AKQ2.KQ2.AK2.K32 J543.J543.543.54 T98.AT9.QJT9.QJT 76.876.876.A9876\"]\n\n"
+                           "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
+                           "[Deal \"N:T98.AT9.QJT9.QJT J543.J543.543.54 AKQ2.KQ2.AK2.K32 76.876.876.A9876\"]\n\n";
+    ASSERT_NE(window->runOptions()->dealNumberText(), QStringLiteral("2"));
+    ASSERT_TRUE(window->fileCommands().ReadBridgeFile(file.string()));
+    EXPECT_EQ(window->runOptions()->dealNumberText(), QStringLiteral("2"));
+    EXPECT_EQ(state->Run.NumDeals, 2);
+}
+
+// The line of the guide at the top of its view.
+QString TopLine(const UserGuideWindow& guide) {
+    return guide.browser()->cursorForPosition(QPoint(4, 4)).block().text();
+}
+
+// The hand editor's own Help shows the same guide at its section on the
+// editor, ready for the user while the editor waits, wherever the user
+// left the guide before.
+TEST_F(UserGuideTest, TheHandEditorsHelpShowsTheGuideAtItsSection) {
+    window->helpAction()->trigger();
+    UserGuideWindow* beside = window->guideWindow();
+    ASSERT_NE(beside, nullptr);
+    QApplication::processEvents();
+    beside->browser()->verticalScrollBar()->setValue(beside->browser()->verticalScrollBar()->maximum());
+    beside->hide();
     bool guideTookOver = false;
+    QString topLine;
     QTimer::singleShot(0, window.get(), [&] {
         QWidget* editor = QApplication::activeModalWidget();
         ASSERT_NE(editor, nullptr);
@@ -191,13 +283,15 @@ TEST_F(UserGuideTest, TheHandEditorsHelpShowsTheGuide) {
         QTimer::singleShot(0, window.get(), [&] {
             UserGuideWindow* guide = window->guideWindow();
             guideTookOver = guide != nullptr && guide->isVisible() && QApplication::activeModalWidget() == guide;
+            if (guide) topLine = TopLine(*guide);
             if (guide) guide->close();
         });
         help->trigger();
         editor->close();
     });
-    window->DefineClick(North);
+    QTest::mouseClick(window->handPanel(North)->button(), Qt::LeftButton);
     EXPECT_TRUE(guideTookOver);
+    EXPECT_EQ(topLine.toStdString(), "2. Stating the hands");
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "engine/FileUtils.h"
@@ -478,8 +477,7 @@ void TRestrictForm::DeleteHandDefClick() {
 }
 
 void TRestrictForm::HelpButtonClick() {
-    if (context_.OpenGuide) return context_.OpenGuide();
-    page_->OpenUrl(QUrl(QStringLiteral("file://") + Q(context_.DataFolder) + QStringLiteral("/Vellomar4.chm")));
+    if (context_.OpenGuide) context_.OpenGuide();
 }
 
 void TRestrictForm::KindChanged(bool excluded) {

@@ -51,10 +51,8 @@ struct RestrictContext {
     // written by the library commands. May be absent.
     tMyINIFile* Library = nullptr;
     PatternLibraryChooser* Chooser = nullptr;
-    // Folder of the help file.
-    std::string DataFolder;
-    // Shows the program's user guide; when absent, the help file of the
-    // data folder is opened.
+    // Shows the program's user guide at its section on stating a hand; the
+    // editor's Help does nothing without it.
     std::function<void()> OpenGuide;
 };
 

@@ -19,8 +19,7 @@ TEST(DealNumberFromText, AtLeastOneAndOneForNoNumber) {
 }
 
 TEST(HelpMissingText, NamesTheFile) {
-    EXPECT_NE(HelpMissingText("/d/Vellomar4.chm", false).find("/d/Vellomar4.chm"), std::string::npos);
-    EXPECT_NE(HelpMissingText("/d/Vellomar4.chm", true), HelpMissingText("/d/Vellomar4.chm", false));
+    EXPECT_NE(HelpMissingText("qrc:/guide/user-guide.html").find("qrc:/guide/user-guide.html"), std::string::npos);
 }
 
 }  // namespace
