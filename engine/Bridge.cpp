@@ -147,4 +147,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+bool WritesNoTrumpAsSA(std::string_view languageCode) {
+    for (std::string_view sa : {"fr", "de", "it", "nl", "es", "pt"})
+        if (EqualsNoCase(languageCode, sa)) return true;
+    return false;
+}
+
 }  // namespace vm

@@ -105,6 +105,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 template <class List>
 int StrIndex(std::string_view text, const List& list);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The languages, by catalogue code, that write no trump as "SA": French,
+// German, Italian, Dutch, Spanish and Portuguese.
+bool WritesNoTrumpAsSA(std::string_view languageCode);
 
 // ---- templates ----
 

@@ -74,8 +74,7 @@ QString StrainText(int strain, const QString& noTrumpText) {
 }
 
 QString NoTrumpTextForLanguage(std::string_view code) {
-    for (std::string_view sa : {"fr", "de", "it", "nl", "es", "pt"})
-        if (EqualsNoCase(code, sa)) return QStringLiteral("SA");
+    if (WritesNoTrumpAsSA(code)) return QStringLiteral("SA");
     if (EqualsNoCase(code, "hu")) return QStringLiteral("Sz");
     return QStringLiteral("NT");
 }

@@ -28,7 +28,7 @@ std::vector<SuitTextPiece> SplitSuitMarkup(const QString& text);
 QColor SuitColor(int strain);
 // The symbol of a suit, or the no-trump text of the user's language.
 QString StrainText(int strain, const QString& noTrumpText = QStringLiteral("NT"));
-// "SA" for French, German, Italian, Dutch, Spanish and Portuguese, "Sz" for
+// "SA" for the languages that write it so (WritesNoTrumpAsSA), "Sz" for
 // Hungarian, "NT" otherwise; the language is given by its catalogue code.
 QString NoTrumpTextForLanguage(std::string_view languageCode);
 // The colour of symbols on a disabled control.

@@ -7,9 +7,7 @@
 namespace vm {
 
 std::string NoTrumpForLanguage(std::string_view languageCode) {
-    for (std::string_view sa : {"fr", "de", "it", "nl", "es", "pt"})
-        if (EqualsNoCase(languageCode, sa)) return "SA";
-    return "NT";
+    return WritesNoTrumpAsSA(languageCode) ? "SA" : "NT";
 }
 
 std::string PairName(std::string_view text) { return ReplaceAll(std::string(text), "-", ""); }

@@ -36,8 +36,8 @@ struct HandViewerTexts {
     std::string noTrump = "NT";
 };
 
-// "SA" for the languages that write no trump so (French, German, Italian,
-// Dutch, Spanish, Portuguese, by catalogue code), "NT" for any other.
+// "SA" for the languages that write no trump so (WritesNoTrumpAsSA, by
+// catalogue code), "NT" for any other.
 std::string NoTrumpForLanguage(std::string_view languageCode);
 
 // The pair name: the text with every "-" removed ("N-S" gives "NS").
