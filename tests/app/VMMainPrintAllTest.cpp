@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -10,13 +12,17 @@
 #include <memory>
 
 #include "app/logic/AppState.h"
+#include "app/logic/FileCommands.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
+#include "storage/DBUnit.h"
+#include "storage/FillUnit.h"
 #include "support/RecordingMessages.h"
 #include "ui/controls/PanelButton.h"
 #include "support/TestData.h"
 #include "ui/dialogs/PrintAllForm.h"
 #include "ui/dialogs/SheetView.h"
+#include "ui/dialogs/logic/ViewerSheet.h"
 
 namespace vm {
 namespace {
@@ -94,6 +100,95 @@ TEST_F(MainWindowPrintAllTest, ViewsTheDealsOfTheLastRunAndLeavesTheCurrentDeal)
     EXPECT_EQ(state->BridgeINI->CurrentDeal.ID, currentID);
     for (int suit = 0; suit < 4; ++suit) EXPECT_EQ(state->Hands[North].Suits[suit].Holding, northBefore[suit]);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A board read from a file without the contract it was played in shows
+// neither a result nor a score, on screen and on paper; a board played
+// shows both.
+TEST_F(MainWindowPrintAllTest, ABoardWithoutAContractShowsNoScore) {
+    const std::filesystem::path file = data.path() / "club.pbn";
+    std::ofstream(file) << "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                           "[Deal \"N:AKQ2.KQ2.AK2.K32 J543.J543.543.54 T98.AT9.QJT9.QJT 76.876.876.A9876\"]\n\n"
+                           "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
+                           "[Deal \"N:T98.AT9.QJT9.QJT J543.J543.543.54 AKQ2.KQ2.AK2.K32 76.876.876.A9876\"]\n"
+                           "[Declarer \"S\"]\n[Contract \"3NT\"]\n[Result \"10\"]\n\n";
+    ASSERT_TRUE(window->fileCommands().ReadBridgeFile(file.string()));
+    messages.shown.clear();
+    std::vector<std::string> results, scores;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TPrintAllForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        // Each deal's information block: Result in row R, Score in row R + 1.
+        for (int r = 1; r < 2 * 17; r += 17) {
+            EXPECT_EQ(form->Viewer().Sheet().CellText(r + 1, 11), "Score");
+            results.push_back(form->Viewer().Sheet().CellText(r, 13));
+            scores.push_back(form->Viewer().Sheet().CellText(r + 1, 13));
+        }
+        QTest::keyClick(form->Grid(), Qt::Key_Escape);
+    });
+    menuItem("View/Print Deals")->trigger();
+    EXPECT_EQ(results, (std::vector<std::string>{"", "3NT S +1"}));
+    EXPECT_EQ(scores, (std::vector<std::string>{"", "630"}));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+// A deal's number stands whole in the middle of its compass box, however
+// many digits it has: its ink keeps clear of the cell's edges.
+TEST_F(MainWindowPrintAllTest, TheDealNumberFitsItsCompassBox) {
+    const std::filesystem::path file = data.path() / "numbered.sql";
+    {
+        TBDB db(file.string(), false, messages);
+        for (const char* id : {"7", "100000"}) {
+            TFillRecord rec(messages);
+            ASSERT_TRUE(db.StoreTag(id, "Deal", rec,
+                                    "N:QJ4.AQ.AKQJ.J654 T98.JT9.T9876.AK 765.876.543.T987 AK32.K5432.2.Q32"));
+            ASSERT_TRUE(db.WriteGameRow(id, rec, true));
+        }
+        ASSERT_TRUE(db.Commit());
+    }
+    ASSERT_TRUE(window->fileCommands().ReadBridgeFile(file.string()));
+    messages.shown.clear();
+    std::vector<std::pair<int, int>> inkFromEdges;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TPrintAllForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        const ViewerSheet& sheet = form->Viewer().Sheet();
+        for (const std::string number : {"#7", "#100000"}) {
+            int row = -1;
+            for (int r = 0; r < sheet.RowCount() && row < 0; ++r)
+                if (sheet.CellText(r, 8) == number) row = r;
+            if (row < 0) {
+                ADD_FAILURE() << number << " not shown";
+                continue;
+            }
+            QScrollBar* bar = form->Grid()->verticalScrollBar();
+            bar->setValue(std::max(0, (row - 2) * ViewerSheet::kDefaultRowHeight));
+            QApplication::processEvents();
+            const QImage shot = form->Grid()->viewport()->grab().toImage();
+            int left = 0;
+            for (int c = 0; c < 8; ++c) left += sheet.ColumnWidth(c);
+            const int right = left + sheet.ColumnWidth(8) - 1;
+            // The merged cell of the number: rows C+1 and C+2 of the box.
+            const int top = row * ViewerSheet::kDefaultRowHeight - bar->value();
+            const int bottom = top + 2 * ViewerSheet::kDefaultRowHeight - 1;
+            int first = shot.width(), last = -1;
+            for (int y = top + 2; y < bottom - 1; ++y)
+                for (int x = left; x <= right; ++x)
+                    if (qGray(shot.pixel(x, y)) < 128) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+            inkFromEdges.emplace_back(first - left, right - last);
+        }
+        QTest::keyClick(form->Grid(), Qt::Key_Escape);
+    });
+    menuItem("View/Print Deals")->trigger();
+    ASSERT_EQ(inkFromEdges.size(), 2u);
+    for (const auto& [fromLeft, fromRight] : inkFromEdges) {
+        EXPECT_GT(fromLeft, 1);
+        EXPECT_GT(fromRight, 1);
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 // The diagrams follow their own rule for the dealer's letter and for no

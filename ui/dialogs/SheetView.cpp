@@ -1,5 +1,6 @@
 #include "ui/dialogs/SheetView.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -16,6 +17,8 @@ namespace vm {
 namespace {
 
 constexpr int kTextMargin = 2;
+// A text made smaller to fit its cell stays readable.
+constexpr int kSmallestPixels = 7;
 constexpr int kRowHeight = ViewerSheet::kDefaultRowHeight;
 
 bool IsMarker(const std::string& text) { return text == "\r"; }
@@ -132,16 +135,31 @@ void SheetView::paintEvent(QPaintEvent*) {
             const std::string text = sheet_->CellText(cellRow, col);
             if (text.empty() || IsMarker(text)) continue;
 
-            const QFont font = cellFont(cellRow, col);
+            QFont font = cellFont(cellRow, col);
             const QColor colour = f.Colour ? ColorFromBGR(*f.Colour) : QColor(Qt::black);
-            qreal textWidth = 0;
             const auto runs = sheet_->Runs(cellRow, col);
-            for (const SheetRun& run : runs) textWidth += SuitShapes::Width(font, QString::fromStdString(run.Text));
+            auto widthIn = [&runs](const QFont& measured) {
+                qreal width = 0;
+                for (const SheetRun& run : runs) width += SuitShapes::Width(measured, QString::fromStdString(run.Text));
+                return width;
+            };
+            qreal textWidth = widthIn(font);
 
             // A text runs on over the empty cells on the side it grows to.
             QRect clip = cell;
             const bool right = f.HAlign == SheetHAlign::Right;
             const bool centre = f.HAlign == SheetHAlign::Centre;
+            // One that cannot (a merged or centred cell, such as a deal's
+            // number in its compass box) is made smaller until it fits.
+            const qreal room = cell.width() - 2 * kTextMargin;
+            if ((merge || centre) && room > 0 && textWidth > room) {
+                // In pixels, so that each step is one the screen shows.
+                if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());
+                while (textWidth > room && font.pixelSize() > kSmallestPixels) {
+                    font.setPixelSize(font.pixelSize() - 1);
+                    textWidth = widthIn(font);
+                }
+            }
             if (!merge && !centre) {
                 if (right) {
                     int left = cell.left();

@@ -384,9 +384,12 @@ void HandViewer::writeInfoBlock() {
     sheet_.WriteText(r + 2, 3, texts_.vuln);
     sheet_.WriteText(r + 2, 5, VulText(record_.DealVul, texts_));
     sheet_.WriteText(r, 11, texts_.result);
-    if (record_.ResultText != "-") sheet_.WriteHtml(r, 13, ContractHtml(record_.ResultText, texts_, lastStrain_));
+    // A board without a contract has no score either: loading it writes
+    // the 0 of no result into its Score.
+    const bool contract = record_.ResultText != "-";
+    if (contract) sheet_.WriteHtml(r, 13, ContractHtml(record_.ResultText, texts_, lastStrain_));
     sheet_.WriteText(r + 1, 11, texts_.score);
-    if (record_.Score != "?") sheet_.WriteText(r + 1, 13, record_.Score);
+    if (contract && record_.Score != "?") sheet_.WriteText(r + 1, 13, record_.Score);
     if (settings_.DD) {
         sheet_.WriteText(r + 2, 11, texts_.par);
         sheet_.WriteHtml(r + 2, 13, ContractHtml(record_.OptimumResult, texts_, lastStrain_));
