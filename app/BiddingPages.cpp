@@ -236,6 +236,8 @@ QWidget* BiddingPages::makeAcceptWith(QWidget* parent) {
     acceptLayout->setContentsMargins(4, 2, 4, 2);
     acceptLabel_ = new QLabel(tr("Total Points"), accept);
     acceptLabel_->setObjectName(QStringLiteral("AcceptLabel"));
+    // The longer names of a value take two lines in the narrow side column.
+    acceptLabel_->setWordWrap(true);
     acceptWith_ = new QLineEdit(accept);
     acceptWith_->setObjectName(QStringLiteral("AcceptWith"));
     acceptWith_->setMaximumWidth(70);

@@ -147,6 +147,7 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     iv.northrange0 = S(prjconst::tr("North's %s range from %.0n to %.0n"));
     iv.northrange1 = S(prjconst::tr("North's %s range from %.1n to %.1n"));
     iv.impsvs = bd.impsvs;
+    iv.seatLetters = b.seatLetters;
     iv.invite = S(prjconst::tr("Invite"));
     iv.blast = bd.blast;
     iv.down2 = S(prjconst::tr("Down 2+"));

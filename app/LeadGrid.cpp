@@ -25,8 +25,10 @@ LeadGrid::LeadGrid(QWidget* parent) : TBridgeGrid(parent) {
     SetColCount(3);
     SetFixedRows(1);
     SetRowCount(14);
-    // Thirteen leads and the title in the room the window has for them.
+    // Thirteen leads and the title in the room the window has for them; a
+    // window too low for them scrolls the results instead.
     SetDefaultRowHeight(fontMetrics().height() + 6);
+    setMinimumHeight(14 * (fontMetrics().height() + 6) + 2 * frameWidth());
     SetCells(0, 0, tr("Lead"));
     SetCells(1, 0, tr("Pct"));
     SetCells(2, 0, bridgeconst::tr("Tricks"));

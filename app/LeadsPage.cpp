@@ -30,6 +30,8 @@ LeadsPage::LeadsPage(QWidget* parent) : QFrame(parent), side_(new QWidget(parent
 
     resultLab_ = new QLabel(tr("Results"), side_);
     resultLab_->setObjectName(QStringLiteral("LeadResultLab"));
+    // A long count of deals takes two lines in the narrow side column.
+    resultLab_->setWordWrap(true);
     resultLab_->hide();
 
     leadGrid_ = new LeadGrid(this);

@@ -252,9 +252,10 @@ void TVMMainUnit::buildLayout() {
     results->addLayout(sides);
     results->addWidget(leads_, 1);
     results->addWidget(bidding_, 1);
-    // The side column leaves the pages room for their tabs even beside the
-    // results' scroll bar.
-    const int sideWidth = HandPanel::kWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The side column is as wide as its contract boxes: all other width is
+    // the result pages', which need it for their columns at the window's
+    // smallest width, beside the results' scroll bar.
+    const int sideWidth = std::max(bidding_->aBox()->width(), leads_->leadBox()->width());
     leads_->side()->setFixedWidth(sideWidth);
     bidding_->side()->setFixedWidth(sideWidth);
     resultArea_->setWidget(resultPane);

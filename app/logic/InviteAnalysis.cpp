@@ -936,7 +936,8 @@ double InviteFraction(int kind, double krPercentRank) {
 InviteTable SetupInviteGrid(const InviteSettings& settings, const HandConditions& north, const InviteTexts& texts) {
     InviteTable table;
     const BoxContract& b = settings.contracts.b;
-    const std::string letter = SeatLetter(b.declarer);
+    auto seatLetter = [&texts](int seat) { return texts.seatLetters[static_cast<std::size_t>(seat & 3)]; };
+    const std::string letter = seatLetter(b.declarer);
     const std::string bText = BidBoxText(b.code, true);
     table.impsTitle = texts.impsvs + " " + settings.aText;
     table.titles = {settings.aText, texts.invite};
@@ -955,7 +956,7 @@ InviteTable SetupInviteGrid(const InviteSettings& settings, const HandConditions
             const PatternContractResult c = PatternContract(north, static_cast<int>(i));
             const std::string range = f[pf::TotalPoints] != defaultTP ? "{" + std::string(f[pf::TotalPoints]) + "}"
                                                                       : std::string(f[pf::HCP]);
-            table.titles.push_back("     " + BidBoxText(c.code, true) + " " + SeatLetter(c.declarer) + " " + range);
+            table.titles.push_back("     " + BidBoxText(c.code, true) + " " + seatLetter(c.declarer) + " " + range);
         }
     }
     table.titles.push_back(texts.blast + " " + bText + " " + letter);

@@ -71,6 +71,9 @@ struct InviteTexts {
     std::string northltc = "North's LTC";
     // The accept grid's corner: %s is contract B.
     std::string acceptb = "Accept %s";
+    // The declarers of the grid's contracts, written as the contract boxes
+    // write them.
+    std::array<std::string, 4> seatLetters{"N", "E", "S", "W"};
 };
 
 // The caption of the accept value's label for the kind ("Total Points" for

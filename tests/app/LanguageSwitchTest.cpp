@@ -289,10 +289,8 @@ std::string ForeignWords(const ShownTexts& texts, const std::string& code,
     std::string out;
     for (const auto& [at, text] : texts) {
         // (The no-trump letters are the same abbreviation in several
-        // languages; the translators' names are names.)
+        // languages.)
         if (at.ends_with(":nt")) continue;
-        const auto& names = TAbout::Translators();
-        if (std::find(names.begin(), names.end(), text) != names.end()) continue;
         // A hand's summary writes its conditions in a fixed notation whose
         // names of measures and balance stay as they are in every language.
         static const std::set<QString> notation{"hcp",  "ltc",      "zar",  "tp",    "kr",    "key",

@@ -31,6 +31,7 @@
 #include <regex>
 #include <set>
 
+#include "LayoutCheck.h"
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingController.h"
@@ -575,6 +576,31 @@ TEST_F(LanguageWindowTest, TheAboutBoxNamesTheLanguagesInTheInterfaceLanguage) {
     EXPECT_EQ(table[3][1], TAbout::Translators()[3]);
 }
 
+// The Invite rows name their declarers as the contract boxes beside them
+// do, in Chinese too.
+TEST_F(LanguageWindowTest, InviteRowsWriteTheDeclarerAsTheContractBoxes) {
+    writeOptions("[Options]\nLanguage=16\nPgmType=1\nDeals=20\n[Contracts]\nABox=2NN\nBBox=3NN\n");
+    TVMMainUnit& w = open();
+    state->Conditions[North].PatternStrings = {test::Pattern({{2, "15-17"}, {33, "1"}})};
+    state->Conditions[South].PatternStrings = {test::Pattern({{2, "8-9"}})};
+    w.ShowHandSummaries();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    w.biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
+    const QString north = QString::fromStdString(state->Texts.seatLetters[North]);
+    ASSERT_EQ(north, QStringLiteral("北"));
+    const TBridgeGrid& grid = *w.biddingPages()->grid(BiddingPages::Invite);
+    // The rows of W, B and the blast to B, each with North as declarer.
+    int named = 0;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        const QString title = grid.Cells(0, row);
+        EXPECT_FALSE(title.endsWith(QStringLiteral(" N"))) << title.toStdString();
+        if (title.endsWith(QStringLiteral(" ") + north)) ++named;
+    }
+    EXPECT_EQ(named, 3);
+}
+
 // CloseResults writes the German seat names as the players; the deal and
 // the declarer keep the fixed letters, and so does a PBN file.
 TEST_F(LanguageWindowTest, GermanSeatNamesInTheResultsButFixedLettersInFiles) {
@@ -705,10 +731,20 @@ TEST(LanguageDialogs, CaptionsFitTheDialogs) {
         SCOPED_TRACE(std::string(language.code));
         catalogues.SetLanguage(language.code);
         TRestrictForm restrict(messages);
+        // North's patterns: the page with every entry and the contract box.
+        HandConditions north;
+        north.UsesPatterns = true;
+        north.PatternStrings = {test::Pattern({{2, "15-17"}})};
+        RestrictContext context;
+        context.EditedSeat = North;
+        restrict.Begin(north, "", context);
         TAdjForm adjustments(&AdjustmentsToText);
-        for (QWidget* dialog : std::initializer_list<QWidget*>{&restrict, &adjustments}) {
+        TAbout about;
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&restrict, &adjustments, &about}) {
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            // Nothing covers anything, no caption is cut.
+            for (const std::string& problem : test::LayoutProblems(dialog)) ADD_FAILURE() << problem;
             for (QWidget* c : dialog->findChildren<QWidget*>()) {
                 if (!c->isVisible()) continue;
                 const QFontMetrics fm(c->font());

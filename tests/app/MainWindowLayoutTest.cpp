@@ -190,12 +190,15 @@ TEST_F(MainWindowLayoutTest, AtTheMinimumSizeTheResultsScrollAndTheControlsStayW
 
 // The screens a user opens the window on: the window's first size where
 // there is room for it, the whole available area of a laptop's screen where
-// there is not.
+// there is not; and the window made as small as it goes.
 struct ScreenCase {
     const char* name;
     QRect area;
+    bool minimum = false;
 };
-const std::array<ScreenCase, 2> kScreens{{{"desk", test::kDeskScreen}, {"laptop", test::kLaptopScreen}}};
+const std::array<ScreenCase, 3> kScreens{{{"desk", test::kDeskScreen, false},
+                                          {"laptop", test::kLaptopScreen, false},
+                                          {"minimum", test::kDeskScreen, true}}};
 
 class WindowInEveryLanguage : public ::testing::TestWithParam<std::tuple<int, int>> {
 protected:
@@ -207,26 +210,42 @@ protected:
     const ScreenCase& screen() const { return kScreens[static_cast<std::size_t>(std::get<1>(GetParam()))]; }
 
     // The window opened as at a first start on the screen (the options' first
-    // rectangle, where that screen holds it).
+    // rectangle, where that screen holds it), to compare the classic
+    // invitation, 2NT, with game, 3NT.
     TVMMainUnit& open() {
         const QRect& a = screen().area;
         std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI")
             << "[Options]\nLanguage=" << language().index << "\nPgmType=0\nDeals=20\nVul=3\nMainScreen="
-            << a.x() + 557 << "," << a.y() + 58 << "," << a.x() + 1362 << "," << a.y() + 696 << "\n";
+            << a.x() + 557 << "," << a.y() + 58 << "," << a.x() + 1362 << "," << a.y() + 696
+            << "\n[Contracts]\nABox=2NN\nBBox=3NN\n";
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        if (screen().minimum) window->resize(window->minimumSize());
         QApplication::processEvents();
         return *window;
     }
     void expectWholeLayout(const std::string& where) {
         QApplication::processEvents();
         const std::string at = std::string(language().code) + ", " + screen().name + ", " + where;
-        for (const std::string& problem : test::LayoutProblems(window.get())) ADD_FAILURE() << at << ": " << problem;
         for (const std::string& problem : test::ScreenProblems(window.get())) ADD_FAILURE() << at << ": " << problem;
-        for (const QScrollBar* bar : {window->resultArea()->horizontalScrollBar(), window->resultArea()->verticalScrollBar()})
-            if (bar->isVisible()) ADD_FAILURE() << at << ": the results scroll";
+        if (window->resultArea()->horizontalScrollBar()->isVisible()) ADD_FAILURE() << at << ": the results scroll sideways";
+        if (!screen().minimum) {
+            for (const std::string& problem : test::LayoutProblems(window.get())) ADD_FAILURE() << at << ": " << problem;
+            if (window->resultArea()->verticalScrollBar()->isVisible()) ADD_FAILURE() << at << ": the results scroll";
+            return;
+        }
+        // The smallest window: the controls above the results stay whole,
+        // the results scroll up and down and are laid out whole.
+        QWidget* results = window->resultArea()->widget();
+        for (QWidget* c : test::VisibleControls(window.get())) {
+            if (results->isAncestorOf(c)) continue;
+            for (const std::string& p : test::CaptionProblems(c)) ADD_FAILURE() << at << ": " << p;
+            if (!window->rect().contains(test::RectIn(c, window.get())))
+                ADD_FAILURE() << at << ": " << test::WidgetName(c) << ": cut off";
+        }
+        for (const std::string& problem : test::LayoutProblems(results)) ADD_FAILURE() << at << ": " << problem;
     }
     // Where the controls above the results stand.
     std::vector<QRect> topControls() const {
@@ -267,7 +286,8 @@ protected:
 TEST_P(WindowInEveryLanguage, EveryPageShowsWholeBeforeAndAfterARun) {
     if (!test::ScreenWithArea(screen().area)) GTEST_SKIP() << "the platform has no such screen (tests/app/main.cpp)";
     TVMMainUnit& w = open();
-    if (screen().area == test::kDeskScreen) EXPECT_EQ(w.size(), kDefaultSize);
+    if (screen().minimum) EXPECT_EQ(w.size(), w.minimumSize());
+    else if (screen().area == test::kDeskScreen) EXPECT_EQ(w.size(), kDefaultSize);
     else EXPECT_EQ(w.frameGeometry().height(), screen().area.height());
 
     ThirteenLeads(*state);
@@ -310,8 +330,8 @@ TEST_P(WindowInEveryLanguage, EveryPageShowsWholeBeforeAndAfterARun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixLanguagesTwoScreens, WindowInEveryLanguage,
-                         ::testing::Combine(::testing::Range(0, 6), ::testing::Range(0, 2)),
+INSTANTIATE_TEST_SUITE_P(SixLanguagesThreeSizes, WindowInEveryLanguage,
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::Range(0, 3)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
                              return std::string(kMenuLanguages[static_cast<std::size_t>(std::get<0>(param.param))].code) +
                                     "_" + kScreens[static_cast<std::size_t>(std::get<1>(param.param))].name;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "logic/AppTestSupport.h"
@@ -23,6 +24,8 @@
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/Aboutunit.h"
+#include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
 namespace {
@@ -50,6 +53,16 @@ public:
         const QString file = folder_ + "/" + QString::fromStdString(name) + ".png";
         EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
     }
+    // A modal window, shown by `open` and taken as soon as it shows.
+    void saveModal(QWidget& owner, const std::function<QWidget*()>& modal, const std::function<void()>& open,
+                   const std::string& name) {
+        QTimer::singleShot(0, &owner, [&, modal] {
+            QWidget* w = modal();
+            save(*w, name);
+            w->close();
+        });
+        open();
+    }
 
 private:
     QString folder_;
@@ -69,8 +82,10 @@ TEST(Screenshot, BothProgramTypes) {
             test::TempDir data;
             qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
             std::filesystem::create_directories(data.path() / "Vellomar");
+            // The classic invitation: 2NT, and 3NT as the game.
             std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI")
-                << "[Options]\nPgmType=0\nDeals=40\nVul=3\nLanguage=" << language.index << "\n";
+                << "[Options]\nPgmType=0\nDeals=40\nVul=3\nLanguage=" << language.index
+                << "\n[Contracts]\nABox=2NN\nBBox=3NN\n";
             test::RecordingMessages messages;
             AppState state(messages);
             TVMMainUnit window(state);
@@ -122,6 +137,19 @@ TEST(Screenshot, BothProgramTypes) {
                 window.biddingPages()->tab()->setCurrentIndex(page);
                 shots.save(window,
                            std::string("bidding-decisions-stopped-") + pages[static_cast<std::size_t>(page)] + tail);
+            }
+            if (size.size == kSizes[0].size) {
+                // The windows the main window opens, once per language.
+                const std::string code = "-" + std::string(language.code);
+                auto editor = [&]() -> QWidget* { return &window.restrictForm(); };
+                shots.saveModal(window, editor, [&] { window.DefineClick(North); }, "editor-patterns" + code);
+                state.Conditions[West].UsesPatterns = false;
+                state.Conditions[West].UseCardsText = {"432", "8765", "JT9", "AKQ"};
+                shots.saveModal(window, editor, [&] { window.DefineClick(West); }, "editor-cards" + code);
+                shots.saveModal(
+                    window, [&]() -> QWidget* { return &window.aboutForm(); }, [&] { window.AboutClick(); }, "about" + code);
+                shots.saveModal(window, [&] { return QApplication::activeModalWidget(); },
+                                [&] { window.PrintAllDeals(); }, "viewer" + code);
             }
             // Each Esc is answered by one message.
             if (messages.shown.size() == 2) messages.shown.clear();

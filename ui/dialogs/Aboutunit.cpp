@@ -28,10 +28,11 @@ QLabel* CentredLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 const std::array<QString, kMenuLanguageCount>& TAbout::Translators() {
-    // The product's own credits; the same in every interface language.
+    // The product's own credits: names, the same in every interface
+    // language, so none of them may be a phrase of one language.
     static const std::array<QString, kMenuLanguageCount> names{
-        QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team"),
-        QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team"), QStringLiteral("Vellomar team")};
+        QStringLiteral("Vellomar"), QStringLiteral("Vellomar"), QStringLiteral("Vellomar"),
+        QStringLiteral("Vellomar"), QStringLiteral("Vellomar"), QStringLiteral("Vellomar")};
     return names;
 }
 

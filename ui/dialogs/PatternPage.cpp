@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/ContractCodes.h"
 #include "engine/Patterns.h"
@@ -22,6 +23,7 @@
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/StringTables.h"
+#include "ui/controls/SuitText.h"
 
 namespace vm {
 namespace {
@@ -183,7 +185,9 @@ QWidget* TPatternPage::BuildPoints() {
             label->setObjectName(QString::fromLatin1(r.labelName));
             label->SetCaption(prjconst::tr(r.label));
             label->FontColor = Qt::blue;
-            label->setFixedSize(40, 20);
+            // As wide as its caption in the user's language, so that the
+            // entry beside it never covers it.
+            label->setFixedSize(std::max(40, MeasureSuitText(label->font(), label->Caption(), label->NoTrumpText) + 4), 20);
             label->setCursor(Qt::PointingHandCursor);
             const QUrl url(QString::fromLatin1(kHelpPages[static_cast<std::size_t>(r.help)]));
             connect(label, &TBridgeLab::OnClick, this, [this, url] { OpenUrl(url); });
