@@ -141,9 +141,13 @@ void PBNSections::auctionLine(std::string line) {
     if (!restComment.empty()) addComment(restComment);
 
     std::vector<std::string> tokens;
-    // A blank item (a blank in quotes) is no call.
-    for (std::string& t : FromCommaText(upperAscii(line)))
-        if (!TrimBlanks(t).empty()) tokens.push_back(std::move(t));
+    // A call holds no blank: one inside quotes separates nothing and is no
+    // part of the call (the section is written without any), and a blank
+    // item is no call.
+    for (std::string& t : FromCommaText(upperAscii(line))) {
+        std::erase_if(t, isSeparator);
+        if (!t.empty()) tokens.push_back(std::move(t));
+    }
 
     if (std::any_of(tokens.begin(), tokens.end(), isAnnotation)) {
         // A note reference at the start of a line belongs to the call before.

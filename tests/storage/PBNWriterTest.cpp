@@ -710,6 +710,8 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
          "Values beginning with \"#\""},
         // A blank in quotes is no call.
         {"blank", "[Board \"1\"]\n[Auction \"N\"]\n1S \" \" Pass Pass Pass\n\n", nullptr},
+        // Blanks inside a quoted call or note reference.
+        {"inner", "[Board \"1\"]\n[Auction \"N\"]\n\"1 S\" \"=a b=\" Pass \"Pa\tss\" Pass\n\n", nullptr},
         // A call after the auction's end on its line, a contract holding "N".
         {"after", "[Board \"1\"]\n[Contract \"ROUND\"]\n[Auction \"N\"]\n1S Pass Pass Pass 1H Pass Pass Pass\n\n",
          nullptr},
