@@ -150,10 +150,12 @@ void PBNSections::auctionLine(std::string line) {
     }
 
     if (std::any_of(tokens.begin(), tokens.end(), isAnnotation)) {
-        // A note reference at the start of a line belongs to the call before.
-        if (tokens[0][0] == '=') {
-            sectionLines_.back() += tokens[0];
-            tokens.erase(tokens.begin());
+        // Annotations at the start of a line belong to the call before (never
+        // to the first seat): that call is read again with them, as if they
+        // stood on its line.
+        if (isAnnotation(tokens[0]) && sectionLines_.size() > 1) {
+            tokens[0].insert(0, sectionLines_.back());
+            sectionLines_.pop_back();
         }
         std::vector<std::string> joined;
         bool afterCall = false;

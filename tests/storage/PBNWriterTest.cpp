@@ -710,6 +710,10 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
          "Values beginning with \"#\""},
         // A blank in quotes is no call.
         {"blank", "[Board \"1\"]\n[Auction \"N\"]\n1S \" \" Pass Pass Pass\n\n", nullptr},
+        // Annotations opening a line: of the call on the line before, and
+        // of no call before the first.
+        {"linestart", "[Board \"1\"]\n[Auction \"N\"]\n3\n=- 1S\n! $3 =1= 2H\n$1 Pass Pass Pass\n\n", nullptr},
+        {"first", "[Board \"1\"]\n[Auction \"N\"]\n=1= 1S Pass Pass Pass\n\n", nullptr},
         // Blanks inside a quoted call or note reference.
         {"inner", "[Board \"1\"]\n[Auction \"N\"]\n\"1 S\" \"=a b=\" Pass \"Pa\tss\" Pass\n\n", nullptr},
         // A call after the auction's end on its line, a contract holding "N".
