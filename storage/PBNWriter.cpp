@@ -112,6 +112,12 @@ std::string TPBNWriter::SaveNotice() const {
     if (!unwrittenCommentDeals_.empty())
         add("Comments of a tag the file does not hold (such as an auction not kept) were not written, deals " +
             DealListText(unwrittenCommentDeals_) + ".");
+    if (!cardNoteDeals_.empty())
+        add("Play notes filed under a card were written as the numbered notes the card refers to, deals " +
+            DealListText(cardNoteDeals_) + ".");
+    if (!noteMarkDeals_.empty())
+        add("Marks such as \"(1)\" that began play notes were left out, deals " + DealListText(noteMarkDeals_) +
+            ".");
     for (const auto& [key, deals] : droppedKeys_)
         add("Not written: \"" + key + "\", which cannot be a PBN tag name beside the others, deals " +
             DealListText(deals) + ".");
@@ -144,6 +150,8 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     reshapedTableDeals_.clear();
     unwrittenCommentDeals_.clear();
     unwrittenAuctionDeals_.clear();
+    cardNoteDeals_.clear();
+    noteMarkDeals_.clear();
     droppedKeys_.clear();
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
         if (hooks_.Progress) hooks_.Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
@@ -401,15 +409,24 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         playLines.push_back(PBNTagLine("Play", "?"));
     lines(playLines);
     if (!playLines.empty()) writeComments("Play");
+    const std::vector<std::string> played = FromCommaText(play);
     for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n) {
         const std::string& note = source_->PlayNotes[n];
-        // A numbered note keeps its number, which it shares with the
-        // auction's notes; the reader files it under that number again.
+        // A note filed under a card of the play (as some programs keep
+        // them) becomes the numbered note the card refers to, which the
+        // reader files under its number. Any other note keeps its own name,
+        // which it shares with the auction's notes.
         const std::string_view suffix = keyOf(note);
-        const std::string value = PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(note));
+        const bool underCard =
+            !suffix.empty() && played.size() > 1 && std::find(played.begin() + 1, played.end(), suffix) != played.end();
+        std::string value = PBNPlayNoteValue(static_cast<int>(n) + 1, valueOf(note));
         const std::string text = value.substr(value.find(':') + 1);
         if (!readsBackAsItIs("Note", text)) continue;
-        line(PBNTagLine("Note", allDigits(suffix) ? std::string(suffix) + ":" + text : value));
+        if (underCard) noteDeal(cardNoteDeals_);
+        // A mark such as "(1)" before the text is left out.
+        if (text != valueOf(note)) noteDeal(noteMarkDeals_);
+        if (!underCard) value = std::string(suffix) + ":" + text;
+        line(PBNTagLine("Note", value));
         writeComments("PlayNote" + std::string(suffix));
     }
 

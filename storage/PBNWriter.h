@@ -98,7 +98,8 @@ private:
     // The deal being written, and the deals of each kind of change.
     std::string currentID_;
     std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_, hashValueDeals_,
-        reshapedTableDeals_, unwrittenCommentDeals_, unwrittenAuctionDeals_;
+        reshapedTableDeals_, unwrittenCommentDeals_, unwrittenAuctionDeals_, cardNoteDeals_,
+        noteMarkDeals_;
     // The Contract column as stored (a whole deal's load writes "NT" as "N"),
     // and the comment keys ("_" + tag) the deal's file got.
     std::string storedContract_;

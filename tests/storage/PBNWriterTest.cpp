@@ -710,6 +710,16 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
          "Values beginning with \"#\""},
         // A blank in quotes is no call.
         {"blank", "[Board \"1\"]\n[Auction \"N\"]\n1S \" \" Pass Pass Pass\n\n", nullptr},
+        // Notes after the play: one without a number, with a colon in its
+        // text, one that begins with a mark in parentheses, and one filed
+        // under a card the play holds.
+        {"playnotes", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n[Note \"Lead: fourth best\"]\n"
+                      "[Note \"2:late\"]\n\n",
+         nullptr},
+        {"notemark", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n[Note \"2:(2) lucky guess\"]\n\n",
+         "Marks such as \"(1)\" that began play notes were left out, deals 1."},
+        {"cardnote", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n[Note \"C3:ducked\"]\n\n",
+         "Play notes filed under a card were written as the numbered notes the card refers to, deals 1."},
         // Annotations opening a line: of the call on the line before, and
         // of no call before the first.
         {"linestart", "[Board \"1\"]\n[Auction \"N\"]\n3\n=- 1S\n! $3 =1= 2H\n$1 Pass Pass Pass\n\n", nullptr},
