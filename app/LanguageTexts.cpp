@@ -52,6 +52,18 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     //: Short for "Excluded" before a pattern the hand must not match.
     w.summary.excluded = S(prjconst::tr("Ex"));
 
+    //: %1 is the folder where the program keeps its options, pattern library and work database.
+    w.datafolder = S(prjconst::tr(
+        "The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options "
+        "and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder "
+        "can be written, and project files read and saved in other folders."));
+    w.datafolderrun =
+        S(prjconst::tr("Create Deals needs the data folder %1 for its deals, and that folder cannot be written."));
+    w.optionsunreadable = S(prjconst::tr(
+        "The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options."));
+    //: %1 is the options file, %2 the copy of it that is kept.
+    w.optionskept = S(prjconst::tr("The options file %1 cannot be read: it holds no options of Vellomar. It is kept as "
+                                   "%2, and Vellomar starts with its default options."));
     OptionsReportTexts& o = w.optionsReport;
     //: %1 is the options file; a list of its values that cannot be used follows.
     o.optionsHeader = S(prjconst::tr("These values of the options file %1 cannot be used; the default is taken for each:"));

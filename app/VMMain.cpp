@@ -356,8 +356,7 @@ void TVMMainUnit::FormShow() {
 
     // A desktop folder need not exist here; the home folder does.
     state_.Opts.LastFolder = GetHomeFolder();
-    OptionsReport optionsReport;
-    state_.ReadOptions(state_.OptionsFile(), *this, OptionsFileKind::Options, &optionsReport);
+    state_.ReadStartOptions(*this);
     placeWindow(state_.Opts.MainScreen);
 
     leads_->leadGrid()->SetRowCount(14);
@@ -382,9 +381,7 @@ void TVMMainUnit::FormShow() {
     LanguageChange();
     ProgramChange();
     // Told in the language the options chose.
-    const std::string problems =
-        state_.OptionsReportMessage(optionsReport, state_.OptionsFile(), OptionsFileKind::Options);
-    if (!problems.empty()) state_.Messages.show(problems);
+    for (const std::string& message : state_.StartMessages()) state_.Messages.show(message);
 }
 
 // The part of the language switch that applies the option values to the
@@ -428,7 +425,7 @@ void TVMMainUnit::FormDestroy() {
     destroyed_ = true;
     const QRect g = normalGeometry();
     state_.Opts.MainScreen = Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    if (!state_.AppFolder.empty()) state_.SaveOptionsFile(state_.OptionsFile());
+    state_.SaveOptionsToDataFolder();
     state_.BridgeINI.reset();
 }
 

@@ -38,6 +38,10 @@ tMyINIFile::tMyINIFile(std::filesystem::path fileName) : fileName_(std::move(fil
 }
 
 void tMyINIFile::parse(std::string_view text) {
+    // A settings file saved as "Unicode" by a Windows editor is UTF-16; it
+    // is read as the same text in UTF-8, and written back so.
+    const std::optional<std::string> decoded = UTF16ToUTF8(text);
+    if (decoded) text = *decoded;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<Line>* target = &preamble_;
     // CR LF, LF and CR alike end a line: files converted twice end theirs with

@@ -4,7 +4,8 @@
 // the heart deck letters [ \ ] ^ _ ` are ordinary bytes); nothing is quoted,
 // escaped or split. Section and key names compare without regard to ASCII
 // case. Comments and unreadable lines are kept as they are on rewriting.
-// CR LF, LF and CR each end a line; files are written with LF.
+// CR LF, LF and CR each end a line; files are written with LF, in UTF-8
+// (a file written in UTF-16 is read as its text).
 #include <filesystem>
 #include <string>
 #include <string_view>

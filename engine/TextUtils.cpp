@@ -1,5 +1,6 @@
 #include "engine/TextUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -136,8 +137,13 @@ void AppendUTF8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -185,6 +191,46 @@ bool MakeValidUTF8(std::string& text) {
     if (IsValidUTF8(text)) return false;
     text = ToValidUTF8(text);
     return true;
+}
+
+std::optional<std::string> UTF16ToUTF8(std::string_view bytes) {
+    bool little = true;
+    if (bytes.starts_with("\xFF\xFE")) {
+        bytes.remove_prefix(2);
+    } else if (bytes.starts_with("\xFE\xFF")) {
+        little = false;
+        bytes.remove_prefix(2);
+    } else {
+        // Without a mark: a start of eight plain ASCII characters (a
+        // section's name in brackets), each with its zero byte on the same
+        // side; no text in a one-byte encoding holds such zeros.
+        const std::size_t probe = std::min<std::size_t>(bytes.size(), 16) & ~std::size_t{1};
+        if (probe < 2) return std::nullopt;
+        little = bytes[1] == '\0';
+        for (std::size_t i = 0; i < probe; i += 2) {
+            const char high = little ? bytes[i + 1] : bytes[i];
+            const char low = little ? bytes[i] : bytes[i + 1];
+            if (high != '\0' || low == '\0' || static_cast<unsigned char>(low) >= 0x80) return std::nullopt;
+        }
+    }
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return little ? static_cast<char32_t>(a | (b << 8)) : static_cast<char32_t>((a << 8) | b);
+    };
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    const std::size_t end = bytes.size() & ~std::size_t{1};
+    for (std::size_t i = 0; i < end; i += 2) {
+        char32_t cp = unit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 2 < end && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        AppendUTF8(out, cp);
+    }
+    return out;
 }
 
 std::vector<std::string> LoadTextAsUTF8(const std::filesystem::path& fileName) {

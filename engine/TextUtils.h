@@ -63,6 +63,12 @@ std::string ToValidUTF8(std::string_view bytes);
 // when a byte had to be converted.
 bool MakeValidUTF8(std::string& text);
 
+// The text of a file written in UTF-16 (after its byte-order mark, or
+// without one when its start is plain ASCII with every other byte zero), as
+// UTF-8; nullopt for a file of any other kind. A lone surrogate becomes
+// U+FFFD.
+std::optional<std::string> UTF16ToUTF8(std::string_view bytes);
+
 // Numbers in files and database texts never follow the user's locale: the
 // decimal separator is "." and the thousands separator ",".
 // "%.*f": 1234.5 with 2 decimals gives "1234.50".

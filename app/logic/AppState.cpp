@@ -34,9 +34,12 @@ bool AppState::SetDataFolder(const std::string& dataHome) {
         Messages.show("Cannot create the folder " + AppFolder + ": " + ec.message());
         return false;
     }
-    claimWorkDatabase();
+    // Nothing is made in a folder the user may not write, not even a lock.
+    if (DataFolderWritable()) claimWorkDatabase();
     return true;
 }
+
+bool AppState::DataFolderWritable() const { return !AppFolder.empty() && CanCreateFilesIn(AppFolder); }
 
 void AppState::claimWorkDatabase() {
     // Each running copy of the program has a work database of its own: a
@@ -98,6 +101,73 @@ bool AppState::LoadOptionsFile(const std::filesystem::path& fileName, OptionsFil
     return true;
 }
 
+namespace {
+
+// Whether the file holds more than blanks and line ends; false when it
+// cannot be read.
+bool HoldsText(const std::filesystem::path& fileName) {
+    try {
+        const std::string bytes = ReadFileBytes(fileName);
+        return bytes.find_first_not_of(" \t\r\n") != std::string::npos;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void AppState::ReadStartOptions(OptionsControls& controls) {
+    const std::filesystem::path file = OptionsFile();
+    startReport_ = {};
+    optionsUnreadable_ = false;
+    keptOptionsFile_.clear();
+    ReadOptions(file, controls, OptionsFileKind::Options, &startReport_);
+    if (!startReport_.holdsNoOptions || !HoldsText(file)) return;
+    // Whatever it holds is the user's: it is kept under a name no other
+    // file has before the options are next saved over it.
+    optionsUnreadable_ = true;
+    const std::filesystem::path stem = file.stem(), extension = file.extension();
+    constexpr int kKeptNames = 99;
+    for (int n = 1; n <= kKeptNames && keptOptionsFile_.empty(); ++n) {
+        const std::filesystem::path kept =
+            file.parent_path() /
+            (stem.string() + (n == 1 ? " (unreadable)" : " (unreadable " + std::to_string(n) + ")") + extension.string());
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(kept, ec))) continue;
+        try {
+            CopyFileStream(file, kept);
+            keptOptionsFile_ = kept.string();
+        } catch (const FileError&) {
+            break;
+        }
+    }
+}
+
+std::vector<std::string> AppState::StartMessages() const {
+    std::vector<std::string> messages;
+    const auto fill = [](std::string text, const std::string& first, const std::string& second = {}) {
+        text = ReplaceAll(text, "%1", first);
+        return ReplaceAll(text, "%2", second);
+    };
+    if (!AppFolder.empty() && std::filesystem::is_directory(AppFolder) && !DataFolderWritable())
+        messages.push_back(fill(WindowTexts.datafolder, AppFolder));
+    if (optionsUnreadable_)
+        messages.push_back(keptOptionsFile_.empty()
+                               ? fill(WindowTexts.optionsunreadable, OptionsFile().string())
+                               : fill(WindowTexts.optionskept, OptionsFile().string(), keptOptionsFile_));
+    const std::string problems = OptionsReportMessage(startReport_, OptionsFile(), OptionsFileKind::Options);
+    if (!problems.empty()) messages.push_back(problems);
+    return messages;
+}
+
+bool AppState::SaveOptionsToDataFolder() {
+    if (!DataFolderWritable()) return false;
+    if (optionsUnreadable_ && keptOptionsFile_.empty()) return false;
+    if (!SaveOptionsFile(OptionsFile())) return false;
+    optionsUnreadable_ = false;
+    return true;
+}
+
 std::string AppState::OptionsReportMessage(const OptionsReport& report, const std::filesystem::path& fileName,
                                            OptionsFileKind kind) const {
     return OptionsReportText(report, fileName.string(), kind == OptionsFileKind::Project, WindowTexts.optionsReport,
@@ -134,6 +204,10 @@ bool AppState::RecreateWorkDatabase() {
     Run.FileDeals = false;
     if (WorkDatabaseFile.empty()) {
         Messages.show("The data folder is not set; no work database can be made.");
+        return false;
+    }
+    if (!DataFolderWritable()) {
+        Messages.show(ReplaceAll(WindowTexts.datafolderrun, "%1", AppFolder));
         return false;
     }
     if (!DeleteExistingFile(WorkDatabaseFile, Messages)) return false;

@@ -205,8 +205,13 @@ public:
 
     // Sets AppFolder and WorkDatabaseFile under dataHome (empty: the user's
     // data folder) and creates the folder when it is missing. False, after a
-    // message, when it cannot be created: nothing could be saved there.
+    // message, when it cannot be created: nothing could be saved there. A
+    // folder that exists but cannot be written is told at the start
+    // (StartMessages), once the options have chosen the language.
     bool SetDataFolder(const std::string& dataHome = {});
+    // Whether new files can be made in the data folder now: the work
+    // database, the options and the pattern library are kept there.
+    bool DataFolderWritable() const;
     // Copies of the program that may run at once on one data folder.
     static constexpr int kMaxWorkDatabases = 99;
     std::filesystem::path OptionsFile() const;
@@ -222,6 +227,20 @@ public:
     // when a project file was refused).
     bool ReadOptions(const std::filesystem::path& fileName, OptionsControls& controls,
                      OptionsFileKind kind = OptionsFileKind::Options, OptionsReport* report = nullptr);
+    // Reads the options file as the program starts (ReadOptions). A file
+    // that holds something but no options is kept beside it under a name of
+    // its own before any save can write over it.
+    void ReadStartOptions(OptionsControls& controls);
+    // What the start has to tell, in the words of WindowTexts (so once the
+    // options have chosen the language): a data folder that cannot be
+    // written and what still works, an options file that could not be read,
+    // and the values it held that could not be used.
+    std::vector<std::string> StartMessages() const;
+    // Saves the options file in the data folder, as a run's start and the
+    // program's end do. Nothing is written (the start said why) while the
+    // data folder cannot be written, nor over an options file that could
+    // not be read and could not be kept beside.
+    bool SaveOptionsToDataFolder();
     // The message for a report of the options file or a project file, in
     // the user's language; empty when there is nothing to tell.
     std::string OptionsReportMessage(const OptionsReport& report, const std::filesystem::path& fileName,
@@ -256,6 +275,13 @@ public:
 private:
     // WorkDatabaseFile: the first work database no running copy holds.
     void claimWorkDatabase();
+
+    // What the start read of the options file.
+    OptionsReport startReport_;
+    bool optionsUnreadable_ = false;
+    // Where an options file that could not be read was kept; empty when it
+    // could not be.
+    std::string keptOptionsFile_;
 };
 
 }  // namespace vm

@@ -222,7 +222,8 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         state_.Run.FileDeals = !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile);
         // The last run's deals are now out of use; its file goes unless it
         // is the very file that was read.
-        if (!state_.WorkDatabaseFile.empty() && !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile))
+        if (!state_.WorkDatabaseFile.empty() && state_.DataFolderWritable() &&
+            !state_.BridgeINI->IsOpenDatabase(state_.WorkDatabaseFile))
             DeleteExistingFile(state_.WorkDatabaseFile, state_.Messages);
     }
     RunState& run = state_.Run;

@@ -49,7 +49,7 @@ void RunController::CreateDealsBtnClick() {
     };
     window_.disableAcceptPage();
 
-    state_.SaveOptionsFile(state_.OptionsFile());
+    state_.SaveOptionsToDataFolder();
     run.ResultsStale = true;
 
     const std::string numberText = window_.dealNumberText();

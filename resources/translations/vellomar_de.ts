@@ -693,6 +693,24 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>- or a contract such as 4SN</source>
         <translation>- oder ein Kontrakt wie 4SN</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden. Spiele geben legt seine Spiele dort ab und funktioniert nicht, und die Optionen und die Bibliothek der Handdefinitionen werden nicht gespeichert. Bridge-Dateien können weiterhin gelesen und ausgewertet werden, wo in ihren eigenen Ordner geschrieben werden kann, und Projektdateien in anderen Ordnern gelesen und gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>Spiele geben braucht den Datenordner %1 für seine Spiele, und in diesen Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
+        <translation>Die Optionsdatei %1 kann nicht gelesen werden: Sie enthält keine Optionen von Vellomar. Vellomar startet mit seinen Standardoptionen.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. It is kept as %2, and Vellomar starts with its default options.</source>
+        <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
+        <translation>Die Optionsdatei %1 kann nicht gelesen werden: Sie enthält keine Optionen von Vellomar. Sie wird als %2 aufbewahrt, und Vellomar startet mit seinen Standardoptionen.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

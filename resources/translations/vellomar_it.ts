@@ -620,7 +620,7 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
     <message>
         <source>These values of the project file %1 cannot be used; each setting they stand for stays as it was:</source>
         <extracomment>%1 is the project file; a list of its values that cannot be used follows.</extracomment>
-        <translation>Questi valori del file di progetto %1 non si possono usare; ogni impostazione a cui si riferiscono resta com'era:</translation>
+        <translation>Questi valori del file di progetto %1 non si possono usare; ogni impostazione a cui si riferiscono resta com&apos;era:</translation>
     </message>
     <message>
         <source>[%1] %2 = %3: accepted is %4</source>
@@ -692,6 +692,24 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
     <message>
         <source>- or a contract such as 4SN</source>
         <translation>- o un contratto come 4SN</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>Non si può scrivere nella cartella dei dati %1. Crea smazzate vi tiene le sue smazzate e non funziona, e le opzioni e l&apos;archivio delle definizioni di mano non vengono salvati. I file di bridge si possono ancora leggere e analizzare dove si può scrivere nella loro cartella, e i file di progetto leggere e salvare in altre cartelle.</translation>
+    </message>
+    <message>
+        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>Crea smazzate ha bisogno della cartella dei dati %1 per le sue smazzate, e in quella cartella non si può scrivere.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
+        <translation>Il file delle opzioni %1 non si può leggere: non contiene opzioni di Vellomar. Vellomar parte con le sue opzioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. It is kept as %2, and Vellomar starts with its default options.</source>
+        <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
+        <translation>Il file delle opzioni %1 non si può leggere: non contiene opzioni di Vellomar. Viene conservato come %2, e Vellomar parte con le sue opzioni predefinite.</translation>
     </message>
 </context>
 <context>

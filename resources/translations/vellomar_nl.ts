@@ -652,11 +652,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
     </message>
     <message>
         <source>four whole numbers separated by commas (left, top, right, bottom)</source>
-        <translation>vier gehele getallen gescheiden door komma's (links, boven, rechts, onder)</translation>
+        <translation>vier gehele getallen gescheiden door komma&apos;s (links, boven, rechts, onder)</translation>
     </message>
     <message>
         <source>40 whole numbers from %1 to %2, separated by commas</source>
-        <translation>40 gehele getallen van %1 tot %2, gescheiden door komma's</translation>
+        <translation>40 gehele getallen van %1 tot %2, gescheiden door komma&apos;s</translation>
     </message>
     <message>
         <source>a contract such as 4SN: a level from %1 to 7, a strain C, D, H, S or N, a declarer N, E, S or W, then X or XX when doubled or redoubled</source>
@@ -670,7 +670,7 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
     </message>
     <message>
         <source>a pattern of 48 fields separated by commas</source>
-        <translation>een patroon van 48 velden gescheiden door komma's</translation>
+        <translation>een patroon van 48 velden gescheiden door komma&apos;s</translation>
     </message>
     <message>
         <source>a range within %1 to %2, written a-b, a+ or a</source>
@@ -692,6 +692,24 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
     <message>
         <source>- or a contract such as 4SN</source>
         <translation>- of een contract zoals 4SN</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>In de gegevensmap %1 kan niet worden geschreven. Spellen delen bewaart zijn spellen daar en werkt niet, en de opties en de bibliotheek handdefinities worden niet opgeslagen. Bridgebestanden kunnen nog worden gelezen en geanalyseerd waar in hun eigen map kan worden geschreven, en projectbestanden in andere mappen gelezen en opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>Spellen delen heeft de gegevensmap %1 nodig voor zijn spellen, en in die map kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
+        <translation>Het optiebestand %1 kan niet worden gelezen: het bevat geen opties van Vellomar. Vellomar start met zijn standaardopties.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. It is kept as %2, and Vellomar starts with its default options.</source>
+        <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
+        <translation>Het optiebestand %1 kan niet worden gelezen: het bevat geen opties van Vellomar. Het wordt bewaard als %2, en Vellomar start met zijn standaardopties.</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,24 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>- or a contract such as 4SN</source>
         <translation>- eller ett kontrakt som 4SN</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>Det går inte att skriva i datamappen %1. Skapa givar lägger sina givar där och fungerar inte, och alternativen och biblioteket för handdefinitioner sparas inte. Bridgefiler kan fortfarande läsas och analyseras där det går att skriva i deras egen mapp, och projektfiler läsas och sparas i andra mappar.</translation>
+    </message>
+    <message>
+        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>Skapa givar behöver datamappen %1 för sina givar, och det går inte att skriva i den mappen.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
+        <translation>Alternativfilen %1 kan inte läsas: den innehåller inga alternativ för Vellomar. Vellomar startar med sina standardalternativ.</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. It is kept as %2, and Vellomar starts with its default options.</source>
+        <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
+        <translation>Alternativfilen %1 kan inte läsas: den innehåller inga alternativ för Vellomar. Den sparas som %2, och Vellomar startar med sina standardalternativ.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

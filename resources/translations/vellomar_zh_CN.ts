@@ -693,6 +693,24 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>- or a contract such as 4SN</source>
         <translation>- 或如 4SN 的定约</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>无法写入数据文件夹 %1。生成牌局需要在其中保存牌局，因此无法使用；选项和手牌定义库也不会保存。位于可写文件夹中的桥牌文件仍可读取和分析，项目文件仍可在其他文件夹中读取和保存。</translation>
+    </message>
+    <message>
+        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>生成牌局需要用数据文件夹 %1 保存牌局，但该文件夹无法写入。</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
+        <translation>无法读取选项文件 %1：其中没有 Vellomar 的选项。Vellomar 以默认选项启动。</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read: it holds no options of Vellomar. It is kept as %2, and Vellomar starts with its default options.</source>
+        <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
+        <translation>无法读取选项文件 %1：其中没有 Vellomar 的选项。该文件已保留为 %2，Vellomar 以默认选项启动。</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

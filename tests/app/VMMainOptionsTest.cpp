@@ -26,6 +26,7 @@
 #include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
+#include "app/LanguageTexts.h"
 #include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
 #include "engine/TextUtils.h"
@@ -375,6 +376,111 @@ constexpr const char* kPlayedBoards =
     "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
     "[Deal \"N:T98.AT9.QJT9.QJT J543.J543.543.54 AKQ2.KQ2.AK2.K32 76.876.876.A9876\"]\n"
     "[Declarer \"S\"]\n[Contract \"3NT\"]\n[Result \"10\"]\n\n";
+
+// The files of a folder with their bytes.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = e.is_regular_file() ? ReadFileBytes(e.path()) : std::string("<folder>");
+    return files;
+}
+
+// A data folder the user cannot write (no write bit, as a folder marked
+// read-only is; an administrator's rights are not counted on): the start
+// says so in the user's language with what still works, Create Deals says
+// it in plain words, a bridge file elsewhere is read and analysed, and
+// nothing is ever written into the folder.
+TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndLeftAsItIs) {
+    std::ofstream(optionsFile()) << "[Options]\nLanguage=5\nPgmType=1\nDeals=3\n" + kHands;
+    std::ofstream(dataFolder() / "Library.INI") << "[Opener]\n1=" << Pattern({{2, "15-17"}}) << "\n";
+    fs::permissions(dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    struct Writable {
+        fs::path folder;
+        ~Writable() { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
+    } restore{dataFolder()};
+    const auto before = FolderFiles(dataFolder());
+
+    TVMMainUnit& w = open();
+    ASSERT_FALSE(w.startFailed());
+    const MainTexts& german = w.languageTexts().window;
+    ASSERT_NE(german.datafolder, MainTexts{}.datafolder) << "the message is in the options' language";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(german.datafolder, "%1", dataFolder().string())});
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "3");
+
+    messages.shown.clear();
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(german.datafolderrun, "%1", dataFolder().string())});
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+
+    // A bridge file in a folder that can be written is read and analysed.
+    const fs::path club = files.path() / "club.pbn";
+    std::ofstream(club) << kPlayedBoards;
+    messages.shown.clear();
+    ASSERT_TRUE(w.fileCommands().ReadBridgeFile(club.string()));
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(state->Run.DealCount, 2);
+    EXPECT_FALSE(state->Run.ResultsStale) << "the deals were analysed";
+
+    closeWindow();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(FolderFiles(dataFolder()), before);
+}
+
+// An options file that holds no options (a binary file under its name) is
+// kept beside it under a name of its own, and the start says so; the
+// program starts with its default options and saves them as usual.
+TEST_F(MainWindowOptionsTest, AnOptionsFileThatCannotBeReadIsKeptBesideAndToldOf) {
+    const std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0[Options]", 29);
+    std::ofstream(optionsFile(), std::ios::binary) << bytes;
+    TVMMainUnit& w = open();
+    const fs::path kept = dataFolder() / "Vellomar Options (unreadable).INI";
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"The options file " + optionsFile().string() +
+                                                       " cannot be read: it holds no options of Vellomar. It is "
+                                                       "kept as " + kept.string() +
+                                                       ", and Vellomar starts with its default options."});
+    ASSERT_TRUE(fs::exists(kept));
+    EXPECT_EQ(ReadFileBytes(kept), bytes);
+    EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::OpeningLeads);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "10");
+    closeWindow();
+    EXPECT_EQ(ReadFileBytes(kept), bytes);
+    EXPECT_TRUE(tMyINIFile(optionsFile()).SectionExists("Options"));
+
+    // The options saved read back at the next start without a word, and
+    // the kept file stays the only copy.
+    messages.shown.clear();
+    open();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    closeWindow();
+    EXPECT_FALSE(fs::exists(dataFolder() / "Vellomar Options (unreadable 2).INI"));
+}
+
+// An options file saved as "Unicode" by a Windows editor is UTF-16: it is
+// read as its text, and written back in UTF-8.
+TEST_F(MainWindowOptionsTest, AnOptionsFileInUTF16IsRead) {
+    const std::u16string text = u"[Options]\r\nLanguage=5\r\nPgmType=1\r\nDeals=7\r\nVul=3\r\n[North]\r\n1=" +
+                                QString::fromStdString(Pattern({{2, "15-17"}})).toStdU16String() +
+                                u"\r\nCnvt=Zo\u00eb\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    std::ofstream(optionsFile(), std::ios::binary) << bytes;
+    TVMMainUnit& w = open();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_TRUE(w.languageItem(3)->isChecked()) << "German";
+    EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "7");
+    EXPECT_EQ(w.runOptions()->vul(), 3);
+    EXPECT_EQ(NorthShown(w), "Zo\u00eb");
+    closeWindow();
+    const std::string saved = ReadFileBytes(optionsFile());
+    EXPECT_TRUE(IsValidUTF8(saved));
+    EXPECT_NE(saved.find("Cnvt=Zo\u00eb\n"), std::string::npos);
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Deals", 0), 7);
+}
 
 TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) {
     std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=6NN\n[Options]\nPgmType=1\n";

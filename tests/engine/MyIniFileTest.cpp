@@ -76,6 +76,28 @@ TEST_F(IniTest, ReadsWindowsFiles) {
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "South"}));
 }
 
+// Saved as "Unicode" by a Windows editor: the same settings, written back
+// in UTF-8 when the file is next saved.
+TEST_F(IniTest, ReadsUTF16Files) {
+    const std::u16string text = u"[Options]\r\nDeals=500\r\n[North]\r\nCnvt=Z\u00f6e\r\n";
+    for (bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char16_t c : text) {
+            const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+            bytes += little ? low : high;
+            bytes += little ? high : low;
+        }
+        writeFile(bytes);
+        tMyINIFile ini(name);
+        EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "North"}));
+        EXPECT_EQ(ini.ReadInteger("Options", "Deals", 0), 500);
+        EXPECT_EQ(ini.ReadString("North", "Cnvt", ""), "Z\u00f6e");
+        ini.WriteInteger("Options", "Deals", 600);
+        ini.UpdateFile();
+        EXPECT_EQ(readFile(), "[Options]\nDeals=600\n\n[North]\nCnvt=Z\u00f6e\n");
+    }
+}
+
 TEST_F(IniTest, AByteOrderMarkInsideTheFileHidesNoSection) {
     // Two files joined, the second with its own mark; a mark after blanks;
     // a mark in front of a key.

@@ -185,6 +185,35 @@ TEST(TextUtils, EachSequenceIsDecodedForItself) {
     EXPECT_EQ(text, "Zo\u00eb T\u00f8nnessen");
 }
 
+// The bytes of a text in UTF-16, little or big end first, as Windows
+// editors save "Unicode" files.
+std::string UTF16Bytes(std::u16string_view text, bool little, bool mark) {
+    std::string bytes;
+    if (mark) bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t c : text) {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
+    return bytes;
+}
+
+TEST(TextUtils, UTF16TextsReadAsUTF8) {
+    const std::u16string text = u"[North]\r\nCnvt=Z\u00f6e \u2663 \U0001F0A1\r\n";
+    const std::string utf8 = "[North]\r\nCnvt=Z\u00f6e \u2663 \U0001F0A1\r\n";
+    for (bool little : {true, false})
+        for (bool mark : {true, false}) {
+            SCOPED_TRACE(std::string(little ? "little" : "big") + (mark ? " with mark" : " without mark"));
+            EXPECT_EQ(UTF16ToUTF8(UTF16Bytes(text, little, mark)), utf8);
+        }
+    // A lone half of a surrogate pair stands for a character that is not there.
+    EXPECT_EQ(UTF16ToUTF8(UTF16Bytes(u"a\xD800" u"b", true, true)), "a\uFFFDb");
+    // Texts of other kinds are no UTF-16.
+    for (std::string_view other : {std::string_view("[Options]\nDeals=10\n"), std::string_view("\xEF\xBB\xBF[Options]"),
+                                   std::string_view(""), std::string_view("x"), std::string_view("\x00\x00\x00\x01", 4)})
+        EXPECT_EQ(UTF16ToUTF8(other), std::nullopt) << other;
+}
+
 class LoadTextTest : public ::testing::Test {
 protected:
     test::TempDir dir;
