@@ -183,6 +183,11 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.filedeals = S(prjconst::tr("%1 deals read from %2"));
     //: Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.
     t.commands.filedealsbidding = S(prjconst::tr("%1 deals read from %2, analysed under Bidding Decisions"));
+    //: %1 lists the missing column names, as "Date, South"; followed on the next line by the file's name.
+    t.commands.foreigntable =
+        S(prjconst::tr("The Game table of this file lacks columns the program keeps (%1); they read as \"?\". The "
+                       "file stays as it is: its deals are shown and analysed in a copy; save them to keep the "
+                       "results:"));
     //: Followed on the next line by the name of the SQL file.
     t.commands.readonlydatabase =
         S(prjconst::tr("The SQL file of the same name beside this file cannot be replaced (it is read-only). The "

@@ -65,6 +65,8 @@ TBridgeINI::TBridgeINI(const std::string& fileName, bool checkDuplicates, UserMe
       savedByProgram_(std::move(savedByProgram)) {
     Pump = pump;
     PagesKnownWhole = pagesKnownWhole;
+    // The user's file: one from elsewhere is worked on in a copy.
+    keepsForeignTables_ = true;
     CurrentDeal.ScoreTables = &scoreTables_;
     CheckDuplicates = checkDuplicates;
     IsSQLFile = EqualsNoCase(extensionOf(fileName), ".sql");
@@ -436,6 +438,11 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
             return std::any_of(columns.begin(), columns.end(),
                                [name](const std::string& c) { return EqualsNoCase(c, name); });
         };
+        // Columns of its own that a file from elsewhere brings go with its
+        // deals, their values as they are.
+        std::vector<std::string> extras;
+        for (const std::string& c : columns)
+            if (!EqualsNoCase(c, "ID") && GameColumnKey(c) < 0) extras.push_back(c);
         const bool hasData = [&] {
             SqlStatement st(to, "SELECT 1 FROM source.sqlite_master WHERE type='table' AND name='Data' COLLATE NOCASE");
             return st.step();
@@ -467,10 +474,12 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
                 const std::string name(kPBNKeyNames[k]);
                 values += has(name) ? ",coalesce(CAST(g." + name + " AS TEXT),'')" : std::string(",'?'");
             }
+            for (const std::string& c : extras) values += ",g." + QuotedName(c);
             return values;
         };
         std::string into = "ID";
         for (int k = tpEvent; k <= tpDDLead; ++k) into += "," + std::string(kPBNKeyNames[k]);
+        for (const std::string& c : extras) into += "," + QuotedName(c);
         const std::string dataValues =
             "coalesce(CAST(d.Key AS TEXT),''), "
             "CASE WHEN length(CAST(d.Value AS BLOB)) > 0 THEN CAST(d.Value AS TEXT) ELSE '?' END ";
@@ -483,6 +492,7 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
                     to.exec("CREATE TEMP TABLE numbers (old INTEGER PRIMARY KEY, n INTEGER)");
                     to.exec("INSERT INTO temp.numbers SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) FROM source.Game");
                 }
+                for (const std::string& c : extras) to.exec("ALTER TABLE main.Game ADD COLUMN " + ForeignColumnDeclaration(c));
                 // The index of deals is built once they are all in: a sort
                 // instead of a search for every deal's place in it.
                 to.exec("DROP INDEX main.aDeal");

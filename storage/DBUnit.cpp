@@ -41,17 +41,6 @@ std::string gameTableStatement(std::string_view name) {
     return s;
 }
 
-
-// A column name as an SQL identifier, whatever it holds.
-std::string QuotedName(std::string_view name) {
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + "\"";
-}
-
 std::string lowerAscii(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -79,6 +68,17 @@ std::string headerProblem(const std::string& path) {
 }
 
 }  // namespace
+
+std::string QuotedName(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+std::string ForeignColumnDeclaration(std::string_view name) { return QuotedName(name) + " COLLATE NOCASE"; }
 
 bool IsLockError(const SqlError& e) {
     const int primary = e.code() & 0xff;
@@ -264,9 +264,18 @@ bool TBDB::openExisting() {
     // A file that cannot be changed where it lies is opened for reading:
     // its deals can still be shown and copied elsewhere.
     ReadOnly = !CanChangeInPlace(Path);
+    MissingColumns.clear();
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
     try {
         db_.open(Path, false, ReadOnly);
+        MissingColumns = missingGameColumns();
+        if (!MissingColumns.empty() && keepsForeignTables_ && !ReadOnly) {
+            // Nothing may be added to it, not even by accident. (Opened as
+            // any file is, a change that a killed writer left unfinished
+            // in it is still undone, as SQLite does for every reader.)
+            ReadOnly = true;
+            db_.exec("PRAGMA query_only=1");
+        }
         // The check reads the whole file in one statement: it runs aside
         // while the window answers, and Esc stops the opening before
         // anything of the file was changed (a file half checked is not
@@ -419,6 +428,12 @@ bool TBDB::openAsItIs() {
 
 bool TBDB::upgradeSteps(bool& changed) {
     const bool hasGame = TableExists("Game");
+    // A table from elsewhere gets the program's columns first: every later
+    // step reads them.
+    if (hasGame && !missingGameColumns().empty()) {
+        if (!rebuild()) return false;
+        changed = true;
+    }
     if (TableExists("Player")) {
         bool match = false;
         SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Player')");
@@ -468,20 +483,42 @@ bool TBDB::upgradeSteps(bool& changed) {
     SqlStatement def(db_, "SELECT sql FROM sqlite_master WHERE type='table' AND tbl_name='Game'");
     if (def.step() && def.columnView(0).find("NOCASE") == std::string_view::npos) {
         def = SqlStatement();
-        try {
-            rebuildGameTableSteps();
-        } catch (const SqlError& e) {
-            // A file that cannot take the change is still read as it is.
-            const int primary = e.code() & 0xff;
-            if (primary == SQLITE_FULL || primary == SQLITE_IOERR) throw;
-            return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
-        }
+        if (!rebuild()) return false;
         changed = true;
     }
     return true;
 }
 
-void TBDB::rebuildGameTableSteps() {
+bool TBDB::rebuild() {
+    try {
+        RebuildGameTable();
+        return true;
+    } catch (const SqlError& e) {
+        // A file that cannot take the change is still read as it is.
+        const int primary = e.code() & 0xff;
+        if (primary == SQLITE_FULL || primary == SQLITE_IOERR) throw;
+        return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
+    }
+}
+
+std::vector<std::string> TBDB::missingGameColumns() {
+    std::vector<std::string> present, missing;
+    SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+    while (cols.step()) present.push_back(cols.columnText(0));
+    // No Game table: nothing to miss.
+    if (present.empty()) return missing;
+    const auto has = [&present](std::string_view name) {
+        return std::any_of(present.begin(), present.end(), [name](const std::string& c) { return EqualsNoCase(c, name); });
+    };
+    if (!has("ID")) missing.emplace_back("ID");
+    // Lead came with a later version: adding it is the upgrade of the
+    // program's own older files.
+    for (int k = tpEvent; k < tpDDLead; ++k)
+        if (!has(kPBNKeyNames[k])) missing.emplace_back(kPBNKeyNames[k]);
+    return missing;
+}
+
+void TBDB::RebuildGameTable() {
     // A TempGame left by an interrupted rebuild of an older version.
     db_.exec("DROP TABLE IF EXISTS TempGame");
     // The old table's columns are matched by name, whatever their order: a
@@ -497,16 +534,16 @@ void TBDB::rebuildGameTableSteps() {
                            [name](const std::string& c) { return EqualsNoCase(c, name); });
     };
     std::string create = gameTableStatement("TempGame");
-    std::string into = "ID", from = "ID";
+    std::string into = "ID", from = hasColumn("ID") ? "ID" : "rowid";
     for (int k = tpEvent; k <= tpDDLead; ++k) {
         const std::string name(kPBNKeyNames[k]);
         into += "," + name;
-        from += hasColumn(name) ? "," + QuotedName(name) : std::string(",'?'");
+        from += hasColumn(name) ? "," + QuotedName(name) : k == tpDDLead ? std::string(",'X'") : std::string(",'?'");
     }
     std::string extra;
     for (const std::string& c : oldColumns) {
         if (EqualsNoCase(c, "ID") || GameColumnKey(c) >= 0) continue;
-        extra += "," + QuotedName(c) + " COLLATE NOCASE";
+        extra += "," + ForeignColumnDeclaration(c);
         into += "," + QuotedName(c);
         from += "," + QuotedName(c);
     }
@@ -516,18 +553,6 @@ void TBDB::rebuildGameTableSteps() {
     db_.exec("DROP TABLE Game");
     db_.exec("ALTER TABLE TempGame RENAME TO Game");
     db_.exec("CREATE INDEX IF NOT EXISTS aDeal ON Game(Deal)");
-}
-
-bool TBDB::RebuildGameTable() {
-    if (!Commit()) return false;
-    try {
-        SqlTransaction t(db_);
-        rebuildGameTableSteps();
-        t.commit();
-        return true;
-    } catch (const SqlError& e) {
-        return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
-    }
 }
 
 bool TBDB::findDuplicatesByText(bool& found) {

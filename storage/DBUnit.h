@@ -35,6 +35,14 @@ std::string DatabaseErrorText(const std::string& fileName, const SqlError& e);
 // Shows DatabaseErrorText for a failure, nothing for a stop; gives false.
 bool ShowDatabaseError(UserMessages& messages, const std::string& fileName, const SqlError& e);
 
+// A column name as an SQL identifier, whatever it holds.
+std::string QuotedName(std::string_view name);
+// How a Game column that is none of the program's (one a file from
+// elsewhere brings) is declared where the program keeps it: without a
+// type, so that every value stays as it was, and case-free as the
+// program's own.
+std::string ForeignColumnDeclaration(std::string_view name);
+
 // The index of deals every deal database has (duplicates are found by it).
 inline constexpr const char* kDealIndexStatement = "CREATE INDEX aDeal ON Game(Deal);";
 // The Data table as the program makes it (SQLite keeps the text without
@@ -69,7 +77,6 @@ public:
     bool OpenDatabase();
     bool CreateTables();
     bool UpgradeDatabase();
-    bool RebuildGameTable();
     bool RemoveDuplicateDeals();
     bool DeleteDeals(std::span<const std::int64_t> ids);
     bool DropTable(std::string_view name);
@@ -129,9 +136,18 @@ public:
     std::vector<std::int64_t> IDList;
     std::string Path, FileName, SaveName;
     // The existing file could not be changed where it lies (read-only media
-    // or a file or folder without write permission): it was opened for
-    // reading only and not brought up to date.
+    // or a file or folder without write permission), or it is a file from
+    // elsewhere that this object keeps as it is (MissingColumns): it was
+    // opened for reading only and not brought up to date.
     bool ReadOnly = false;
+    // The program's Game columns that the file's Game table lacks: a table
+    // made elsewhere. Bringing it up to date rebuilds it, its columns
+    // matched by name, a missing one holding "?" (a missing Lead "X", as
+    // when the upgrade adds the column; a missing ID the row's own number).
+    // Where this object keeps files from elsewhere as they are (a bridge
+    // file the user reads), the file is opened for reading only instead
+    // and nothing is added to it; the program works on a copy.
+    std::vector<std::string> MissingColumns;
     // Lets the program answer its window while OpenDatabase checks and
     // brings the file up to date; set only around that call.
     WorkPump* Pump = nullptr;
@@ -170,6 +186,9 @@ protected:
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.
     explicit TBDB(UserMessages& messages) : messages_(&messages) {}
+    // A file whose Game table lacks columns is opened as it is, for reading
+    // only (see MissingColumns).
+    bool keepsForeignTables_ = false;
 
 private:
     bool report(const std::string& what, const std::string& detail);
@@ -189,7 +208,14 @@ private:
     std::string foreignSchema();
     void finalizeCached();
     bool upgradeSteps(bool& changed);
-    void rebuildGameTableSteps();
+    std::vector<std::string> missingGameColumns();
+    // RebuildGameTable within an upgrade; a failure reported (false), but
+    // for a full disk, which ends the upgrade as one.
+    bool rebuild();
+    // Gives the Game table the program's columns, case-free, matched by
+    // name (see MissingColumns); the file's own further columns are kept
+    // after them. Runs inside the upgrade's transaction; throws SqlError.
+    void RebuildGameTable();
     // After an upgrade that the file could not take (a full disk): the file
     // opened for reading as it is, said with its full name.
     bool openAsItIs();

@@ -228,7 +228,8 @@ void TFillRecord::AssignNamedFromRecord() {
 bool TFillRecord::ReadGameRow(const SqlStatement& query) {
     for (int k = tpID; k <= tpDDLead; ++k) {
         int col = query.columnIndex(kPBNKeyNames[k]);
-        GameRecord[k] = col >= 0 ? query.columnText(col) : std::string();
+        // A column the table lacks holds what a column nothing has set holds.
+        GameRecord[k] = col >= 0 ? query.columnText(col) : k == tpID ? std::string() : std::string("?");
     }
     const int idCol = query.columnIndex("ID");
     if (idCol < 0 || query.columnType(idCol) != SQLITE_INTEGER) {

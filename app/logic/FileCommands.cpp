@@ -197,10 +197,11 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         else if (intoWork)
             state_.Messages.show(Texts.readonlydatabase + "\n" + besideDatabase);
         if (database->ReadOnly) {
-            // A file that could not be brought up to date where it lies (a
-            // full disk) is worked on in a copy when one can be made, and
-            // otherwise shown as it is.
-            auto copy = openCopyOfReadOnlyFile(fileName);
+            // A file from elsewhere, which stays as it is, or one that
+            // could not be brought up to date where it lies (a full disk),
+            // is worked on in a copy when one can be made, and otherwise
+            // shown as it is.
+            auto copy = openCopyOfReadOnlyFile(fileName, database->MissingColumns.empty());
             if (copy)
                 database = std::move(copy);
             else
@@ -302,7 +303,7 @@ void FileCommands::showFileDeals(const std::string& fileName, bool fromOpeningLe
     window_.runWindow().showLabel(RunLabel::Filter, text, kLabelBlack);
 }
 
-std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName) {
+std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly) {
     // The analyses write their results into the open database, so a file
     // that cannot be changed is worked on in a copy: the work database,
     // whose deals are out of use once another file is read.
@@ -312,6 +313,7 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         return nullptr;
     }
     std::optional<ReplacingName> copy;
+    std::vector<std::string> missing;
     try {
         copy.emplace(work, ".sql");
     } catch (const FileError& e) {
@@ -338,6 +340,7 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         NamingMessages naming(state_.Messages, copy->string(), fileName);
         TBDB check(copy->string(), true, naming);
         if (!check.IsOpen() || check.ReadOnly) return nullptr;
+        missing = check.MissingColumns;
     }
     try {
         copy->Commit();
@@ -349,7 +352,12 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
     auto database = std::make_unique<TBridgeINI>(work, false, state_.Messages, state_.Hands);
     if (!database->IsOpen()) return nullptr;
     database->FileName = FileBaseName(fileName);
-    state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
+    if (readOnly) state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
+    if (!missing.empty()) {
+        std::string columns;
+        for (const std::string& c : missing) columns += (columns.empty() ? "" : ", ") + c;
+        state_.Messages.show(ReplaceAll(Texts.foreigntable, "%1", columns) + "\n" + fileName);
+    }
     return database;
 }
 

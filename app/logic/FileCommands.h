@@ -70,6 +70,10 @@ struct FileCommandTexts {
     std::string readonlydatabase =
         "The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read "
         "into the work database; save them to another file to keep the results:";
+    // %1 the columns it lacks, as "Date, South"; followed by the file's name.
+    std::string foreigntable =
+        "The Game table of this file lacks columns the program keeps (%1); they read as \"?\". The file stays as it "
+        "is: its deals are shown and analysed in a copy; save them to keep the results:";
     std::string savestopped = "The file was not written and stays as it was:";
     std::string savepartial = "The file holds only the deals written before the stop:";
     std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";
@@ -114,9 +118,10 @@ public:
 
 private:
     void restoreHand(int seat);
-    // The deals of a file that cannot be changed, copied into the work
-    // database and opened there; null when that failed (reported).
-    std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName);
+    // The deals of a file that cannot be changed (readOnly), or that is
+    // kept as it is, copied into the work database, brought up to date
+    // there and opened; null when that failed (reported).
+    std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly = true);
     bool markTablesForRecompute();
     bool keepSavedPar();
     // The figures of the deals open before go from the window at once: the

@@ -711,6 +711,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
         <translation>Die Optionsdatei %1 kann nicht gelesen werden: Sie enthält keine Optionen von Vellomar. Sie wird als %2 aufbewahrt, und Vellomar startet mit seinen Standardoptionen.</translation>
     </message>
+    <message>
+        <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Der Game-Tabelle dieser Datei fehlen Spalten, die das Programm führt (%1); sie werden als „?“ gelesen. Die Datei bleibt, wie sie ist: Ihre Spiele werden in einer Kopie gezeigt und analysiert; speichern Sie sie, um die Ergebnisse zu behalten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

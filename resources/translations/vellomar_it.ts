@@ -711,6 +711,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
         <translation>Il file delle opzioni %1 non si può leggere: non contiene opzioni di Vellomar. Viene conservato come %2, e Vellomar parte con le sue opzioni predefinite.</translation>
     </message>
+    <message>
+        <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Alla tabella Game di questo file mancano colonne che il programma gestisce (%1); vengono lette come &quot;?&quot;. Il file resta com&apos;è: le sue smazzate vengono mostrate e analizzate in una copia; salvale per conservare i risultati:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -711,6 +711,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
         <translation>Het optiebestand %1 kan niet worden gelezen: het bevat geen opties van Vellomar. Het wordt bewaard als %2, en Vellomar start met zijn standaardopties.</translation>
     </message>
+    <message>
+        <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>De Game-tabel van dit bestand mist kolommen die het programma bijhoudt (%1); ze worden gelezen als &quot;?&quot;. Het bestand blijft zoals het is: de spellen worden in een kopie getoond en geanalyseerd; sla ze op om de resultaten te bewaren:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -711,6 +711,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
         <translation>Alternativfilen %1 kan inte läsas: den innehåller inga alternativ för Vellomar. Den sparas som %2, och Vellomar startar med sina standardalternativ.</translation>
     </message>
+    <message>
+        <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Game-tabellen i denna fil saknar kolumner som programmet använder (%1); de läses som &quot;?&quot;. Filen förblir som den är: dess givar visas och analyseras i en kopia; spara dem för att behålla resultaten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -711,6 +711,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>%1 is the options file, %2 the copy of it that is kept.</extracomment>
         <translation>无法读取选项文件 %1：其中没有 Vellomar 的选项。该文件已保留为 %2，Vellomar 以默认选项启动。</translation>
     </message>
+    <message>
+        <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件的 Game 表缺少程序使用的列（%1）；这些列读作“?”。文件保持原样：其牌局在副本中显示和分析；请保存以保留结果：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <random>
@@ -208,30 +209,44 @@ TEST_F(DBUnitTest, OpeningAnUpToDateFileWritesNothing) {
 }
 
 TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
-    // A Game table from elsewhere: four columns, old dates, duplicates, no
-    // Lead and two deals under one ID, so that dates, duplicates and the
-    // new column are done before the rebuild fails.
-    {
-        SqliteDb raw;
-        raw.open(sqlPath(), true);
-        raw.exec("CREATE TABLE Game (ID int, Deal text, Date text, South text)");
-        raw.exec("BEGIN");
-        for (int i = 1; i <= 300; ++i)
-            raw.exec("INSERT INTO Game VALUES (" + std::to_string(i) + ", '" + kDeal + "', '2019-03-17', 'S" +
-                     std::to_string(i % 150) + "')");
-        raw.exec("INSERT INTO Game VALUES (1, '" + kOtherDeal + "', '2019-03-17', 'Other')");
-        raw.exec("COMMIT");
+    // An old file of the program: old dates, duplicates, no Lead, no
+    // NOCASE and two deals under one ID, so that dates, duplicates and the
+    // new column are done before the rebuild fails. And a Game table from
+    // elsewhere (four columns, an old Player table) whose rebuild, the
+    // first step after the Player table is dropped, fails.
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "from elsewhere" : "old");
+        fs::remove(sqlPath());
+        {
+            SqliteDb raw;
+            raw.open(sqlPath(), true);
+            std::string cols = "ID int";
+            for (int k = tpEvent; k < tpDDLead; ++k) cols += "," + std::string(kPBNKeyNames[k]);
+            raw.exec(foreign ? "CREATE TABLE Game (ID int, Deal text, Date text, South text)"
+                             : "CREATE TABLE Game (" + cols + ")");
+            raw.exec("CREATE TABLE Player (IDNo, Bottom, FilterCodes)");
+            raw.exec("INSERT INTO Player VALUES (1, 'me', 'short')");
+            raw.exec("BEGIN");
+            for (int i = 1; i <= 300; ++i)
+                raw.exec("INSERT INTO Game (ID, Deal, Date, South) VALUES (" + std::to_string(i) + ", '" + kDeal +
+                         "', '2019-03-17', 'S" + std::to_string(i % 150) + "')");
+            raw.exec("INSERT INTO Game (ID, Deal, Date, South) VALUES (1, '" + kOtherDeal + "', '2019-03-17', 'Other')");
+            raw.exec("COMMIT");
+        }
+        const auto before = snapshot(dir.path());
+        msgs.asked.clear();
+        msgs.shown.clear();
+        msgs.answers = {true};
+        {
+            TBDB db(sqlPath(), true, msgs);
+            EXPECT_FALSE(db.IsOpen());
+        }
+        EXPECT_EQ(msgs.asked.size(), foreign ? 0u : 1u) << "the duplicates were offered for deleting";
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos)
+            << msgs.shown[0];
+        EXPECT_TRUE(snapshot(dir.path()) == before);
     }
-    const auto before = snapshot(dir.path());
-    msgs.answers = {true};
-    {
-        TBDB db(sqlPath(), true, msgs);
-        EXPECT_FALSE(db.IsOpen());
-    }
-    EXPECT_EQ(msgs.asked.size(), 1u) << "the duplicates were offered for deleting";
-    ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos) << msgs.shown[0];
-    EXPECT_TRUE(snapshot(dir.path()) == before);
 }
 
 // A file that cannot be changed where it lies: marked read-only itself, or
@@ -337,6 +352,92 @@ TEST_F(DBUnitTest, RebuildMatchesColumnsByName) {
     ASSERT_TRUE(db.WriteGameRow("2", rec, true));
     EXPECT_EQ(scalar(c, "SELECT Deal FROM Game WHERE ID=2"), kOtherDeal);
     EXPECT_EQ(scalar(c, "SELECT South FROM Game WHERE ID=2"), "Sue");
+}
+
+// Game tables from elsewhere lack columns of the program: whatever they
+// lack (the dates, the players, the ID), they are rebuilt with every column
+// first, matched by name, so that no later step (the dates, the search for
+// duplicates, the new Lead column) meets a missing one. A missing column
+// reads "?", a missing Lead "X", a missing ID the row's own number.
+TEST_F(DBUnitTest, AGameTableFromElsewhereGetsEveryColumnBeforeAnyOtherStep) {
+    struct Case {
+        const char* name;
+        const char* create;
+        const char* insert;
+        const char* expected;  // ID|Deal|Date|South|Lead|Auction of the rows, in ID order
+    };
+    const std::string deal = kDeal;
+    const Case cases[] = {
+        {"no Date", "CREATE TABLE Game (ID int, Deal, South, PRIMARY KEY (ID))",
+         "INSERT INTO Game VALUES (1, 'D', 'Sue'), (2, 'D', 'Sue'), (3, 'E', 'Sam')",
+         "1|D|?|Sue|X|?,2|D|?|Sue|X|?,3|E|?|Sam|X|?"},
+        {"NOCASE, no players", "CREATE TABLE Game (ID int, Deal COLLATE NOCASE, Date COLLATE NOCASE, PRIMARY KEY (ID))",
+         "INSERT INTO Game VALUES (1, 'D', '2019-03-17'), (2, 'd', '2019-03-17'), (3, 'E', '17.03.2019')",
+         "1|D|2019.03.17|?|X|?,2|d|2019.03.17|?|X|?,3|E|2019.03.17|?|X|?"},
+        {"no ID", "CREATE TABLE Game (Deal, Date, South, Lead)",
+         "INSERT INTO Game VALUES ('D', 'x', 'Sue', 'SA'), ('E', 'x', 'Sam', NULL)", "1|D|x|Sue|SA|?,2|E|x|Sam||?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(sqlPath());
+        {
+            SqliteDb raw;
+            raw.open(sqlPath(), true);
+            raw.exec(c.create);
+            raw.exec(kDataTableStatement);
+            raw.exec(c.insert);
+        }
+        msgs.asked.clear();
+        msgs.shown.clear();
+        TBDB db(sqlPath(), true, msgs);
+        ASSERT_TRUE(db.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
+        EXPECT_FALSE(db.ReadOnly);
+        EXPECT_FALSE(db.MissingColumns.empty());
+        SqliteDb& raw = db.Connection();
+        EXPECT_EQ(scalar(raw, "SELECT group_concat(r, ',') FROM (SELECT ID||'|'||Deal||'|'||Date||'|'||South||'|'||"
+                              "coalesce(Lead,'')||'|'||Auction AS r FROM Game ORDER BY ID)"),
+                  c.expected);
+        EXPECT_EQ(count(raw, "SELECT count(*) FROM pragma_table_info('Game')"), 28);
+        // The search for duplicates ran on the rebuilt table.
+        EXPECT_EQ(msgs.asked.size(), std::string_view(c.name) == "no ID" ? 0u : 1u);
+        // A deal the program writes lands in the right columns.
+        TFillRecord rec(msgs);
+        storeDeal(db, rec, "9", kOtherDeal);
+        ASSERT_TRUE(db.WriteGameRow("9", rec, true));
+        EXPECT_EQ(scalar(raw, "SELECT South FROM Game WHERE ID=9"), "Sue");
+    }
+}
+
+// A bridge file the user reads whose Game table lacks columns is opened as
+// it is, for reading only: nothing is added to it and nothing reported; the
+// columns it lacks are named for the caller, who works on a copy.
+TEST_F(DBUnitTest, ABridgeFileFromElsewhereIsOpenedAsItIs) {
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), true);
+        raw.exec("CREATE TABLE Game (ID int, Deal COLLATE NOCASE, Date COLLATE NOCASE, PRIMARY KEY (ID))");
+        raw.exec(kDataTableStatement);
+        raw.exec("INSERT INTO Game VALUES (1, '" + kDeal + "', '2019-03-17'), (2, '" + kDeal + "', '2019-03-17')");
+    }
+    const auto before = snapshot(dir.path());
+    SeatHands hands = MakeSeatHands();
+    {
+        TBridgeINI file(sqlPath(), true, msgs, hands);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_TRUE(file.ReadOnly);
+        std::vector<std::string> expected{"South"};
+        for (int k = tpEvent; k < tpDDLead; ++k)
+            if (k != tpDeal && k != tpDate && k != tpSouth) expected.emplace_back(kPBNKeyNames[k]);
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> missing = file.MissingColumns;
+        std::sort(missing.begin(), missing.end());
+        EXPECT_EQ(missing, expected);
+        EXPECT_EQ(file.TableRowCount("Game"), 2);
+    }
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
+    EXPECT_TRUE(msgs.asked.empty()) << msgs.asked[0];
+    EXPECT_TRUE(snapshot(dir.path()) == before);
 }
 
 TEST_F(DBUnitTest, MatchingPlayerTableIsKept) {

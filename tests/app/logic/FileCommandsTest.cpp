@@ -434,6 +434,75 @@ TEST_F(FileCommandsTest, APBNFileWhoseSQLFileIsReadOnlyIsReadIntoTheWorkDatabase
     EXPECT_EQ(fs::status(sql).permissions(), readOnly);
 }
 
+// An SQL file from elsewhere whose Game table, declared case-free, lacks
+// most of the program's columns and has one of its own: it is read as it
+// is and its deals analysed in a copy, the columns it lacks named and read
+// as "?". The double-dummy pass and the saves work on the copy; saved as
+// SQL, the deals keep the column of its own.
+TEST_F(FileCommandsTest, AFileFromElsewhereIsWorkedOnInACopyAndStaysAsItIs) {
+    const std::string foreign = (files / "club.sql").string();
+    {
+        SqliteDb raw;
+        raw.open(foreign, true);
+        raw.exec("CREATE TABLE Game (ID int, Event COLLATE NOCASE, Deal COLLATE NOCASE, Dealer COLLATE NOCASE, "
+                 "Vulnerable COLLATE NOCASE, Rank COLLATE NOCASE, PRIMARY KEY (ID))");
+        raw.exec(kDataTableStatement);
+        raw.exec("INSERT INTO Game VALUES "
+                 "(1, 'Cup', 'N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432', 'N', 'None', 7), "
+                 "(2, 'Cup', 'N:T987.JT9.JT9.JT9 AKQJ.AKQ.AKQ.AKQ 654.8765.876.876 32.432.5432.5432', 'E', 'All', 'second'), "
+                 "(3, 'Cup', 'N:654.8765.876.876 T987.JT9.JT9.JT9 AKQJ.AKQ.AKQ.AKQ 32.432.5432.5432', 'S', 'NS', NULL)");
+    }
+    const std::string bytes = ReadFileBytes(foreign);
+    ASSERT_TRUE(commands.ReadBridgeFile(foreign)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_EQ(ReadFileBytes(foreign), bytes);
+    EXPECT_FALSE(fs::exists(foreign + "-journal"));
+    std::string missing;
+    for (int k = tpEvent; k < tpDDLead; ++k)
+        if (k != tpEvent && k != tpDeal && k != tpDealer && k != tpVulnerable)
+            missing += (missing.empty() ? "" : ", ") + std::string(kPBNKeyNames[k]);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(commands.Texts.foreigntable, "%1", missing) + "\n" +
+                                                       foreign});
+    EXPECT_TRUE(messages.asked.empty()) << messages.asked[0];
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(state.BridgeINI->FileName, "club");
+    EXPECT_EQ(openDeals(), 3);
+    EXPECT_EQ(window.analyzeCalls, 1);
+    ASSERT_TRUE(state.BridgeINI->LoadDeal("2", state.BridgeINI->CurrentDeal, false, state.Hands));
+    EXPECT_EQ(state.BridgeINI->CurrentDeal.GameRecord[tpSouth], "?");
+    EXPECT_EQ(state.BridgeINI->CurrentDeal.GameRecord[tpDealer], "E");
+
+    SolverLink solver;
+    ASSERT_EQ(solver.LoadSolverLibrary(messages), 0);
+    std::atomic<bool> cancel{false};
+    {
+        ParResults pass(*state.BridgeINI, solver, cancel);
+        ASSERT_TRUE(pass.FillOptimumResults());
+        EXPECT_EQ(pass.CountMissingTables(), 0);
+        EXPECT_EQ(pass.CountMissingPar(), 0);
+    }
+    messages.shown.clear();
+    state.Run.OutputMenuEnabled = true;
+    const std::string pbn = (files / "saved.pbn").string();
+    dialogs.names = {pbn};
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Both these file created:\n     saved.pbn\n     saved.sql"});
+    const std::string text = ReadFileBytes(pbn);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n') > 30, true);
+    for (const char* tag : {"[Deal \"N:T987.JT9.JT9.JT9", "[OptimumResultTable "})
+        EXPECT_NE(text.find(tag), std::string::npos) << tag;
+
+    const std::string sql = (files / "kept.sql").string();
+    dialogs.names = {sql};
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(sql));
+    SqliteDb saved;
+    saved.open(sql, false, true);
+    SqlStatement st(saved, "SELECT group_concat(coalesce(quote(Rank),'-'), ',') FROM (SELECT Rank FROM Game ORDER BY ID)");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnText(0), "7,'second',NULL");
+    EXPECT_EQ(ReadFileBytes(foreign), bytes);
+}
+
 // F3 on a file with a trigger of its own: the file is refused with the
 // reason, the trigger never fires and the deals open before stay open.
 TEST_F(FileCommandsTest, AFileWithATriggerIsRefusedAndKeepsItsDeals) {
