@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -290,13 +291,27 @@ bool TBDB::openExisting() {
                 verdict = "ok";
             else if (Pump == nullptr)
                 check();
-            else
-                RunBeside(check, [this] {
-                    if (!stopped_ && Pump->Step(0)) {
-                        stopped_ = true;
-                        sqlite3_interrupt(db_.handle());
-                    }
-                });
+            else {
+                // The check itself looks at the stop as it goes: a stop
+                // asked before its statement began is heard as well (an
+                // interrupt of a connection with no statement at work
+                // would be forgotten).
+                const SqliteDb::ProgressWatch outer = db_.watchProgress({});
+                RunBeside(
+                    1,
+                    [this, &check](std::size_t, const std::atomic<bool>& stop) {
+                        const auto stopAsked = [](void* flag) {
+                            return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+                        };
+                        db_.watchProgress({stopAsked, const_cast<void*>(static_cast<const void*>(&stop))});
+                        if (!stop) check();
+                    },
+                    [this] {
+                        if (!stopped_ && Pump->Step(0)) stopped_ = true;
+                        return stopped_;
+                    });
+                db_.watchProgress(outer);
+            }
         } catch (const SqlError&) {
             if (!stopped_) throw;
         }

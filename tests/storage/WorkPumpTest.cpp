@@ -30,6 +30,13 @@ TEST(RunBeside, PollsWhileTheWorkRunsAndHandsOnWhatEitherThrows) {
         EXPECT_TRUE(done);
         EXPECT_GT(polls.load(), 1);
     }
+    {
+        // However soon the work ends, the caller looks at least once before
+        // it goes on: a key pressed meanwhile is never missed.
+        int polls = 0;
+        RunBeside([] {}, [&] { ++polls; });
+        EXPECT_GE(polls, 1);
+    }
     EXPECT_THROW(RunBeside([] { throw std::runtime_error("work"); }, [] {}), std::runtime_error);
     {
         std::atomic<bool> ended{false};
