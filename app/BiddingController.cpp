@@ -262,11 +262,6 @@ void BiddingController::ShowContractTitles() {
     if (ShowAcceptTitle) ShowAcceptTitle();
 }
 
-void BiddingController::ContractBoxClick() {
-    state_.Run.AnalysedStamp.clear();
-    TabChange();
-}
-
 void BiddingController::ClearAllGrids() {
     compareKey_.clear();
     slamKey_.clear();

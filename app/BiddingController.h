@@ -28,8 +28,6 @@ public:
     void AnalyzeBtnClick();
     // Fills the active page, and nothing while the results are stale.
     void TabChange();
-    // Contract A or B changed.
-    void ContractBoxClick();
     void ClearAllGrids();
     // Every page says that Esc stopped the figures it would show (the
     // analysis ended before them); the next figures take the notes away.

@@ -59,6 +59,8 @@ HandPanel::HandPanel(int seat, QWidget* parent)
     grid_->setFixedSize(kSummaryWidth / 2 + 20, 4 * rowHeight + 2 * grid_->frameWidth());
     grid_->setFocusPolicy(Qt::NoFocus);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    // A hand's cards stand as on a diagram: no lines between them.
+    grid_->SetVerticalLines(false);
     // Every cell on the grid's own colour.
     grid_->OnGetCellFormat = [](TBridgeGrid& sender, int, int, CellState, TFormatOptions& format) {
         format.Background = sender.Color;

@@ -688,6 +688,9 @@ ContractChoice TVMMainUnit::shownChoice(ContractBoxIndex box) const {
     return ContractChoice{b->Lev(), b->Trp(), b->Dcl(), b->AllowX() ? b->DoublingList()->currentIndex() : 0};
 }
 
+// Contract A or B changed (the box's own click, as any change of its
+// contract): the invite figures are out of date and the page shows the new
+// contracts' figures.
 void TVMMainUnit::contractBoxChanged(ContractBoxIndex box) {
     ContractChoice& choice = state_.Opts.Contracts[static_cast<std::size_t>(box)];
     choice = shownChoice(box);

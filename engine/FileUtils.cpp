@@ -140,22 +140,6 @@ std::string HomeFolder() {
     return home && *home ? std::string(home) : std::string();
 }
 
-// Reads one "NAME=value" line of user-dirs.dirs with $HOME expanded.
-std::string UserDirFromConfig(const std::string& configFile, std::string_view name, const std::string& home) {
-    std::ifstream in(configFile);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string_view view(line);
-        if (!view.starts_with(name) || view.substr(name.size()).substr(0, 1) != "=") continue;
-        view.remove_prefix(name.size() + 1);
-        if (view.size() >= 2 && view.front() == '"' && view.back() == '"') view = view.substr(1, view.size() - 2);
-        std::string value(view);
-        if (value.starts_with("$HOME")) value = home + value.substr(5);
-        return value.starts_with('/') ? value : std::string();
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string DatedFileName(std::string folder, std::string_view prefix, std::string_view extension, int month,
@@ -457,15 +441,6 @@ std::string GetAppDataFolder() {
 }
 
 std::string GetHomeFolder() { return HomeFolder(); }
-
-std::string GetDesktopFolder() {
-    const std::string home = HomeFolder();
-    if (home.empty()) return {};
-    const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
-    const std::string config = (xdgConfig && xdgConfig[0] == '/') ? std::string(xdgConfig) : home + "/.config";
-    std::string desktop = UserDirFromConfig(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR", home);
-    return desktop.empty() ? home + "/Desktop" : desktop;
-}
 
 std::string GetComputerNameText() {
     std::array<char, 256> name{};

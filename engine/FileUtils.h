@@ -171,9 +171,6 @@ std::string GetAppDataFolder();
 // The user's home folder ($HOME); empty when it is not known. The file
 // dialogs open there until the user has used a folder of his own.
 std::string GetHomeFolder();
-// The user's desktop folder (XDG_DESKTOP_DIR of user-dirs.dirs, else
-// ~/Desktop); empty when no home folder is known.
-std::string GetDesktopFolder();
 // The computer's name, at most 127 bytes.
 std::string GetComputerNameText();
 

@@ -29,7 +29,7 @@ void DrawCard(QPainter& painter, QSizeF size, int suit, const QColor& ink, qreal
     painter.drawRoundedRect(card.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), round, round);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    painter.drawPath(vm::SuitShape(suit, markBox));
+    painter.drawPath(vm::SuitShapes::Path(suit, markBox));
 }
 
 // The mark of a card, a little above the middle and as wide as two thirds

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -219,6 +220,15 @@ TEST_F(MainWindowTest, SummariesInTheWindow) {
 
     QTest::mouseClick(w.runOptions()->clearButton(), Qt::LeftButton);
     EXPECT_EQ(w.handPanel(North)->label()->Caption(), "Totally Random");
+}
+
+TEST_F(MainWindowTest, HandGridsDrawNoLinesAndResultGridsDo) {
+    TVMMainUnit& w = open();
+    for (int seat : {North, East, South, West}) EXPECT_FALSE(w.handPanel(seat)->grid()->VerticalLines()) << seat;
+    const QList<TBridgeGrid*> grids = w.findChildren<TBridgeGrid*>();
+    const auto lined = std::count_if(grids.begin(), grids.end(), [](TBridgeGrid* g) { return g->VerticalLines(); });
+    EXPECT_EQ(lined, grids.size() - 4);
+    EXPECT_GE(lined, 7);
 }
 
 TEST_F(MainWindowTest, SeatButtonOpensTheEditorAndOkRefreshesTheHand) {

@@ -499,19 +499,6 @@ TEST(FileUtils, AppDataFolderFollowsXdg) {
     EXPECT_EQ(GetAppDataFolder(), "");
 }
 
-TEST(FileUtils, DesktopFolder) {
-    test::TempDir dir;
-    EnvVar config("XDG_CONFIG_HOME");
-    EnvVar home("HOME");
-    home.set("/home/player");
-    config.set(dir.path().string());
-    EXPECT_EQ(GetDesktopFolder(), "/home/player/Desktop");
-    WriteBytes(dir / "user-dirs.dirs", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-    EXPECT_EQ(GetDesktopFolder(), "/home/player/Schreibtisch");
-    home.unset();
-    EXPECT_EQ(GetDesktopFolder(), "");
-}
-
 TEST(FileUtils, ComputerName) {
     const std::string name = GetComputerNameText();
     EXPECT_LE(name.size(), 127u);

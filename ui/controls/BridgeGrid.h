@@ -91,6 +91,8 @@ public:
     QString NoTrumpText = QStringLiteral("NT");
     // The height of every row, the title row included.
     void SetDefaultRowHeight(int height);
+    // A grid without vertical lines draws no lines at all, horizontal ones
+    // included; every grid starts with them.
     void SetVerticalLines(bool on);
     bool VerticalLines() const { return showGrid(); }
 

@@ -158,7 +158,7 @@ void TPanelCard::paintFace(QPainter& painter) const {
         painter.drawText(QRectF(1, 2, 20, 16), Qt::AlignHCenter | Qt::AlignTop, rank);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawPath(SuitShape(suit_, QRectF(6, 18, 10, 9)));
+        painter.drawPath(SuitShapes::Path(suit_, QRectF(6, 18, 10, 9)));
     };
     drawIndex();
     painter.save();
@@ -169,7 +169,7 @@ void TPanelCard::paintFace(QPainter& painter) const {
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawPath(SuitShape(suit_, QRectF(width() / 2.0 - 16, height() / 2.0 - 18, 32, 36)));
+    painter.drawPath(SuitShapes::Path(suit_, QRectF(width() / 2.0 - 16, height() / 2.0 - 18, 32, 36)));
 
     if (played_) {
         painter.setBrush(QColor(110, 110, 110, 120));

@@ -10,7 +10,7 @@
 #include "engine/FileUtils.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/dialogs/logic/HandViewer.h"
-#include "ui/dialogs/SuitShapes.h"
+#include "ui/controls/SuitShapes.h"
 #include "ui/dialogs/logic/ViewerSheet.h"
 
 namespace vm {

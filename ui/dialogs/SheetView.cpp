@@ -9,7 +9,7 @@
 
 #include "ui/controls/BgrColor.h"
 #include "ui/dialogs/SheetViewAccessible.h"
-#include "ui/dialogs/SuitShapes.h"
+#include "ui/controls/SuitShapes.h"
 #include "ui/dialogs/logic/ViewerSheet.h"
 
 namespace vm {
