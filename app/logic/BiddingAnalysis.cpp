@@ -53,6 +53,11 @@ std::string BiddingAnalysis::ReadCreatedStamp() {
 bool BiddingAnalysis::CountDealsCovered(DealsCovered& covered) {
     covered = {};
     if (!state_.BridgeINI || !state_.BridgeINI->IsOpen()) return true;
+    // The count reads every deal: the window answers meanwhile. An Esc
+    // then stops the command after it, not the count.
+    WindowPass pacer(&window_, state_.Run, PumpInterval);
+    pacer.LeaveProgress();
+    pacer.Watch(state_.BridgeINI->Connection(), false);
     try {
         SqlStatement st(state_.BridgeINI->Connection(),
                         std::string("SELECT COUNT(*), TOTAL(") + kHasDDTableSQL + ") FROM Game");

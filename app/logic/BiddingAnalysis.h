@@ -4,11 +4,13 @@
 // every declarer and strain are gathered, and each deal keeps the results
 // of contracts A and B ("_Result" and the Game columns of B).
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/logic/BiddingScores.h"
+#include "app/logic/WindowPass.h"
 
 namespace vm {
 
@@ -89,6 +91,9 @@ public:
         std::int64_t leftOut() const { return deals - withTable; }
     };
     bool CountDealsCovered(DealsCovered& covered);
+    // How often a count over every deal lets the window's events run
+    // (tests shorten it).
+    std::chrono::milliseconds PumpInterval = WindowPass::kInterval;
 
     const TrickHistogram& Histogram() const { return histogram_; }
     // Rows the last per-deal pass read, and those of them without a

@@ -1069,6 +1069,11 @@ bool InviteAnalysis::GetPtRange(std::string_view column, PointRange& range) {
     std::string name;
     for (const char* field : kInvFieldNames)
         if (EqualsNoCase(column, field)) name = field;
+    // Nothing indexes the column: the window answers while every row is
+    // read. An Esc then stops the command after it, not the reading.
+    WindowPass pacer(&window_, state_.Run, PumpInterval);
+    pacer.LeaveProgress();
+    pacer.Watch(state_.BridgeINI->Connection(), false);
     try {
         SqlStatement st(state_.BridgeINI->Connection(),
                         "SELECT MIN(" + name + "),MAX(" + name + ") FROM InvTable");

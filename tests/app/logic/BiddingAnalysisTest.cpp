@@ -223,6 +223,28 @@ TEST_F(BiddingAnalysisTest, CurrentInviteFiguresSkipTheWholePass) {
     EXPECT_NE(column(1, "OptimumResultTable"), "?");
 }
 
+// The count of the deals the figures are over reads every deal: the
+// window answers while it counts.
+TEST_F(BiddingAnalysisTest, CountingTheDealsCoveredLetsTheWindowAnswer) {
+    SqliteDb& db = state.BridgeINI->Connection();
+    db.exec("BEGIN");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO Game(ID, Deal, Date, OptimumResultTable) "
+            "SELECT i, 'N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765', '2024.01.01', "
+            "CASE WHEN i % 4 = 0 THEN '?' ELSE '98768987689876898768' END FROM n");
+    ASSERT_TRUE(state.BridgeINI->Commit());
+    analysis.PumpInterval = std::chrono::milliseconds(0);
+    int pumps = 0;
+    window.onEvents = [&] { ++pumps; };
+    BiddingAnalysis::DealsCovered covered;
+    ASSERT_TRUE(analysis.CountDealsCovered(covered));
+    EXPECT_EQ(covered.deals, 20000);
+    EXPECT_EQ(covered.withTable, 15000);
+    EXPECT_GE(pumps, 1);
+    EXPECT_EQ(state.Run.PassDepth, 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(BiddingAnalysisTest, DealsWithoutTablesCountNowhere) {
     addDeal(1, kDeals[0]);
     addDeal(2, "N:AKQ... .AKQ.. ..AKQ. ...AKQ");  // not a whole deal: the solver never gets it

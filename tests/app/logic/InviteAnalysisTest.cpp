@@ -402,6 +402,29 @@ TEST_F(InviteAnalysisTest, EmptyDatabase) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The range of a column no index holds is read from every row: the
+// window answers meanwhile.
+TEST_F(InviteAnalysisTest, ThePointRangeLetsTheWindowAnswer) {
+    addDeals();
+    ASSERT_TRUE(invite.BuildInvTable());
+    state.BridgeINI->Connection().exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+        "INSERT INTO InvTable(IDNo, TPN) SELECT i + 100, i % 140 - 40 FROM n");
+    class CountingWindow : public QuietWindow {
+    public:
+        void processEvents() override { ++pumps; }
+        int pumps = 0;
+    } counting;
+    InviteAnalysis answering{state, counting};
+    answering.PumpInterval = std::chrono::milliseconds(0);
+    PointRange range;
+    ASSERT_TRUE(answering.GetPtRange("TPN", range));
+    EXPECT_EQ(range.min, -40);
+    EXPECT_EQ(range.max, 99);
+    EXPECT_GE(counting.pumps, 1);
+    EXPECT_EQ(state.Run.PassDepth, 0);
+}
+
 TEST_F(InviteAnalysisTest, NoInvTableNoRange) {
     TPValue v;
     EXPECT_FALSE(invite.TPValueFor(gtStrength, club, "Total Points", v));
