@@ -396,6 +396,51 @@ void BuildDatabase(const fs::path& file, std::size_t n, const std::vector<Solved
     if (par.CountMissingTables() != 0 || !par.FillOptimumResults()) std::abort();
 }
 
+// Deals solved fresh in the window's figures: few, since each one takes
+// the solver a while (about a second of processor time for a table).
+constexpr std::size_t kFreshDeals = 100;
+
+// The first `fresh` deals of the database become deals never solved, with
+// neither table nor par, as Create Deals leaves its deals; returns them.
+std::vector<vm::DealHoldings> MakeFresh(const fs::path& file, std::size_t fresh, std::size_t n) {
+    std::mt19937 rng(static_cast<std::uint32_t>(7919 + n));
+    std::vector<vm::DealHoldings> deals(fresh);
+    vm::SqliteDb db;
+    db.open(file.string(), false);
+    db.exec("BEGIN");
+    vm::SqlStatement update(db, "UPDATE Game SET Deal=?1, OptimumResultTable=NULL, OptimumResult='?', "
+                                "OptimumScore='?' WHERE ID=?2");
+    for (std::size_t i = 0; i < fresh; ++i) {
+        deals[i] = vm::test::RandomDeal(rng);
+        update.reset();
+        update.bind(1, vm::DealTextFromArray(vm::North, deals[i]));
+        update.bind(2, static_cast<std::int64_t>(i + 1));
+        update.step();
+    }
+    db.exec("COMMIT");
+    return deals;
+}
+
+// The deals' tables from libdds itself, as many to a call as it takes.
+void SolveAlone(const std::vector<vm::DealHoldings>& deals) {
+    auto batch = std::make_unique<ddTableDealsPBN>();
+    auto results = std::make_unique<ddTablesRes>();
+    auto par = std::make_unique<allParResults>();
+    int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
+    for (std::size_t first = 0; first < deals.size(); first += vm::kMaxTableBatch) {
+        const std::size_t count = std::min<std::size_t>(deals.size() - first, vm::kMaxTableBatch);
+        batch->noOfTables = static_cast<int>(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            std::string text;
+            vm::SolverDealBuffer buffer{};
+            vm::DealToPBNBuffer(deals[first + k], text, buffer);
+            std::memset(batch->deals[k].cards, 0, sizeof batch->deals[k].cards);
+            std::memcpy(batch->deals[k].cards, text.data(), std::min(text.size(), sizeof batch->deals[k].cards - 1));
+        }
+        if (CalcAllTablesPBN(batch.get(), -1, filter, results.get(), par.get()) != RETURN_NO_FAULT) std::abort();
+    }
+}
+
 fs::path FreshCopy(const fs::path& from, const fs::path& folder, const std::string& name) {
     const fs::path copy = folder / name;
     fs::copy_file(from, copy, fs::copy_options::overwrite_existing);
@@ -580,8 +625,10 @@ void RawCopy(const fs::path& from, const fs::path& to) {
 // The commands as the user gives them in the main window (built offscreen,
 // shown to no one), each on a fresh copy of the database: File > Read of
 // the .sql and of a PBN file the program saved (each analysed at once),
-// the first Analyze of deals as Create Deals leaves them, the Invite page
-// and contract B changed on it, the Accept page, and the CSV commands.
+// the first Analyze of deals as Create Deals leaves them (every table
+// already stored), the Invite page and contract B changed on it, the Accept
+// page, the CSV and bridge-file commands, and last the first Analyze with
+// a hundred deals to solve, beside libdds alone solving them.
 void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t n) {
     const fs::path data = folder / "data";
     fs::create_directories(data / "Vellomar");
@@ -618,7 +665,8 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
     if (state.BridgeINI->TableRowCount("Game") != static_cast<std::int64_t>(n)) std::abort();
 
     // The deals as Create Deals leaves them: the work database with InvTable
-    // built and nothing analysed yet.
+    // built and nothing analysed yet, every deal's table already stored.
+    Figure present;
     {
         const fs::path work = FreshCopy(database, folder, "work-" + tag + ".sql");
         state.BridgeINI = std::make_unique<vm::TBridgeINI>(work.string(), false, messages, state.Hands);
@@ -631,7 +679,8 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
         state.Run.AnalysedStamp.clear();
         showPage(vm::BiddingPages::CompareBids);
         Print("InvTable (end of Create Deals)", n, nullptr, Measure([&] { window.adjustTrySuit(); }), kNoTarget);
-        Print("Analyze, first after Create Deals", n, nullptr, Measure([&] { window.AnalyzeBtnClick(); }), 1.5);
+        present = Measure([&] { window.AnalyzeBtnClick(); });
+        Print("Analyze, first, all tables present", n, nullptr, present, 1.5);
         Print("Analyze again, nothing changed", n, nullptr, Measure([&] { window.AnalyzeBtnClick(); }), 1.5);
         Print("Invite page", n, nullptr, Measure([&] { showPage(vm::BiddingPages::Invite); }), 1.0);
         Print("Invite page, contract B changed", n, nullptr, Measure([&] { pages.bBox()->SetTrp(vm::NT); }), 1.0);
@@ -678,6 +727,45 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
         const Figure copy = Measure([&] { RawCopy(savedSQL, raw); });
         std::printf("%-38s %7zu  %-24s raw %7.2f s\n", "  SQLite's own copy (backup interface)", n, "", copy.seconds);
     }
+    // After a real Create Deals no deal has its table: the first Analyze
+    // solves every one. The first rows get deals never solved (tables and
+    // par gone), Analyze solves them, and libdds alone then solves the same
+    // deals in batches as large as it takes: both rates in the same run, on
+    // the same machine's load.
+    {
+        const std::size_t fresh = std::min(n, kFreshDeals);
+        const fs::path work = FreshCopy(database, folder, "fresh-" + tag + ".sql");
+        const std::vector<vm::DealHoldings> unsolved = MakeFresh(work, fresh, n);
+        state.BridgeINI = std::make_unique<vm::TBridgeINI>(work.string(), false, messages, state.Hands);
+        state.Run.FileDeals = false;
+        state.Run.DealCount = static_cast<int>(n);
+        state.Run.NumDeals = static_cast<int>(n);
+        state.Run.DealsReady = true;
+        state.Run.ResultsStale = true;
+        state.Run.SkipInvTable = false;
+        state.Run.AnalysedStamp.clear();
+        window.adjustTrySuit();
+        const Figure solving = Measure([&] { window.AnalyzeBtnClick(); });
+        {
+            vm::SqlStatement unsolvedLeft(state.BridgeINI->Connection(),
+                                          "SELECT count(*) FROM Game WHERE OptimumResultTable IS NULL");
+            if (!unsolvedLeft.step() || unsolvedLeft.columnInt64(0) != 0) std::abort();
+        }
+        const Figure alone = Measure([&] { SolveAlone(unsolved); });
+        char name[48];
+        std::snprintf(name, sizeof name, "Analyze, first, %zu deals to solve", fresh);
+        Print(name, n, nullptr, solving, kNoTarget);
+        // The rate of the solving alone: what this Analyze took beyond the
+        // one with every table present.
+        const double beyond = std::max(solving.seconds - present.seconds, 1e-3);
+        std::printf("%-38s %7zu  solved %7.2f deals/s   libdds alone %7.2f deals/s (%.2f s, cpu %.2f s)\n",
+                    "  solve rate beside libdds alone", n, static_cast<double>(fresh) / beyond,
+                    static_cast<double>(fresh) / std::max(alone.seconds, 1e-3), alone.seconds, alone.cpuSeconds);
+        std::fflush(stdout);
+        state.BridgeINI.reset();
+        fs::remove(work);
+    }
+
     state.BridgeINI.reset();
     for (const char* file : {"read-", "saved-", "work-"}) fs::remove(folder / (file + tag + ".sql"));
     for (const fs::path& file : {pbn, savedPBN, savedSQL, bySQL, raw}) fs::remove(file);
