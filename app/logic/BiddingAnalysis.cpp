@@ -242,22 +242,14 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         if (streamed && !state_.Run.EscPressed)
             lanes = PassLanes::Open(db.Connection(), state_.Lanes, state_.Run.NumDeals, -1);
         if (lanes) {
-            const PassLanes::Runs& runs = lanes->runs;
-            auto& connections = lanes->connections;
-            std::vector<Reading> parts(connections.size());
-            std::vector<std::atomic<std::int64_t>> done(connections.size());
-            const WindowPass::End end = pacer.Lanes(
-                connections.size(),
-                [&](std::size_t lane, const std::atomic<bool>& stop) {
-                    PassLanes::Messages unsaid;
-                    TFillRecord record(unsaid);
-                    SqlStatement st = PassLanes::LaneRows(*connections[lane], select, runs, lane);
-                    while (!stop.load(std::memory_order_relaxed) && st.step()) {
-                        readDeal(st, record, parts[lane]);
-                        done[lane].store(parts[lane].read, std::memory_order_relaxed);
-                    }
-                },
-                PassLanes::DoneOf(done));
+            std::vector<Reading> parts;
+            const WindowPass::End end =
+                PassLanes::Read(pacer, *lanes, select, parts, [&](std::size_t, SqliteDb&) {
+                    return [&](SqlStatement& st, TFillRecord& record, Reading& part) {
+                        readDeal(st, record, part);
+                        return true;
+                    };
+                });
             if (end == WindowPass::End::Stopped) {
                 state_.Messages.show(state_.RunMessages.escaped);
                 return false;

@@ -166,43 +166,38 @@ public:
         };
         const std::string select = "SELECT IDNo, " + field + ", KR, " + kHasDDTableSQL +
                                    ", ID FROM InvTable INNER JOIN Game ON ID = IDNo";
-        const auto readRows = [](SqlStatement& st, Part& part, const std::atomic<bool>* stop) {
-            while ((stop == nullptr || !stop->load(std::memory_order_relaxed)) && st.step()) {
-                if (st.columnType(1) != SQLITE_FLOAT || st.columnType(2) != SQLITE_FLOAT) {
-                    part.reals = false;
-                    return;
-                }
-                part.wholeRising = part.wholeRising && st.columnType(4) == SQLITE_INTEGER &&
-                                   st.columnType(0) == SQLITE_INTEGER && st.columnInt64(4) == st.columnInt64(0) &&
-                                   (part.ids.empty() || st.columnInt64(4) > part.ids.back());
-                // The table test gives 1, 0 or, without any table, nothing: three partitions.
-                const int table = st.columnType(3) == SQLITE_NULL ? 2 : st.columnInt64(3) != 0 ? 1 : 0;
-                part.keys.push_back(
-                    {st.columnDouble(1), st.columnDouble(2), table, static_cast<std::uint32_t>(part.keys.size())});
-                part.ids.push_back(st.columnInt64(0));
+        // False, at a value or rank that is no real: the rows are not ranked.
+        const auto readRow = [](const SqlStatement& st, Part& part) {
+            if (st.columnType(1) != SQLITE_FLOAT || st.columnType(2) != SQLITE_FLOAT) {
+                part.reals = false;
+                return false;
             }
+            part.wholeRising = part.wholeRising && st.columnType(4) == SQLITE_INTEGER &&
+                               st.columnType(0) == SQLITE_INTEGER && st.columnInt64(4) == st.columnInt64(0) &&
+                               (part.ids.empty() || st.columnInt64(4) > part.ids.back());
+            // The table test gives 1, 0 or, without any table, nothing: three partitions.
+            const int table = st.columnType(3) == SQLITE_NULL ? 2 : st.columnInt64(3) != 0 ? 1 : 0;
+            part.keys.push_back(
+                {st.columnDouble(1), st.columnDouble(2), table, static_cast<std::uint32_t>(part.keys.size())});
+            part.ids.push_back(st.columnInt64(0));
+            return true;
         };
         std::vector<Part> parts;
         if (std::optional<PassLanes::Opened> opened = PassLanes::Open(db, lanes, deals, -1)) {
-            const PassLanes::Runs& runs = opened->runs;
-            auto& connections = opened->connections;
-            parts.resize(connections.size());
-            const WindowPass::End end = pacer.Lanes(
-                connections.size(),
-                [&](std::size_t lane, const std::atomic<bool>& stop) {
-                    // The last lane reads the last deal too.
-                    const bool last = lane + 1 == connections.size();
-                    SqlStatement st = PassLanes::LaneRows(*connections[lane], select, runs, lane, last);
-                    readRows(st, parts[lane], &stop);
+            const WindowPass::End end = PassLanes::Read(
+                pacer, *opened, select, parts,
+                [&](std::size_t, SqliteDb&) {
+                    return [&](const SqlStatement& st, TFillRecord&, Part& part) { return readRow(st, part); };
                 },
-                {});
+                true);
             if (end == WindowPass::End::Stopped) return false;
             if (end == WindowPass::End::Failed) parts.clear();
         }
         if (parts.empty()) {
             parts.resize(1);
             SqlStatement st(db, select + " ORDER BY ID");
-            readRows(st, parts[0], nullptr);
+            while (st.step() && readRow(st, parts[0])) {
+            }
         }
         std::vector<Key> keys;
         for (const Part& part : parts) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/WindowPass.h"
 #include "engine/UserMessages.h"
+#include "storage/FillUnit.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
@@ -72,6 +74,36 @@ public:
 
     // The progress of lanes that each count their deals done in `done`.
     static std::function<std::int64_t()> DoneOf(const std::vector<std::atomic<std::int64_t>>& done);
+
+    // A pass's reading on the lanes opened: each lane steps its run of
+    // `select` on its connection and hands every row to what
+    // rowReader(lane, connection) made for it, with a deal record of the
+    // lane's own (whose messages go unsaid) and the lane's part, until that
+    // returns false or Esc stops the lanes. `parts` gets one part per lane,
+    // in the order of the deals, for the pass to add up in that order;
+    // `withLast`: the last lane reads the last deal too.
+    template <class Part, class RowReader>
+    static WindowPass::End Read(WindowPass& pass, const Opened& opened, const std::string& select,
+                                std::vector<Part>& parts, const RowReader& rowReader, bool withLast = false) {
+        const std::size_t lanes = opened.connections.size();
+        parts = std::vector<Part>(lanes);
+        std::vector<std::atomic<std::int64_t>> done(lanes);
+        return pass.Lanes(
+            lanes,
+            [&](std::size_t lane, const std::atomic<bool>& stop) {
+                SqliteDb& connection = *opened.connections[lane];
+                SqlStatement rows = LaneRows(connection, select, opened.runs, lane, withLast && lane + 1 == lanes);
+                Messages unsaid;
+                TFillRecord record(unsaid);
+                auto takeRow = rowReader(lane, connection);
+                std::int64_t read = 0;
+                while (!stop.load(std::memory_order_relaxed) && rows.step()) {
+                    if (!takeRow(rows, record, parts[lane])) break;
+                    done[lane].store(++read, std::memory_order_relaxed);
+                }
+            },
+            DoneOf(done));
+    }
 };
 
 }  // namespace vm

@@ -181,31 +181,25 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         if (state.PassReading == DealReader::Mode::Streamed && !state.Run.EscPressed)
             lanes = PassLanes::Open(db.Connection(), state.Lanes, dealCount, dealCount);
         if (lanes) {
-            const PassLanes::Runs& runs = lanes->runs;
-            auto& connections = lanes->connections;
-            std::vector<Part> parts(connections.size());
+            std::vector<Part> parts;
             std::vector<std::unique_ptr<StagedRows>> staged;
-            for (std::size_t i = 0; i < connections.size(); ++i) staged.push_back(std::make_unique<StagedRows>(4));
-            std::vector<std::atomic<std::int64_t>> done(connections.size());
-            const WindowPass::End end = pacer.Lanes(
-                connections.size(),
-                [&](std::size_t lane, const std::atomic<bool>& stop) {
-                    PassLanes::Messages unsaid;
-                    TFillRecord record(unsaid);
-                    SqliteDb& connection = *connections[lane];
-                    SqlStatement st = PassLanes::LaneRows(connection, select, runs, lane);
-                    SqlStatement values(connection, "SELECT ?1, ?2, ?3, ?4");
-                    const auto stage = [&](std::int64_t key) {
-                        values.step();
-                        staged[lane]->Add(key, values.handle());
-                        values.rearm();
+            for (std::size_t i = 0; i < lanes->connections.size(); ++i)
+                staged.push_back(std::make_unique<StagedRows>(4));
+            const WindowPass::End end =
+                PassLanes::Read(pacer, *lanes, select, parts, [&](std::size_t lane, SqliteDb& connection) {
+                    // Each lane stages its rows' values through a statement of its own.
+                    auto values = std::make_shared<SqlStatement>(connection, "SELECT ?1, ?2, ?3, ?4");
+                    StagedRows& into = *staged[lane];
+                    return [&, values](SqlStatement& st, TFillRecord& record, Part& part) {
+                        const auto stage = [&](std::int64_t key) {
+                            values->step();
+                            into.Add(key, values->handle());
+                            values->rearm();
+                        };
+                        readDeal(st, record, part, *values, stage);
+                        return true;
                     };
-                    while (!stop.load(std::memory_order_relaxed) && st.step()) {
-                        readDeal(st, record, parts[lane], values, stage);
-                        done[lane].store(parts[lane].read, std::memory_order_relaxed);
-                    }
-                },
-                PassLanes::DoneOf(done));
+                });
             if (end == WindowPass::End::Stopped) return table;
             if (end == WindowPass::End::Done) {
                 table.lanes = static_cast<int>(parts.size());
