@@ -555,6 +555,19 @@ void PBNReader::parseTag(std::string_view text) {
     if (state_ == psOptimumPlayTable) expectedTableLines_ = 4 * cardsPlayed_;
     if (state_ == psOptimumResultTable) expectedTableLines_ = 20;
     if ((state_ == psAuction || state_ >= psFirstRawTable) && FromCommaText(value).size() > 2) {
+        std::vector<std::string> items = FromCommaText(value);
+        const bool namesFirstCaller =
+            items[0].size() == 1 && std::string_view("NESW").find(items[0][0]) != std::string_view::npos;
+        if (state_ == psAuction && namesFirstCaller) {
+            // The whole auction after its first caller: its calls are read as
+            // the section's, which is how it is written.
+            sectionConverted_ = lineConverted_ || continuedConverted_;
+            sectionLines_.assign(1, items[0]);
+            items.erase(items.begin());
+            auctionLine(ToCommaText(items));
+            if (state_ == psAuction) endAuction(true);
+            return;
+        }
         // The whole section given in the tag's value.
         if (lineConverted_ || continuedConverted_) noteConverted();
         storeValue(name, value);

@@ -37,6 +37,8 @@ TEST_F(PBNSectionsTest, Auctions) {
         {"W", "- 1D 1S 3H {A1} {A2} ! {B1} $13 =1= {D1}\nPass Pass Pass\n", "N,1D,1S,3H=1=$1$13,Pass,Pass,Pass",
          "01,13"},
         {"N,1S,Pass,Pass,Pass", "", "N,1S,Pass,Pass,Pass", "<none>"},
+        // The whole auction in the tag's value is read as its section is.
+        {"E 1s p 2S!", "[Result \"9\"]\n", "E,1S,Pass,2S$1,Pass,Pass,Pass", "01"},
     };
     for (const Case& c : cases) {
         messages.shown.clear();

@@ -724,6 +724,8 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // of no call before the first.
         {"linestart", "[Board \"1\"]\n[Auction \"N\"]\n3\n=- 1S\n! $3 =1= 2H\n$1 Pass Pass Pass\n\n", nullptr},
         {"first", "[Board \"1\"]\n[Auction \"N\"]\n=1= 1S Pass Pass Pass\n\n", nullptr},
+        // The whole auction in the tag's value.
+        {"whole", "[Board \"1\"]\n[Auction \"E 1S Pass 2S\"]\n\n", nullptr},
         // Blanks inside a quoted call or note reference.
         {"inner", "[Board \"1\"]\n[Auction \"N\"]\n\"1 S\" \"=a b=\" Pass \"Pa\tss\" Pass\n\n", nullptr},
         // A call after the auction's end on its line, a contract holding "N".
