@@ -215,7 +215,7 @@ void PBNReader::discardTaglessDeal(bool keepComments) {
     std::erase(convertedDeals_, id_);
     if (!keepComments) {
         comments_.clear();
-        commentConverted_.clear();
+        commentFlags_.clear();
     }
     dealNags_.clear();
     target_.RowPending = false;
@@ -414,9 +414,11 @@ void PBNReader::beginTag(std::string_view name) {
     // Notes repeat within a game; each has its own number.
     if (!key.empty() && !key.starts_with("note")) {
         // "%" lines just before the tag head a new game; comments before
-        // them stay with the tag they follow.
+        // them stay with the tag they follow, and so do the lines of a "{"
+        // block, whatever they begin with.
         std::size_t keep = comments_.size();
-        while (keep > 0 && comments_[keep - 1].starts_with("%")) --keep;
+        while (keep > 0 && comments_[keep - 1].starts_with("%") && (commentFlags_[keep - 1] & kCommentInBlock) == 0)
+            --keep;
         // A game's deal and play come after the tags that name it: "%" lines
         // after a play, or after a deal and a tag after it, and then such a
         // tag are the head of the next game (a file put after another).
@@ -435,14 +437,14 @@ void PBNReader::beginTag(std::string_view name) {
                                                key == "east" || key == "south");
         if (dealHasTag_ && ((isHeld && describesAGame) || headOfNext)) {
             std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
-            std::vector<char> headingConverted(commentConverted_.begin() + static_cast<std::ptrdiff_t>(keep),
-                                               commentConverted_.end());
+            std::vector<char> headingFlags(commentFlags_.begin() + static_cast<std::ptrdiff_t>(keep),
+                                           commentFlags_.end());
             comments_.resize(keep);
-            commentConverted_.resize(keep);
+            commentFlags_.resize(keep);
             if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;
             endDeal(false);
             comments_ = std::move(heading);
-            commentConverted_ = std::move(headingConverted);
+            commentFlags_ = std::move(headingFlags);
             dealHasContent_ = true;
             isHeld = false;
         } else if (dealHasTag_ && isHeld) {
@@ -633,11 +635,11 @@ std::string PBNReader::scoreValue(const std::string& name, std::string value) {
 
 void PBNReader::storeComments() {
     if (comments_.empty()) return;
-    if (std::find(commentConverted_.begin(), commentConverted_.end(), 1) != commentConverted_.end())
+    if (std::any_of(commentFlags_.begin(), commentFlags_.end(), [](char f) { return (f & kCommentConverted) != 0; }))
         noteConverted();
     storeValue("_" + currentTag_, ToCommaText(comments_));
     comments_.clear();
-    commentConverted_.clear();
+    commentFlags_.clear();
 }
 
 void PBNReader::storeNags() {

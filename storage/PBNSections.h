@@ -56,7 +56,8 @@ protected:
 
     void addComment(std::string_view text) {
         comments_.emplace_back(text);
-        commentConverted_.push_back(lineConverted_);
+        commentFlags_.push_back(static_cast<char>((lineConverted_ ? kCommentConverted : 0) |
+                                                  (state_ == psCommentBlock ? kCommentInBlock : 0)));
     }
     // The current deal held bytes that were not UTF-8.
     virtual void noteConverted() = 0;
@@ -77,8 +78,11 @@ protected:
     // The tag's value first, then the items or lines of the section.
     std::vector<std::string> sectionLines_;
     std::vector<std::string> comments_;
-    // Of each comment line: whether its line held bytes that were not UTF-8.
-    std::vector<char> commentConverted_;
+    // Of each comment line: whether its line held bytes that were not UTF-8,
+    // and whether it stands inside a "{" block opened on a line before.
+    static constexpr char kCommentConverted = 1;
+    static constexpr char kCommentInBlock = 2;
+    std::vector<char> commentFlags_;
     // Whether the line being read held bytes that were not UTF-8 (they are
     // read as Windows-1252), and whether a line of the open section did.
     bool lineConverted_ = false;

@@ -563,7 +563,7 @@ TEST_F(PBNReaderTest, EachByteSequenceIsDecodedForItselfAndTheDealsAreNamed) {
 }
 
 TEST_F(PBNReaderTest, DealsAreKeptInTheFormTheSolverTakes) {
-    for (const std::string& given :
+    for (const std::string given :
          {"n:AKQJ.AKQ.AKQ.AKQ  T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432",
           "N:AKQJ.AKQ.AKQ.AKQ\tT987.JT9.JT9.JT9 654.8765.876.876\t 32.432.5432.5432 ",
           "N:akqj.akq.akq.akq t987.jt9.jt9.jt9 654.8765.876.876 32.432.5432.5432"}) {

@@ -703,6 +703,10 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
          "Comments of a tag the file does not hold"},
         // A "{" comment the file never closes.
         {"open", "[Board \"1\"]\n[Event \"A\"]\n{ open comment\nstill open", nullptr},
+        // A "{" block after a play whose lines begin with "%", then the next
+        // game without a blank line: the block stays whole.
+        {"block", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n{ opened\n% inside\n% closed }\n[Board \"2\"]\n\n",
+         nullptr},
         // A lone "%" line and a "%" comment after it.
         {"percent", "[Board \"1\"]\n[Event \"A\"]\n%\n% The intention, said\n\n", nullptr},
         // Values that PBN would read as another game's.
