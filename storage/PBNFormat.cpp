@@ -371,7 +371,9 @@ bool PBNAuctionFinished(const std::vector<std::string>& items) {
 std::vector<std::string> PBNAuctionLines(std::vector<std::string> items) {
     std::vector<std::string> lines;
     if (items.size() < 2) return lines;
-    while (!PBNAuctionFinished(items)) items.emplace_back("Pass");
+    // An auction the reader took as complete (an annotation before the first
+    // call counts as a call there) gets no pass it would read as one more.
+    while (!PBNAuctionFinished(items) && !AuctionComplete(items)) items.emplace_back("Pass");
     std::string pending = PBNTagLine("Auction", items[0]);
     bool onTagLine = true;
     int column = 4;

@@ -32,7 +32,7 @@ bool PBNAuctionFinished(const std::vector<std::string>& items);
 
 // The auction section (tag line, then four calls a line) of a stored
 // auction; empty when it holds fewer than two items. Passes are added until
-// the auction is finished.
+// the auction is finished, or complete as the reader reads auctions.
 std::vector<std::string> PBNAuctionLines(std::vector<std::string> items);
 
 // The play section of a stored play (leader, then the cards); empty when it

@@ -728,6 +728,7 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // of no call before the first.
         {"linestart", "[Board \"1\"]\n[Auction \"N\"]\n3\n=- 1S\n! $3 =1= 2H\n$1 Pass Pass Pass\n\n", nullptr},
         {"first", "[Board \"1\"]\n[Auction \"N\"]\n=1= 1S Pass Pass Pass\n\n", nullptr},
+        {"firstpass", "[Board \"1\"]\n[Auction \"E\"]\n== Pass Pass Pass\n\n", nullptr},
         // The whole auction in the tag's value.
         {"whole", "[Board \"1\"]\n[Auction \"E 1S Pass 2S\"]\n\n", nullptr},
         // Blanks inside a quoted call or note reference.
