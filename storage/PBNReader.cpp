@@ -159,7 +159,9 @@ void PBNReader::readLine(std::string& line) {
     if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     const bool blank = isBlankLine(line);
     if (!blank) {
-        const std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
+        std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
+        // Blanks before it hide nothing: the line is read without them.
+        while (!text.empty() && isLeadingJunk(static_cast<unsigned char>(text[0]))) text.remove_prefix(1);
         if (text.starts_with("% PBN")) beginFile();
         // The lines that say what the file is are not comments of its first
         // game: the writer writes its own.
