@@ -143,9 +143,12 @@ void PBNSections::auctionLine(std::string line) {
     std::vector<std::string> tokens;
     // A call holds no blank: one inside quotes separates nothing and is no
     // part of the call (the section is written without any), and a blank
-    // item is no call.
+    // item is no call. Nor does it hold what begins a comment, a tag or a
+    // quoted item where the section is written.
     for (std::string& t : FromCommaText(upperAscii(line))) {
-        std::erase_if(t, isSeparator);
+        std::erase_if(t, [](char c) {
+            return isSeparator(c) || std::string_view("%[\"{};").find(c) != std::string_view::npos;
+        });
         if (!t.empty()) tokens.push_back(std::move(t));
     }
 

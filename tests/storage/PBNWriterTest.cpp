@@ -733,8 +733,10 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         {"firstpass", "[Board \"1\"]\n[Auction \"E\"]\n== Pass Pass Pass\n\n", nullptr},
         // The whole auction in the tag's value.
         {"whole", "[Board \"1\"]\n[Auction \"E 1S Pass 2S\"]\n\n", nullptr},
-        // Blanks inside a quoted call or note reference.
+        // Blanks inside a quoted call or note reference, and what would
+        // begin a comment, a tag or a quoted item.
         {"inner", "[Board \"1\"]\n[Auction \"N\"]\n\"1 S\" \"=a b=\" Pass \"Pa\tss\" Pass\n\n", nullptr},
+        {"quoted", "[Board \"1\"]\n[Auction \"N\"]\n1S \"=[1=\" \"P\"\"\" Pass \"% PBN\n[Declarer \"N\"]\n\n", nullptr},
         // A call after the auction's end on its line, a contract holding "N".
         {"after", "[Board \"1\"]\n[Contract \"ROUND\"]\n[Auction \"N\"]\n1S Pass Pass Pass 1H Pass Pass Pass\n\n",
          nullptr},
