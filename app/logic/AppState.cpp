@@ -31,7 +31,11 @@ bool AppState::SetDataFolder(const std::string& dataHome) {
     std::error_code ec;
     std::filesystem::create_directories(AppFolder, ec);
     if (ec || !std::filesystem::is_directory(AppFolder)) {
-        Messages.show("Cannot create the folder " + AppFolder + ": " + ec.message());
+        // No options can have chosen a language yet: the words are the
+        // default language's, with the system's reason below them.
+        std::string text = ReplaceAll(WindowTexts.datafolder, "%1", AppFolder);
+        if (ec) text += "\n" + ec.message();
+        Messages.show(text);
         return false;
     }
     // Nothing is made in a folder the user may not write, not even a lock.

@@ -204,10 +204,11 @@ public:
     LaneChoice Lanes;
 
     // Sets AppFolder and WorkDatabaseFile under dataHome (empty: the user's
-    // data folder) and creates the folder when it is missing. False, after a
-    // message, when it cannot be created: nothing could be saved there. A
-    // folder that exists but cannot be written is told at the start
-    // (StartMessages), once the options have chosen the language.
+    // data folder) and creates the folder when it is missing. False when it
+    // cannot be created, after the message of a folder that cannot be
+    // written (what still works) with the system's reason: nothing could be
+    // saved there. A folder that exists but cannot be written is told at
+    // the start (StartMessages), once the options have chosen the language.
     bool SetDataFolder(const std::string& dataHome = {});
     // Whether new files can be made in the data folder now: the work
     // database, the options and the pattern library are kept there.

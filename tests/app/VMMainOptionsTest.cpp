@@ -427,6 +427,41 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     EXPECT_EQ(FolderFiles(dataFolder()), before);
 }
 
+// A data folder that cannot be made (a file has its name): the start says
+// so with what still works, Create Deals says why it does not, a bridge
+// file elsewhere is read and analysed, and the file in the folder's place
+// is left as it was.
+TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeMadeIsToldAtTheStartAndTheRestWorks) {
+    fs::remove(dataFolder());
+    std::ofstream(dataFolder()) << "not a folder";
+    TVMMainUnit& w = open();
+    ASSERT_FALSE(w.startFailed());
+    const MainTexts texts;
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    EXPECT_TRUE(messages.shown[0].starts_with(ReplaceAll(texts.datafolder, "%1", dataFolder().string()) + "\n"))
+        << messages.shown[0];
+
+    messages.shown.clear();
+    w.tabControl()->setCurrentIndex(TVMMainUnit::BiddingDecisions);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(texts.datafolderrun, "%1", dataFolder().string())});
+
+    const fs::path club = files.path() / "club.pbn";
+    std::ofstream(club) << kPlayedBoards;
+    NamedFiles dialogs;
+    dialogs.names = {club.string()};
+    w.fileCommands().SetDialogs(dialogs);
+    messages.shown.clear();
+    w.ReadBridgeFileClick();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "2");
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+
+    closeWindow();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(ReadFileBytes(dataFolder()), "not a folder");
+}
+
 // An options file that holds no options (a binary file under its name) is
 // kept beside it under a name of its own, and the start says so; the
 // program starts with its default options and saves them as usual.
