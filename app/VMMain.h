@@ -125,6 +125,9 @@ public:
     const LeadRun* leadRun() const { return leadRun_.get(); }
     BiddingPages* biddingPages() const { return bidding_; }
     QAction* bruteForceAction() const { return bruteForce_; }
+    QAction* readBridgeFileAction() const { return readBridgeFile_; }
+    // "Project files" > "Read".
+    QAction* projectReadAction() const { return projectRead_; }
     QAction* helpAction() const { return helpMenu_; }
     // The user guide's window; null until the guide was first asked for.
     UserGuideWindow* guideWindow() const { return guideWindow_; }

@@ -576,7 +576,7 @@ TEST_F(LanguageSwitchTest, AProjectReadShowsItsLanguageAsAStartInItDoes) {
         TVMMainUnit& w = *reader->window;
         test::OpenAs openAs(project.string());
         w.fileCommands().SetDialogs(openAs);
-        ASSERT_TRUE(w.fileCommands().Read4Click());
+        w.projectReadAction()->trigger();
         EXPECT_EQ(reader->state->Opts.Language, to.index);
         for (std::size_t item = 0; item < kMenuLanguages.size(); ++item)
             EXPECT_EQ(w.languageItem(static_cast<int>(item))->isChecked(), item == toItem) << kMenuLanguages[item].code;
@@ -594,6 +594,19 @@ TEST_F(LanguageSwitchTest, AProjectReadShowsItsLanguageAsAStartInItDoes) {
         const fs::path options = reader->data.path() / "Vellomar" / "Vellomar Options.INI";
         w.close();
         EXPECT_EQ(tMyINIFile(options).ReadInteger("Options", "Language", -1), to.index);
+        reader->window.reset();
+        reader->state.reset();
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(reader->data.path().string()));
+        test::RecordingMessages nextMessages;
+        AppState nextState(nextMessages);
+        TVMMainUnit next(nextState);
+        next.show();
+        for (std::size_t item = 0; item < kMenuLanguages.size(); ++item)
+            EXPECT_EQ(next.languageItem(static_cast<int>(item))->isChecked(), item == toItem)
+                << "next start: " << kMenuLanguages[item].code;
+        EXPECT_EQ(Differences(pageTexts(next, s.programType)[0].second, expectedPages[0].second), "") << "next start";
+        for (const auto& m : nextMessages.shown) ADD_FAILURE() << m;
+        next.close();
     }
 }
 

@@ -254,7 +254,7 @@ TEST_F(MainWindowOptionsTest, AProjectReadsWhatIsValidKeepsTheRestAndNamesEachVa
     dialogs.names = {project.string()};
     w.fileCommands().SetDialogs(dialogs);
     messages.shown.clear();
-    ASSERT_TRUE(w.fileCommands().Read4Click());
+    w.projectReadAction()->trigger();
     ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
     const std::string range = ": accepted is a range within 0 to 37, written a-b, a+ or a";
     EXPECT_EQ(messages.shown[0],
@@ -311,7 +311,7 @@ TEST_F(MainWindowOptionsTest, AProjectCutOffInsideNorthKeepsNorthAndWhatFollows)
     dialogs.names = {project.string()};
     w.fileCommands().SetDialogs(dialogs);
     messages.shown.clear();
-    ASSERT_TRUE(w.fileCommands().Read4Click());
+    w.projectReadAction()->trigger();
     ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
     EXPECT_EQ(messages.shown[0],
               "These values of the project file " + project.string() +
@@ -351,7 +351,7 @@ TEST_F(MainWindowOptionsTest, AFileThatHoldsNoProjectIsRefusedAndChangesNothing)
         dialogs.names = {project.string()};
         again.fileCommands().SetDialogs(dialogs);
         messages.shown.clear();
-        EXPECT_FALSE(again.fileCommands().Read4Click());
+        again.projectReadAction()->trigger();
         EXPECT_EQ(messages.shown, std::vector<std::string>{"The file " + project.string() +
                                                            " holds no project of Vellomar; nothing was changed."});
         EXPECT_EQ(NorthShown(again), north);
@@ -416,10 +416,14 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     // A bridge file in a folder that can be written is read and analysed.
     const fs::path club = files.path() / "club.pbn";
     std::ofstream(club) << kPlayedBoards;
+    NamedFiles dialogs;
+    dialogs.names = {club.string()};
+    w.fileCommands().SetDialogs(dialogs);
     messages.shown.clear();
-    ASSERT_TRUE(w.fileCommands().ReadBridgeFile(club.string()));
+    w.readBridgeFileAction()->trigger();
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
-    EXPECT_EQ(state->Run.DealCount, 2);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "2");
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
     EXPECT_FALSE(state->Run.ResultsStale) << "the deals were analysed";
 
     closeWindow();
@@ -452,7 +456,7 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeMadeIsToldAtTheStartAndTheR
     dialogs.names = {club.string()};
     w.fileCommands().SetDialogs(dialogs);
     messages.shown.clear();
-    w.ReadBridgeFileClick();
+    w.readBridgeFileAction()->trigger();
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
     EXPECT_EQ(w.runOptions()->dealNumberText(), "2");
     EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
@@ -570,7 +574,7 @@ TEST_F(MainWindowOptionsTest, AFileReadUnderOpeningLeadsSaysWhereItIsAnalysedAnd
     messages.shown.clear();
 
     dialogs.names = {(files.path() / "leads.pbn").string()};
-    w.ReadBridgeFileClick();
+    w.readBridgeFileAction()->trigger();
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
     EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
     EXPECT_TRUE(w.runOptions()->filterLabel()->isVisible());
@@ -585,7 +589,7 @@ TEST_F(MainWindowOptionsTest, AFileReadUnderOpeningLeadsSaysWhereItIsAnalysedAnd
     std::ofstream(club) << kPlayedBoards;
     messages.shown.clear();
     dialogs.names = {club.string()};
-    w.ReadBridgeFileClick();
+    w.readBridgeFileAction()->trigger();
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
     EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
     EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(),
@@ -594,7 +598,7 @@ TEST_F(MainWindowOptionsTest, AFileReadUnderOpeningLeadsSaysWhereItIsAnalysedAnd
 
     // Read again under Bidding Decisions: the line names the file only.
     dialogs.names = {club.string()};
-    w.ReadBridgeFileClick();
+    w.readBridgeFileAction()->trigger();
     EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(), "2 deals read from club.pbn");
 }
 
