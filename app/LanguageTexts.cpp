@@ -54,11 +54,11 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
 
     //: %1 is the folder where the program keeps its options, pattern library and work database.
     w.datafolder = S(prjconst::tr(
-        "The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options "
-        "and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder "
-        "can be written, and project files read and saved in other folders."));
+        "The data folder %1 cannot be written. \"Create Deals\" keeps its deals there and cannot be used, and the "
+        "options and the hand definition library are not saved. Bridge files can still be read and analysed where "
+        "their own folder can be written, and project files read and saved in other folders."));
     w.datafolderrun =
-        S(prjconst::tr("Create Deals needs the data folder %1 for its deals, and that folder cannot be written."));
+        S(prjconst::tr("\"Create Deals\" needs the data folder %1 for its deals, and that folder cannot be written."));
     w.optionsunreadable = S(prjconst::tr(
         "The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options."));
     //: %1 is the options file, %2 the copy of it that is kept.

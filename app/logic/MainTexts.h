@@ -20,10 +20,11 @@ struct MainTexts {
     OptionsReportTexts optionsReport;
     // %1 the data folder.
     std::string datafolder =
-        "The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options "
-        "and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder "
-        "can be written, and project files read and saved in other folders.";
-    std::string datafolderrun = "Create Deals needs the data folder %1 for its deals, and that folder cannot be written.";
+        "The data folder %1 cannot be written. \"Create Deals\" keeps its deals there and cannot be used, and the "
+        "options and the hand definition library are not saved. Bridge files can still be read and analysed where "
+        "their own folder can be written, and project files read and saved in other folders.";
+    std::string datafolderrun =
+        "\"Create Deals\" needs the data folder %1 for its deals, and that folder cannot be written.";
     // %1 the options file, %2 the copy of it that is kept.
     std::string optionsunreadable =
         "The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.";

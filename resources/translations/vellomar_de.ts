@@ -694,15 +694,6 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <translation>- oder ein Kontrakt wie 4SN</translation>
     </message>
     <message>
-        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
-        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
-        <translation>In den Datenordner %1 kann nicht geschrieben werden. Spiele geben legt seine Spiele dort ab und funktioniert nicht, und die Optionen und die Bibliothek der Handdefinitionen werden nicht gespeichert. Bridge-Dateien können weiterhin gelesen und ausgewertet werden, wo in ihren eigenen Ordner geschrieben werden kann, und Projektdateien in anderen Ordnern gelesen und gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
-        <translation>Spiele geben braucht den Datenordner %1 für seine Spiele, und in diesen Ordner kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
         <translation>Die Optionsdatei %1 kann nicht gelesen werden: Sie enthält keine Optionen von Vellomar. Vellomar startet mit seinen Standardoptionen.</translation>
     </message>
@@ -715,6 +706,15 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
         <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
         <translation>Der Game-Tabelle dieser Datei fehlen Spalten, die das Programm führt (%1); sie werden als „?“ gelesen. Die Datei bleibt, wie sie ist: Ihre Spiele werden in einer Kopie gezeigt und analysiert; speichern Sie sie, um die Ergebnisse zu behalten:</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written. &quot;Create Deals&quot; keeps its deals there and cannot be used, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden. &quot;Spiele geben&quot; legt die Spiele dort ab und kann nicht benutzt werden, und die Optionen und die Bibliothek der Handdefinitionen werden nicht gespeichert. Bridge-Dateien können weiterhin gelesen und ausgewertet werden, wo in ihren eigenen Ordner geschrieben werden kann, und Projektdateien in anderen Ordnern gelesen und gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>&quot;Spiele geben&quot; braucht den Datenordner %1 für die Spiele, und in diesen Ordner kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -694,15 +694,6 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <translation>- o un contratto come 4SN</translation>
     </message>
     <message>
-        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
-        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
-        <translation>Non si può scrivere nella cartella dei dati %1. Crea smazzate vi tiene le sue smazzate e non funziona, e le opzioni e l&apos;archivio delle definizioni di mano non vengono salvati. I file di bridge si possono ancora leggere e analizzare dove si può scrivere nella loro cartella, e i file di progetto leggere e salvare in altre cartelle.</translation>
-    </message>
-    <message>
-        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
-        <translation>Crea smazzate ha bisogno della cartella dei dati %1 per le sue smazzate, e in quella cartella non si può scrivere.</translation>
-    </message>
-    <message>
         <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
         <translation>Il file delle opzioni %1 non si può leggere: non contiene opzioni di Vellomar. Vellomar parte con le sue opzioni predefinite.</translation>
     </message>
@@ -715,6 +706,15 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
         <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
         <translation>Alla tabella Game di questo file mancano colonne che il programma gestisce (%1); vengono lette come &quot;?&quot;. Il file resta com&apos;è: le sue smazzate vengono mostrate e analizzate in una copia; salvale per conservare i risultati:</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written. &quot;Create Deals&quot; keeps its deals there and cannot be used, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>Non si può scrivere nella cartella dei dati %1. &quot;Crea smazzate&quot; vi tiene le sue smazzate e non si può usare, e le opzioni e l&apos;archivio delle definizioni di mano non vengono salvati. I file di bridge si possono ancora leggere e analizzare dove si può scrivere nella loro cartella, e i file di progetto leggere e salvare in altre cartelle.</translation>
+    </message>
+    <message>
+        <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>&quot;Crea smazzate&quot; ha bisogno della cartella dei dati %1 per le sue smazzate, e in quella cartella non si può scrivere.</translation>
     </message>
 </context>
 <context>

@@ -694,15 +694,6 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <translation>- of een contract zoals 4SN</translation>
     </message>
     <message>
-        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
-        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
-        <translation>In de gegevensmap %1 kan niet worden geschreven. Spellen delen bewaart zijn spellen daar en werkt niet, en de opties en de bibliotheek handdefinities worden niet opgeslagen. Bridgebestanden kunnen nog worden gelezen en geanalyseerd waar in hun eigen map kan worden geschreven, en projectbestanden in andere mappen gelezen en opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
-        <translation>Spellen delen heeft de gegevensmap %1 nodig voor zijn spellen, en in die map kan niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
         <translation>Het optiebestand %1 kan niet worden gelezen: het bevat geen opties van Vellomar. Vellomar start met zijn standaardopties.</translation>
     </message>
@@ -715,6 +706,15 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
         <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
         <translation>De Game-tabel van dit bestand mist kolommen die het programma bijhoudt (%1); ze worden gelezen als &quot;?&quot;. Het bestand blijft zoals het is: de spellen worden in een kopie getoond en geanalyseerd; sla ze op om de resultaten te bewaren:</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written. &quot;Create Deals&quot; keeps its deals there and cannot be used, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>In de gegevensmap %1 kan niet worden geschreven. &quot;Spellen delen&quot; bewaart de spellen daar en kan niet worden gebruikt, en de opties en de bibliotheek handdefinities worden niet opgeslagen. Bridgebestanden kunnen nog worden gelezen en geanalyseerd waar in hun eigen map kan worden geschreven, en projectbestanden in andere mappen gelezen en opgeslagen.</translation>
+    </message>
+    <message>
+        <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>&quot;Spellen delen&quot; heeft de gegevensmap %1 nodig voor de spellen, en in die map kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>

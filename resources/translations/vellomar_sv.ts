@@ -694,15 +694,6 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <translation>- eller ett kontrakt som 4SN</translation>
     </message>
     <message>
-        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
-        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
-        <translation>Det går inte att skriva i datamappen %1. Skapa givar lägger sina givar där och fungerar inte, och alternativen och biblioteket för handdefinitioner sparas inte. Bridgefiler kan fortfarande läsas och analyseras där det går att skriva i deras egen mapp, och projektfiler läsas och sparas i andra mappar.</translation>
-    </message>
-    <message>
-        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
-        <translation>Skapa givar behöver datamappen %1 för sina givar, och det går inte att skriva i den mappen.</translation>
-    </message>
-    <message>
         <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
         <translation>Alternativfilen %1 kan inte läsas: den innehåller inga alternativ för Vellomar. Vellomar startar med sina standardalternativ.</translation>
     </message>
@@ -715,6 +706,15 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
         <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
         <translation>Game-tabellen i denna fil saknar kolumner som programmet använder (%1); de läses som &quot;?&quot;. Filen förblir som den är: dess givar visas och analyseras i en kopia; spara dem för att behålla resultaten:</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written. &quot;Create Deals&quot; keeps its deals there and cannot be used, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>Det går inte att skriva i datamappen %1. &quot;Skapa givar&quot; lägger givarna där och kan inte användas, och alternativen och biblioteket för handdefinitioner sparas inte. Bridgefiler kan fortfarande läsas och analyseras där det går att skriva i deras egen mapp, och projektfiler läsas och sparas i andra mappar.</translation>
+    </message>
+    <message>
+        <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>&quot;Skapa givar&quot; behöver datamappen %1 för givarna, och det går inte att skriva i den mappen.</translation>
     </message>
 </context>
 <context>

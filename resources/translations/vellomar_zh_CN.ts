@@ -694,15 +694,6 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <translation>- 或如 4SN 的定约</translation>
     </message>
     <message>
-        <source>The data folder %1 cannot be written. Create Deals keeps its deals there and does not work, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
-        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
-        <translation>无法写入数据文件夹 %1。生成牌局需要在其中保存牌局，因此无法使用；选项和手牌定义库也不会保存。位于可写文件夹中的桥牌文件仍可读取和分析，项目文件仍可在其他文件夹中读取和保存。</translation>
-    </message>
-    <message>
-        <source>Create Deals needs the data folder %1 for its deals, and that folder cannot be written.</source>
-        <translation>生成牌局需要用数据文件夹 %1 保存牌局，但该文件夹无法写入。</translation>
-    </message>
-    <message>
         <source>The options file %1 cannot be read: it holds no options of Vellomar. Vellomar starts with its default options.</source>
         <translation>无法读取选项文件 %1：其中没有 Vellomar 的选项。Vellomar 以默认选项启动。</translation>
     </message>
@@ -715,6 +706,15 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>The Game table of this file lacks columns the program keeps (%1); they read as &quot;?&quot;. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
         <extracomment>%1 lists the missing column names, as &quot;Date, South&quot;; followed on the next line by the file&apos;s name.</extracomment>
         <translation>此文件的 Game 表缺少程序使用的列（%1）；这些列读作“?”。文件保持原样：其牌局在副本中显示和分析；请保存以保留结果：</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written. &quot;Create Deals&quot; keeps its deals there and cannot be used, and the options and the hand definition library are not saved. Bridge files can still be read and analysed where their own folder can be written, and project files read and saved in other folders.</source>
+        <extracomment>%1 is the folder where the program keeps its options, pattern library and work database.</extracomment>
+        <translation>无法写入数据文件夹 %1。“生成牌局”需要在其中保存牌局，因此无法使用；选项和手牌定义库也不会保存。位于可写文件夹中的桥牌文件仍可读取和分析，项目文件仍可在其他文件夹中读取和保存。</translation>
+    </message>
+    <message>
+        <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
+        <translation>“生成牌局”需要用数据文件夹 %1 保存牌局，但该文件夹无法写入。</translation>
     </message>
 </context>
 <context>
