@@ -188,6 +188,26 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
         S(prjconst::tr("The Game table of this file lacks columns the program keeps (%1); they read as \"?\". The "
                        "file stays as it is: its deals are shown and analysed in a copy; save them to keep the "
                        "results:"));
+    //: Followed on the next line by the file's name.
+    t.commands.readonlyfile =
+        S(prjconst::tr("This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; "
+                       "save them to another file to keep the results:"));
+    //: Followed on the next line by the file's name.
+    t.commands.readonlyfolder =
+        S(prjconst::tr("The folder of this file cannot be written (it is read-only). Its deals are read into the work "
+                       "database; save them to another file to keep the results:"));
+    //: %1 is the data folder; followed on the next line by the file's name.
+    t.commands.nowhere =
+        S(prjconst::tr("This file cannot be changed where it is, and the data folder %1, where its deals would "
+                       "otherwise be worked on in a copy, cannot be written either. Copy the file into a folder that "
+                       "can be written to read it:"));
+    //: Followed on the next line by the file's name.
+    t.commands.savestopped = S(prjconst::tr("The file was not written and stays as it was:"));
+    //: Followed on the next line by the file's name.
+    t.commands.savepartial = S(prjconst::tr("The file holds only the deals written before the stop:"));
+    //: Followed on the next line by the file's name.
+    t.commands.readstopped =
+        S(prjconst::tr("Reading stopped: nothing of this file was read, the deals open before stay open:"));
     //: Followed on the next line by the name of the SQL file.
     t.commands.readonlydatabase =
         S(prjconst::tr("The SQL file of the same name beside this file cannot be replaced (it is read-only). The "

@@ -169,10 +169,16 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         const std::string besideDatabase = TBridgeINI::BridgeDatabasePath(fileName);
         const bool intoWork =
             !sqlFile && !state_.WorkDatabaseFile.empty() && !ReplaceRefusal(besideDatabase).empty();
+        const bool copied = sqlFile && !CanChangeInPlace(fileName);
+        // The work database is the only other place for the file's deals.
+        if ((intoWork || copied) && !state_.DataFolderWritable()) {
+            state_.Messages.show(ReplaceAll(Texts.nowhere, "%1", state_.AppFolder) + "\n" + fileName);
+            return false;
+        }
         std::unique_ptr<TBridgeINI> database;
         // An SQL file that cannot be changed where it lies is read from a
         // copy made by SQLite (which undoes a change left unfinished in it).
-        if (sqlFile && !CanChangeInPlace(fileName)) {
+        if (copied) {
             database = openCopyOfReadOnlyFile(fileName);
             if (!database) return false;
         } else {

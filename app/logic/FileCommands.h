@@ -66,6 +66,10 @@ struct FileCommandTexts {
     std::string readonlyfolder =
         "The folder of this file cannot be written (it is read-only). Its deals are read into the work database; "
         "save them to another file to keep the results:";
+    // %1 the data folder; followed by the file's name.
+    std::string nowhere =
+        "This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked "
+        "on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:";
     // Followed by the name of the SQL file.
     std::string readonlydatabase =
         "The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read "

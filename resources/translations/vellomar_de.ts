@@ -716,6 +716,36 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
         <translation>&quot;Spiele geben&quot; braucht den Datenordner %1 für die Spiele, und in diesen Ordner kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Diese Datei kann nicht geändert werden (sie ist schreibgeschützt). Ihre Spiele werden in einer Kopie angezeigt und ausgewertet; speichern Sie sie in einer anderen Datei, um die Ergebnisse zu behalten:</translation>
+    </message>
+    <message>
+        <source>The folder of this file cannot be written (it is read-only). Its deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>In den Ordner dieser Datei kann nicht geschrieben werden (er ist schreibgeschützt). Ihre Spiele werden in die Arbeitsdatenbank gelesen; speichern Sie sie in einer anderen Datei, um die Ergebnisse zu behalten:</translation>
+    </message>
+    <message>
+        <source>This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Diese Datei kann dort, wo sie liegt, nicht geändert werden, und in den Datenordner %1, in dem ihre Spiele sonst in einer Kopie bearbeitet würden, kann auch nicht geschrieben werden. Kopieren Sie die Datei in einen Ordner, in den geschrieben werden kann, um sie zu lesen:</translation>
+    </message>
+    <message>
+        <source>The file was not written and stays as it was:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Die Datei wurde nicht geschrieben und bleibt, wie sie war:</translation>
+    </message>
+    <message>
+        <source>The file holds only the deals written before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Die Datei enthält nur die Spiele, die vor dem Abbruch geschrieben wurden:</translation>
+    </message>
+    <message>
+        <source>Reading stopped: nothing of this file was read, the deals open before stay open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Lesen abgebrochen: Nichts aus dieser Datei wurde gelesen, die zuvor geöffneten Spiele bleiben geöffnet:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -716,6 +716,36 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
         <translation>&quot;Crea smazzate&quot; ha bisogno della cartella dei dati %1 per le sue smazzate, e in quella cartella non si può scrivere.</translation>
     </message>
+    <message>
+        <source>This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Questo file non si può modificare (è di sola lettura). Le sue smazzate vengono mostrate e analizzate in una copia; salvatele in un altro file per conservare i risultati:</translation>
+    </message>
+    <message>
+        <source>The folder of this file cannot be written (it is read-only). Its deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Nella cartella di questo file non si può scrivere (è di sola lettura). Le sue smazzate vengono lette nel database di lavoro; salvatele in un altro file per conservare i risultati:</translation>
+    </message>
+    <message>
+        <source>This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Questo file non si può modificare dove si trova, e nemmeno nella cartella dei dati %1, dove le sue smazzate verrebbero altrimenti elaborate in una copia, si può scrivere. Copiate il file in una cartella in cui si può scrivere per leggerlo:</translation>
+    </message>
+    <message>
+        <source>The file was not written and stays as it was:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Il file non è stato scritto e resta com&apos;era:</translation>
+    </message>
+    <message>
+        <source>The file holds only the deals written before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Il file contiene solo le smazzate scritte prima dell&apos;interruzione:</translation>
+    </message>
+    <message>
+        <source>Reading stopped: nothing of this file was read, the deals open before stay open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Lettura interrotta: nulla di questo file è stato letto, le smazzate aperte prima restano aperte:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -716,6 +716,36 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
         <translation>&quot;Spellen delen&quot; heeft de gegevensmap %1 nodig voor de spellen, en in die map kan niet worden geschreven.</translation>
     </message>
+    <message>
+        <source>This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Dit bestand kan niet worden gewijzigd (het is alleen-lezen). De spellen worden in een kopie getoond en geanalyseerd; sla ze op in een ander bestand om de resultaten te bewaren:</translation>
+    </message>
+    <message>
+        <source>The folder of this file cannot be written (it is read-only). Its deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>In de map van dit bestand kan niet worden geschreven (ze is alleen-lezen). De spellen worden in de werkdatabase gelezen; sla ze op in een ander bestand om de resultaten te bewaren:</translation>
+    </message>
+    <message>
+        <source>This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Dit bestand kan niet worden gewijzigd waar het staat, en in de gegevensmap %1, waar de spellen anders in een kopie worden bewerkt, kan ook niet worden geschreven. Kopieer het bestand naar een map waarin kan worden geschreven om het te lezen:</translation>
+    </message>
+    <message>
+        <source>The file was not written and stays as it was:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Het bestand is niet geschreven en blijft zoals het was:</translation>
+    </message>
+    <message>
+        <source>The file holds only the deals written before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Het bestand bevat alleen de spellen die vóór de onderbreking zijn geschreven:</translation>
+    </message>
+    <message>
+        <source>Reading stopped: nothing of this file was read, the deals open before stay open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Lezen onderbroken: niets van dit bestand is gelezen, de eerder geopende spellen blijven open:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -716,6 +716,36 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
         <translation>&quot;Skapa givar&quot; behöver datamappen %1 för givarna, och det går inte att skriva i den mappen.</translation>
     </message>
+    <message>
+        <source>This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Den här filen kan inte ändras (den är skrivskyddad). Dess givar visas och analyseras i en kopia; spara dem i en annan fil för att behålla resultaten:</translation>
+    </message>
+    <message>
+        <source>The folder of this file cannot be written (it is read-only). Its deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Det går inte att skriva i den här filens mapp (den är skrivskyddad). Dess givar läses in i arbetsdatabasen; spara dem i en annan fil för att behålla resultaten:</translation>
+    </message>
+    <message>
+        <source>This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Den här filen kan inte ändras där den ligger, och det går inte heller att skriva i datamappen %1, där dess givar annars bearbetas i en kopia. Kopiera filen till en mapp där det går att skriva för att läsa den:</translation>
+    </message>
+    <message>
+        <source>The file was not written and stays as it was:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Filen skrevs inte och förblir som den var:</translation>
+    </message>
+    <message>
+        <source>The file holds only the deals written before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Filen innehåller bara de givar som skrevs före avbrottet:</translation>
+    </message>
+    <message>
+        <source>Reading stopped: nothing of this file was read, the deals open before stay open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Läsningen avbröts: inget av den här filen lästes, de givar som var öppna förblir öppna:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

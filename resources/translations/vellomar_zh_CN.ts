@@ -716,6 +716,36 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>&quot;Create Deals&quot; needs the data folder %1 for its deals, and that folder cannot be written.</source>
         <translation>“生成牌局”需要用数据文件夹 %1 保存牌局，但该文件夹无法写入。</translation>
     </message>
+    <message>
+        <source>This file cannot be changed (it is read-only). Its deals are shown and analysed in a copy; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件无法修改（只读）。其牌局在副本中显示和分析；请将其保存到另一个文件以保留结果：</translation>
+    </message>
+    <message>
+        <source>The folder of this file cannot be written (it is read-only). Its deals are read into the work database; save them to another file to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件所在的文件夹无法写入（只读）。其牌局已读入工作数据库；请将其保存到另一个文件以保留结果：</translation>
+    </message>
+    <message>
+        <source>This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件在其所在位置无法修改，而本应在其中以副本处理其牌局的数据文件夹 %1 也无法写入。请将该文件复制到可写入的文件夹后再读取：</translation>
+    </message>
+    <message>
+        <source>The file was not written and stays as it was:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>文件未写入，保持原样：</translation>
+    </message>
+    <message>
+        <source>The file holds only the deals written before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>文件只包含中止前写入的牌局：</translation>
+    </message>
+    <message>
+        <source>Reading stopped: nothing of this file was read, the deals open before stay open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>读取已中止：此文件未读取任何内容，之前打开的牌局保持打开：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -431,6 +431,60 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     EXPECT_EQ(FolderFiles(dataFolder()), before);
 }
 
+// A bridge file that cannot be changed where it lies is worked on in the
+// data folder; when that folder cannot be written either, the read says so
+// in plain words and the window stays as it was: a PBN file in a folder
+// marked read-only, and an SQL file marked read-only.
+TEST_F(MainWindowOptionsTest, AFileThatCannotBeChangedWhileTheDataFolderCannotBeWrittenIsToldOf) {
+    std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
+    const fs::path folder = files.path() / "cd";
+    fs::create_directories(folder);
+    const fs::path pbn = folder / "club.pbn";
+    std::ofstream(pbn) << kPlayedBoards;
+    // The SQL file is the one a read of the PBN file made beside it.
+    NamedFiles dialogs;
+    dialogs.names = {pbn.string()};
+    open().fileCommands().SetDialogs(dialogs);
+    window->readBridgeFileAction()->trigger();
+    closeWindow();
+    const fs::path sql = files.path() / "club.sql";
+    fs::rename(folder / "club.sql", sql);
+    messages.shown.clear();
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    fs::permissions(sql, fs::perms::owner_read);
+    fs::permissions(folder, readOnly);
+    fs::permissions(dataFolder(), readOnly);
+    struct Writable {
+        std::vector<fs::path> paths;
+        ~Writable() {
+            for (const fs::path& p : paths) fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+        }
+    } restore{{dataFolder(), folder, sql}};
+    const auto before = FolderFiles(files.path());
+    const auto folderBefore = FolderFiles(folder);
+
+    TVMMainUnit& w = open();
+    const std::string caption = w.runOptions()->filterLabel()->text().toStdString();
+    const QString deals = w.runOptions()->dealNumberText();
+    w.fileCommands().SetDialogs(dialogs);
+    for (const fs::path& file : {pbn, sql}) {
+        SCOPED_TRACE(file.filename().string());
+        dialogs.names = {file.string()};
+        messages.shown.clear();
+        w.readBridgeFileAction()->trigger();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(FileCommandTexts{}.nowhere, "%1",
+                                                                      dataFolder().string()) +
+                                                           "\n" + file.string()});
+        EXPECT_EQ(state->BridgeINI, nullptr);
+        EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+        EXPECT_EQ(w.runOptions()->dealNumberText(), deals);
+        EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(), caption);
+    }
+    closeWindow();
+    EXPECT_EQ(FolderFiles(files.path()), before);
+    EXPECT_EQ(FolderFiles(folder), folderBefore);
+}
+
 // A data folder that cannot be made (a file has its name): the start says
 // so with what still works, Create Deals says why it does not, a bridge
 // file elsewhere is read and analysed, and the file in the folder's place
