@@ -80,8 +80,9 @@ class TBridgeINI : public TBDB {
 public:
     // An SQL file is opened (and brought up to date) or created; a PBN or LIN
     // file is read into the SQL file of the same base name in its folder.
-    // An SQL file whose Game table lacks columns (one made elsewhere) is
-    // opened as it is, for reading only (ReadOnly, MissingColumns).
+    // An SQL file whose Game table lacks columns, or that stores its text
+    // in UTF-16 (one made elsewhere), is opened as it is, for reading only
+    // (ReadOnly, MissingColumns, TextInUTF16).
     // When a bridge file cannot be read, no file is touched and IsOpen() is
     // false; the reason has been shown. Loading a deal into the current deal
     // also sets and evaluates the four hands.

@@ -266,11 +266,16 @@ bool TBDB::openExisting() {
     // its deals can still be shown and copied elsewhere.
     ReadOnly = !CanChangeInPlace(Path);
     MissingColumns.clear();
+    TextInUTF16 = false;
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
     try {
         db_.open(Path, false, ReadOnly);
         MissingColumns = missingGameColumns();
-        if (!MissingColumns.empty() && keepsForeignTables_ && !ReadOnly) {
+        {
+            SqlStatement encoding(db_, "PRAGMA main.encoding");
+            TextInUTF16 = encoding.step() && encoding.columnView(0) != "UTF-8";
+        }
+        if ((!MissingColumns.empty() || TextInUTF16) && keepsForeignTables_ && !ReadOnly) {
             // Nothing may be added to it, not even by accident. (Opened as
             // any file is, a change that a killed writer left unfinished
             // in it is still undone, as SQLite does for every reader.)

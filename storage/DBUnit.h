@@ -137,8 +137,9 @@ public:
     std::string Path, FileName, SaveName;
     // The existing file could not be changed where it lies (read-only media
     // or a file or folder without write permission), or it is a file from
-    // elsewhere that this object keeps as it is (MissingColumns): it was
-    // opened for reading only and not brought up to date.
+    // elsewhere that this object keeps as it is (MissingColumns,
+    // TextInUTF16): it was opened for reading only and not brought up to
+    // date.
     bool ReadOnly = false;
     // The program's Game columns that the file's Game table lacks: a table
     // made elsewhere. Bringing it up to date rebuilds it, its columns
@@ -148,6 +149,11 @@ public:
     // file the user reads), the file is opened for reading only instead
     // and nothing is added to it; the program works on a copy.
     std::vector<std::string> MissingColumns;
+    // The file stores its text in UTF-16 (made so elsewhere; the program
+    // makes its files in UTF-8). Where this object keeps files from
+    // elsewhere as they are, it is opened for reading only, as one that
+    // lacks columns; a copy of it (DatabaseCopy) is in UTF-8.
+    bool TextInUTF16 = false;
     // Lets the program answer its window while OpenDatabase checks and
     // brings the file up to date; set only around that call.
     WorkPump* Pump = nullptr;
@@ -186,8 +192,9 @@ protected:
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.
     explicit TBDB(UserMessages& messages) : messages_(&messages) {}
-    // A file whose Game table lacks columns is opened as it is, for reading
-    // only (see MissingColumns).
+    // A file whose Game table lacks columns, or that stores its text in
+    // UTF-16, is opened as it is, for reading only (see MissingColumns,
+    // TextInUTF16).
     bool keepsForeignTables_ = false;
 
 private:

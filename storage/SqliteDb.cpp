@@ -236,8 +236,13 @@ double SqlStatement::columnDouble(int col) const { return sqlite3_column_double(
 
 
 std::string_view SqlStatement::columnView(int col) const {
-    // Blob first, then bytes: the order SQLite asks for to keep the pointer valid.
-    const void* p = sqlite3_column_blob(stmt_, col);
+    // A blob's bytes as they are; any other value as UTF-8 text, also in a
+    // file that stores its text in UTF-16 (where the blob of a text is its
+    // UTF-16 bytes). The pointer first, then the size: the order SQLite
+    // asks for to keep the pointer valid.
+    const void* p = sqlite3_column_type(stmt_, col) == SQLITE_BLOB
+                        ? sqlite3_column_blob(stmt_, col)
+                        : static_cast<const void*>(sqlite3_column_text(stmt_, col));
     int n = sqlite3_column_bytes(stmt_, col);
     if (p == nullptr || n <= 0) return {};
     return {static_cast<const char*>(p), static_cast<std::size_t>(n)};

@@ -110,7 +110,8 @@ public:
     int columnType(int col) const;
     std::int64_t columnInt64(int col) const;
     double columnDouble(int col) const;
-    // The value as raw text bytes (what Cast(x as Blob) gives).
+    // The value as raw text bytes (what Cast(x as Blob) gives in a file
+    // that stores its text in UTF-8; a text of a UTF-16 file in UTF-8).
     std::string columnText(int col) const;
     std::string_view columnView(int col) const;
     std::string columnName(int col) const;

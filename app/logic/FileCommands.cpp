@@ -207,7 +207,8 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
             // could not be brought up to date where it lies (a full disk),
             // is worked on in a copy when one can be made, and otherwise
             // shown as it is.
-            auto copy = openCopyOfReadOnlyFile(fileName, database->MissingColumns.empty());
+            auto copy = openCopyOfReadOnlyFile(fileName, database->MissingColumns.empty() && !database->TextInUTF16,
+                                               database->TextInUTF16);
             if (copy)
                 database = std::move(copy);
             else
@@ -309,7 +310,8 @@ void FileCommands::showFileDeals(const std::string& fileName, bool fromOpeningLe
     window_.runWindow().showLabel(RunLabel::Filter, text, kLabelBlack);
 }
 
-std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly) {
+std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly,
+                                                                  bool textInUTF16) {
     // The analyses write their results into the open database, so a file
     // that cannot be changed is worked on in a copy: the work database,
     // whose deals are out of use once another file is read.
@@ -363,6 +365,8 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         std::string columns;
         for (const std::string& c : missing) columns += (columns.empty() ? "" : ", ") + c;
         state_.Messages.show(ReplaceAll(Texts.foreigntable, "%1", columns) + "\n" + fileName);
+    } else if (textInUTF16) {
+        state_.Messages.show(Texts.foreignencoding + "\n" + fileName);
     }
     return database;
 }

@@ -746,6 +746,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Lesen abgebrochen: Nichts aus dieser Datei wurde gelesen, die zuvor geöffneten Spiele bleiben geöffnet:</translation>
     </message>
+    <message>
+        <source>This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Diese Datei speichert ihren Text in UTF-16; das Programm führt seine Spieldateien in UTF-8. Die Datei bleibt, wie sie ist: Ihre Spiele werden in einer Kopie gezeigt und analysiert; speichern Sie sie, um die Ergebnisse zu behalten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -746,6 +746,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Lettura interrotta: nulla di questo file è stato letto, le smazzate aperte prima restano aperte:</translation>
     </message>
+    <message>
+        <source>This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Questo file memorizza il suo testo in UTF-16; il programma tiene i suoi file di smazzate in UTF-8. Il file resta com&apos;è: le sue smazzate vengono mostrate e analizzate in una copia; salvale per conservare i risultati:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

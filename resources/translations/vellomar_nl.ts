@@ -746,6 +746,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Lezen onderbroken: niets van dit bestand is gelezen, de eerder geopende spellen blijven open:</translation>
     </message>
+    <message>
+        <source>This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Dit bestand slaat zijn tekst op in UTF-16; het programma houdt zijn spelbestanden in UTF-8. Het bestand blijft zoals het is: de spellen worden in een kopie getoond en geanalyseerd; sla ze op om de resultaten te bewaren:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -746,6 +746,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Läsningen avbröts: inget av den här filen lästes, de givar som var öppna förblir öppna:</translation>
     </message>
+    <message>
+        <source>This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Denna fil lagrar sin text i UTF-16; programmet håller sina givfiler i UTF-8. Filen förblir som den är: dess givar visas och analyseras i en kopia; spara dem för att behålla resultaten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -746,6 +746,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>读取已中止：此文件未读取任何内容，之前打开的牌局保持打开：</translation>
     </message>
+    <message>
+        <source>This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件以 UTF-16 存储文本；本程序的牌局文件使用 UTF-8。文件保持原样：其牌局在副本中显示和分析；请保存以保留结果：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -1,6 +1,7 @@
 #include "app/logic/FileCommands.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <deque>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/Patterns.h"
 #include "engine/TextUtils.h"
 #include "support/FileSizeLimit.h"
+#include "support/FixedClock.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "storage/ParResults.h"
@@ -501,6 +503,154 @@ TEST_F(FileCommandsTest, AFileFromElsewhereIsWorkedOnInACopyAndStaysAsItIs) {
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.columnText(0), "7,'second',NULL");
     EXPECT_EQ(ReadFileBytes(foreign), bytes);
+}
+
+// The same deal file stored in UTF-16, as SQLite keeps a file made so
+// elsewhere: each table made by its own statement and filled value for
+// value.
+void CopyInUTF16(const std::string& from, const std::string& to) {
+    SqliteDb source, target;
+    source.open(from, false, true);
+    target.open(to, true);
+    target.exec("PRAGMA encoding='UTF-16le'");
+    std::vector<std::string> tables;
+    {
+        SqlStatement schema(source, "SELECT type, name, sql FROM sqlite_master WHERE sql NOT NULL "
+                                    "ORDER BY type='index', rowid");
+        while (schema.step()) {
+            target.exec(schema.columnText(2));
+            if (schema.columnView(0) == "table") tables.push_back(schema.columnText(1));
+        }
+    }
+    SqlTransaction t(target);
+    for (const std::string& table : tables) {
+        SqlStatement rows(source, "SELECT * FROM " + QuotedName(table));
+        std::string marks;
+        for (int i = 0; i < rows.columnCount(); ++i) marks += i == 0 ? "?" : ",?";
+        SqlStatement insert(target, "INSERT INTO " + QuotedName(table) + " VALUES (" + marks + ")");
+        while (rows.step()) {
+            insert.reset();
+            for (int i = 0; i < rows.columnCount(); ++i) {
+                switch (rows.columnType(i)) {
+                    case SQLITE_INTEGER: insert.bind(i + 1, rows.columnInt64(i)); break;
+                    case SQLITE_FLOAT: insert.bindReal(i + 1, rows.columnDouble(i)); break;
+                    case SQLITE_TEXT: insert.bind(i + 1, rows.columnView(i)); break;
+                    case SQLITE_NULL: insert.bindNull(i + 1); break;
+                    default: FAIL() << "a blob in " << table;
+                }
+            }
+            insert.step();
+        }
+    }
+    t.commit();
+    SqlStatement encoding(target, "PRAGMA encoding");
+    ASSERT_TRUE(encoding.step());
+    ASSERT_EQ(encoding.columnText(0), "UTF-16le");
+}
+
+// A sound deal file stored in UTF-16 (made so elsewhere) is read as the
+// same file stored in UTF-8, in a copy in UTF-8 that the analyses write
+// into, the file staying as it is; so too when it is read-only. The same
+// deals are shown, solved, and saved as PBN and as SQL with the same text,
+// and appended to a file in UTF-16.
+TEST_F(FileCommandsTest, ADealFileStoredInUTF16ReadsAsInUTF8) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    state.Clock = test::FixedMoment;
+    ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.pbn")));
+    state.BridgeINI.reset();
+    fs::rename(files / "example1.sql", files / "eight.sql");
+    ASSERT_NO_FATAL_FAILURE(CopyInUTF16((files / "eight.sql").string(), (files / "sixteen.sql").string()));
+    fs::copy_file(files / "sixteen.sql", files / "kept.sql");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(files / "kept.sql", readOnly);
+    const std::string keptBytes = ReadFileBytes(files / "kept.sql"), sixteenBytes = ReadFileBytes(files / "sixteen.sql");
+
+    SolverLink solver;
+    ASSERT_EQ(solver.LoadSolverLibrary(messages), 0);
+    struct Outcome {
+        std::vector<std::string> deals;
+        std::string pbn, sql;
+    };
+    std::vector<Outcome> outcomes;
+    for (const char* name : {"eight", "sixteen", "kept"}) {
+        SCOPED_TRACE(name);
+        const std::string file = (files / (std::string(name) + ".sql")).string();
+        const bool copied = std::string_view(name) != "eight";
+        window = FakeWindow{};
+        window.fromFile = &state.Run.FromFile;
+        messages.shown.clear();
+        ASSERT_TRUE(commands.ReadBridgeFile(file)) << (messages.shown.empty() ? "" : messages.shown.front());
+        if (std::string_view(name) == "kept") {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_NE(messages.shown[0].find("cannot be changed"), std::string::npos) << messages.shown[0];
+        } else if (copied) {
+            EXPECT_EQ(messages.shown, std::vector<std::string>{commands.Texts.foreignencoding + "\n" + file});
+        } else {
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown[0];
+        }
+        EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(copied ? state.WorkDatabaseFile : file));
+        EXPECT_EQ(state.BridgeINI->FileName, name);
+        EXPECT_EQ(window.analyzeCalls, 1);
+        Outcome outcome;
+        for (std::int64_t id = 1; id <= openDeals(); ++id) {
+            ASSERT_TRUE(state.BridgeINI->LoadDeal(std::to_string(id), state.BridgeINI->CurrentDeal, false, state.Hands));
+            std::string record;
+            for (int k = tpEvent; k <= tpDDLead; ++k) record += state.BridgeINI->CurrentDeal.GameRecord[k] + "|";
+            outcome.deals.push_back(record);
+        }
+        EXPECT_EQ(outcome.deals.size(), 40u);
+        std::atomic<bool> cancel{false};
+        {
+            ParResults pass(*state.BridgeINI, solver, cancel);
+            ASSERT_TRUE(pass.FillOptimumResults());
+            EXPECT_EQ(pass.CountMissingTables(), 0);
+        }
+        state.Run.OutputMenuEnabled = true;
+        messages.shown.clear();
+        const fs::path pbn = files / (std::string(name) + "-saved.pbn");
+        dialogs.names = {pbn.string()};
+        commands.SaveBridgeFileClick();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Both these file created:\n     " +
+                                                           pbn.filename().string() + "\n     " +
+                                                           fs::path(pbn).replace_extension(".sql").filename().string()});
+        outcome.pbn = ReadFileBytes(pbn);
+        // Saved as SQL from the file the PBN save opened.
+        messages.shown.clear();
+        const fs::path sql = files / (std::string(name) + "-kept.sql");
+        dialogs.names = {sql.string()};
+        commands.SaveBridgeFileClick();
+        EXPECT_EQ(messages.shown.size(), 1u) << messages.shown[0];
+        ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(sql.string())) << (messages.shown.empty() ? "" : messages.shown[0]);
+        SqlStatement st(state.BridgeINI->Connection(),
+                        "SELECT group_concat(r, '/') FROM (SELECT ID||Deal||OptimumResultTable||OptimumScore AS r "
+                        "FROM Game ORDER BY ID)");
+        ASSERT_TRUE(st.step());
+        outcome.sql = st.columnText(0);
+        outcomes.push_back(outcome);
+    }
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(ReadFileBytes(files / "sixteen.sql"), sixteenBytes);
+    // Appended to a file in UTF-16: its deals and the open ones, read back
+    // as text.
+    messages.shown.clear();
+    messages.answers = {false, true};
+    dialogs.names = {(files / "sixteen.sql").string()};
+    commands.SaveBridgeFileClick();
+    EXPECT_TRUE(messages.answers.empty());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1], "SQL file written: sixteen.sql");
+    EXPECT_EQ(Count((files / "sixteen.sql").string(), "SELECT count(*) FROM Game"), 80);
+    EXPECT_EQ(Count((files / "sixteen.sql").string(),
+                    "SELECT count(*) FROM Game a JOIN Game b ON b.ID=a.ID+40 AND b.Deal=a.Deal AND b.Dealer=a.Dealer "
+                    "AND length(a.Deal)=69"),
+              40);
+    EXPECT_NE(outcomes[0].pbn.find("[OptimumResultTable "), std::string::npos);
+    for (std::size_t i = 1; i < outcomes.size(); ++i) {
+        EXPECT_EQ(outcomes[i].deals, outcomes[0].deals) << i;
+        EXPECT_EQ(outcomes[i].pbn, outcomes[0].pbn) << i;
+        EXPECT_EQ(outcomes[i].sql, outcomes[0].sql) << i;
+    }
+    EXPECT_EQ(ReadFileBytes(files / "kept.sql"), keptBytes);
 }
 
 // F3 on a file with a trigger of its own: the file is refused with the
