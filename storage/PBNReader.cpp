@@ -304,9 +304,10 @@ void PBNReader::scanLine(std::string& line) {
             if (line == "</pre>") return;
         }
         const char c = line[pos];
-        if (c == '%' && pos > 0 && state_ == psTags) {
-            // After a tag, a "%" line (a comment, or the first line of a file
-            // glued to the last tag of another) is read as the line it is.
+        if (c == '%' && pos > 0 && state_ != psContinuedTag) {
+            // After a tag, also one that opens a section, a "%" line (a
+            // comment, or the first line of a file glued to the last tag of
+            // another) is read as the line it is.
             std::string rest = line.substr(pos);
             if (rest.starts_with("% PBN"))
                 reportNote("The text from \"%\" on was read as a line of its own \r\n");

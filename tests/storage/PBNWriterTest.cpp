@@ -707,6 +707,9 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // game without a blank line: the block stays whole.
         {"block", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n{ opened\n% inside\n% closed }\n[Board \"2\"]\n\n",
          nullptr},
+        // A file's opening line glued to a section's tag.
+        {"glued", "[Board \"1\"]\n[Event \"A\"]\n[Auction \"N\"]% PBN 2.1\n1S Pass Pass Pass\n[Board \"2\"]\n\n",
+         nullptr},
         // A file's opening line with blanks before it, inside a game.
         {"indented", "[Board \"1\"]\n[Event \"A\"]\n   % PBN 2.0\n[Board \"2\"]\n\n", nullptr},
         // A lone "%" line and a "%" comment after it.
