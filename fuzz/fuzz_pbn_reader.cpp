@@ -1,10 +1,9 @@
 // The PBN reader on any bytes, then the writer's round trip: whatever deals
 // the reader stored, the writer writes as a file the reader reads back into
-// the same Game columns and Data rows.
+// the same Game columns and Data rows, or its save notice names what it could
+// not keep. The test suite's short run holds it to that as a long run does.
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 #include <string>
 #include <vector>
 
@@ -55,16 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto output = fuzz::WriteInput("out.pbn", nullptr, 0);
     if (!writer.WritePBN(db, output.string())) return 0;
     TBridgeINI again(output.string(), false, messages, hands);
-    // Files whose deals do not survive the trip are known (a second table's
-    // record without its own Deal tag, a play the reader refuses in the
-    // written file): until they do, the comparison is asked for by
-    // VELLOMAR_FUZZ_ROUND_TRIP=1, and the runs of the test suite look for
-    // crashes and undefined behaviour on both readings only.
-    static const bool compare = [] {
-        const char* v = std::getenv("VELLOMAR_FUZZ_ROUND_TRIP");
-        return v != nullptr && std::string_view(v) == "1";
-    }();
-    if (!compare) return 0;
     if (!again.IsOpen()) fuzz::Broken("the writer's file reads back");
     // What the writer could not keep it names in its notice; everything
     // else comes back as it was, column by column and row by row.
