@@ -338,9 +338,10 @@ void PBNReader::scanLine(std::string& line) {
             case psContinuedTag:
                 pos = state_ == psTags ? tagLine(line, pos) : continuedTag(line, pos);
                 if (pos == std::string::npos) return;
-                // Blanks between a tag and what follows it on the line
-                // separate; a comment or another tag may follow them.
-                while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+                // Blanks and control bytes between a tag and what follows it
+                // on the line separate, as at the start of a line; a comment,
+                // another tag or a section's first line may follow them.
+                while (pos < line.size() && isLeadingJunk(static_cast<unsigned char>(line[pos]))) ++pos;
                 break;
             default:
                 sectionLine(std::string_view(line).substr(pos));
