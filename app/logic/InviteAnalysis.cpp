@@ -666,42 +666,26 @@ InviteWrite WorkOnDeal(const InviteRules& rules, const InvitePassRow& row, std::
 class InviteLane {
 public:
     InviteLane(SqliteDb& db, std::size_t firstRow, std::size_t endRow, bool playerTable, const SeatHands& hands,
-               std::size_t sumRows)
-        : firstRow_(firstRow), endRow_(endRow), record_(messages_), hands_(hands), db_(db), gathered_(db) {
+               std::size_t sumRows, const KRRanks& ranks, const InviteRules& rules, int dealColumn)
+        : ordinal_(firstRow), endRow_(endRow), record_(messages_), hands_(hands), reader_(record_, hands_),
+          writer_(db, false), gathered_(db), ranks_(ranks), rules_(rules), dealColumn_(dealColumn) {
         record_.PlayerTable = playerTable;
         sums_.resize(sumRows);
     }
 
-    // Reads the lane's rows with the pass's statement `select` (ordered by
-    // ID after its WHERE clause), gathering their writes. Stops early,
-    // gathering nothing more, once `stop` is set; a failure is kept for the
-    // pass to see.
-    void Run(const std::string& select, const KRRanks& ranks, const InviteRules& rules, int dealColumn,
-             const std::atomic<bool>& stop) {
-        {
-            SqlStatement st(db_, select + " WHERE g.ID >= ?1 AND g.ID <= ?2 ORDER BY g.ID");
-            st.bind(1, ranks.IDAt(firstRow_)).bind(2, ranks.IDAt(endRow_ - 1));
-            InviteRowWriter writer(db_, false);
-            DealReader reader(record_, hands_);
-            RealReader real;
-            InvitePassRow row;
-            InviteDeal result;
-            std::size_t ordinal = firstRow_;
-            while (!stop.load(std::memory_order_relaxed) && st.step()) {
-                row.read(st, real, &ranks, ordinal++);
-                std::int64_t id = 0;
-                if (!ParseDealID(row.id, id) || !reader.TakeRow(st, dealColumn)) continue;
-                const InviteWrite w = WorkOnDeal(rules, row, id, record_, reader.PatternNumbers(), hands_[North],
-                                                 writer, sums_, leftOut_, result);
-                if (w.game || w.inv) writer.Stage(w, gathered_);
-                done_.store(ordinal - firstRow_, std::memory_order_relaxed);
-            }
-            if (!stop.load(std::memory_order_relaxed) && ordinal != endRow_)
-                throw SqlError(SQLITE_ERROR, "InvTable changed under the pass");
-        }
+    // One row of the lane's run of the pass's statement, its writes
+    // gathered.
+    void Take(const SqlStatement& st) {
+        row_.read(st, real_, &ranks_, ordinal_++);
+        std::int64_t id = 0;
+        if (!ParseDealID(row_.id, id) || !reader_.TakeRow(st, dealColumn_)) return;
+        const InviteWrite w = WorkOnDeal(rules_, row_, id, record_, reader_.PatternNumbers(), hands_[North],
+                                         writer_, sums_, leftOut_, result_);
+        if (w.game || w.inv) writer_.Stage(w, gathered_);
     }
+    // Every row of the run came: none was added or taken away meanwhile.
+    bool ReadWhole() const { return ordinal_ == endRow_; }
 
-    std::int64_t Done() const { return done_.load(std::memory_order_relaxed); }
     // The lane's writes, once it is done.
     const InviteRowWriter::Gathered& Writes() const { return gathered_; }
     const std::vector<InviteRowSums>& Sums() const { return sums_; }
@@ -709,15 +693,21 @@ public:
     const std::vector<std::string>& Messages() const { return messages_.shown; }
 
 private:
-    std::size_t firstRow_, endRow_;
+    std::size_t ordinal_, endRow_;
     PassLanes::Messages messages_;
     TFillRecord record_;
     SeatHands hands_;
-    SqliteDb& db_;
+    DealReader reader_;
+    InviteRowWriter writer_;
     InviteRowWriter::Gathered gathered_;
+    const KRRanks& ranks_;
+    const InviteRules& rules_;
+    int dealColumn_;
+    RealReader real_;
+    InvitePassRow row_;
+    InviteDeal result_;
     std::vector<InviteRowSums> sums_;
     std::int64_t leftOut_ = 0;
-    std::atomic<std::int64_t> done_{0};
 };
 
 // Reads the pass's rows, all but the last, on `lanes` lanes at once. Gives
@@ -761,23 +751,28 @@ std::optional<int> ReadOnLanes(TBridgeINI& db, const std::string& select, const 
     }
     if (starts.size() < 2) return std::nullopt;
 
-    std::vector<std::unique_ptr<SqliteDb>> connections = PassLanes::Connect(db.Connection(), starts.size());
-    if (connections.empty()) return std::nullopt;
+    // Runs of IDs: the rows rise with their whole-number IDs.
+    PassLanes::Opened opened{{}, PassLanes::Connect(db.Connection(), starts.size())};
+    if (opened.connections.empty()) return std::nullopt;
+    for (std::size_t start : starts) opened.runs.firsts.push_back(ranks.IDAt(start));
+    opened.runs.last = ranks.IDAt(laneRows);
     std::vector<std::unique_ptr<InviteLane>> lane;
     for (std::size_t i = 0; i < starts.size(); ++i)
-        lane.push_back(std::make_unique<InviteLane>(*connections[i], starts[i],
+        lane.push_back(std::make_unique<InviteLane>(*opened.connections[i], starts[i],
                                                     i + 1 < starts.size() ? starts[i + 1] : laneRows, playerTable,
-                                                    hands, table.sums.size()));
-    const WindowPass::End end = pacer.Lanes(
-        lane.size(),
-        [&](std::size_t i, const std::atomic<bool>& stop) { lane[i]->Run(select, ranks, rules, dealColumn, stop); },
-        [&] {
-            std::int64_t done = 0;
-            for (const auto& l : lane) done += l->Done();
-            return done;
+                                                    hands, table.sums.size(), ranks, rules, dealColumn));
+    const WindowPass::End end =
+        PassLanes::Read(pacer, opened, select, lane, [](std::size_t, SqliteDb&) {
+            return [](const SqlStatement& st, TFillRecord&, std::unique_ptr<InviteLane>& part) {
+                part->Take(st);
+                return true;
+            };
         });
     if (end == WindowPass::End::Stopped) return -1;
     if (end == WindowPass::End::Failed) return std::nullopt;
+    // InvTable changed under the pass: it is read in one.
+    for (const auto& l : lane)
+        if (!l->ReadWhole()) return std::nullopt;
     // The lanes' writes in the order of their deals.
     if (!staged) staged.emplace(db.Connection());
     for (const auto& l : lane) {

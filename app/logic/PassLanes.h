@@ -79,14 +79,15 @@ public:
     // `select` on its connection and hands every row to what
     // rowReader(lane, connection) made for it, with a deal record of the
     // lane's own (whose messages go unsaid) and the lane's part, until that
-    // returns false or Esc stops the lanes. `parts` gets one part per lane,
-    // in the order of the deals, for the pass to add up in that order;
-    // `withLast`: the last lane reads the last deal too.
+    // returns false or Esc stops the lanes. `parts` holds one part per lane
+    // (made here unless the caller made them), in the order of the deals,
+    // for the pass to add up in that order; `withLast`: the last lane reads
+    // the last deal too.
     template <class Part, class RowReader>
     static WindowPass::End Read(WindowPass& pass, const Opened& opened, const std::string& select,
                                 std::vector<Part>& parts, const RowReader& rowReader, bool withLast = false) {
         const std::size_t lanes = opened.connections.size();
-        parts = std::vector<Part>(lanes);
+        parts.resize(lanes);
         std::vector<std::atomic<std::int64_t>> done(lanes);
         return pass.Lanes(
             lanes,
