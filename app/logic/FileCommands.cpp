@@ -529,21 +529,19 @@ void FileCommands::SaveBridgeFileClick() {
     window.showLabel(RunLabel::Action, db.Texts.sb_pbn, 0);
 
     std::atomic<bool> cancel{false};
-    // Esc pressed while events run stops the writing.
-    const auto letEventsRun = [&] {
-        window.processEvents();
-        if (run.CancelRequested || run.CloseRequested) cancel = true;
+    // The writing is a pass: events run when due (and before its first
+    // deal), and Esc pressed meanwhile stops it. The bar shows the writer's
+    // own count.
+    std::optional<WindowPass> pass;
+    const auto letEventsRun = [&](std::int64_t position) {
+        if (pass && (pass->Step(position) || run.CancelRequested)) cancel = true;
     };
-    // Saving as SQL: the progress lets events run at most every 15 ms.
-    auto due = std::chrono::steady_clock::now();
     db.Progress = [&](const ProgressInfo& info) {
         showProgress(info);
-        if (!info.visible || std::chrono::steady_clock::now() < due) return;
-        letEventsRun();
-        due = std::chrono::steady_clock::now() + PumpInterval;
+        if (info.visible) letEventsRun(info.position);
     };
     PBNWriterHooks hooks;
-    hooks.ProcessEvents = letEventsRun;
+    hooks.ProcessEvents = [&] { letEventsRun(0); };
     hooks.Progress = showProgress;
     hooks.Interval = PumpInterval;
     hooks.Status = [&window](const std::string& caption) {
@@ -574,7 +572,11 @@ void FileCommands::SaveBridgeFileClick() {
     {
         // The writer lets events run: nothing may start or close under it.
         const HeldCommands held(run, window);
+        pass.emplace(&window, run, PumpInterval);
+        pass->LeaveProgress();
+        pass->FirstStepAnswers();
         result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true, confirmed);
+        pass.reset();
     }
     db.PBNWriter = nullptr;
     db.Progress = nullptr;

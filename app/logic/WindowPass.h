@@ -4,7 +4,10 @@
 // the CSV export do their long work inside a WindowPass, and nothing else
 // of the program starts threads or lets window events run from inside
 // work (apart from the dealing loop of a run, which lets them run between
-// its attempts, and the solver's own threads).
+// its attempts, the double-dummy pass, which lets them run at each report
+// of its solving, the solver's own threads, and the hand viewer and the deal
+// preview, dialogs of their own that let their repaints and their Stop run
+// while they read deals for themselves).
 //
 // Threads. All work runs on the window's thread except:
 //  - aside work (Aside): one step that cannot pause between steps (a commit
@@ -109,6 +112,9 @@ public:
     // The progress bar stays where it is (a pass of a few statements after
     // one that moved it).
     void LeaveProgress() { movesProgress_ = false; }
+    // The first step lets events run however soon it comes (a save that
+    // answers before its first deal).
+    void FirstStepAnswers() { next_ = Clock::time_point{}; }
 
     // Lets events run also while one statement of the connection works (a
     // sort of every deal before its first row), until the pass ends. A stop
