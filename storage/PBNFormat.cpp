@@ -401,12 +401,13 @@ std::vector<std::string> PBNAuctionLines(std::vector<std::string> items) {
 
 std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<std::string>& playNotes) {
     std::vector<std::string> lines;
-    std::string text(play);
-    // Note marks in parentheses, as some programs store them, become PBN's.
-    if (text.size() >= 11)
-        for (char& c : text)
-            if (c == '(' || c == ')') c = '=';
-    const std::vector<std::string> items = FromCommaText(text);
+    std::vector<std::string> items = FromCommaText(play);
+    // Note marks in parentheses after cards, as some programs store them,
+    // become PBN's; the leader stays as it is.
+    if (play.size() >= 11)
+        for (std::size_t i = 1; i < items.size(); ++i)
+            for (char& c : items[i])
+                if (c == '(' || c == ')') c = '=';
     if (items.empty() || items[0].empty() || items[0] == "?") return lines;
     lines.push_back(PBNTagLine("Play", items[0]));
     // A leader without cards reads back as just that.

@@ -707,6 +707,8 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // game without a blank line: the block stays whole.
         {"block", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n{ opened\n% inside\n% closed }\n[Board \"2\"]\n\n",
          nullptr},
+        // A leader with a parenthesis.
+        {"leader", "[Board \"1\"]\n[Play \"E(\"]\nDA D2 D5 D3\n*\n\n", nullptr},
         // Control bytes after a table's tag, on its line.
         {"control", "[Board \"1\"]\n[ScoreTable \"Rank\\2R\"]" + std::string(1, '\0') + "\x1e\n1\n2\n\n", nullptr},
         // A file's opening line glued to a section's tag.
