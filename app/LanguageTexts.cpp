@@ -34,6 +34,14 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.par.sb_nodeal = S(prjconst::tr("(the deal has no cards)"));
     //: %1 is a count of deals.
     t.par.sb_moreerrors = S(prjconst::tr("%1 more deals with errors were left without a table"));
+    //: A Yes/No question. %1 is the file's full name, %2 a count of deals.
+    t.par.sb_lockedkeep =
+        S(prjconst::tr("The file %1 is locked: another program, or another copy of this one, is writing it. The "
+                       "double-dummy tables just solved for %2 deals are kept. Store them now? Answer Yes once the "
+                       "other program has finished, No to give them up."));
+    //: %1 is the file's full name, %2 a count of deals.
+    t.par.sb_lockedlost = S(prjconst::tr("The double-dummy tables solved for %2 deals were not stored: the file %1 is "
+                                         "locked. The next pass solves them again."));
 
     //: Ends a message that shows the first few of many problems; %1 counts the rest.
     t.gatheredMore = S(prjconst::tr("and %1 more"));

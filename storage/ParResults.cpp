@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 
+#include "engine/Bridge.h"
 #include "engine/ContractCodes.h"
 
 namespace vm {
@@ -241,24 +242,28 @@ bool ParResults::SolveTableBatch(int k) {
         tablesSolved_ += k;
         for (int i = 0; i < k; ++i) {
             const ddTableResults* result = solver_.tableResult(i);
-            const Slot& slot = slots_[static_cast<std::size_t>(i)];
-            if (!(result != nullptr ? storeSlot(slot, *result) : markRefused(slot.rows, batchMessages.text)))
-                return false;
+            Outcome& outcome = outcomes_[static_cast<std::size_t>(i)];
+            outcome.solved = result != nullptr;
+            if (outcome.solved)
+                outcome.table = *result;
+            else
+                outcome.reason = batchMessages.text;
         }
-        return db_.Commit();
+        return storeBatch(k);
     }
     // The call failed as a whole; each deal alone shows which the solver refuses.
     int solvedAlone = 0;
-    std::vector<std::pair<int, std::string>> refused;
     for (int i = 0; i < k; ++i) {
         CollectedMessages alone;
         const std::span<const std::string> one(&texts_[static_cast<std::size_t>(i)], 1);
-        if (solver_.CalcTables(one, alone) && solver_.tableResult(0) != nullptr) {
+        Outcome& outcome = outcomes_[static_cast<std::size_t>(i)];
+        outcome.solved = solver_.CalcTables(one, alone) && solver_.tableResult(0) != nullptr;
+        if (outcome.solved) {
             ++tablesSolved_;
             ++solvedAlone;
-            if (!storeSlot(slots_[static_cast<std::size_t>(i)], *solver_.tableResult(0))) return false;
+            outcome.table = *solver_.tableResult(0);
         } else {
-            refused.emplace_back(i, alone.text.empty() ? batchMessages.text : alone.text);
+            outcome.reason = alone.text.empty() ? batchMessages.text : alone.text;
         }
     }
     if (solvedAlone == 0 && k > 1) {
@@ -267,11 +272,44 @@ bool ParResults::SolveTableBatch(int k) {
         db_.Messages().show(batchMessages.text);
         return false;
     }
-    for (const auto& [i, reason] : refused) {
+    for (int i = 0; i < k; ++i) {
+        Outcome& outcome = outcomes_[static_cast<std::size_t>(i)];
+        if (outcome.solved) continue;
         const Slot& slot = slots_[static_cast<std::size_t>(i)];
         db_.Messages().show("# " + std::to_string(slot.rows.front().id) + "\n" + Texts.sb_dealerror + ":\n" +
-                            slot.deal + "\n" + reason);
-        if (!markRefused(slot.rows, reason.empty() ? "Deal error" : reason)) return false;
+                            slot.deal + "\n" + outcome.reason);
+        if (outcome.reason.empty()) outcome.reason = "Deal error";
+    }
+    return storeBatch(k);
+}
+
+bool ParResults::storeBatch(int k) {
+    if (!db_.Commit()) return false;
+    for (;;) {
+        try {
+            db_.Connection().exec("BEGIN EXCLUSIVE");
+            break;
+        } catch (const SqlError& e) {
+            if (!IsLockError(e)) {
+                failed(e);
+                return false;
+            }
+        }
+        std::size_t deals = 0;
+        for (int i = 0; i < k; ++i)
+            if (outcomes_[static_cast<std::size_t>(i)].solved) deals += slots_[static_cast<std::size_t>(i)].rows.size();
+        const auto told = [&](const std::string& text) {
+            return ReplaceAll(ReplaceAll(text, "%1", db_.Path), "%2", std::to_string(deals));
+        };
+        if (!db_.Messages().ask(told(Texts.sb_lockedkeep))) {
+            db_.Messages().show(told(Texts.sb_lockedlost));
+            return false;
+        }
+    }
+    for (int i = 0; i < k; ++i) {
+        const Slot& slot = slots_[static_cast<std::size_t>(i)];
+        const Outcome& outcome = outcomes_[static_cast<std::size_t>(i)];
+        if (!(outcome.solved ? storeSlot(slot, outcome.table) : markRefused(slot.rows, outcome.reason))) return false;
     }
     return db_.Commit();
 }

@@ -26,6 +26,14 @@ struct ParResultsTexts {
     std::string sb_nodeal = "(the deal has no cards)";
     // %1: how many more deals with errors, beyond those reported one by one.
     std::string sb_moreerrors = "%1 more deals with errors were left without a table";
+    // %1 the file, %2 how many deals the tables are of.
+    std::string sb_lockedkeep =
+        "The file %1 is locked: another program, or another copy of this one, is writing it. The double-dummy "
+        "tables just solved for %2 deals are kept. Store them now? Answer Yes once the other program has finished, "
+        "No to give them up.";
+    std::string sb_lockedlost =
+        "The double-dummy tables solved for %2 deals were not stored: the file %1 is locked. The next pass solves "
+        "them again.";
 };
 
 class ParResults {
@@ -84,6 +92,19 @@ private:
         std::vector<Row> rows;
     };
 
+    // What the solver gave for a slot of the batch: its table, or why it
+    // refused the deal.
+    struct Outcome {
+        bool solved = false;
+        ddTableResults table{};
+        std::string reason;
+    };
+
+    // Stores the outcomes of the batch's first k slots in one transaction
+    // whose write lock is taken first: another program holding the file is
+    // met there, before anything is written, and the tables are kept until
+    // the user has it try again or gives them up (told as lost).
+    bool storeBatch(int k);
     bool storeSlot(const Slot& slot, const ddTableResults& result);
     bool markRefused(const std::vector<Row>& rows, const std::string& reason);
     void report(ProgressKind kind, std::int64_t position, std::int64_t maximum, bool visible);
@@ -96,6 +117,7 @@ private:
     std::atomic<bool>& cancel_;
     ProgressCallback progress_;
     std::array<Slot, kBatchSize> slots_;
+    std::array<Outcome, kBatchSize> outcomes_;
     std::vector<std::string> texts_;
     std::int64_t tablesSolved_ = 0;
 };

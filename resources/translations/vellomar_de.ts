@@ -751,6 +751,16 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Diese Datei speichert ihren Text in UTF-16; das Programm führt seine Spieldateien in UTF-8. Die Datei bleibt, wie sie ist: Ihre Spiele werden in einer Kopie gezeigt und analysiert; speichern Sie sie, um die Ergebnisse zu behalten:</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. The double-dummy tables just solved for %2 deals are kept. Store them now? Answer Yes once the other program has finished, No to give them up.</source>
+        <extracomment>A Yes/No question. %1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>Die Datei %1 ist gesperrt: Ein anderes Programm oder eine andere Kopie dieses Programms schreibt sie. Die eben gelösten Double-Dummy-Tabellen für %2 Spiele werden behalten. Jetzt speichern? Antworten Sie mit Ja, sobald das andere Programm fertig ist, mit Nein, um sie aufzugeben.</translation>
+    </message>
+    <message>
+        <source>The double-dummy tables solved for %2 deals were not stored: the file %1 is locked. The next pass solves them again.</source>
+        <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>Die für %2 Spiele gelösten Double-Dummy-Tabellen wurden nicht gespeichert: Die Datei %1 ist gesperrt. Der nächste Durchgang löst sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

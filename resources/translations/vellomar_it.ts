@@ -751,6 +751,16 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Questo file memorizza il suo testo in UTF-16; il programma tiene i suoi file di smazzate in UTF-8. Il file resta com&apos;è: le sue smazzate vengono mostrate e analizzate in una copia; salvale per conservare i risultati:</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. The double-dummy tables just solved for %2 deals are kept. Store them now? Answer Yes once the other program has finished, No to give them up.</source>
+        <extracomment>A Yes/No question. %1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>Il file %1 è bloccato: un altro programma, o un&apos;altra copia di questo, lo sta scrivendo. Le tabelle double dummy appena risolte per %2 smazzate vengono conservate. Salvarle ora? Rispondi Sì quando l&apos;altro programma ha finito, No per rinunciarvi.</translation>
+    </message>
+    <message>
+        <source>The double-dummy tables solved for %2 deals were not stored: the file %1 is locked. The next pass solves them again.</source>
+        <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>Le tabelle double dummy risolte per %2 smazzate non sono state salvate: il file %1 è bloccato. Il prossimo passaggio le risolve di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

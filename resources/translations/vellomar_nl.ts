@@ -751,6 +751,16 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Dit bestand slaat zijn tekst op in UTF-16; het programma houdt zijn spelbestanden in UTF-8. Het bestand blijft zoals het is: de spellen worden in een kopie getoond en geanalyseerd; sla ze op om de resultaten te bewaren:</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. The double-dummy tables just solved for %2 deals are kept. Store them now? Answer Yes once the other program has finished, No to give them up.</source>
+        <extracomment>A Yes/No question. %1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>Het bestand %1 is vergrendeld: een ander programma, of een andere kopie van dit programma, schrijft erin. De zojuist opgeloste double-dummytabellen voor %2 spellen worden bewaard. Nu opslaan? Antwoord Ja zodra het andere programma klaar is, Nee om ze op te geven.</translation>
+    </message>
+    <message>
+        <source>The double-dummy tables solved for %2 deals were not stored: the file %1 is locked. The next pass solves them again.</source>
+        <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>De opgeloste double-dummytabellen voor %2 spellen zijn niet opgeslagen: het bestand %1 is vergrendeld. De volgende doorgang lost ze opnieuw op.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -751,6 +751,16 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Denna fil lagrar sin text i UTF-16; programmet håller sina givfiler i UTF-8. Filen förblir som den är: dess givar visas och analyseras i en kopia; spara dem för att behålla resultaten:</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. The double-dummy tables just solved for %2 deals are kept. Store them now? Answer Yes once the other program has finished, No to give them up.</source>
+        <extracomment>A Yes/No question. %1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>Filen %1 är låst: ett annat program, eller en annan kopia av detta, skriver i den. De nyss lösta double dummy-tabellerna för %2 givar behålls. Spara dem nu? Svara Ja när det andra programmet är klart, Nej för att ge upp dem.</translation>
+    </message>
+    <message>
+        <source>The double-dummy tables solved for %2 deals were not stored: the file %1 is locked. The next pass solves them again.</source>
+        <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>De lösta double dummy-tabellerna för %2 givar sparades inte: filen %1 är låst. Nästa genomgång löser dem igen.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

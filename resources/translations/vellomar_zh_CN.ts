@@ -751,6 +751,16 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>此文件以 UTF-16 存储文本；本程序的牌局文件使用 UTF-8。文件保持原样：其牌局在副本中显示和分析；请保存以保留结果：</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. The double-dummy tables just solved for %2 deals are kept. Store them now? Answer Yes once the other program has finished, No to give them up.</source>
+        <extracomment>A Yes/No question. %1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>文件 %1 已被锁定：另一个程序或本程序的另一个副本正在写入它。刚为 %2 副牌求得的双明手表已保留。现在保存吗？请在另一个程序完成后回答“是”，回答“否”则放弃它们。</translation>
+    </message>
+    <message>
+        <source>The double-dummy tables solved for %2 deals were not stored: the file %1 is locked. The next pass solves them again.</source>
+        <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
+        <translation>为 %2 副牌求得的双明手表未能保存：文件 %1 已被锁定。下一轮计算将重新求解。</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -8,12 +8,15 @@
 #include <climits>
 #include <map>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <thread>
 
 #include "engine/ContractCodes.h"
 #include "engine/TextUtils.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "support/RandomDeal.h"
@@ -250,6 +253,77 @@ TEST_F(ParResultsTest, PassStoppedAfterTwoBatchesResumesToTheSameDatabase) {
     ASSERT_TRUE(second.FillOptimumResults());
     EXPECT_EQ(second.TablesSolved(), 2);
     EXPECT_EQ(ReadResults(reopened), ReadResults(whole));
+}
+
+// Questions answered once something has happened: here, the other
+// program letting its lock go, or not.
+class AnsweringMessages : public test::RecordingMessages {
+public:
+    std::function<void(std::size_t)> beforeAnswer;  // the question's number, from 0
+    bool ask(const std::string& text) override {
+        if (beforeAnswer) beforeAnswer(asked.size());
+        return RecordingMessages::ask(text);
+    }
+};
+
+// Another program holds the file past the wait while the first batch's
+// tables are solved: they are kept and the user asked, stored once the
+// lock is free (the pass then goes on to its end), or, given up, told as
+// lost; nothing of the batch is stored half, and the next pass solves it.
+TEST_F(ParResultsTest, TablesSolvedWhileAnotherProgramHoldsTheFileAreKeptUntilItLetsGo) {
+    const auto deals = RandomDeals(40, 31);
+    std::vector<Row> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back({i + 1, deals[static_cast<std::size_t>(i)], SeatLetter(i % 4), kVulTexts[i % 4]});
+    TBridgeINI free(dbName("free.sql"), false, messages, hands);
+    AddRows(free, rows);
+    ASSERT_TRUE(ParResults(free, Solver(), cancel).FillOptimumResults());
+    const auto expected = ReadResults(free);
+
+    struct Case {
+        const char* name;
+        std::deque<bool> answers;
+        std::size_t releasedAt;  // the question before whose answer the other program lets go
+        bool stored;
+    };
+    const Case cases[] = {{"kept", {true}, 0, true},
+                          {"asked again", {true, true}, 1, true},
+                          {"given up", {false}, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dbName(std::string(c.name) + ".sql");
+        AnsweringMessages answering;
+        TBridgeINI db(file, false, answering, hands);
+        AddRows(db, rows);
+        test::LockHolder other(file);
+        answering.answers = c.answers;
+        answering.beforeAnswer = [&](std::size_t question) {
+            if (question == c.releasedAt) other.Release();
+        };
+        ParResults pass(db, Solver(), cancel);
+        int calls = 0;
+        pass.RunSolverCall = [&](const std::function<void()>& call) {
+            call();
+            if (++calls == 1) ASSERT_TRUE(other.Start());
+        };
+        EXPECT_EQ(pass.FillOptimumResults(), c.stored);
+        other.Release();
+        const std::string question = ReplaceAll(ReplaceAll(pass.Texts.sb_lockedkeep, "%1", file), "%2", "32");
+        EXPECT_EQ(answering.asked, std::vector<std::string>(c.answers.size(), question));
+        if (c.stored) {
+            EXPECT_TRUE(answering.shown.empty()) << answering.shown[0];
+            EXPECT_EQ(calls, 2);
+            EXPECT_EQ(pass.TablesSolved(), 40);
+        } else {
+            EXPECT_EQ(answering.shown, std::vector<std::string>{ReplaceAll(
+                                           ReplaceAll(pass.Texts.sb_lockedlost, "%1", file), "%2", "32")});
+            EXPECT_EQ(calls, 1);
+            EXPECT_EQ(pass.CountMissingTables(), 40) << "nothing of the batch is stored half";
+            ParResults again(db, Solver(), cancel);
+            ASSERT_TRUE(again.FillOptimumResults());
+        }
+        EXPECT_EQ(ReadResults(db), expected);
+    }
 }
 
 TEST_F(ParResultsTest, BadDealsSortedFirstAreReportedOnceAndBlockNothing) {
