@@ -496,6 +496,9 @@ void PBNReader::parseTag(std::string_view text) {
         if (colon != std::string::npos) {
             n = value.substr(0, colon);
             value.erase(0, colon + 1);
+            // A note is stored by its number: no "=", which the note
+            // references of the calls and cards close with, is part of it.
+            std::erase(n, '=');
             // "01" is note 1, to which the calls' =1= refer.
             if (!n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 n.erase(0, std::min(n.find_first_not_of('0'), n.size() - 1));

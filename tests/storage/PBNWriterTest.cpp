@@ -729,6 +729,8 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         {"playnotes", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n[Note \"Lead: fourth best\"]\n"
                       "[Note \"2:late\"]\n\n",
          nullptr},
+        // A note whose number holds "=".
+        {"noteequals", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n[Note \"2:x\"]\n[Note \"=:odd\"]\n\n", nullptr},
         {"notemark", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n[Note \"2:(2) lucky guess\"]\n\n",
          "Marks such as \"(1)\" that began play notes were left out, deals 1."},
         {"cardnote", "[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\n*\n[Note \"C3:ducked\"]\n\n",
