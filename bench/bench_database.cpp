@@ -643,6 +643,17 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
     window.show();
     vm::BiddingPages& pages = *window.biddingPages();
     const auto showPage = [&](vm::BiddingPages::Page page) { pages.tab()->setCurrentIndex(page); };
+    // The run state a finished Create Deals leaves on the work database.
+    const auto openAsCreateDealsLeavesIt = [&](const fs::path& work) {
+        state.BridgeINI = std::make_unique<vm::TBridgeINI>(work.string(), false, messages, state.Hands);
+        state.Run.FileDeals = false;
+        state.Run.DealCount = static_cast<int>(n);
+        state.Run.NumDeals = static_cast<int>(n);
+        state.Run.DealsReady = true;
+        state.Run.ResultsStale = true;
+        state.Run.SkipInvTable = false;
+        state.Run.AnalysedStamp.clear();
+    };
 
     // The .sql as it is kept, then saved as PBN with the definitions (as
     // "Save deals to bridge file" writes it) for the PBN reading.
@@ -669,14 +680,7 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
     Figure present;
     {
         const fs::path work = FreshCopy(database, folder, "work-" + tag + ".sql");
-        state.BridgeINI = std::make_unique<vm::TBridgeINI>(work.string(), false, messages, state.Hands);
-        state.Run.FileDeals = false;
-        state.Run.DealCount = static_cast<int>(n);
-        state.Run.NumDeals = static_cast<int>(n);
-        state.Run.DealsReady = true;
-        state.Run.ResultsStale = true;
-        state.Run.SkipInvTable = false;
-        state.Run.AnalysedStamp.clear();
+        openAsCreateDealsLeavesIt(work);
         showPage(vm::BiddingPages::CompareBids);
         Print("InvTable (end of Create Deals)", n, nullptr, Measure([&] { window.adjustTrySuit(); }), kNoTarget);
         present = Measure([&] { window.AnalyzeBtnClick(); });
@@ -736,14 +740,7 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
         const std::size_t fresh = std::min(n, kFreshDeals);
         const fs::path work = FreshCopy(database, folder, "fresh-" + tag + ".sql");
         const std::vector<vm::DealHoldings> unsolved = MakeFresh(work, fresh, n);
-        state.BridgeINI = std::make_unique<vm::TBridgeINI>(work.string(), false, messages, state.Hands);
-        state.Run.FileDeals = false;
-        state.Run.DealCount = static_cast<int>(n);
-        state.Run.NumDeals = static_cast<int>(n);
-        state.Run.DealsReady = true;
-        state.Run.ResultsStale = true;
-        state.Run.SkipInvTable = false;
-        state.Run.AnalysedStamp.clear();
+        openAsCreateDealsLeavesIt(work);
         window.adjustTrySuit();
         const Figure solving = Measure([&] { window.AnalyzeBtnClick(); });
         {
