@@ -53,6 +53,7 @@
 #include "app/logic/TrickTables.h"
 #include "engine/PatternMatch.h"
 #include "engine/SolverLink.h"
+#include "engine/TextFileLines.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/LinImport.h"
 #include "storage/PBNReader.h"
@@ -60,6 +61,9 @@
 #include "storage/ParResults.h"
 #include "tests/app/logic/QuietRunWindow.h"
 #include "tests/support/RandomDeal.h"
+#include "tests/support/reference/PerDealPBNWriter.h"
+#include "tests/support/reference/PerDealReference.h"
+#include "tests/support/reference/RowByRowPreview.h"
 
 #include <execinfo.h>
 #include <malloc.h>
@@ -187,7 +191,9 @@ public:
 // The former way of reading a PBN file: the whole file held as its lines.
 class WholeFileReaders : public vm::BridgeFileReaders {
 public:
-    bool ReadPBN(std::vector<std::string>& lines, vm::TFillRecord& deal, vm::TBridgeINI& target) override {
+    bool ReadPBN(vm::TextFileLines& file, vm::TFillRecord& deal, vm::TBridgeINI& target) override {
+        std::vector<std::string> lines;
+        for (std::string line; file.next(line);) lines.push_back(std::move(line));
         return vm::ReadPBN(lines, deal, target, "bench.pbn");
     }
     bool ImportLinLines(std::vector<std::string>& lines, vm::TBridgeINI& target, const std::string& date,
@@ -495,7 +501,7 @@ void PreviewFigures(vm::AppState& state, BenchWindow& window, std::size_t n) {
         f[0] = Measure([&] {
             std::vector<vm::PreviewRow> rows;
             vm::PreviewSource source{*state.BridgeINI, state.Conditions, state.Opts.Adjustments};
-            if (!vm::ReadPreviewRows(source, vm::kPreviewAllHands, rows)) std::abort();
+            if (!vm::test::ReadPreviewRows(source, vm::kPreviewAllHands, rows)) std::abort();
             grid->SetRowCount(static_cast<int>(rows.size()) + 1);
             for (int r = 0; r < static_cast<int>(rows.size()); ++r)
                 for (int c = 0; c < vm::kAllHandsColumns; ++c)
@@ -775,10 +781,11 @@ void WritePBNFigures(vm::TBridgeINI& db, BenchWindow& window, const fs::path& pb
     vm::PBNWriterHooks hooks;
     hooks.ProcessEvents = [&window] { window.processEvents(); };
     hooks.Interval = std::chrono::milliseconds(15);
-    vm::TPBNWriter writer(cancel, hooks);
+    vm::test::PerDealPBNWriter perDeal(cancel, hooks);
+    vm::TPBNWriter prepared(cancel, hooks);
     Figure f[2];
     for (int m : {1, 0}) {
-        writer.Mode = m == 0 ? vm::TPBNWriter::Reading::PerDeal : vm::TPBNWriter::Reading::Streamed;
+        vm::TPBNWriter& writer = m == 0 ? perDeal : prepared;
         f[m] = Measure([&] {
             if (!writer.WritePBN(db, pbn.string())) std::abort();
         });
@@ -814,9 +821,9 @@ void PassFigures(const fs::path& database, const fs::path& folder, std::size_t n
         Figure f[2];
         for (int m : {1, 0}) {
             OpenFresh(state, messages, from, copy, n);
-            state.PassReading = m == 0 ? vm::DealReader::Mode::PerDeal : vm::DealReader::Mode::Streamed;
+            state.Reference = m == 0 ? &vm::test::kPerDealReference : nullptr;
             f[m] = Measure(work);
-            state.PassReading = vm::DealReader::Mode::Streamed;
+            state.Reference = nullptr;
             state.BridgeINI.reset();
             if (m == 1 && !keep.empty()) fs::copy_file(copy, keep, fs::copy_options::overwrite_existing);
         }

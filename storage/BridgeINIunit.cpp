@@ -129,16 +129,15 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
         Messages().show("Only .PBN, .LIN and .SQL files can be read.");
         return false;
     }
-    // A PBN file is read a line at a time; LIN files and the readers given
-    // from outside take the whole file's lines.
-    const bool streamed = pbn && readers_ == nullptr;
+    // A PBN file is read a line at a time; a LIN file's importer takes the
+    // whole file's lines.
     std::vector<std::string> lines;
     std::optional<TextFileLines> file;
     try {
         file.emplace(fileName);
         // The readers decode what they keep, and name the deals that held
         // bytes that are not UTF-8: they are given the file's bytes.
-        if (!streamed) {
+        if (!pbn) {
             for (std::string line; file->next(line);) lines.push_back(std::move(line));
             file.reset();
         }
@@ -167,10 +166,12 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     // The index of deals is built at the commit after the reading.
     dealIndexPending_ = ok;
     commitAside_ = true;
-    if (ok && streamed) {
+    if (ok && pbn) {
         try {
             // An empty file gives an empty database.
-            if (!file->atEnd()) {
+            if (!file->atEnd() && readers_ != nullptr) {
+                ok = readers_->ReadPBN(*file, deal, *this);
+            } else if (!file->atEnd()) {
                 if (Pump != nullptr) {
                     std::error_code sizeError;
                     const auto size = fs::file_size(fileName, sizeError);
@@ -184,7 +185,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
             ok = false;
         }
     } else if (ok && !lines.empty()) {
-        ok = pbn ? readers_->ReadPBN(lines, deal, *this) : ImportLinFile(fileName, lines, deal);
+        ok = ImportLinFile(fileName, lines, deal);
     }
     commitAside_ = false;
     keepsSavedPar_ = nullptr;

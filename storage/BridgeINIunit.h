@@ -21,6 +21,7 @@
 namespace vm {
 
 class TBridgeINI;
+class TextFileLines;
 class WorkPump;
 
 // How far a long loop over a database has come. The program shows it as its
@@ -42,7 +43,9 @@ using ProgressCallback = std::function<void(const ProgressInfo&)>;
 class BridgeFileReaders {
 public:
     virtual ~BridgeFileReaders() = default;
-    virtual bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBridgeINI& target) = 0;
+    // The PBN file, none of its lines read yet; a FileError its reading
+    // throws is reported by the caller.
+    virtual bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBridgeINI& target) = 0;
     // date is "yyyy.mm.dd"; fileName is the LIN file's name without folder.
     virtual bool ImportLinLines(std::vector<std::string>& lines, TBridgeINI& target, const std::string& date,
                                 TFillRecord& deal, const std::string& fileName) = 0;

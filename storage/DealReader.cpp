@@ -11,13 +11,13 @@ namespace {
 
 enum Col { cID, cDeal, cDealer, cTable, cOptResult, cOptScore, cPatNo, cPlayer };
 
-std::string streamedSql(bool playerTable) {
-    return "SELECT " + DealReader::StreamedColumns("g", playerTable) + " FROM Game g ORDER BY g.ID";
+std::string readSql(bool playerTable) {
+    return "SELECT " + DealReader::ReadColumns("g", playerTable) + " FROM Game g ORDER BY g.ID";
 }
 
 }  // namespace
 
-std::string DealReader::StreamedColumns(const std::string& game, bool playerTable) {
+std::string DealReader::ReadColumns(const std::string& game, bool playerTable) {
     const std::string g = game + ".";
     std::string sql = g + "ID, Cast(" + g + "Deal as Blob), Cast(" + g + "Dealer as Blob), Cast(" + g +
                       "OptimumResultTable as Blob), Cast(" + g + "OptimumResult as Blob), Cast(" + g +
@@ -31,57 +31,38 @@ std::string DealReader::StreamedColumns(const std::string& game, bool playerTabl
     return sql;
 }
 
-DealReader::DealReader(TBDB& db, TFillRecord& record, SeatHands& hands, Mode mode)
-    : db_(&db), record_(record), hands_(hands), mode_(mode) {
-    if (mode_ == Mode::Streamed)
-        rows_ = SqlStatement(db_->Connection(), streamedSql(record_.PlayerTable));
-    else
-        rows_ = SqlStatement(db_->Connection(), "SELECT Cast(ID as Blob) FROM Game ORDER BY ID");
-}
+DealReader::DealReader(TBDB& db, TFillRecord& record, SeatHands& hands)
+    : db_(&db), record_(record), hands_(hands), rows_(db.Connection(), readSql(record.PlayerTable)) {}
 
-DealReader::DealReader(TFillRecord& record, SeatHands& hands)
-    : db_(nullptr), record_(record), hands_(hands), mode_(Mode::Streamed) {
+DealReader::DealReader(TFillRecord& record, SeatHands& hands) : db_(nullptr), record_(record), hands_(hands) {
     done_ = true;
 }
 
 bool DealReader::Next() {
-    if (mode_ == Mode::PerDeal) return nextPerDeal();
-    return nextStreamed();
+    if (!hasPending_ && !nextRow()) return false;
+    takePending();
+    return true;
 }
 
-bool DealReader::nextPerDeal() {
-    while (!done_) {
-        if (!rows_.step()) {
-            done_ = true;
-            break;
-        }
-        lastID_ = rows_.columnText(0);
-        if (!ParseDealID(lastID_, id_)) continue;
-        record_.LoadDealByID(db_->Connection(), lastID_, hands_);
-        db_->ReadDataValue(record_.ID, "PatNo", patternNumbers_, "");
-        ++count_;
-        return true;
-    }
-    return false;
-}
-
-bool DealReader::nextStreamed() {
-    if (!hasPending_) {
-        for (;;) {
-            if (done_ || !rows_.step()) {
-                done_ = true;
-                return false;
-            }
-            if (rows_.columnType(cID) == SQLITE_INTEGER) break;
-            // Not a whole number: the per-deal way passes over it as well.
-            std::int64_t unused = 0;
-            if (ParseDealID(rows_.columnView(cID), unused)) break;
-        }
-        id_ = rows_.columnInt64(cID);
-        hasPending_ = true;
-    }
+void DealReader::takePending() {
     hasPending_ = false;
     takeRow(rows_, 0);
+}
+
+// Steps to the next row whose ID is a whole number, without taking it.
+bool DealReader::nextRow() {
+    for (;;) {
+        if (done_ || !rows_.step()) {
+            done_ = true;
+            return false;
+        }
+        if (rows_.columnType(cID) == SQLITE_INTEGER) break;
+        // Not a whole number: a whole load passes over it as well.
+        std::int64_t unused = 0;
+        if (ParseDealID(rows_.columnView(cID), unused)) break;
+    }
+    id_ = rows_.columnInt64(cID);
+    hasPending_ = true;
     return true;
 }
 
@@ -128,41 +109,24 @@ void DealReader::takeRow(const SqlStatement& st, int first) {
 }
 
 bool DealReader::SeekTo(std::int64_t id) {
-    if (mode_ == Mode::PerDeal) {
-        lastID_ = std::to_string(id);
-        id_ = id;
-        record_.LoadDealByID(db_->Connection(), lastID_, hands_);
-        db_->ReadDataValue(record_.ID, "PatNo", patternNumbers_, "");
-        ++count_;
-        return true;
-    }
     for (;;) {
-        if (!hasPending_) {
-            // Step to the next row without taking it.
-            for (;;) {
-                if (done_ || !rows_.step()) {
-                    done_ = true;
-                    return false;
-                }
-                std::int64_t unused = 0;
-                if (rows_.columnType(cID) == SQLITE_INTEGER || ParseDealID(rows_.columnView(cID), unused)) break;
-            }
-            id_ = rows_.columnInt64(cID);
-            hasPending_ = true;
-        }
+        if (!hasPending_ && !nextRow()) return false;
         if (id_ > id) return false;
-        if (id_ == id) return nextStreamed();
+        if (id_ == id) {
+            takePending();
+            return true;
+        }
         hasPending_ = false;
     }
 }
 
 void DealReader::LoadWhole() {
-    if (db_ == nullptr || mode_ != Mode::Streamed || count_ == 0 || lastID_.empty()) return;
+    if (db_ == nullptr || count_ == 0 || lastID_.empty()) return;
     record_.LoadDealByID(db_->Connection(), lastID_, hands_);
 }
 
 void DealReader::Finish(unsigned keepSeats) {
-    if (db_ == nullptr || mode_ != Mode::Streamed || count_ == 0 || lastID_.empty()) return;
+    if (db_ == nullptr || count_ == 0 || lastID_.empty()) return;
     rows_ = SqlStatement();
     SeatHands loaded = MakeSeatHands();
     record_.LoadDealByID(db_->Connection(), lastID_, loaded);

@@ -58,7 +58,7 @@ constexpr std::array<std::string_view, 3> kPrivateKeys{"NotDDPlay", "DDS_Filters
 }  // namespace
 
 TPBNWriter::TPBNWriter(std::atomic<bool>& cancelRequested, PBNWriterHooks hooks)
-    : cancel_(cancelRequested), hooks_(std::move(hooks)), hands_(MakeSeatHands()) {}
+    : cancel_(cancelRequested), hooks_(std::move(hooks)) {}
 
 bool TPBNWriter::report(const std::string& what) {
     source_->Messages().show(what);
@@ -188,22 +188,20 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
             writer.playerRow_ = SqlStatement();
         }
     } finalize{*this};
-    if (Mode == Reading::Streamed) {
-        try {
-            // The Game row alone: its Player row only adds the player values,
-            // which have a statement of their own.
-            gameRow_ = SqlStatement(source.Connection(), "SELECT Cast(Auction as Blob), * FROM Game WHERE ID=?1");
-            // Where each column is, looked up once as a row load looks it up.
-            gameColumns_.assign(static_cast<std::size_t>(tpDDLead) + 1, -1);
-            for (int k = tpID; k <= tpDDLead; ++k)
-                gameColumns_[static_cast<std::size_t>(k)] = gameRow_.columnIndex(kPBNKeyNames[k]);
-            dataRows_ = SqlStatement(source.Connection(),
-                                     "SELECT Cast(Value as Blob), Key, Cast(Key as Blob) FROM Data WHERE ID=?1");
-            if (playerTable_ && source.WritePlayerValues)
-                playerRow_ = SqlStatement(source.Connection(), "SELECT * FROM Player WHERE IDNo=?1");
-        } catch (const SqlError& e) {
-            return report("Database error in " + source.FileName + ":\n" + e.what());
-        }
+    try {
+        // The Game row alone: its Player row only adds the player values,
+        // which have a statement of their own.
+        gameRow_ = SqlStatement(source.Connection(), "SELECT Cast(Auction as Blob), * FROM Game WHERE ID=?1");
+        // Where each column is, looked up once as a row load looks it up.
+        gameColumns_.assign(static_cast<std::size_t>(tpDDLead) + 1, -1);
+        for (int k = tpID; k <= tpDDLead; ++k)
+            gameColumns_[static_cast<std::size_t>(k)] = gameRow_.columnIndex(kPBNKeyNames[k]);
+        dataRows_ = SqlStatement(source.Connection(),
+                                 "SELECT Cast(Value as Blob), Key, Cast(Key as Blob) FROM Data WHERE ID=?1");
+        if (playerTable_ && source.WritePlayerValues)
+            playerRow_ = SqlStatement(source.Connection(), "SELECT * FROM Player WHERE IDNo=?1");
+    } catch (const SqlError& e) {
+        return report("Database error in " + source.FileName + ":\n" + e.what());
     }
     const auto count = static_cast<std::int64_t>(ids.size());
 
@@ -257,25 +255,6 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     return ok;
 }
 
-bool TPBNWriter::loadDeal(const std::string& id) {
-    TFillRecord& deal = *deal_;
-    source_->LoadDeal(id, deal, false, hands_);
-    if (deal.ID != id && deal.PlayerTable) {
-        // A deal without a Player row is missing from the joined query; the
-        // file still gets it, from its Game row.
-        deal.PlayerTable = false;
-        source_->LoadDeal(id, deal, false, hands_);
-        deal.PlayerTable = true;
-    }
-    if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source_->FileName);
-    std::int64_t n = 0;
-    ParseDealID(id, n);
-    SqlStatement st(source_->Connection(), "SELECT Cast(Contract as Blob) FROM Game WHERE ID=?1");
-    st.bind(1, n);
-    storedContract_ = st.step() ? st.columnText(0) : std::string();
-    return true;
-}
-
 void TPBNWriter::loadPlayNotes(const std::vector<std::string>& dataRows) {
     std::vector<std::string>& notes = source_->PlayNotes;
     notes.clear();
@@ -285,10 +264,10 @@ void TPBNWriter::loadPlayNotes(const std::vector<std::string>& dataRows) {
                      [](const std::string& a, const std::string& b) { return noteBefore(keyOf(a), keyOf(b)); });
 }
 
-bool TPBNWriter::loadStreamed(const std::string& id, DataPairs& rows) {
+bool TPBNWriter::loadDeal(TBridgeINI& source, const std::string& id, TFillRecord& deal, DataPairs& rows,
+                          std::string& contract) {
     std::int64_t n = 0;
     if (!ParseDealID(id, n)) return report("Deal ID is not a whole number:\n\"" + id + "\"");
-    TFillRecord& deal = *deal_;
     // As TBDB::LoadDeal has it: the Data rows first, then the Game row. One
     // reading of the Data rows gives both their lines and the key-value
     // pairs the file's tags come from.
@@ -305,7 +284,7 @@ bool TPBNWriter::loadStreamed(const std::string& id, DataPairs& rows) {
     gameRow_.bind(1, n);
     if (!gameRow_.step()) {
         gameRow_.reset();
-        return report("Deal " + id + " cannot be read from " + source_->FileName);
+        return report("Deal " + id + " cannot be read from " + source.FileName);
     }
     // The Game columns as a whole load leaves them (TFillRecord::FillFromQuery):
     // as stored, and in a whole deal the auction as raw text and "NT" of
@@ -317,22 +296,20 @@ bool TPBNWriter::loadStreamed(const std::string& id, DataPairs& rows) {
     deal.ID = deal.GameRecord[tpID];
     deal.Dealer = deal.GameRecord[tpDealer];
     deal.Deal = deal.GameRecord[tpDeal];
-    storedContract_ = deal.GameRecord[tpContract];
+    contract = deal.GameRecord[tpContract];
     if (deal.IsCompleteDeal()) {
         deal.GameRecord[tpAuction] = gameRow_.columnText(0);
         deal.GameRecord[tpContract] = ReplaceAll(deal.GameRecord[tpContract], "NT", "N");
     }
     gameRow_.reset();
-    if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source_->FileName);
+    if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source.FileName);
     return true;
 }
 
 bool TPBNWriter::WritePBNDeal(const std::string& id) {
     DataPairs rows;
-    const bool streamed = Mode == Reading::Streamed;
-    if (!(streamed ? loadStreamed(id, rows) : loadDeal(id))) return false;
-    if (!streamed && !readDataPairs(id, rows)) return false;
     TFillRecord& deal = *deal_;
+    if (!loadDeal(*source_, id, deal, rows, storedContract_)) return false;
     loadPlayNotes(deal.DataRows);
     // The deal's comments ("_" + tag), each of which must follow its tag.
     std::vector<std::string> commentKeys;
@@ -458,22 +435,10 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     return true;
 }
 
-bool TPBNWriter::readDataPairs(const std::string& id, DataPairs& rows) {
-    std::int64_t n = 0;
-    if (!ParseDealID(id, n)) return report("Deal ID is not a whole number:\n\"" + id + "\"");
-    // Keys and values apart: a key may hold "=".
-    SqlStatement st(source_->Connection(), "SELECT Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID=?1");
-    st.bind(1, n);
-    while (st.step()) rows.emplace_back(st.columnText(0), st.columnText(1));
-    return true;
-}
-
 bool TPBNWriter::addPlayerValues(const std::string& id, DataPairs& rows) {
     std::int64_t n = 0;
     ParseDealID(id, n);
-    SqlStatement own;
-    SqlStatement& st = playerRow_.prepared() ? playerRow_ : own;
-    if (!st.prepared()) st = SqlStatement(source_->Connection(), "SELECT * FROM Player WHERE IDNo=?1");
+    SqlStatement& st = playerRow_;
     st.bind(1, n);
     if (st.step()) {
         for (std::string_view field : {"DDBidding", "DDPlay"}) {

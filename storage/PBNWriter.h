@@ -52,24 +52,26 @@ public:
     // naming the deals; empty when every value was written as it is.
     std::string SaveNotice() const override;
 
-    // Streamed, each table's statement is prepared once for the whole file
-    // and only the Game columns the file takes are read; per deal, each deal
-    // is loaded as the current deal is, with statements of its own. Both
-    // write the same file: the per-deal way stays so that tests and
-    // benchmarks can hold the streamed one against it.
-    enum class Reading { PerDeal, Streamed };
-    Reading Mode = Reading::Streamed;
-
-private:
+protected:
     // A deal's Data rows as key and value.
     using DataPairs = std::vector<std::pair<std::string, std::string>>;
 
+    // What a deal's text is made of: `deal` given the Game columns as a
+    // whole load without score tables leaves them and the deal's Data rows
+    // as its lines, `rows` those rows as key and value, and `contract` the
+    // Contract column as stored (a whole load writes "NT" as "N"). Each
+    // table's statement is prepared once for the whole file and only the
+    // Game columns the file takes are read. False, after a message
+    // (report), when the deal cannot be read.
+    virtual bool loadDeal(TBridgeINI& source, const std::string& id, TFillRecord& deal, DataPairs& rows,
+                          std::string& contract);
+    // Shows the message; false.
+    bool report(const std::string& what);
+
+private:
     bool collectIDs(std::vector<std::int64_t>& ids);
     bool WritePBNDeal(const std::string& id);
-    bool loadDeal(const std::string& id);
-    bool loadStreamed(const std::string& id, DataPairs& rows);
     void loadPlayNotes(const std::vector<std::string>& dataRows);
-    bool readDataPairs(const std::string& id, DataPairs& rows);
     bool addPlayerValues(const std::string& id, DataPairs& rows);
     void writeTag(const std::string& name, std::string value);
     // Whether the tag's value reads back as it is; noted when it does not.
@@ -78,7 +80,6 @@ private:
     void writeDataLines(DataPairs rows);
     void line(std::string_view text);
     void lines(const std::vector<std::string>& texts);
-    bool report(const std::string& what);
     void noteDeal(std::vector<std::string>& deals);
     void dropKey(const std::string& key);
 
@@ -90,9 +91,8 @@ private:
     std::ofstream out_;
     bool firstDeal_ = true;
     bool playerTable_ = false;
-    SeatHands hands_;
     TFillRecord* deal_ = nullptr;
-    // Streamed: prepared once per file.
+    // Prepared once per file.
     SqlStatement gameRow_, dataRows_, playerRow_;
     std::vector<int> gameColumns_;  // by PBN key (tpID ... tpDDLead)
     // The deal being written, and the deals of each kind of change.

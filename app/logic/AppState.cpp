@@ -261,4 +261,10 @@ bool AppState::MatchDealtCards(int contractStrain) {
     return DealMatchesPatterns(Hands, Conditions, contractStrain, Opts.Adjustments);
 }
 
+std::unique_ptr<DealReader> AppState::DealsReader() {
+    TBridgeINI& db = *BridgeINI;
+    if (Reference != nullptr) return Reference->Reader(db, db.CurrentDeal, Hands);
+    return std::make_unique<DealReader>(db, db.CurrentDeal, Hands);
+}
+
 }  // namespace vm

@@ -19,6 +19,7 @@
 #include "app/logic/OptionsUnit.h"
 #include "app/logic/PassLanes.h"
 #include "app/logic/PausingMessages.h"
+#include "app/logic/ReferenceReading.h"
 #include "app/logic/RunTexts.h"
 #include "engine/Bridge.h"
 #include "engine/DealGenerator.h"
@@ -197,9 +198,12 @@ public:
     std::unique_ptr<StagedRows> OwedGameRows;
     // Their columns, in the order of the rows' values.
     static inline const std::vector<std::string> kGameResultColumns{"Declarer", "Contract", "Result", "Score"};
-    // How the passes over every deal read the deals; the per-deal way is
-    // kept for tests and benchmarks to compare against.
-    DealReader::Mode PassReading = DealReader::Mode::Streamed;
+    // The tests' second way for the passes over every deal (none in the
+    // program): see ReferenceReading.
+    const ReferenceReading* Reference = nullptr;
+    // The reader of a pass over every deal of the open database, into its
+    // current deal and the hands.
+    std::unique_ptr<DealReader> DealsReader();
     // How many lanes the passes over every deal read them on at once.
     LaneChoice Lanes;
 

@@ -10,7 +10,6 @@
 #include "app/logic/PassLanes.h"
 #include "app/logic/WindowPass.h"
 #include "app/logic/RunWindow.h"
-#include "storage/DealReader.h"
 #include "storage/ParResults.h"
 #include "storage/StagedInsert.h"
 #include "storage/StagedUpdate.h"
@@ -138,10 +137,10 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
     dealsWithoutTable_ = 0;
 
     // What a deal needs written once every deal is read: the rows are read
-    // first, so that no write moves the reading under it. Streamed, a deal
-    // whose "_Result" or Game columns already hold what the pass would
-    // write is left alone (Analyze again, or after the invite pass where it
-    // reached B); the per-deal way writes every deal.
+    // first, so that no write moves the reading under it. A deal whose
+    // "_Result" or Game columns already hold what the pass would write is
+    // left alone (Analyze again, or after the invite pass where it reached
+    // B); the tests' reference writes every deal.
     struct Write {
         std::string id;
         std::int64_t number = 0;
@@ -154,7 +153,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         if (IsInterrupt(e)) state_.Messages.show(state_.RunMessages.escaped);
         return ShowDatabaseError(state_.Messages, db.FileName, e);
     };
-    const bool streamed = state_.PassReading == DealReader::Mode::Streamed;
+    const bool reference = state_.Reference != nullptr;
     WindowPass pacer(&window_, state_.Run);
     pacer.Watch(db.Connection());
 
@@ -168,7 +167,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
     // The deals the invite pass will write: a whole-number ID with its row
     // of North's figures.
     owed_.clear();
-    const bool defer = GameColumnsFollow && streamed && !keepPlayed && db.TableExists("InvTable");
+    const bool defer = GameColumnsFollow && !reference && !keepPlayed && db.TableExists("InvTable");
     owedDeclarer_ = declarerLetter;
     owedContract_ = contractText;
     // Esc stops the pass as it stops the dealing; the results stay stale.
@@ -211,7 +210,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         w.b = GetBoxScore(record, contracts.b.code, contracts.b.declarer, false, state_.CurrentVul, plain);
         // The row a write of this ID reaches is the one read only when
         // the stored ID is that whole number.
-        const bool sameRow = streamed && st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
+        const bool sameRow = !reference && st.columnType(cWhole) == SQLITE_INTEGER && st.columnInt64(cWhole) == id;
         w.result = !sameRow || !holds(cStored, ResultDataText(contracts.a, w.a, contracts.b, w.b));
         if (!keepPlayed) {
             const std::string result = GameResultText(w.b);
@@ -239,7 +238,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
         // own reading begins: it reads the last one, as it is left in the
         // window.
         std::optional<PassLanes::Opened> lanes;
-        if (streamed && !state_.Run.EscPressed)
+        if (!reference && !state_.Run.EscPressed)
             lanes = PassLanes::Open(db.Connection(), state_.Lanes, state_.Run.NumDeals, -1);
         if (lanes) {
             std::vector<Reading> parts;

@@ -569,7 +569,8 @@ struct InviteRules {
     const HandConditions& northConditions;
     std::vector<int> trumps;  // of North's patterns
     const AdjustmentValues& adjustments;
-    bool addFigures, fileDeals, streamed;
+    // writeAll: the tests' reference way, which writes every row.
+    bool addFigures, fileDeals, writeAll;
     std::size_t last, blastRow;  // the rows "Down 2+" and B's own
 };
 
@@ -652,9 +653,9 @@ InviteWrite WorkOnDeal(const InviteRules& rules, const InvitePassRow& row, std::
     w.invitePoints = north.InvitePoints;
     w.totalPoints = north.TotalPts;
     // The contracts a file's deals were played in stay as they are.
-    w.game = !rules.fileDeals && (!rules.streamed || !writer.GameHolds(row.stored, w));
-    w.inv = !rules.streamed || !writer.InvHolds(row.stored, w);
-    w.points = !rules.streamed || !w.inv || !writer.PointsHold(row.stored, w);
+    w.game = !rules.fileDeals && (rules.writeAll || !writer.GameHolds(row.stored, w));
+    w.inv = rules.writeAll || !writer.InvHolds(row.stored, w);
+    w.points = rules.writeAll || !w.inv || !writer.PointsHold(row.stored, w);
     return w;
 }
 
@@ -1018,7 +1019,8 @@ bool InviteAnalysis::BuildInvTable() {
         insert += ")";
         SqlStatement st(db.Connection(), insert);
         ColumnReals reals(db.Connection());
-        DealReader reader(db, deal, state_.Hands, state_.PassReading);
+        const std::unique_ptr<DealReader> deals = state_.DealsReader();
+        DealReader& reader = *deals;
         bool evaluated = false;  // North and South as the pass evaluated them for the last deal
         while (reader.Next()) {
             pacer.step(reader.Count());
@@ -1093,13 +1095,14 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
     const std::string field = GetInvFld(settings.kind, settings.trySuit);
     const std::string suit =
         kStrainLetters[static_cast<std::size_t>(settings.trySuit >= club && settings.trySuit <= spade ? settings.trySuit : 0)];
-    // Streamed, the pass leaves a row alone that already holds what it would
-    // write (the same choices again, a deal whose reached contract stayed),
-    // and writes the others once every deal is read, so that no write moves
-    // the reading under it. A CSV row reads the InvTable row the pass has
-    // just written: with rows to build, each deal is written as it is done.
-    const bool streamed = state_.PassReading == DealReader::Mode::Streamed;
-    const bool writeAfter = streamed && !StoreCSV;
+    // The pass leaves a row alone that already holds what it would write
+    // (the same choices again, a deal whose reached contract stayed), and
+    // writes the others once every deal is read, so that no write moves the
+    // reading under it. A CSV row reads the InvTable row the pass has just
+    // written: with rows to build, each deal is written as it is done. The
+    // tests' reference writes every row as it goes.
+    const bool reference = state_.Reference != nullptr;
+    const bool writeAfter = !reference && !StoreCSV;
     std::vector<InviteWrite> pending;
 
     const ContractCode wCode = GetWimpBid(settings.contracts.a.code, settings.contracts.b.code);
@@ -1111,7 +1114,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
                             state_.Opts.Adjustments,
                             !settings.resultsStale,
                             run.FileDeals,
-                            streamed,
+                            reference,
                             last,
                             last - 1};
     TFillRecord& deal = db.CurrentDeal;
@@ -1126,7 +1129,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         // the ranks of the others. The cells the pass writes come along.
         KRRanks ranks;
         const bool ranked =
-            streamed && ranks.Rank(db.Connection(), field, state_.Lanes, settings.dealCount, pacer);
+            !reference && ranks.Rank(db.Connection(), field, state_.Lanes, settings.dealCount, pacer);
         if (run.EscPressed) {
             table.stopped = true;
             return table;
@@ -1139,7 +1142,7 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         const int dealColumn = kFirstStored + sGame + 4;
         const std::string select = "SELECT Cast(IDNo as Blob), " + field + ", LS" + suit + ", SS" + suit + ", KR, " +
                                    rank + " KRPct, " + kHasDDTableSQL + ", " + kStoredInviteColumns +
-                                   (joined ? ", " + DealReader::StreamedColumns("g", deal.PlayerTable)
+                                   (joined ? ", " + DealReader::ReadColumns("g", deal.PlayerTable)
                                            : std::string()) +
                                    " FROM InvTable INNER JOIN Game g ON g.ID = IDNo";
         int position = 0;
@@ -1171,11 +1174,12 @@ InviteTable InviteAnalysis::ShowInvite(const InviteSettings& settings) {
         RealReader real;
         std::size_t ordinal = firstOrdinal;
         auto readRow = [&](InvitePassRow& into) { into.read(st, real, ranked ? &ranks : nullptr, ordinal++); };
-        DealReader reader(db, deal, state_.Hands, state_.PassReading);
+        const std::unique_ptr<DealReader> deals = state_.DealsReader();
+        DealReader& reader = *deals;
         InvitePassRow row, following;
-        // Streamed one by one, the reading stays a row ahead so that the
-        // last deal is known before it is worked on; joined, the ranks
-        // have counted the rows.
+        // Read apart from the deals, the rows stay one ahead so that the
+        // last deal is known before it is worked on; joined, the ranks have
+        // counted the rows.
         bool haveFollowing = false, lastRow = false;
         if (!joined) {
             haveFollowing = st.step();

@@ -38,16 +38,15 @@ bool ClearOfTheMiddle(double x) {
 }
 
 // An InvTable value as text: the reals without trailing zeros, with the
-// file's decimal point. Without `direct`, every real goes through SQLite's
-// text, as the per-deal way has always written it.
-std::string InvColumnText(const SqlStatement& st, int col, char decimalPoint, bool direct) {
+// file's decimal point, as SQLite's own text of the real reads back.
+std::string InvColumnText(const SqlStatement& st, int col, char decimalPoint) {
     if (st.columnType(col) != SQLITE_FLOAT) return st.columnText(col);
     char buf[64];
     std::string text;
     // The text SQLite would write, read back and written with 15 digits,
     // is the value's own 15-digit text: written straight from the value.
-    const double stored = direct ? st.columnDouble(col) : 0;
-    if (direct && ClearOfTheMiddle(stored)) {
+    const double stored = st.columnDouble(col);
+    if (ClearOfTheMiddle(stored)) {
         const auto [end, error] = std::to_chars(buf, buf + sizeof buf, stored, std::chars_format::general, 15);
         if (error == std::errc()) text.assign(buf, end);
     }
@@ -63,10 +62,10 @@ std::string InvColumnText(const SqlStatement& st, int col, char decimalPoint, bo
     return text;
 }
 
-std::string InvColumnsQuery(bool wholeTable) {
+std::string InvColumnsQuery() {
     std::string sql = "SELECT IDNo";
     for (const char* name : kInvFieldNames) sql += std::string(",") + name;
-    return sql + (wholeTable ? " FROM InvTable ORDER BY IDNo" : " FROM InvTable WHERE IDNo=?1");
+    return sql + " FROM InvTable ORDER BY IDNo";
 }
 
 // A contract without a result on the deal has neither tricks nor a score:
@@ -95,7 +94,7 @@ void BlankUnknownScores(std::vector<std::string>& columns, const InviteDeal& d, 
 }  // namespace
 
 InviteDealRows::InviteDealRows(AppState& state, CSVExport& file, InviteDealRowsSetup setup)
-    : state_(state), file_(file), setup_(std::move(setup)), mode_(state.PassReading) {
+    : state_(state), file_(file), setup_(std::move(setup)), reference_(state.Reference) {
     tryCode_ = std::string(1, static_cast<char>('A' + std::clamp(state_.Opts.GameTry, 0, 4))) +
                std::to_string(state_.Opts.TrySuit & 3);
 }
@@ -107,7 +106,7 @@ void InviteDealRows::reportError(const SqlError& e) {
 
 bool InviteDealRows::Begin() {
     try {
-        invRow_ = SqlStatement(state_.BridgeINI->Connection(), InvColumnsQuery(mode_ == DealReader::Mode::Streamed));
+        if (reference_ == nullptr) invRow_ = SqlStatement(state_.BridgeINI->Connection(), InvColumnsQuery());
         undecided_ = SqlStatement(state_.BridgeINI->Connection(),
                                   "SELECT Cast(g.ID as Blob), Cast(g.Deal as Blob), (SELECT Cast(Value as Blob) FROM "
                                   "Data WHERE Data.ID = g.ID AND lower(Data.Key) = 'patno' LIMIT 1) FROM Game g "
@@ -134,16 +133,12 @@ bool InviteDealRows::invColumns(std::int64_t id, std::vector<std::string>& colum
                 columns.push_back(known->second);
                 continue;
             }
-            columns.push_back(InvColumnText(invRow_, c, decimalPoint, true));
+            columns.push_back(InvColumnText(invRow_, c, decimalPoint));
             if (realTexts_.size() < kMaxRealTexts) realTexts_.emplace(bits, columns.back());
         }
     };
-    if (mode_ != DealReader::Mode::Streamed) {
-        invRow_.bind(1, id);
-        if (invRow_.step())
-            for (int c = 1; c <= static_cast<int>(kInvFieldNames.size()); ++c)
-                columns.push_back(InvColumnText(invRow_, c, decimalPoint, false));
-        invRow_.reset();
+    if (reference_ != nullptr) {
+        reference_->InvColumns(state_.BridgeINI->Connection(), id, decimalPoint, columns);
         return true;
     }
     // The pass visits the deals in rising ID order and has updated this

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/logic/BiddingAnalysis.h"
-#include "storage/DealReader.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
 
 class AppState;
 class CSVExport;
+class ReferenceReading;
 struct InviteDeal;
 
 struct InviteDealRowsSetup {
@@ -26,8 +26,8 @@ struct InviteDealRowsSetup {
 
 class InviteDealRows {
 public:
-    // Reads InvTable the way the state's PassReading says: one statement
-    // stepped along with the pass, or one look-up per deal.
+    // Reads InvTable with one statement stepped along with the pass (the
+    // tests' reference, when the state has one, looks each row up).
     InviteDealRows(AppState& state, CSVExport& file, InviteDealRowsSetup setup);
 
     // Prepares the reading of InvTable; false after the message.
@@ -53,7 +53,7 @@ private:
     CSVExport& file_;
     InviteDealRowsSetup setup_;
     std::string tryCode_;
-    DealReader::Mode mode_;
+    const ReferenceReading* reference_;
     SqlStatement invRow_;
     static constexpr std::size_t kMaxRealTexts = 1 << 16;
     std::unordered_map<std::uint64_t, std::string> realTexts_;

@@ -178,7 +178,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         // own reading begins: it reads the last one, as it is left in the
         // window.
         std::optional<PassLanes::Opened> lanes;
-        if (state.PassReading == DealReader::Mode::Streamed && !state.Run.EscPressed)
+        if (state.Reference == nullptr && !state.Run.EscPressed)
             lanes = PassLanes::Open(db.Connection(), state.Lanes, dealCount, dealCount);
         if (lanes) {
             std::vector<Part> parts;
@@ -264,7 +264,8 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
     TFillRecord& deal = db.CurrentDeal;
     const int vul = state.CurrentVul;
     try {
-        DealReader reader(db, deal, state.Hands, state.PassReading);
+        const std::unique_ptr<DealReader> deals = state.DealsReader();
+        DealReader& reader = *deals;
         WindowPass pacer(window, state.Run);
         pacer.Watch(db.Connection());
         bool evaluated = false;  // North as the pass evaluated him for the last deal

@@ -25,10 +25,10 @@
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
-#include "storage/DealReader.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
+#include "support/reference/PerDealReference.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
 
@@ -545,7 +545,7 @@ TEST_F(MainWindowCSVTest, BiddingDealsFileIsTheOneEachDealLoadedOnItsOwnGives) {
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string streamed = ReadFileBytes(*chooser.name);
 
-    state->PassReading = DealReader::Mode::PerDeal;
+    state->Reference = &test::kPerDealReference;
     CSVExport former(CSVFormat{state->CSVSeparator, '.'});
     former.AddLine(BiddingDealsHeader(state->CSVSeparator));
     ASSERT_TRUE(w.InviteDealsToCSV(former));

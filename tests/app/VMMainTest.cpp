@@ -32,10 +32,10 @@
 #include "app/RunOptionsPanel.h"
 #include "app/UserGuideWindow.h"
 #include "engine/MyIniFile.h"
-#include "storage/DealReader.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
+#include "support/reference/PerDealReference.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
 #include "ui/controls/PanelButton.h"
@@ -721,7 +721,7 @@ TEST_F(MainWindowTest, AnalyzeLeavesTheRowsTheFormerWayLeaves) {
         std::vector<std::string> ways[2];
         for (int m = 0; m < 2; ++m) {
             ASSERT_NO_FATAL_FAILURE(scramble());
-            state->PassReading = m == 0 ? DealReader::Mode::PerDeal : DealReader::Mode::Streamed;
+            state->Reference = m == 0 ? &test::kPerDealReference : nullptr;
             QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
             ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
             ways[m] = rows();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/TextFileLines.h"
 #include "storage/PBNWriter.h"
 #include "storage/WorkPump.h"
 #include "support/FileSizeLimit.h"
@@ -83,7 +84,9 @@ public:
     std::string date, linName;
     std::vector<std::string> lines;
 
-    bool ReadPBN(std::vector<std::string>& l, TFillRecord& deal, TBridgeINI& target) override {
+    bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBridgeINI& target) override {
+        std::vector<std::string> l;
+        for (std::string line; file.next(line);) l.push_back(std::move(line));
         return read(l, deal, target);
     }
     bool ImportLinLines(std::vector<std::string>& l, TBridgeINI& target, const std::string& d, TFillRecord& deal,

@@ -20,6 +20,7 @@
 #include "storage/PBNTestFixture.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
+#include "support/reference/PerDealPBNWriter.h"
 #include "support/TestData.h"
 
 namespace vm::test {
@@ -323,12 +324,13 @@ TEST_F(PBNWriterTest, PlayerResultsAreWrittenAndADealWithoutThemStill) {
 // current deal's play notes alone.
 void expectSameFileBothWays(TBridgeINI& db, const fs::path& folder) {
     std::atomic<bool> cancel{false};
-    TPBNWriter writer(cancel);
+    test::PerDealPBNWriter perDeal(cancel);
+    TPBNWriter prepared(cancel);
     std::string bytes[2];
     Strings notes[2];
     for (int m = 0; m < 2; ++m) {
-        writer.Mode = m == 0 ? TPBNWriter::Reading::PerDeal : TPBNWriter::Reading::Streamed;
-        const fs::path file = folder / (m == 0 ? "per-deal.pbn" : "streamed.pbn");
+        TPBNWriter& writer = m == 0 ? perDeal : prepared;
+        const fs::path file = folder / (m == 0 ? "per-deal.pbn" : "prepared.pbn");
         EXPECT_TRUE(writer.WritePBN(db, file.string()));
         bytes[m] = fileBytes(file);
         notes[m] = db.PlayNotes;

@@ -18,6 +18,8 @@
 #include "app/logic/TrickTables.h"
 #include "engine/Patterns.h"
 #include "storage/DealReader.h"
+#include "support/reference/PerDealReader.h"
+#include "support/reference/PerDealReference.h"
 #include "storage/SqliteDb.h"
 #include "tests/app/logic/AppTestSupport.h"
 #include "tests/support/RandomDeal.h"
@@ -80,13 +82,14 @@ void UsePatterns(AppState& state) {
 }
 
 struct Side {
-    explicit Side(const std::filesystem::path& file, DealReader::Mode mode, int lanes = 1) : lanes(lanes) {
+    // The reference side loads each deal whole and writes every row.
+    explicit Side(const std::filesystem::path& file, bool reference, int lanes = 1) : lanes(lanes) {
         // Few deals read on lanes too, and only this side's.
         state.Lanes = {lanes, 0};
         // Both sides stamp their analyses alike, however far apart they run.
         state.Clock = test::FixedMoment;
         state.BridgeINI = std::make_unique<TBridgeINI>(file.string(), false, messages, state.Hands);
-        state.PassReading = mode;
+        if (reference) state.Reference = &test::kPerDealReference;
         state.Run.DealCount = kDeals;
         state.Run.NumDeals = kDeals;
     }
@@ -123,10 +126,10 @@ protected:
             TBridgeINI db((dir / name).string(), false, m, hands);
             ASSERT_NO_FATAL_FAILURE(BuildDatabase(db, m));
         }
-        perDeal = std::make_unique<Side>(dir / "perdeal.sql", DealReader::Mode::PerDeal);
-        streamed = std::make_unique<Side>(dir / "streamed.sql", DealReader::Mode::Streamed);
+        perDeal = std::make_unique<Side>(dir / "perdeal.sql", true);
+        streamed = std::make_unique<Side>(dir / "streamed.sql", false);
         // Three lanes over 59 rows begin at the deals 1, 21 and 40.
-        lanes = std::make_unique<Side>(dir / "lanes.sql", DealReader::Mode::Streamed, 3);
+        lanes = std::make_unique<Side>(dir / "lanes.sql", false, 3);
         for (Side* s : allSides()) ASSERT_NO_FATAL_FAILURE(UsePatterns(s->state));
     }
     std::array<Side*, 2> sides() { return {perDeal.get(), streamed.get()}; }
@@ -160,8 +163,8 @@ protected:
 TEST_F(StreamedPassesTest, ReaderGivesEveryDealAsAWholeLoadDoes) {
     TBridgeINI& a = *perDeal->state.BridgeINI;
     TBridgeINI& b = *streamed->state.BridgeINI;
-    DealReader ra(a, a.CurrentDeal, perDeal->state.Hands, DealReader::Mode::PerDeal);
-    DealReader rb(b, b.CurrentDeal, streamed->state.Hands, DealReader::Mode::Streamed);
+    test::PerDealReader ra(a, a.CurrentDeal, perDeal->state.Hands);
+    DealReader rb(b, b.CurrentDeal, streamed->state.Hands);
     int n = 0;
     while (ra.Next()) {
         ASSERT_TRUE(rb.Next());
@@ -196,7 +199,7 @@ TEST_F(StreamedPassesTest, ReaderGivesEveryDealAsAWholeLoadDoes) {
 
 TEST_F(StreamedPassesTest, SeekingSkipsDealsAndStopsAtMissingOnes) {
     TBridgeINI& b = *streamed->state.BridgeINI;
-    DealReader reader(b, b.CurrentDeal, streamed->state.Hands, DealReader::Mode::Streamed);
+    DealReader reader(b, b.CurrentDeal, streamed->state.Hands);
     ASSERT_TRUE(reader.SeekTo(3));
     EXPECT_EQ(b.CurrentDeal.ID, "3");
     EXPECT_TRUE(reader.SeekTo(7));
@@ -337,7 +340,7 @@ TEST_F(StreamedPassesTest, PassesRunAgainLeaveTheSameRows) {
         const bool invited = invite(s, settingsFor(gtLTC, 7.5, false));
         s.state.Run.CompareFollowsInvite = false;
         const bool handedOver = s.state.OwedGameRows != nullptr;
-        EXPECT_EQ(handedOver, s.state.PassReading == DealReader::Mode::Streamed);
+        EXPECT_EQ(handedOver, s.state.Reference == nullptr);
         if (!invited || !analysis.SettleOwedGameColumns()) return false;
         const bool filled = compare(s, contracts, deals);
         EXPECT_TRUE(analysis.SettleOwedGameRows());

@@ -15,17 +15,11 @@ namespace vm {
 
 namespace {
 
-constexpr std::array<int, 4> kSuitsShown{spade, heart, diamond, club};
-
 // A message that names a few hundred deals helps nobody; the count says the rest.
 constexpr std::size_t kNamedDealsInMessage = 20;
 
 std::string SuitTitle(const std::string& seatLetter, int suit) {
     return seatLetter + " !" + kStrainLetters[static_cast<std::size_t>(suit)];
-}
-
-void AppendSuitTexts(PreviewRow& row, const THands& hand) {
-    for (int suit : kSuitsShown) row.push_back(HoldingToText(hand.Suits[static_cast<std::size_t>(suit)].Holding));
 }
 
 void AppendList(std::string& text, const std::string& heading, const std::vector<std::string>& ids) {
@@ -40,8 +34,10 @@ void AppendList(std::string& text, const std::string& heading, const std::vector
         text += " and " + std::to_string(ids.size() - kNamedDealsInMessage) + " more";
 }
 
-void ReportProblems(TBDB& db, const std::vector<std::string>& unreadableIDs, const std::vector<std::string>& incomplete,
-                    const std::vector<std::string>& badPatternNumbers) {
+}  // namespace
+
+void ReportUnshownDeals(TBDB& db, const std::vector<std::string>& unreadableIDs,
+                        const std::vector<std::string>& incomplete, const std::vector<std::string>& badPatternNumbers) {
     std::string problems;
     AppendList(problems, "These deal IDs are not whole numbers; their deals are not shown:", unreadableIDs);
     AppendList(problems, "The hands of these deals are incomplete and are not shown:", incomplete);
@@ -52,18 +48,16 @@ void ReportProblems(TBDB& db, const std::vector<std::string>& unreadableIDs, con
     if (!problems.empty()) db.Messages().show(problems);
 }
 
-}  // namespace
-
 PreviewRow AllHandsTitles(const BridgeTexts& texts, const PreviewTexts& words) {
     PreviewRow row{"#", words.seq};
     for (int seat = North; seat <= West; ++seat)
-        for (int suit : kSuitsShown) row.push_back(SuitTitle(texts.seatLetters[static_cast<std::size_t>(seat)], suit));
+        for (int suit : kPreviewSuits) row.push_back(SuitTitle(texts.seatLetters[static_cast<std::size_t>(seat)], suit));
     return row;
 }
 
 PreviewRow OneHandTitles(int seat, const BridgeTexts& texts, const PreviewTexts& words) {
     PreviewRow row{"#", words.seq};
-    for (int suit : kSuitsShown) row.push_back(SuitTitle(texts.seatLetters[static_cast<std::size_t>(seat & 3)], suit));
+    for (int suit : kPreviewSuits) row.push_back(SuitTitle(texts.seatLetters[static_cast<std::size_t>(seat & 3)], suit));
     for (const std::string& title : {words.hcp, words.tp, std::string("K-R"), words.ltc, words.shape})
         row.push_back(title);
     return row;
@@ -87,71 +81,6 @@ void EvaluateForPattern(THands& hand, const HandConditions& conditions, std::str
         hand.DummyPoints = conditions.Patterns[static_cast<std::size_t>(hand.MatchedIndex)].DummyPts;
 }
 
-PreviewRow OneHandCells(THands& hand, const AdjustmentValues& adjustments) {
-    PreviewRow row;
-    AppendSuitTexts(row, hand);
-    row.push_back(std::to_string(hand.HCP));
-    row.push_back(FixedText(TotalPoints(hand, adjustments), 1));
-    row.push_back(FixedText(hand.KnRHandValue(), 2));
-    row.push_back(FixedText(hand.HandLosers(), 1));
-    row.push_back(std::to_string(hand.ShapeCode));
-    return row;
-}
-
-bool ReadPreviewRows(PreviewSource& source, int seat, std::vector<PreviewRow>& rows) {
-    TBDB& db = source.Database;
-    rows.clear();
-    const bool all = seat == kPreviewAllHands;
-    const std::size_t columns = all ? kAllHandsColumns : kOneHandColumns;
-    TFillRecord record(db.Messages());
-    SeatHands hands = MakeSeatHands();
-    std::vector<std::string> unreadableIDs, incomplete, badPatternNumbers;
-    bool ok = true;
-    try {
-        SqlStatement query(db.Connection(), "SELECT ID FROM Game ORDER BY ID");
-        while (query.step()) {
-            const bool isNull = query.columnType(0) == SQLITE_NULL;
-            const std::string id = isNull ? std::string() : query.columnText(0);
-            PreviewRow row{isNull ? "NULL" : id, std::to_string(rows.size() + 1)};
-            std::int64_t number = 0;
-            if (!ParseDealID(id, number)) {
-                unreadableIDs.push_back(row[0]);
-            } else {
-                record.LoadDealByID(db.Connection(), id, hands);
-                if (!record.DealValid) {
-                    incomplete.push_back(id);
-                } else if (all) {
-                    for (const THands& hand : hands) AppendSuitTexts(row, hand);
-                } else {
-                    THands& hand = hands[static_cast<std::size_t>(seat & 3)];
-                    std::string patternNumbers;
-                    if (!db.ReadDataValue(id, "PatNo", patternNumbers, "")) {
-                        ok = false;
-                        break;
-                    }
-                    try {
-                        EvaluateForPattern(hand, source.Conditions[static_cast<std::size_t>(seat & 3)], patternNumbers);
-                    } catch (const std::invalid_argument&) {
-                        // Shown as a hand that met no pattern, and named below.
-                        hand.MatchedIndex = -1;
-                        hand.EvalTrump = NT;
-                        hand.DummyPoints = true;
-                        badPatternNumbers.push_back(id);
-                    }
-                    for (std::string& cell : OneHandCells(hand, source.Adjustments)) row.push_back(std::move(cell));
-                }
-            }
-            row.resize(columns);
-            rows.push_back(std::move(row));
-        }
-    } catch (const SqlError& e) {
-        db.Messages().show("The deals of " + db.FileName + " cannot be read:\n" + e.what());
-        ok = false;
-    }
-    ReportProblems(db, unreadableIDs, incomplete, badPatternNumbers);
-    return ok;
-}
-
 std::string PreviewCellText(const PreviewDeal& deal, int seat, int col, int position) {
     if (col == 0) return deal.ID;
     if (col == 1) return std::to_string(position + 1);
@@ -159,11 +88,11 @@ std::string PreviewCellText(const PreviewDeal& deal, int seat, int col, int posi
     if (seat == kPreviewAllHands) {
         if (col >= kAllHandsColumns) return {};
         const int k = col - kFirstSuitColumn;
-        return HoldingToText(deal.Holdings[static_cast<std::size_t>((k / 4) * 4 + kSuitsShown[static_cast<std::size_t>(k % 4)])]);
+        return HoldingToText(deal.Holdings[static_cast<std::size_t>((k / 4) * 4 + kPreviewSuits[static_cast<std::size_t>(k % 4)])]);
     }
     switch (col) {
         case 2: case 3: case 4: case 5:
-            return HoldingToText(deal.Holdings[static_cast<std::size_t>((seat & 3) * 4 + kSuitsShown[static_cast<std::size_t>(col - 2)])]);
+            return HoldingToText(deal.Holdings[static_cast<std::size_t>((seat & 3) * 4 + kPreviewSuits[static_cast<std::size_t>(col - 2)])]);
         case 6: return std::to_string(deal.HCP);
         case 7: return FixedText(deal.TotalPoints, 1);
         case 8: return FixedText(deal.KnR, 2);
@@ -230,7 +159,7 @@ bool ReadPreviewDeals(PreviewSource& source, int seat, std::vector<PreviewDeal>&
         db.Messages().show("The deals of " + db.FileName + " cannot be read:\n" + e.what());
         ok = false;
     }
-    ReportProblems(db, unreadableIDs, incomplete, badPatternNumbers);
+    ReportUnshownDeals(db, unreadableIDs, incomplete, badPatternNumbers);
     return ok;
 }
 

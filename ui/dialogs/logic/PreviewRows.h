@@ -60,10 +60,6 @@ std::string FixedText(double value, int decimals);
 // no number.
 void EvaluateForPattern(THands& hand, const HandConditions& conditions, std::string_view patternNumbers);
 
-// The row of one seat's hand as the hand stands (evaluated): the four
-// holdings, HCP, total points, Kaplan-Rubens value, losing tricks, shape.
-PreviewRow OneHandCells(THands& hand, const AdjustmentValues& adjustments);
-
 // What the preview reads besides the database.
 struct PreviewSource {
     TBDB& Database;
@@ -74,15 +70,14 @@ struct PreviewSource {
     std::function<void()> Pump = {};
 };
 
-// Reads every deal of the database in ID order into rows: column 0 the ID,
-// column 1 the sequence number, then the hands (seat 0..3 that seat's hand
-// with its evaluations, kPreviewAllHands all four). The deals are loaded
-// into a record and hands of its own, so the database's current deal and
-// the program's hands stay as they were. A deal that cannot be shown keeps
-// its row with its ID and number only; such deals are named in one message
-// after the reading. False, after a message, when the database cannot be
-// read; the rows read so far are kept.
-bool ReadPreviewRows(PreviewSource& source, int seat, std::vector<PreviewRow>& rows);
+// The spades to clubs of the preview's suit columns.
+inline constexpr std::array<int, 4> kPreviewSuits{spade, heart, diamond, club};
+
+// The one message after a reading that names the deals not shown (their IDs
+// no whole numbers, their hands incomplete) and those whose pattern numbers
+// could not be read; none when there are none.
+void ReportUnshownDeals(TBDB& db, const std::vector<std::string>& unreadableIDs,
+                        const std::vector<std::string>& incomplete, const std::vector<std::string>& badPatternNumbers);
 
 // One deal of the preview held compactly: its texts are made when a cell is
 // drawn or sorted, so that a database of 100,000 deals costs a few megabytes
@@ -99,12 +94,20 @@ struct PreviewDeal {
     double Losers = 0;
 };
 
-// The text of one cell of a compact row as ReadPreviewRows makes it; column
-// 1, the sequence number, is the row's place: `position` counts from 0.
+// The text of one cell of a compact row: column 0 the ID, column 1 the
+// sequence number (the row's place: `position` counts from 0), then the
+// hands (seat 0..3 that seat's hand with its HCP, total points,
+// Kaplan-Rubens value, losing tricks and shape; kPreviewAllHands all four,
+// suit by suit). A deal not shown has its ID and number only.
 std::string PreviewCellText(const PreviewDeal& deal, int seat, int col, int position);
 
-// As ReadPreviewRows, into compact rows, with one query streamed over the
-// deals (each deal's "PatNo" value read with it).
+// Reads every deal of the database in ID order into compact rows, with one
+// query over the deals (each deal's "PatNo" value read with it). The deals
+// are read into a record and hand of its own, so the database's current
+// deal and the program's hands stay as they were. A deal that cannot be
+// shown keeps its row with its ID only; such deals are named in one message
+// after the reading. False, after a message, when the database cannot be
+// read; the rows read so far are kept.
 bool ReadPreviewDeals(PreviewSource& source, int seat, std::vector<PreviewDeal>& deals);
 
 }  // namespace vm

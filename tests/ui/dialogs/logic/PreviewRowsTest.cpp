@@ -6,6 +6,7 @@
 #include "storage/FillUnit.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
+#include "support/reference/RowByRowPreview.h"
 
 namespace vm {
 namespace {
@@ -52,10 +53,25 @@ protected:
         ASSERT_TRUE(db.Commit());
     }
 
+    // The rows as the preview shows them: every cell of each compact row.
     std::vector<PreviewRow> read(int seat) {
         PreviewSource source{db, conditions, adjustments};
+        std::vector<PreviewDeal> deals;
+        EXPECT_TRUE(ReadPreviewDeals(source, seat, deals));
+        const int columns = seat == kPreviewAllHands ? kAllHandsColumns : kOneHandColumns;
         std::vector<PreviewRow> rows;
-        EXPECT_TRUE(ReadPreviewRows(source, seat, rows));
+        for (std::size_t r = 0; r < deals.size(); ++r) {
+            PreviewRow& row = rows.emplace_back();
+            for (int c = 0; c < columns; ++c) row.push_back(PreviewCellText(deals[r], seat, c, static_cast<int>(r)));
+        }
+        return rows;
+    }
+
+    // The rows read one deal at a time, each deal loaded whole.
+    std::vector<PreviewRow> readRowByRow(int seat) {
+        PreviewSource source{db, conditions, adjustments};
+        std::vector<PreviewRow> rows;
+        EXPECT_TRUE(test::ReadPreviewRows(source, seat, rows));
         return rows;
     }
 
@@ -216,9 +232,10 @@ TEST_F(PreviewRowsTest, LongListsOfBadDealsAreShortened) {
     EXPECT_NE(msgs.shown[0].find("19, 20 and 5 more"), std::string::npos) << msgs.shown[0];
 }
 
-// The compact rows, streamed, must show what the row-by-row reading shows:
-// every cell and every message, for all hands and each seat, with patterns,
-// an unreadable pattern value, an incomplete deal and IDs that are no number.
+// The compact rows, read in one query, must show what the row-by-row
+// reading shows: every cell and every message, for all hands and each seat,
+// with patterns, an unreadable pattern value, an incomplete deal and IDs
+// that are no number.
 TEST_F(PreviewRowsTest, CompactRowsShowTheSameCellsAndMessages) {
     conditions[North].PatternCount = 2;
     conditions[North].Patterns[0].DistTrump = heart;
@@ -234,7 +251,7 @@ TEST_F(PreviewRowsTest, CompactRowsShowTheSameCellsAndMessages) {
     db.Connection().exec("INSERT INTO Game(ID, Deal) VALUES(NULL, 'N:')");
     for (int seat : {kPreviewAllHands, int{North}, int{East}, int{South}, int{West}}) {
         msgs.shown.clear();
-        const std::vector<PreviewRow> rows = read(seat);
+        const std::vector<PreviewRow> rows = readRowByRow(seat);
         const std::vector<std::string> rowMessages = msgs.shown;
         msgs.shown.clear();
         PreviewSource source{db, conditions, adjustments};
