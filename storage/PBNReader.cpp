@@ -577,8 +577,11 @@ void PBNReader::parseTag(std::string_view text) {
             if (state_ == psAuction) endAuction(true);
             return;
         }
-        // The whole section given in the tag's value.
+        // The whole section given in the tag's value. An auction that names
+        // no first caller is kept as given, its calls' NAGs as a section's:
+        // that is how it is written.
         if (lineConverted_ || continuedConverted_) noteConverted();
+        if (state_ == psAuction) takeAuctionNags(items);
         storeValue(name, value);
         state_ = psTags;
         return;

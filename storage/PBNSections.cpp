@@ -246,12 +246,16 @@ void PBNSections::addCall(const std::string& token) {
 void PBNSections::endAuction(bool atTag) {
     if (atTag)
         while (!AuctionComplete(sectionLines_)) sectionLines_.emplace_back("Pass");
-    // The deal's NAGs are those of the calls kept: none of calls a "-" took
-    // back, or of an auction given again.
-    dealNags_.clear();
-    for (std::size_t i = 1; i < sectionLines_.size(); ++i)
-        for (int n : PBNCallNags(sectionLines_[i])) dealNags_.push_back(ZeroPadInt(n, 2));
+    takeAuctionNags(sectionLines_);
     endSection(ToCommaText(sectionLines_));
+}
+
+void PBNSections::takeAuctionNags(const std::vector<std::string>& items) {
+    // The calls kept: none of calls a "-" took back, or of an auction given
+    // again.
+    dealNags_.clear();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        for (int n : PBNCallNags(items[i])) dealNags_.push_back(ZeroPadInt(n, 2));
 }
 
 void PBNSections::playLine(std::string line) {

@@ -49,6 +49,9 @@ protected:
     void tableLine(std::string_view line);
     // A "[" ends an open auction (filled up with passes) or play section.
     void endAuction(bool atTag);
+    // The deal's NAGs become those of a stored auction's calls (the items
+    // after its first caller), however the auction was given.
+    void takeAuctionNags(const std::vector<std::string>& items);
     void endPlay();
     // A table that did not end by itself is kept as its raw lines.
     void storeRawTable();

@@ -378,27 +378,32 @@ TEST_F(PBNWriterTest, EventsRunAtTheGivenIntervalAndBeforeTheFirstDeal) {
         << "every deal is written";
 }
 
-// Every Game column and Data row of every deal, as name=value lines.
-std::map<std::string, Strings> dealContents(SqliteDb& db) {
-    std::map<std::string, Strings> deals;
+// A Game column or Data row: its name and its value apart, so that key "X="
+// with value "v" is never taken for key "X" with value "=v".
+using Field = std::pair<std::string, std::string>;
+using Fields = std::vector<Field>;
+
+// Every Game column and Data row of every deal.
+std::map<std::string, Fields> dealContents(SqliteDb& db) {
+    std::map<std::string, Fields> deals;
     {
         SqlStatement st(db, "SELECT * FROM Game ORDER BY ID");
         while (st.step()) {
-            Strings& lines = deals[st.columnText(0)];
-            for (int c = 1; c < st.columnCount(); ++c) lines.push_back(st.columnName(c) + "=" + st.columnText(c));
+            Fields& lines = deals[st.columnText(0)];
+            for (int c = 1; c < st.columnCount(); ++c) lines.emplace_back(st.columnName(c), st.columnText(c));
         }
     }
-    SqlStatement st(db, "SELECT ID, Key, Cast(Value as Blob) FROM Data WHERE ID>0 ORDER BY ID, Key");
-    while (st.step()) deals[st.columnText(0)].push_back(st.columnText(1) + "=" + st.columnText(2));
+    SqlStatement st(db, "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 ORDER BY ID, Key");
+    while (st.step()) deals[st.columnText(0)].emplace_back(st.columnText(1), st.columnText(2));
     return deals;
 }
 
-void expectSameDeals(std::map<std::string, Strings> a, std::map<std::string, Strings> b) {
+void expectSameDeals(std::map<std::string, Fields> a, std::map<std::string, Fields> b) {
     ASSERT_EQ(a.size(), b.size());
     for (auto& [id, lines] : a) {
         std::sort(lines.begin(), lines.end());
         std::sort(b[id].begin(), b[id].end());
-        Strings lost, gained;
+        Fields lost, gained;
         std::set_difference(lines.begin(), lines.end(), b[id].begin(), b[id].end(), std::back_inserter(lost));
         std::set_difference(b[id].begin(), b[id].end(), lines.begin(), lines.end(), std::back_inserter(gained));
         EXPECT_EQ(lost, gained) << "deal " << id;
@@ -744,6 +749,9 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         {"firstpass", "[Board \"1\"]\n[Auction \"E\"]\n== Pass Pass Pass\n\n", nullptr},
         // The whole auction in the tag's value.
         {"whole", "[Board \"1\"]\n[Auction \"E 1S Pass 2S\"]\n\n", nullptr},
+        // An auction whose first caller is no seat, with NAGs: it is written
+        // whole in its tag's value, and its calls keep their NAGs.
+        {"noseat", "[Board \"1\"]\n[Auction \"x\"]\n1S $3 X =1=$X Pass\nPass Pass\n\n", nullptr},
         // Blanks inside a quoted call or note reference, and what would
         // begin a comment, a tag or a quoted item.
         {"inner", "[Board \"1\"]\n[Auction \"N\"]\n\"1 S\" \"=a b=\" Pass \"Pa\tss\" Pass\n\n", nullptr},
