@@ -14,16 +14,24 @@
 
 namespace {
 
-// Every Game column and every Data row of every deal, as name=value lines
-// in a fixed order. A column nothing set holds "" or "?": both mean unknown.
-std::vector<std::string> dealContents(vm::TBDB& db) {
-    std::vector<std::string> rows;
+// One Game column or Data row of a deal: where it is (the column's table and
+// the deal), its name and its value, each a field of its own, so that key
+// "X=" with value "v" is never taken for key "X" with value "=v".
+struct Row {
+    std::string where, key, value;
+    bool operator==(const Row&) const = default;
+};
+
+// Every Game column and every Data row of every deal, in a fixed order. A
+// column nothing set holds "" or "?": both mean unknown.
+std::vector<Row> dealContents(vm::TBDB& db) {
+    std::vector<Row> rows;
     {
         vm::SqlStatement st(db.Connection(), "SELECT * FROM Game ORDER BY ID");
         while (st.step())
             for (int c = 0; c < st.columnCount(); ++c) {
                 std::string value = st.columnText(c);
-                rows.push_back(st.columnName(c) + "=" + (value.empty() ? std::string("?") : value));
+                rows.push_back({"Game " + st.columnText(0), st.columnName(c), value.empty() ? std::string("?") : value});
             }
     }
     // The program's own mark of a deal refused and named as it was read is
@@ -31,8 +39,15 @@ std::vector<std::string> dealContents(vm::TBDB& db) {
     vm::SqlStatement st(db.Connection(),
                         "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 AND Key<>'_DDError' "
                         "AND Value<>'?' ORDER BY ID, Key");
-    while (st.step()) rows.push_back(st.columnText(0) + ":" + st.columnText(1) + "=" + st.columnText(2));
+    while (st.step()) rows.push_back({"Data " + st.columnText(0), st.columnText(1), st.columnText(2)});
     return rows;
+}
+
+// A row as the report shows it: its fields apart.
+std::string shown(const std::vector<Row>& rows, std::size_t i) {
+    if (i >= rows.size()) return "(none)";
+    const Row& r = rows[i];
+    return r.where + " | key [" + r.key + "] | value [" + r.value + "]";
 }
 
 }  // namespace
@@ -44,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = fuzz::WriteInput("in.pbn", data, size);
     TBridgeINI db(input.string(), false, messages, hands);
     if (!db.IsOpen()) return 0;
-    const std::vector<std::string> deals = dealContents(db);
+    const std::vector<Row> deals = dealContents(db);
     // A file of no deals is written as a header alone, which the reader
     // rightly refuses as holding no PBN tag.
     if (db.TableRowCount("Game") == 0) return 0;
@@ -58,13 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the writer could not keep it names in its notice; everything
     // else comes back as it was, column by column and row by row.
     if (!writer.SaveNotice().empty()) return 0;
-    const std::vector<std::string> back = dealContents(again);
+    const std::vector<Row> back = dealContents(again);
     if (back != deals) {
         // The first row that differs, to see what the trip lost.
         std::size_t i = 0;
         while (i < deals.size() && i < back.size() && deals[i] == back[i]) ++i;
-        std::fprintf(stderr, "read: %s\nread back: %s\n", i < deals.size() ? deals[i].c_str() : "(none)",
-                     i < back.size() ? back[i].c_str() : "(none)");
+        std::fprintf(stderr, "read: %s\nread back: %s\n", shown(deals, i).c_str(), shown(back, i).c_str());
         fuzz::Broken("the writer's file reads back into the same Game and Data rows");
     }
     return 0;

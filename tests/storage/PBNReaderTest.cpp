@@ -396,19 +396,33 @@ TEST_F(PBNReaderTest, ATagAGameAlreadyHoldsBeginsTheNextGame) {
 
 // Every Game column and Data row of every deal, IDs moved on by offset: what
 // reading the second of two files put together must give for its deals.
-Strings dealRows(SqliteDb& db, long long offset) {
-    Strings rows;
+// Each row holds its fields apart ("Game" or "Data", the ID, then names and
+// values), so that key "X=" with value "v" is never taken for key "X" with
+// value "=v".
+using DealRows = std::vector<Strings>;
+DealRows dealRows(SqliteDb& db, long long offset) {
+    DealRows rows;
     SqlStatement game(db, "SELECT * FROM Game ORDER BY ID");
     while (game.step()) {
-        std::string row = "Game " + std::to_string(game.columnInt64(0) + offset);
-        for (int c = 1; c < game.columnCount(); ++c) row += "|" + game.columnName(c) + "=" + game.columnText(c);
-        rows.push_back(row);
+        Strings row{"Game", std::to_string(game.columnInt64(0) + offset)};
+        for (int c = 1; c < game.columnCount(); ++c) {
+            row.push_back(game.columnName(c));
+            row.push_back(game.columnText(c));
+        }
+        rows.push_back(std::move(row));
     }
     SqlStatement data(db, "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 ORDER BY ID, Key");
     while (data.step())
-        rows.push_back("Data " + std::to_string(data.columnInt64(0) + offset) + "|" + data.columnText(1) + "=" +
-                       data.columnText(2));
+        rows.push_back({"Data", std::to_string(data.columnInt64(0) + offset), data.columnText(1), data.columnText(2)});
     return rows;
+}
+
+// A row of dealRows as a report shows it.
+std::string shownRow(const DealRows& rows, std::size_t i) {
+    if (i >= rows.size()) return "(none)";
+    std::string text;
+    for (const std::string& field : rows[i]) text += (text.empty() ? "[" : " | [") + field + "]";
+    return text;
 }
 
 // Files put one after the other with cat, as is and with the first file's
@@ -432,9 +446,9 @@ TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsEachFileAlone) {
         alone.push_back({e.path(), fileBytes(e.path()), ids().size()});
     }
     ASSERT_GE(alone.size(), 2u);
-    std::map<std::pair<fs::path, long long>, Strings> rowsOf;
-    const auto rowsAlone = [&](const Alone& f, long long offset) -> const Strings& {
-        Strings& rows = rowsOf[{f.file, offset}];
+    std::map<std::pair<fs::path, long long>, DealRows> rowsOf;
+    const auto rowsAlone = [&](const Alone& f, long long offset) -> const DealRows& {
+        DealRows& rows = rowsOf[{f.file, offset}];
         if (rows.empty()) {
             EXPECT_TRUE(import(f.bytes, "alone.pbn"));
             rows = dealRows(db->Connection(), offset);
@@ -449,24 +463,22 @@ TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsEachFileAlone) {
                 if (cut && first.ends_with("\r")) first.pop_back();
                 SCOPED_TRACE(a.file.filename().string() + " + " + b.file.filename().string() +
                              (cut ? ", the first without its last line break" : ""));
-                Strings expected = rowsAlone(a, 0);
-                const Strings& second = rowsAlone(b, static_cast<long long>(a.deals));
+                DealRows expected = rowsAlone(a, 0);
+                const DealRows& second = rowsAlone(b, static_cast<long long>(a.deals));
                 // The Game rows first, then the Data rows, as one reading gives them.
-                const auto games = [](const Strings& rows) {
-                    return std::count_if(rows.begin(), rows.end(),
-                                         [](const std::string& r) { return r.starts_with("Game "); });
+                const auto games = [](const DealRows& rows) {
+                    return std::count_if(rows.begin(), rows.end(), [](const Strings& r) { return r[0] == "Game"; });
                 };
                 expected.insert(expected.begin() + games(expected), second.begin(),
                                 second.begin() + games(second));
                 expected.insert(expected.end(), second.begin() + games(second), second.end());
                 ASSERT_TRUE(import(first + b.bytes, "both.pbn"));
-                const Strings both = dealRows(db->Connection(), 0);
+                const DealRows both = dealRows(db->Connection(), 0);
                 EXPECT_EQ(ids().size(), a.deals + b.deals);
                 if (both == expected) continue;
                 std::size_t i = 0;
                 while (i < both.size() && i < expected.size() && both[i] == expected[i]) ++i;
-                ADD_FAILURE() << "read:     " << (i < both.size() ? both[i] : "(none)") << "\nexpected: "
-                              << (i < expected.size() ? expected[i] : "(none)");
+                ADD_FAILURE() << "read:     " << shownRow(both, i) << "\nexpected: " << shownRow(expected, i);
             }
 }
 
