@@ -56,6 +56,7 @@
 #include "engine/TextFileLines.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/LinImport.h"
+#include "storage/PBNLines.h"
 #include "storage/PBNReader.h"
 #include "storage/PBNWriter.h"
 #include "storage/ParResults.h"
@@ -194,7 +195,14 @@ public:
     bool ReadPBN(vm::TextFileLines& file, vm::TFillRecord& deal, vm::TBridgeINI& target) override {
         std::vector<std::string> lines;
         for (std::string line; file.next(line);) lines.push_back(std::move(line));
-        return vm::ReadPBN(lines, deal, target, "bench.pbn");
+        std::size_t i = 0;
+        vm::PBNLines text([&](std::string& line) {
+            if (i >= lines.size()) return false;
+            line = lines[i++];
+            return true;
+        });
+        vm::PBNReader reader(deal, target, "bench.pbn");
+        return reader.Read(text);
     }
     bool ImportLinLines(std::vector<std::string>& lines, vm::TBridgeINI& target, const std::string& date,
                         vm::TFillRecord& deal, const std::string& fileName) override {

@@ -64,17 +64,6 @@ bool isScoreTag(int key) {
 
 }  // namespace
 
-bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName) {
-    std::size_t i = 0;
-    PBNLines text([&](std::string& line) {
-        if (i >= lines.size()) return false;
-        line = lines[i++];
-        return true;
-    });
-    PBNReader reader(deal, target, reportName);
-    return reader.Read(text);
-}
-
 bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName, WorkPump* pump,
              bool* stopped) {
     bool stop = false;

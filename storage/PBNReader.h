@@ -20,14 +20,12 @@ class PBNLines;
 class TextFileLines;
 class WorkPump;
 
-// Reads every line into target, deals numbered 1, 2, 3, ... in file order,
-// and leaves the last Game row written and the transaction committed.
-// reportName is the file named in error reports. False, after a message,
-// when the database failed or the text holds no PBN tag at all: what was
-// read is then not to be kept.
-bool ReadPBN(std::vector<std::string>& lines, TFillRecord& deal, TBDB& target, const std::string& reportName);
-// The same, reading the file a line at a time. Throws FileError when reading
-// the file fails. With a pump, the file's bytes are its steps; when the pump
+// Reads the file a line at a time into target, deals numbered 1, 2, 3, ...
+// in file order, and leaves the last Game row written and the transaction
+// committed. reportName is the file named in error reports. False, after a
+// message, when the database failed or the text holds no PBN tag at all:
+// what was read is then not to be kept. Throws FileError when reading the
+// file fails. With a pump, the file's bytes are its steps; when the pump
 // says stop, the reading ends there, stopped is set and the result is false
 // with nothing reported: what was read is not to be kept.
 bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::string& reportName,
