@@ -3,7 +3,8 @@
 // that visit every deal (the analyses, their CSV rows): one prepared
 // statement reads only the columns those passes use and the deal's "PatNo"
 // value with it, and leaves in the record the figures a whole load of the
-// deal leaves there.
+// deal leaves there. The tests derive a reader that loads each deal whole,
+// to hold this one against.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -64,8 +65,8 @@ public:
     virtual void LoadWhole();
 
 protected:
-    // What a reader of another kind has handed out: the deal of that ID,
-    // with its "PatNo" value.
+    // For a derived reader (built on the reader fed by TakeRow): it has
+    // handed out the deal of that ID, with its "PatNo" value.
     void Took(std::int64_t id, std::string patternNumbers) {
         id_ = id;
         patternNumbers_ = std::move(patternNumbers);
