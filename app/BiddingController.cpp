@@ -308,20 +308,21 @@ void BiddingController::showTrickTable(int page, const TrickTable& table, bool a
     if (atLeast) grid->SetRowCount(15);
     ResetCellColours(state_.CellColours, grid->ColCount(), grid->RowCount(), kInfoBackground);
     for (int t = 0; t < 14; ++t) grid->SetCells(0, t + 1, QString::number(t));
+    const bool figures = state_.Run.DealCount > 0;
+    if (figures) {
+        for (int t = 0; t < 14; ++t)
+            for (int s = 0; s < 5; ++s) {
+                const auto ts = static_cast<std::size_t>(t), ss = static_cast<std::size_t>(s);
+                grid->SetCells(s + 1, t + 1, Q(table.cells[ts][ss]));
+                if (table.marked[ts][ss])
+                    state_.CellColours[static_cast<std::size_t>(s + 1)][static_cast<std::size_t>(t + 1)] = kMarkedCell;
+            }
+        grid->setCurrentCell(7, 0);
+    }
+    // Fitted once, to the texts it shows: the widths depend on nothing else.
     grid->FitColumns();
     showBanner(page);
-    if (state_.Run.DealCount <= 0) return;
-    for (int t = 0; t < 14; ++t)
-        for (int s = 0; s < 5; ++s) {
-            const auto ts = static_cast<std::size_t>(t), ss = static_cast<std::size_t>(s);
-            grid->SetCells(s + 1, t + 1, Q(table.cells[ts][ss]));
-            if (table.marked[ts][ss])
-                state_.CellColours[static_cast<std::size_t>(s + 1)][static_cast<std::size_t>(t + 1)] = kMarkedCell;
-        }
-    grid->setCurrentCell(7, 0);
-    grid->FitColumns();
-    showBanner(page);
-    grid->viewport()->update();
+    if (figures) grid->viewport()->update();
 }
 
 void BiddingController::ShowExactly() {

@@ -14,9 +14,12 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
+#include "app/logic/CSVExport.h"
 #include "app/logic/LanguageTable.h"
 #include "app/BiddingPages.h"
 #include "app/RunOptionsPanel.h"
@@ -43,6 +46,16 @@ const std::array<ShotSize, 4> kSizes{{{"default", QSize(805, 754)},
                                       {"laptop", QSize(805, 708)},
                                       {"wide", QSize(1366, 728)},
                                       {"small", QSize(800, 600)}}};
+
+// "Save output to CSV" writes to the one file it is given.
+class CSVFile : public CSVFileChooser {
+public:
+    explicit CSVFile(std::filesystem::path file) : file_(std::move(file)) {}
+    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override { return file_.string(); }
+
+private:
+    std::filesystem::path file_;
+};
 
 class Screenshots {
 public:
@@ -118,6 +131,20 @@ TEST(Screenshot, BothProgramTypes) {
             for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
                 window.biddingPages()->tab()->setCurrentIndex(page);
                 shots.save(window, std::string("bidding-decisions-") + pages[static_cast<std::size_t>(page)] + tail);
+            }
+            // The trick pages as they show after "Save output to CSV", which
+            // fills every declarer's tables on its way.
+            for (int page : {BiddingPages::MadeExactly, BiddingPages::MadeAtLeast}) {
+                CSVFile csv(data.path() / ("output" + std::to_string(page) + ".csv"));
+                window.setCSVFileChooser(&csv);
+                window.biddingPages()->tab()->setCurrentIndex(page);
+                const std::size_t told = messages.shown.size();
+                window.SaveOutputtoCSVClick();
+                window.setCSVFileChooser(nullptr);
+                // The one message: the file was written.
+                EXPECT_EQ(messages.shown.size(), told + 1);
+                messages.shown.resize(told);
+                shots.save(window, std::string("bidding-decisions-csv-") + pages[static_cast<std::size_t>(page)] + tail);
             }
             // Esc while Analyze solves new deals: every page says that its
             // figures were stopped.

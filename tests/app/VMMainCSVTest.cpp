@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
 #include "storage/SqliteDb.h"
+#include "support/GridWidths.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "support/reference/PerDealReference.h"
@@ -230,6 +232,49 @@ TEST_F(MainWindowCSVTest, BiddingOutputStepsThroughThePagesAndPutsThemBack) {
     ASSERT_EQ(north.size(), 15u);  // titles and the rows of 0 to 13 tricks
     ASSERT_EQ(east.size(), 15u);
     EXPECT_NE(north, east);
+}
+
+// The save fills every declarer's trick tables and fits their columns on
+// the way; the pages it leaves are as wide as each cell's text measured on
+// its own, and as wide as the user's own steps to them make them.
+TEST_F(MainWindowCSVTest, TheTrickPagesAfterASaveAreAsWideAsTheirTexts) {
+    TVMMainUnit& w = open("[Options]\nPgmType=1\nDeals=30\nVul=1\n");
+    run(w);
+    ASSERT_EQ(state->Run.DealCount, 30);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    BiddingPages& pages = *w.biddingPages();
+    const auto shownWidths = [](const TBridgeGrid& grid) {
+        std::vector<int> widths;
+        for (int c = 0; c < grid.ColCount(); ++c) widths.push_back(grid.columnWidth(c));
+        return widths;
+    };
+    // The user looks at East's "Made at least".
+    pages.tab()->setCurrentIndex(BiddingPages::MadeAtLeast);
+    const QList<QRadioButton*> seats = pages.findChild<QFrame*>("DeclarerGroupTot")->findChildren<QRadioButton*>();
+    ASSERT_EQ(seats.size(), 4);
+    QTest::mouseClick(seats[East], Qt::LeftButton);
+    ASSERT_EQ(pages.declarer(BiddingPages::MadeAtLeast), East);
+    TBridgeGrid& atLeast = *pages.grid(BiddingPages::MadeAtLeast);
+    const std::vector<int> before = shownWidths(atLeast);
+    const QString banner = pages.banner(BiddingPages::MadeAtLeast)->text();
+    EXPECT_EQ(test::FittedWidths(atLeast), test::MeasureEveryCell(atLeast));
+
+    chooser.name = (out / "out.csv").string();
+    menuItem("Save output to CSV file")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    ASSERT_EQ(pages.tab()->currentIndex(), BiddingPages::MadeAtLeast);
+    EXPECT_EQ(test::FittedWidths(atLeast), test::MeasureEveryCell(atLeast));
+    EXPECT_EQ(shownWidths(atLeast), before);
+    EXPECT_EQ(pages.banner(BiddingPages::MadeAtLeast)->text(), banner);
+    // "Made exactly" as the save left it, and as the user's step to it fills it.
+    TBridgeGrid& exactly = *pages.grid(BiddingPages::MadeExactly);
+    EXPECT_EQ(test::FittedWidths(exactly), test::MeasureEveryCell(exactly));
+    const std::vector<int> leftBySave = shownWidths(exactly);
+    pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
+    EXPECT_EQ(test::FittedWidths(exactly), test::MeasureEveryCell(exactly));
+    EXPECT_EQ(shownWidths(exactly), leftBySave);
 }
 
 TEST_F(MainWindowCSVTest, BiddingOutputWritesPagesComputedFromTheSameDealsAsShown) {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/GridWidths.h"
 #include "ui/controls/CellDrawing.h"
 
 namespace vm {
@@ -173,6 +174,58 @@ TEST(BridgeGrid, MeasuresAndFitsColumns) {
     grid.resize(40, 200);
     grid.FitColumns();
     for (int j = 0; j < 3; ++j) EXPECT_EQ(grid.columnWidth(j), fo.ColumnWidths[static_cast<std::size_t>(j)] + 10) << j;
+}
+
+// A long table whose few texts come back in many cells, the same text in
+// several fonts (the owner's per cell, or a column's own), suit markup in
+// a language that writes no trump its own way, scrolled down, and changed
+// between two fits: each fit gives the widths of measuring every cell on
+// its own.
+TEST(BridgeGrid, FitsToTheWidthsOfEveryCellMeasuredOnItsOwn) {
+    const std::vector<QString> texts{"100.00%", " ", " 12.50%", "!S", "3!N", "!NT", "1,024", "", "7;!HAKQJT98"};
+    for (const bool columnFonts : {false, true}) {
+        SCOPED_TRACE(columnFonts ? "column definitions" : "owner's fonts");
+        TBridgeGrid grid;
+        grid.NoTrumpText = QStringLiteral("SA");
+        grid.SetColCount(4);
+        grid.SetRowCount(200);
+        grid.resize(420, 300);
+        if (columnFonts) {
+            grid.Columns.resize(4);
+            for (std::size_t c = 0; c < 4; ++c) {
+                grid.Columns[c].TitleFont.setPointSize(9);
+                grid.Columns[c].TitleFont.setBold(true);
+                grid.Columns[c].Font.setPointSize(8 + 2 * static_cast<int>(c));
+            }
+        } else {
+            // The same text is larger in every other row, and bold in the
+            // title row: measured once for one font, it would be cut in the other.
+            grid.OnGetCellFormat = [](TBridgeGrid&, int col, int row, CellState, TFormatOptions& fo) {
+                fo.Font.setPointSize(row == 0 ? 12 : (row + col) % 2 == 0 ? 8 : 14);
+                fo.Font.setBold(row == 0 || col == 0);
+            };
+        }
+        const auto fill = [&](std::size_t shift) {
+            for (int c = 0; c < 4; ++c) grid.SetCells(c, 0, texts[(static_cast<std::size_t>(c) + shift) % texts.size()]);
+            for (int r = 1; r < grid.RowCount(); ++r)
+                for (int c = 0; c < 4; ++c)
+                    grid.SetCells(c, r, texts[(static_cast<std::size_t>(r * 3 + c) + shift) % texts.size()]);
+        };
+        fill(0);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        grid.FitColumns();
+        EXPECT_EQ(test::FittedWidths(grid), test::MeasureEveryCell(grid));
+        // Further down the rows are others; a text changed is measured anew.
+        grid.scrollToItem(grid.item(20, 0), QAbstractItemView::PositionAtTop);
+        ASSERT_GT(grid.rowAt(0), 0);
+        fill(4);
+        grid.SetCells(2, grid.rowAt(0) + 2, QStringLiteral("a text far wider than any other in its column"));
+        grid.FitColumns();
+        const test::GridWidths widths = test::MeasureEveryCell(grid);
+        EXPECT_EQ(test::FittedWidths(grid), widths);
+        EXPECT_GT(widths.data[2], widths.data[1]);
+    }
 }
 
 TEST(BridgeGrid, OwnerFormatsEachCell) {

@@ -1,5 +1,6 @@
 #include "ui/controls/BridgeGrid.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/controls/CellDrawing.h"
 #include "ui/controls/CellSort.h"
@@ -59,6 +62,28 @@ public:
         const auto* grid = qobject_cast<const TBridgeGrid*>(tableWidget());
         return SuitTextPlain(text(), grid != nullptr ? grid->NoTrumpText : QStringLiteral("NT"));
     }
+};
+
+// The widths a fit has measured, by font and text: a table holds the same
+// few texts many times over (a trick table's "100.00%" and blank cells, in
+// one font across its columns), and each is measured once per fit.
+class FitMeasures {
+public:
+    explicit FitMeasures(const QString& noTrumpText) : noTrumpText_(noTrumpText) {}
+    int width(const QFont& font, const QString& text) {
+        auto byFont = std::find_if(fonts_.begin(), fonts_.end(), [&font](const auto& f) { return f.first == font; });
+        if (byFont == fonts_.end()) byFont = fonts_.insert(fonts_.end(), {font, {}});
+        QHash<QString, int>& widths = byFont->second;
+        const auto known = widths.constFind(text);
+        if (known != widths.cend()) return *known;
+        const int w = MeasureCellText(font, text, noTrumpText_);
+        widths.insert(text, w);
+        return w;
+    }
+
+private:
+    const QString& noTrumpText_;
+    std::vector<std::pair<QFont, QHash<QString, int>>> fonts_;
 };
 
 class BridgeCellDelegate : public QStyledItemDelegate {
@@ -265,13 +290,14 @@ void TBridgeGrid::SortByColumn(int col, int fromRow, int toRow) {
 
 int TBridgeGrid::CalcColumnWidths(TFormatOptions* format) {
     TFormatOptions& fo = format ? *format : FormatOptions;
+    FitMeasures measures(NoTrumpText);
     const int cols = std::min(ColCount(), kMaxMeasuredColumns);
     for (int j = 0; j < cols; ++j) {
         const auto uj = static_cast<std::size_t>(j);
         fo.ColumnWidths[uj] = 0;
         fo.DataWidths[uj] = 0;
         PrepareCellFormat(j, 0, CellState());
-        int w = MeasureCellText(FormatOptions.Font, Cells(j, 0), NoTrumpText) + 2;
+        int w = measures.width(FormatOptions.Font, Cells(j, 0)) + 2;
         if (!Columns.empty() && j == ColCount() - 1) w += FormatOptions.ScrollBarWidth;
         fo.ColumnWidths[uj] = w;
     }
@@ -281,7 +307,7 @@ int TBridgeGrid::CalcColumnWidths(TFormatOptions* format) {
         const auto uj = static_cast<std::size_t>(j);
         for (int i = topRow; i <= last; ++i) {
             PrepareCellFormat(j, i, CellState());
-            const int w = MeasureCellText(FormatOptions.Font, Cells(j, i), NoTrumpText) + 2;
+            const int w = measures.width(FormatOptions.Font, Cells(j, i)) + 2;
             fo.DataWidths[uj] = std::max(fo.DataWidths[uj], w);
             fo.ColumnWidths[uj] = std::max(fo.ColumnWidths[uj], w);
         }
