@@ -304,7 +304,9 @@ TEST_F(ParResultsTest, TablesSolvedWhileAnotherProgramHoldsTheFileAreKeptUntilIt
         int calls = 0;
         pass.RunSolverCall = [&](const std::function<void()>& call) {
             call();
-            if (++calls == 1) ASSERT_TRUE(other.Start());
+            if (++calls == 1) {
+                ASSERT_TRUE(other.Start());
+            }
         };
         EXPECT_EQ(pass.FillOptimumResults(), c.stored);
         other.Release();

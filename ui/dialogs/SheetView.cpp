@@ -139,9 +139,9 @@ void SheetView::paintEvent(QPaintEvent*) {
             const QColor colour = f.Colour ? ColorFromBGR(*f.Colour) : QColor(Qt::black);
             const auto runs = sheet_->Runs(cellRow, col);
             auto widthIn = [&runs](const QFont& measured) {
-                qreal width = 0;
-                for (const SheetRun& run : runs) width += SuitShapes::Width(measured, QString::fromStdString(run.Text));
-                return width;
+                qreal sum = 0;
+                for (const SheetRun& run : runs) sum += SuitShapes::Width(measured, QString::fromStdString(run.Text));
+                return sum;
             };
             qreal textWidth = widthIn(font);
 

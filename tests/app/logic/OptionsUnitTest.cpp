@@ -441,8 +441,11 @@ TEST(OptionsUnit, AProjectValueThatCannotBeUsedKeepsItsSettingAndIsNamed) {
         const std::vector<std::string> lines = reportLines(report, true);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), c.named), 1) << ::testing::PrintToString(lines);
         // Every other line names a section that is not in the file.
-        for (const std::string& line : lines)
-            if (line != c.named) EXPECT_TRUE(line.ends_with("] is not in the file")) << line;
+        for (const std::string& line : lines) {
+            if (line != c.named) {
+                EXPECT_TRUE(line.ends_with("] is not in the file")) << line;
+            }
+        }
         EXPECT_EQ(lines.size(), 7u);
     }
 }
