@@ -87,21 +87,27 @@ bool BiddingAnalysis::StoreDD() {
     RunState& run = state_.Run;
     window_.showProgress(0);
     window_.showLabel(RunLabel::Action, Texts.ddresults, kBlack);
-    window_.processEvents();
-    // The key that stops the pass reaches the run state while pending
-    // events run inside the progress report.
+    // The reports below move the bar, the tables and then the par each
+    // over a length of their own.
+    WindowPass pacer(&window_, run);
+    pacer.LeaveProgress();
+    // The label shows before the counts, and a key pressed by then is heard.
+    pacer.NextStepAnswers();
+    pacer.step(0);
     std::atomic<bool> cancel{false};
     auto progress = [&](const ProgressInfo& info) {
         if (info.visible) {
             window_.showProgress(static_cast<int>(std::min<std::int64_t>(info.maximum, INT32_MAX)));
             window_.setProgress(static_cast<int>(std::min<std::int64_t>(info.position, INT32_MAX)));
         }
-        window_.processEvents();
-        if (run.CancelRequested || run.CloseRequested) cancel = true;
+        // A report of the tables comes before each batch, which goes to the
+        // solver aside and cannot stop: a stop asked for by then is heard
+        // before it begins.
+        if (info.kind == ProgressKind::Tables) pacer.NextStepAnswers();
+        if (pacer.Step(info.position) || run.CancelRequested) cancel = true;
     };
     // The counts of what is missing go over every deal before the first
     // report: the window answers during them too.
-    WindowPass pacer(&window_, run);
     pacer.Watch(state_.BridgeINI->Connection());
     ParResults pass(*state_.BridgeINI, state_.Solver, cancel, progress);
     pass.Texts = state_.ParMessages;

@@ -574,7 +574,7 @@ void FileCommands::SaveBridgeFileClick() {
         const HeldCommands held(run, window);
         pass.emplace(&window, run, PumpInterval);
         pass->LeaveProgress();
-        pass->FirstStepAnswers();
+        pass->NextStepAnswers();
         result = db.SaveBridgeFileAs(dialog, "Vellomar", ".pbn", state_.Opts.LastFolder, cancel, true, confirmed);
         pass.reset();
     }

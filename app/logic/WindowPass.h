@@ -4,8 +4,7 @@
 // the CSV export do their long work inside a WindowPass, and nothing else
 // of the program starts threads or lets window events run from inside
 // work (apart from the dealing loop of a run, which lets them run between
-// its attempts, the double-dummy pass, which lets them run at each report
-// of its solving, the solver's own threads, and the hand viewer and the deal
+// its attempts, the solver's own threads, and the hand viewer and the deal
 // preview, dialogs of their own that let their repaints and their Stop run
 // while they read deals for themselves).
 //
@@ -34,7 +33,11 @@
 // outermost command ends (CommandScope). A pass looks at it after every
 // step; lanes stop at their next deal; a watched statement is cut short
 // (SQLite undoes it) and fails as IsInterrupt tells. Aside work cannot be
-// stopped: it ends, and the pass stops after it.
+// stopped: it ends, and the pass stops after it. A pass that hands out
+// such work one piece after another (the solver's batches of the
+// double-dummy pass) lets events run at the step before each piece
+// (NextStepAnswers), however soon it comes: a stop asked for up to then
+// keeps the piece from beginning.
 //
 // Close. Closing the window while any pass or run is at work only sets
 // RunState::CloseRequested (RequestClose); storage loops and watched
@@ -75,7 +78,9 @@ bool CloseDue(const RunState& run);
 
 // Holds the window's commands back, greyed, for as long as it lives: for
 // work that lets events run without a WindowPass of its own (a run's
-// dealing, a pass whose progress the solver reports).
+// dealing), and for a command held as one from its start to its end, its
+// passes and what it does between them (Analyze, the solving of a file's
+// deals, a save to a bridge file).
 class HeldCommands {
 public:
     HeldCommands(RunState& run, RunWindow& window);
@@ -112,9 +117,10 @@ public:
     // The progress bar stays where it is (a pass of a few statements after
     // one that moved it).
     void LeaveProgress() { movesProgress_ = false; }
-    // The first step lets events run however soon it comes (a save that
-    // answers before its first deal).
-    void FirstStepAnswers() { next_ = Clock::time_point{}; }
+    // The next step lets events run however soon it comes: a save that
+    // answers before its first deal, a step before aside work that cannot
+    // stop (so that a stop asked for up to then keeps it from beginning).
+    void NextStepAnswers() { next_ = Clock::time_point{}; }
 
     // Lets events run also while one statement of the connection works (a
     // sort of every deal before its first row), until the pass ends. A stop

@@ -190,6 +190,36 @@ TEST_F(MainWindowCommandsTest, EscDuringTheDoubleDummyPassIsToldOnce) {
     EXPECT_FALSE(state->Run.EscPressed) << "the request ended with the command";
 }
 
+// Closing the window once the double-dummy pass has counted its deals
+// stops it before the solver gets any, without a word; the window closes
+// when the analysis has ended.
+TEST_F(MainWindowCommandsTest, ClosingTheWindowDuringTheDoubleDummyPassStopsItAndClosesAfterwards) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    messages.shown.clear();
+    const std::string file = state->BridgeINI->Path;
+    QProgressBar* bar = window->runOptions()->progressBar();
+    bool openWhileSolving = false;
+    WhenShown close([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
+                    [&] {
+                        window->close();
+                        openWhileSolving = window->isVisible();
+                    });
+    analyze();
+    ASSERT_TRUE(close.done());
+    EXPECT_TRUE(openWhileSolving) << "the window waited for the pass";
+    for (int i = 0; i < 100 && window->isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    SqliteDb db;
+    db.open(file, false, true);
+    SqlStatement solved(db, "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+    ASSERT_TRUE(solved.step());
+    EXPECT_EQ(solved.columnInt64(0), 0) << "no deal went to the solver after the close";
+}
+
 // Reading a file is one command of several passes: an Esc pressed when the
 // reading is done and the solving begins stops the command, and nothing
 // is analysed.

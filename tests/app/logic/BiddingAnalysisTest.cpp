@@ -6,12 +6,14 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <random>
 
 #include "AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/logic/RunWindow.h"
 #include "app/logic/TrickTables.h"
 #include "engine/Scoring.h"
+#include "support/RandomDeal.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 
@@ -25,11 +27,17 @@ public:
     std::function<void()> onEvents;
     std::vector<std::string> labels;
     int progressShown = 0;
+    int maximum = 0, position = 0;  // of the progress bar
     void processEvents() override {
         if (onEvents) onEvents();
     }
     std::string dealNumberText() override { return "10"; }
-    void showProgress(int) override { ++progressShown; }
+    void showProgress(int max) override {
+        ++progressShown;
+        maximum = max;
+        position = 0;
+    }
+    void setProgress(int at) override { position = at; }
     void showLabel(RunLabel, const std::string& text, std::uint32_t) override { labels.push_back(text); }
 };
 
@@ -329,6 +337,51 @@ TEST_F(BiddingAnalysisTest, AKeyDuringTheDoubleDummyPassStopsTheAnalysis) {
     window.onEvents = nullptr;
     EXPECT_EQ(analysis.Analyze(spades), BiddingAnalysis::Outcome::Done);
     EXPECT_NE(dataValue(1, "_Result"), "<none>");
+}
+
+// The solver takes the deals in batches that run to their end once begun.
+// An Esc pressed once the pass shows how many deals it solves, or once it
+// shows the first batch solved, is heard before the next batch: no deal
+// goes to the solver after the key. The next Analyze solves the rest.
+TEST_F(BiddingAnalysisTest, AnEscKeepsTheNextBatchFromTheSolver) {
+    std::mt19937 rng(20261213);
+    constexpr int kCount = 40;  // a batch of 32 and one of 8
+    for (int id = 1; id <= kCount; ++id) {
+        const DealHoldings h = test::RandomDeal(rng);
+        std::array<std::array<Holding, 4>, 4> holdings{};
+        for (std::size_t s = 0; s < 4; ++s) holdings[s] = h[s];
+        addDeal(id, DealTextFromArray(North, holdings));
+    }
+    const auto solved = [this] {
+        SqlStatement st(state.BridgeINI->Connection(),
+                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+        return st.step() ? st.columnInt64(0) : -1;
+    };
+    struct Case {
+        const char* when;
+        int shownSolved;  // the bar's position at which the key comes
+        std::int64_t solved;
+    };
+    for (const Case& c : {Case{"once the deals are counted", 0, 0}, Case{"after the first batch", 32, 32}}) {
+        SCOPED_TRACE(c.when);
+        messages.shown.clear();
+        bool pressed = false;
+        window.onEvents = [&] {
+            if (pressed || window.maximum != kCount || window.position != c.shownSolved) return;
+            pressed = true;
+            state.Run.EscPressed = true;
+            state.Run.CancelRequested = true;
+        };
+        EXPECT_EQ(analysis.Analyze(spades), BiddingAnalysis::Outcome::Stopped);
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+        EXPECT_EQ(solved(), c.solved);
+    }
+    window.onEvents = nullptr;
+    messages.shown.clear();
+    EXPECT_EQ(analysis.Analyze(spades), BiddingAnalysis::Outcome::Done);
+    EXPECT_EQ(solved(), kCount);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 }  // namespace
