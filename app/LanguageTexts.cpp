@@ -43,6 +43,12 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.par.sb_lockedlost = S(prjconst::tr("The double-dummy tables solved for %2 deals were not stored: the file %1 is "
                                          "locked. The next pass solves them again."));
 
+    //: %1 names the file.
+    t.messages.fileLocked = S(prjconst::tr("The file %1 is locked: another program, or another copy of this one, is "
+                                           "writing it. Try again when it has finished."));
+    //: %1 names the file; the database's own reason, in English, follows on the next line.
+    t.messages.databaseError = S(prjconst::tr("Database error in %1:"));
+
     //: Ends a message that shows the first few of many problems; %1 counts the rest.
     t.gatheredMore = S(prjconst::tr("and %1 more"));
 

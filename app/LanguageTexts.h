@@ -27,6 +27,8 @@ struct LanguageTexts {
     // The messages of the bridge-file object.
     BridgeINITexts files;
     ParResultsTexts par;
+    // The words the engine's and storage's own messages are made of.
+    MessageTexts messages;
     // Ends a message that gathers many: "and %1 more".
     std::string gatheredMore = "and %1 more";
     MainTexts window;

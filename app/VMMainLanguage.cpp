@@ -126,6 +126,7 @@ void TVMMainUnit::LanguageChange() {
     state_.FileMessages = t.files;
     state_.ParMessages = t.par;
     state_.Gathering.MoreText = t.gatheredMore;
+    state_.Gathering.Texts = t.messages;
     state_.WindowTexts = t.window;
     state_.RunMessages = t.run;
     if (state_.BridgeINI) state_.BridgeINI->Texts = t.files;

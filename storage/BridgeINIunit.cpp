@@ -534,7 +534,7 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
     } catch (const SqlError& e) {
         stopped = (e.code() & 0xff) == SQLITE_INTERRUPT && cancelRequested != nullptr && cancelRequested->load();
         // Most often the new file's disk is full: its name says which.
-        failure = DatabaseErrorText(target, e);
+        failure = DatabaseErrorText(Messages().texts(), target, e);
     }
     to.close();
     if (!stopped) Messages().show(failure);

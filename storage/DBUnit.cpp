@@ -89,16 +89,13 @@ bool IsLockError(const SqlError& e) {
 bool IsInterrupt(const SqlError& e) { return (e.code() & 0xff) == SQLITE_INTERRUPT; }
 
 bool ShowDatabaseError(UserMessages& messages, const std::string& fileName, const SqlError& e) {
-    if (!IsInterrupt(e)) messages.show(DatabaseErrorText(fileName, e));
+    if (!IsInterrupt(e)) messages.show(DatabaseErrorText(messages.texts(), fileName, e));
     return false;
 }
 
-std::string DatabaseErrorText(const std::string& fileName, const SqlError& e) {
-    if (IsLockError(e))
-        return "The file " + fileName +
-               " is locked: another program, or another copy of this one, is writing it. Try again when it has "
-               "finished.";
-    return "Database error in " + fileName + ":\n" + e.what();
+std::string DatabaseErrorText(const MessageTexts& texts, const std::string& fileName, const SqlError& e) {
+    if (IsLockError(e)) return ReplaceAll(texts.fileLocked, "%1", fileName);
+    return ReplaceAll(texts.databaseError, "%1", fileName) + "\n" + e.what();
 }
 
 TBDB::TBDB(const std::string& fileName, bool checkDuplicates, UserMessages& messages)
@@ -184,14 +181,14 @@ bool TBDB::Commit() {
                     failure = e;
                 }
             });
-            if (failure) return report(DatabaseErrorText(Path, *failure), "");
+            if (failure) return report(DatabaseErrorText(messages_->texts(), Path, *failure), "");
             return true;
         }
         commitSteps();
         return true;
     } catch (const SqlError& e) {
         // Most often a full disk: the whole name says which one.
-        return report(DatabaseErrorText(Path, e), "");
+        return report(DatabaseErrorText(messages_->texts(), Path, e), "");
     }
 }
 
@@ -347,7 +344,7 @@ bool TBDB::openExisting() {
     } catch (const SqlError& e) {
         db_.close();
         // Another copy writing the file is no damage.
-        if (IsLockError(e)) return report(DatabaseErrorText(Path, e), "");
+        if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
         return report("The file " + Path + " is damaged or not a deal database", e.what());
     }
 }
@@ -418,7 +415,7 @@ bool TBDB::UpgradeDatabase() {
             upgradeFailure_ = e.what();
             return false;
         }
-        if (IsLockError(e)) return report(DatabaseErrorText(Path, e), "");
+        if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
         return report("The deal database " + Path + " cannot be brought up to date", e.what());
     }
     if (changed) {

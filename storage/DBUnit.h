@@ -30,8 +30,9 @@ bool IsLockError(const SqlError& e);
 // undone what the statement began (and the transaction, for a write).
 bool IsInterrupt(const SqlError& e);
 // The message for a failure on the named file: a lock is told as a lock,
-// anything else as a database error with SQLite's reason.
-std::string DatabaseErrorText(const std::string& fileName, const SqlError& e);
+// anything else as a database error with SQLite's reason; in the words of
+// the receiver it is told to.
+std::string DatabaseErrorText(const MessageTexts& texts, const std::string& fileName, const SqlError& e);
 // Shows DatabaseErrorText for a failure, nothing for a stop; gives false.
 bool ShowDatabaseError(UserMessages& messages, const std::string& fileName, const SqlError& e);
 

@@ -13,6 +13,7 @@ public:
         : inner_(inner), temporary_(std::move(temporaryName)), user_(std::move(userName)) {}
     void show(const std::string& text) override;
     bool ask(const std::string& text) override;
+    const MessageTexts& texts() const override { return inner_.texts(); }
 
 private:
     std::string named(const std::string& text) const;

@@ -216,7 +216,7 @@ void PBNReader::discardTaglessDeal(bool keepComments) {
         st.bind(1, static_cast<std::int64_t>(dealCounter_));
         st.step();
     } catch (const SqlError& e) {
-        target_.Messages().show("Database error in " + reportName_ + ":\n" + e.what());
+        target_.Messages().show(DatabaseErrorText(target_.Messages().texts(), reportName_, e));
         failed_ = true;
     }
 }

@@ -175,7 +175,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
         ok = collectIDs(ids);
         playerTable_ = ok && source.TableExists("Player");
     } catch (const SqlError& e) {
-        ok = report("Database error in " + source.FileName + ":\n" + e.what());
+        ok = report(DatabaseErrorText(source.Messages().texts(), source.FileName, e));
     }
     if (!ok) return false;
     deal.PlayerTable = playerTable_;
@@ -201,7 +201,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
         if (playerTable_ && source.WritePlayerValues)
             playerRow_ = SqlStatement(source.Connection(), "SELECT * FROM Player WHERE IDNo=?1");
     } catch (const SqlError& e) {
-        return report("Database error in " + source.FileName + ":\n" + e.what());
+        return report(DatabaseErrorText(source.Messages().texts(), source.FileName, e));
     }
     const auto count = static_cast<std::int64_t>(ids.size());
 
@@ -240,7 +240,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
             }
         }
     } catch (const SqlError& e) {
-        ok = report("Database error in " + source.FileName + ":\n" + e.what());
+        ok = report(DatabaseErrorText(source.Messages().texts(), source.FileName, e));
     }
     out_.close();
     if (ok && !out_) ok = report("The PBN file cannot be written:\n" + fileName + "\n" + std::strerror(errno));

@@ -337,7 +337,7 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         return nullptr;
     } catch (const SqlError& e) {
         if (IsLockError(e))
-            state_.Messages.show(DatabaseErrorText(fileName, e));
+            state_.Messages.show(DatabaseErrorText(state_.Messages.texts(), fileName, e));
         else
             state_.Messages.show("The file " + fileName + " is damaged or not a deal database:\n" + e.what());
         return nullptr;
@@ -628,7 +628,7 @@ void FileCommands::SaveBridgeFileClick() {
             state_.Messages.show(e.what());
             return;
         } catch (const SqlError& e) {
-            state_.Messages.show(DatabaseErrorText(sqlName, e));
+            state_.Messages.show(DatabaseErrorText(state_.Messages.texts(), sqlName, e));
             return;
         }
     }

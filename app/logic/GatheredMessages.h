@@ -19,6 +19,7 @@ public:
 
     void show(const std::string& text) override;
     bool ask(const std::string& text) override;
+    const MessageTexts& texts() const override { return Texts; }
 
     // Gatherings nest; the outermost one's end shows what was gathered.
     void open() { ++depth_; }
@@ -34,6 +35,10 @@ public:
     // Closes a gathered message that holds only the first few; set in the
     // user's language.
     std::string MoreText = "and %1 more";
+    // The words of the messages that the engine and storage layers put
+    // together: every message of the program passes here, so the language
+    // switch sets them here once.
+    MessageTexts Texts;
 
     // Opens a gathering for the lifetime of the object.
     class Scope {

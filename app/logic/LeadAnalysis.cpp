@@ -313,7 +313,7 @@ bool CloseResults(TBDB& db, const RunWideColumns& values) {
             if (db.Connection().inTransaction()) db.Connection().exec("ROLLBACK");
         } catch (const SqlError&) {
         }
-        db.Messages().show("Database error in " + db.FileName + ":\n" + e.what());
+        db.Messages().show(DatabaseErrorText(db.Messages().texts(), db.FileName, e));
         return false;
     }
     return db.Commit();

@@ -17,6 +17,7 @@ public:
 
     void show(const std::string& text) override;
     bool ask(const std::string& text) override;
+    const MessageTexts& texts() const override { return shownBy_.texts(); }
 
 private:
     UserMessages& shownBy_;

@@ -761,6 +761,16 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
         <translation>Die für %2 Spiele gelösten Double-Dummy-Tabellen wurden nicht gespeichert: Die Datei %1 ist gesperrt. Der nächste Durchgang löst sie erneut.</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. Try again when it has finished.</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>Die Datei %1 ist gesperrt: Ein anderes Programm oder eine andere Kopie dieses Programms schreibt sie. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Database error in %1:</source>
+        <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
+        <translation>Datenbankfehler in %1:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -761,6 +761,16 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
         <translation>Le tabelle double dummy risolte per %2 smazzate non sono state salvate: il file %1 è bloccato. Il prossimo passaggio le risolve di nuovo.</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. Try again when it has finished.</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>Il file %1 è bloccato: un altro programma, o un&apos;altra copia di questo, lo sta scrivendo. Riprova quando ha finito.</translation>
+    </message>
+    <message>
+        <source>Database error in %1:</source>
+        <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
+        <translation>Errore del database in %1:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -761,6 +761,16 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
         <translation>De opgeloste double-dummytabellen voor %2 spellen zijn niet opgeslagen: het bestand %1 is vergrendeld. De volgende doorgang lost ze opnieuw op.</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. Try again when it has finished.</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>Het bestand %1 is vergrendeld: een ander programma, of een andere kopie van dit programma, schrijft erin. Probeer het opnieuw wanneer het klaar is.</translation>
+    </message>
+    <message>
+        <source>Database error in %1:</source>
+        <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
+        <translation>Databasefout in %1:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -761,6 +761,16 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
         <translation>De lösta double dummy-tabellerna för %2 givar sparades inte: filen %1 är låst. Nästa genomgång löser dem igen.</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. Try again when it has finished.</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>Filen %1 är låst: ett annat program, eller en annan kopia av detta, skriver i den. Försök igen när det är klart.</translation>
+    </message>
+    <message>
+        <source>Database error in %1:</source>
+        <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
+        <translation>Databasfel i %1:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -761,6 +761,16 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>%1 is the file&apos;s full name, %2 a count of deals.</extracomment>
         <translation>为 %2 副牌求得的双明手表未能保存：文件 %1 已被锁定。下一轮计算将重新求解。</translation>
     </message>
+    <message>
+        <source>The file %1 is locked: another program, or another copy of this one, is writing it. Try again when it has finished.</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>文件 %1 已被锁定：另一个程序或本程序的另一个副本正在写入它。请在它完成后再试。</translation>
+    </message>
+    <message>
+        <source>Database error in %1:</source>
+        <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
+        <translation>%1 中的数据库错误：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

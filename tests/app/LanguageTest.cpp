@@ -53,8 +53,10 @@
 #include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
 #include "engine/PatternChecks.h"
+#include "storage/DBUnit.h"
 #include "storage/SqliteDb.h"
 #include "storage/PBNWriter.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
@@ -224,6 +226,8 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     EXPECT_EQ(t.par.sb_moreerrors, par.sb_moreerrors);
     test::RecordingMessages sink;
     EXPECT_EQ(t.gatheredMore, GatheredMessages(sink).MoreText);
+    EXPECT_EQ(t.messages.fileLocked, sink.texts().fileLocked);
+    EXPECT_EQ(t.messages.databaseError, sink.texts().databaseError);
     const MainTexts w;
     for (auto [a, b] : {std::pair{t.window.version, w.version}, {t.window.project, w.project}, {t.window.maxpbn, w.maxpbn},
                         {t.window.createdeals, w.createdeals}, {t.window.openingLeads, w.openingLeads},
@@ -499,6 +503,50 @@ TEST_F(LanguageWindowTest, AChoiceIsSavedAndRestored) {
     EXPECT_EQ(again.tabControl()->tabText(1), QStringLiteral("Bidding Decisions"));
     EXPECT_EQ(radioTexts(again.runOptions()->dealerGroup()), (QStringList{"North", "East", "South", "West"}));
     EXPECT_EQ(state->Texts.seatNames[East], "East");
+}
+
+// A deal file that another copy of the program is writing: reading it says
+// so in the language shown, whether the options file chose it at the start
+// or the menu switched to it.
+class LockedFileLanguageTest : public LanguageWindowTest {
+protected:
+    void SetUp() override {
+        LanguageWindowTest::SetUp();
+        test::RecordingMessages sink;
+        { TBDB made(deals.string(), false, sink); }
+        ASSERT_TRUE(sink.shown.empty()) << sink.shown.front();
+    }
+    // What reading the file says while the other process holds its lock.
+    std::vector<std::string> readLocked() {
+        messages.shown.clear();
+        test::LockHolder other(deals.string());
+        EXPECT_TRUE(other.Start());
+        EXPECT_FALSE(window->fileCommands().ReadBridgeFile(deals.string()));
+        other.Release();
+        return std::exchange(messages.shown, {});
+    }
+    std::vector<std::string> told(const char* text) const {
+        return {ReplaceAll(text, "%1", deals.string())};
+    }
+
+    test::TempDir files;
+    fs::path deals = files.path() / "deals.sql";
+    static constexpr const char* kGerman =
+        "Die Datei %1 ist gesperrt: Ein anderes Programm oder eine andere Kopie dieses Programms schreibt sie. "
+        "Versuchen Sie es erneut, wenn es fertig ist.";
+    static constexpr const char* kEnglish =
+        "The file %1 is locked: another program, or another copy of this one, is writing it. Try again when it has "
+        "finished.";
+};
+
+// Each locked reading waits out SQLite's patience with the lock: one
+// switch shows that the text follows the language.
+TEST_F(LockedFileLanguageTest, GermanFromTheOptionsFileThenEnglishFromTheMenu) {
+    writeOptions("[Options]\nLanguage=5\n");
+    TVMMainUnit& w = open();
+    EXPECT_EQ(readLocked(), told(kGerman));
+    w.languageItem(kEnglishItem)->trigger();
+    EXPECT_EQ(readLocked(), told(kEnglish));
 }
 
 // A language without a catalogue of its own shows English, even straight
