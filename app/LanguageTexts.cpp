@@ -27,6 +27,12 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.files.sb_onlyfiletype = S(prjconst::tr("Only .sql or .pbn file types are allowed"));
     t.files.sb_pbn = S(prjconst::tr("PBN file written"));
     t.files.sb_replacefile = S(prjconst::tr("Replace this existing file"));
+    //: Followed on the next line by the file's name.
+    t.files.sb_appendsqlonly = S(prjconst::tr("Deals can be appended to SQL files only:"));
+    //: Followed on the next line by the file's name.
+    t.files.sb_appendself = S(prjconst::tr("A file cannot be appended to itself:"));
+    //: Followed on the next line by the file's name.
+    t.files.sb_saveoveropen = S(prjconst::tr("The deals cannot be saved over the database that is open:"));
 
     t.par.sb_calcterm = S(prjconst::tr("Calculation terminated"));
     t.par.sb_dealerror = S(prjconst::tr("Deal error"));
@@ -48,6 +54,31 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
                                            "writing it. Try again when it has finished."));
     //: %1 names the file; the database's own reason, in English, follows on the next line.
     t.messages.databaseError = S(prjconst::tr("Database error in %1:"));
+    //: %1 names the file.
+    t.messages.fileNotFound = S(prjconst::tr("File not found:  %1"));
+    //: %1 names the file; the reason of the database or the system follows on the next line.
+    t.messages.databaseNotCreated = S(prjconst::tr("The deal database %1 cannot be created"));
+    //: %1 names the file; the reason of the database or the system follows on the next line.
+    t.messages.databaseNotOpened = S(prjconst::tr("The deal database %1 cannot be opened"));
+    //: %1 names the file; the reason of the system follows on the next line.
+    t.messages.databaseNotReplaced = S(prjconst::tr("The deal database %1 cannot be replaced"));
+    //: %1 names the file; the reason of the database follows on the next line.
+    t.messages.databaseNotUpgraded = S(prjconst::tr("The deal database %1 cannot be brought up to date"));
+    //: %1 names the file, %2 is the database's reason in English (most often a full disk).
+    t.messages.databaseReadAsItIs = S(prjconst::tr(
+        "The deal database %1 cannot be brought up to date (%2). Its deals are read as they are, for reading only."));
+    //: %1 names the file; why follows on the next line.
+    t.messages.notDealDatabase = S(prjconst::tr("The file %1 is not a deal database"));
+    //: %1 names the file; the database's findings follow on the next line.
+    t.messages.damaged = S(prjconst::tr("The file %1 is damaged"));
+    //: %1 names the file; the reason of the database follows on the next line.
+    t.messages.damagedOrNotDealDatabase = S(prjconst::tr("The file %1 is damaged or not a deal database"));
+    //: Why a file is not a deal database; follows "The file ... is not a deal database:" on a line of its own.
+    t.messages.cannotBeRead = S(prjconst::tr("it cannot be read"));
+    //: Why a file is not a deal database; follows "The file ... is not a deal database:" on a line of its own.
+    t.messages.emptyFile = S(prjconst::tr("the file is empty"));
+    //: Why a file is not a deal database; follows "The file ... is not a deal database:" on a line of its own.
+    t.messages.notSQLite = S(prjconst::tr("it is not an SQLite database"));
 
     //: Ends a message that shows the first few of many problems; %1 counts the rest.
     t.gatheredMore = S(prjconst::tr("and %1 more"));

@@ -16,6 +16,23 @@ struct MessageTexts {
         "finished.";
     // %1: the file; SQLite's reason follows on the next line.
     std::string databaseError = "Database error in %1:";
+    // The deal databases' own; %1: the file. The reason of SQLite or the
+    // system follows on the next line.
+    std::string fileNotFound = "File not found:  %1";
+    std::string databaseNotCreated = "The deal database %1 cannot be created";
+    std::string databaseNotOpened = "The deal database %1 cannot be opened";
+    std::string databaseNotReplaced = "The deal database %1 cannot be replaced";
+    std::string databaseNotUpgraded = "The deal database %1 cannot be brought up to date";
+    // %2: the reason of SQLite (most often a full disk).
+    std::string databaseReadAsItIs =
+        "The deal database %1 cannot be brought up to date (%2). Its deals are read as they are, for reading only.";
+    std::string notDealDatabase = "The file %1 is not a deal database";
+    std::string damaged = "The file %1 is damaged";
+    std::string damagedOrNotDealDatabase = "The file %1 is damaged or not a deal database";
+    // Why a file is not a deal database.
+    std::string cannotBeRead = "it cannot be read";
+    std::string emptyFile = "the file is empty";
+    std::string notSQLite = "it is not an SQLite database";
 };
 
 class UserMessages {

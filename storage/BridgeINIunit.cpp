@@ -120,7 +120,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     const std::string ext = upperAscii(extensionOf(fileName));
     std::error_code ec;
     if (!fs::exists(fileName, ec)) {
-        Messages().show("File not found:  " + fileName);
+        Messages().show(ReplaceAll(Messages().texts().fileNotFound, "%1", fileName));
         SetDatabasePath(fileName);
         return false;
     }
@@ -218,14 +218,14 @@ bool TBridgeINI::finishImport(ReplacingName& temp, const std::string& targetPath
     try {
         temp.Commit();
     } catch (const FileError& e) {
-        Messages().show("The deal database " + targetPath + " cannot be replaced:\n" + e.what());
+        Messages().show(ReplaceAll(Messages().texts().databaseNotReplaced, "%1", targetPath) + ":\n" + e.what());
         return false;
     }
     try {
         Connection().open(Path, false);
         return true;
     } catch (const SqlError& e) {
-        Messages().show("The deal database " + Path + " cannot be opened:\n" + e.what());
+        Messages().show(ReplaceAll(Messages().texts().databaseNotOpened, "%1", Path) + ":\n" + e.what());
         return false;
     }
 }
@@ -327,16 +327,16 @@ bool TBridgeINI::writeTempAndRename(const std::string& fileName,
 
 bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
     if (!EqualsNoCase(extensionOf(fileName), ".sql")) {
-        Messages().show("Deals can be appended to SQL files only:\n" + fileName);
+        Messages().show(Texts.sb_appendsqlonly + "\n" + fileName);
         return false;
     }
     if (IsOpenDatabase(fileName)) {
-        Messages().show("A file cannot be appended to itself:\n" + fileName);
+        Messages().show(Texts.sb_appendself + "\n" + fileName);
         return false;
     }
     std::error_code ec;
     if (!fs::is_regular_file(fileName, ec)) {
-        Messages().show("File not found:  " + fileName);
+        Messages().show(ReplaceAll(Messages().texts().fileNotFound, "%1", fileName));
         return false;
     }
     std::vector<std::int64_t> ids;
@@ -369,7 +369,7 @@ bool TBridgeINI::SaveAsSQLFile(const std::string& fileName, const std::atomic<bo
         return false;
     }
     if (IsOpenDatabase(fileName)) {
-        Messages().show("The deals cannot be saved over the database that is open:\n" + fileName);
+        Messages().show(Texts.sb_saveoveropen + "\n" + fileName);
         return false;
     }
     std::vector<std::int64_t> ids;
@@ -562,7 +562,7 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
         return 2;
     }
     if (sql && IsOpenDatabase(chosen)) {
-        Messages().show("The deals cannot be saved over the database that is open:\n" + chosen);
+        Messages().show(Texts.sb_saveoveropen + "\n" + chosen);
         return 2;
     }
     // A file the user may not change is refused before anything is asked.

@@ -77,6 +77,10 @@ struct BridgeINITexts {
     std::string sb_onlyfiletype = "Only .sql or .pbn file types are allowed";
     std::string sb_pbn = "PBN file written";
     std::string sb_replacefile = "Replace this existing file";
+    // Each followed on the next line by the file's name.
+    std::string sb_appendsqlonly = "Deals can be appended to SQL files only:";
+    std::string sb_appendself = "A file cannot be appended to itself:";
+    std::string sb_saveoveropen = "The deals cannot be saved over the database that is open:";
 };
 
 class TBridgeINI : public TBDB {

@@ -54,17 +54,17 @@ std::string shownValue(const SqlStatement& st, int col) {
 }
 
 // Why an existing file cannot be a deal database; empty when it may be one.
-std::string headerProblem(const std::string& path) {
+std::string headerProblem(const std::string& path, const MessageTexts& texts) {
     std::error_code ec;
     auto size = fs::file_size(path, ec);
-    if (ec) return "it cannot be read";
-    if (size == 0) return "the file is empty";
+    if (ec) return texts.cannotBeRead;
+    if (size == 0) return texts.emptyFile;
     static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                         'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     char head[16] = {};
     std::ifstream in(path, std::ios::binary);
     if (!in.read(head, sizeof head) || !std::equal(head, head + 16, kMagic))
-        return "it is not an SQLite database";
+        return texts.notSQLite;
     return {};
 }
 
@@ -134,6 +134,8 @@ bool TBDB::report(const std::string& what, const std::string& detail) {
     messages_->show(what + (detail.empty() ? "" : ":\n" + detail));
     return false;
 }
+
+std::string TBDB::named(const std::string& text) const { return ReplaceAll(text, "%1", Path); }
 
 bool TBDB::fileHandlingError(const std::string& id, const SqlError& e) {
     // The file and the cause: a full disk or a file gone read-only is
@@ -231,7 +233,7 @@ bool TBDB::createFreshFile() {
     try {
         fresh.emplace(Path, ".sql");
     } catch (const FileError& e) {
-        return report("The deal database " + Path + " cannot be created", e.what());
+        return report(named(messages_->texts().databaseNotCreated), e.what());
     }
     const fs::path& tmp = fresh->path();
     try {
@@ -241,24 +243,24 @@ bool TBDB::createFreshFile() {
         if (!made) return false;
     } catch (const SqlError& e) {
         db_.close();
-        return report("The deal database " + Path + " cannot be created", e.what());
+        return report(named(messages_->texts().databaseNotCreated), e.what());
     }
     try {
         fresh->Commit();
     } catch (const FileError& e) {
-        return report("The deal database " + Path + " cannot be created", e.what());
+        return report(named(messages_->texts().databaseNotCreated), e.what());
     }
     try {
         db_.open(Path, false);
         return true;
     } catch (const SqlError& e) {
-        return report("The deal database " + Path + " cannot be opened", e.what());
+        return report(named(messages_->texts().databaseNotOpened), e.what());
     }
 }
 
 bool TBDB::openExisting() {
-    std::string problem = headerProblem(Path);
-    if (!problem.empty()) return report("The file " + Path + " is not a deal database", problem);
+    std::string problem = headerProblem(Path, messages_->texts());
+    if (!problem.empty()) return report(named(messages_->texts().notDealDatabase), problem);
     // A file that cannot be changed where it lies is opened for reading:
     // its deals can still be shown and copied elsewhere.
     ReadOnly = !CanChangeInPlace(Path);
@@ -333,7 +335,7 @@ bool TBDB::openExisting() {
                 Pump);
         if (verdict != "ok") {
             db_.close();
-            return report("The file " + Path + " is damaged", verdict);
+            return report(named(messages_->texts().damaged), verdict);
         }
         const std::string foreign = foreignSchema();
         if (!foreign.empty()) {
@@ -345,7 +347,7 @@ bool TBDB::openExisting() {
         db_.close();
         // Another copy writing the file is no damage.
         if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
-        return report("The file " + Path + " is damaged or not a deal database", e.what());
+        return report(named(messages_->texts().damagedOrNotDealDatabase), e.what());
     }
 }
 
@@ -416,7 +418,7 @@ bool TBDB::UpgradeDatabase() {
             return false;
         }
         if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
-        return report("The deal database " + Path + " cannot be brought up to date", e.what());
+        return report(named(messages_->texts().databaseNotUpgraded), e.what());
     }
     if (changed) {
         // Only compaction: a file it cannot compact (a full disk) is whole
@@ -435,11 +437,10 @@ bool TBDB::openAsItIs() {
     try {
         db_.open(Path, false, true);
     } catch (const SqlError& e) {
-        return report("The deal database " + Path + " cannot be opened", e.what());
+        return report(named(messages_->texts().databaseNotOpened), e.what());
     }
     ReadOnly = true;
-    messages_->show("The deal database " + Path + " cannot be brought up to date (" + upgradeFailure_ +
-                    "). Its deals are read as they are, for reading only.");
+    messages_->show(ReplaceAll(named(messages_->texts().databaseReadAsItIs), "%2", upgradeFailure_));
     return true;
 }
 

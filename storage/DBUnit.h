@@ -200,6 +200,8 @@ protected:
 
 private:
     bool report(const std::string& what, const std::string& detail);
+    // A text of the messages' words with the file's full name for %1.
+    std::string named(const std::string& text) const;
     bool badID(std::string_view id);
     bool fileHandlingError(const std::string& id, const SqlError& e);
     void begin();

@@ -148,7 +148,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     std::error_code ec;
     if (!fs::is_regular_file(fileName, ec)) {
         // An SQL name that does not exist would otherwise be created empty.
-        state_.Messages.show("File not found:  " + fileName);
+        state_.Messages.show(ReplaceAll(state_.Messages.texts().fileNotFound, "%1", fileName));
         return false;
     }
     // Reading, solving and analysing are one command: one Esc stops it all.
@@ -339,7 +339,8 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         if (IsLockError(e))
             state_.Messages.show(DatabaseErrorText(state_.Messages.texts(), fileName, e));
         else
-            state_.Messages.show("The file " + fileName + " is damaged or not a deal database:\n" + e.what());
+            state_.Messages.show(ReplaceAll(state_.Messages.texts().damagedOrNotDealDatabase, "%1", fileName) + ":\n" +
+                                 e.what());
         return nullptr;
     }
     {
@@ -689,7 +690,7 @@ bool FileCommands::Read4Click() {
     const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
     if (!fs::is_regular_file(chosen, ec)) {
-        state_.Messages.show("File not found:  " + chosen);
+        state_.Messages.show(ReplaceAll(state_.Messages.texts().fileNotFound, "%1", chosen));
         return false;
     }
     // A project file that cannot be read, or holds no project, changes no

@@ -771,6 +771,81 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
         <translation>Datenbankfehler in %1:</translation>
     </message>
+    <message>
+        <source>Deals can be appended to SQL files only:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Spiele können nur an SQL-Dateien angehängt werden:</translation>
+    </message>
+    <message>
+        <source>A file cannot be appended to itself:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Eine Datei kann nicht an sich selbst angehängt werden:</translation>
+    </message>
+    <message>
+        <source>The deals cannot be saved over the database that is open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Die Spiele können nicht über die geöffnete Datenbank gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>File not found:  %1</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>Datei nicht gefunden:  %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be created</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>Die Spieldatenbank %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be opened</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>Die Spieldatenbank %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be replaced</source>
+        <extracomment>%1 names the file; the reason of the system follows on the next line.</extracomment>
+        <translation>Die Spieldatenbank %1 kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>Die Spieldatenbank %1 kann nicht auf den neuesten Stand gebracht werden</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date (%2). Its deals are read as they are, for reading only.</source>
+        <extracomment>%1 names the file, %2 is the database&apos;s reason in English (most often a full disk).</extracomment>
+        <translation>Die Spieldatenbank %1 kann nicht auf den neuesten Stand gebracht werden (%2). Ihre Spiele werden so gelesen, wie sie sind, nur zum Lesen.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a deal database</source>
+        <extracomment>%1 names the file; why follows on the next line.</extracomment>
+        <translation>Die Datei %1 ist keine Spieldatenbank</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged</source>
+        <extracomment>%1 names the file; the database&apos;s findings follow on the next line.</extracomment>
+        <translation>Die Datei %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or not a deal database</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>Die Datei %1 ist beschädigt oder keine Spieldatenbank</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>sie ist keine SQLite-Datenbank</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -771,6 +771,81 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
         <translation>Errore del database in %1:</translation>
     </message>
+    <message>
+        <source>Deals can be appended to SQL files only:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Le smazzate possono essere aggiunte solo a file SQL:</translation>
+    </message>
+    <message>
+        <source>A file cannot be appended to itself:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Un file non può essere aggiunto a se stesso:</translation>
+    </message>
+    <message>
+        <source>The deals cannot be saved over the database that is open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Le smazzate non possono essere salvate sopra il database aperto:</translation>
+    </message>
+    <message>
+        <source>File not found:  %1</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>File non trovato:  %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be created</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>Il database delle smazzate %1 non può essere creato</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be opened</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>Il database delle smazzate %1 non può essere aperto</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be replaced</source>
+        <extracomment>%1 names the file; the reason of the system follows on the next line.</extracomment>
+        <translation>Il database delle smazzate %1 non può essere sostituito</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>Il database delle smazzate %1 non può essere aggiornato</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date (%2). Its deals are read as they are, for reading only.</source>
+        <extracomment>%1 names the file, %2 is the database&apos;s reason in English (most often a full disk).</extracomment>
+        <translation>Il database delle smazzate %1 non può essere aggiornato (%2). Le sue smazzate vengono lette così come sono, in sola lettura.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a deal database</source>
+        <extracomment>%1 names the file; why follows on the next line.</extracomment>
+        <translation>Il file %1 non è un database di smazzate</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged</source>
+        <extracomment>%1 names the file; the database&apos;s findings follow on the next line.</extracomment>
+        <translation>Il file %1 è danneggiato</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or not a deal database</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>Il file %1 è danneggiato o non è un database di smazzate</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>non può essere letto</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>non è un database SQLite</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

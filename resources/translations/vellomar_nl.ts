@@ -771,6 +771,81 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
         <translation>Databasefout in %1:</translation>
     </message>
+    <message>
+        <source>Deals can be appended to SQL files only:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Spellen kunnen alleen aan SQL-bestanden worden toegevoegd:</translation>
+    </message>
+    <message>
+        <source>A file cannot be appended to itself:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Een bestand kan niet aan zichzelf worden toegevoegd:</translation>
+    </message>
+    <message>
+        <source>The deals cannot be saved over the database that is open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>De spellen kunnen niet over de geopende database worden opgeslagen:</translation>
+    </message>
+    <message>
+        <source>File not found:  %1</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>Bestand niet gevonden:  %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be created</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>De spellendatabase %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be opened</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>De spellendatabase %1 kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be replaced</source>
+        <extracomment>%1 names the file; the reason of the system follows on the next line.</extracomment>
+        <translation>De spellendatabase %1 kan niet worden vervangen</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>De spellendatabase %1 kan niet worden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date (%2). Its deals are read as they are, for reading only.</source>
+        <extracomment>%1 names the file, %2 is the database&apos;s reason in English (most often a full disk).</extracomment>
+        <translation>De spellendatabase %1 kan niet worden bijgewerkt (%2). De spellen worden gelezen zoals ze zijn, alleen om te lezen.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a deal database</source>
+        <extracomment>%1 names the file; why follows on the next line.</extracomment>
+        <translation>Het bestand %1 is geen spellendatabase</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged</source>
+        <extracomment>%1 names the file; the database&apos;s findings follow on the next line.</extracomment>
+        <translation>Het bestand %1 is beschadigd</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or not a deal database</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>Het bestand %1 is beschadigd of geen spellendatabase</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>het kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>het is geen SQLite-database</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

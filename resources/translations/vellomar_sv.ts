@@ -771,6 +771,81 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
         <translation>Databasfel i %1:</translation>
     </message>
+    <message>
+        <source>Deals can be appended to SQL files only:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Givar kan bara läggas till i SQL-filer:</translation>
+    </message>
+    <message>
+        <source>A file cannot be appended to itself:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>En fil kan inte läggas till i sig själv:</translation>
+    </message>
+    <message>
+        <source>The deals cannot be saved over the database that is open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Givarna kan inte sparas över databasen som är öppen:</translation>
+    </message>
+    <message>
+        <source>File not found:  %1</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>Filen hittades inte:  %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be created</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>Givdatabasen %1 kan inte skapas</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be opened</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>Givdatabasen %1 kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be replaced</source>
+        <extracomment>%1 names the file; the reason of the system follows on the next line.</extracomment>
+        <translation>Givdatabasen %1 kan inte ersättas</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>Givdatabasen %1 kan inte uppdateras</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date (%2). Its deals are read as they are, for reading only.</source>
+        <extracomment>%1 names the file, %2 is the database&apos;s reason in English (most often a full disk).</extracomment>
+        <translation>Givdatabasen %1 kan inte uppdateras (%2). Dess givar läses som de är, endast för läsning.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a deal database</source>
+        <extracomment>%1 names the file; why follows on the next line.</extracomment>
+        <translation>Filen %1 är ingen givdatabas</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged</source>
+        <extracomment>%1 names the file; the database&apos;s findings follow on the next line.</extracomment>
+        <translation>Filen %1 är skadad</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or not a deal database</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>Filen %1 är skadad eller ingen givdatabas</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>den kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>filen är tom</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>den är ingen SQLite-databas</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -771,6 +771,81 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>%1 names the file; the database&apos;s own reason, in English, follows on the next line.</extracomment>
         <translation>%1 中的数据库错误：</translation>
     </message>
+    <message>
+        <source>Deals can be appended to SQL files only:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>牌局只能追加到 SQL 文件：</translation>
+    </message>
+    <message>
+        <source>A file cannot be appended to itself:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>文件不能追加到其自身：</translation>
+    </message>
+    <message>
+        <source>The deals cannot be saved over the database that is open:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>牌局不能保存覆盖当前打开的数据库：</translation>
+    </message>
+    <message>
+        <source>File not found:  %1</source>
+        <extracomment>%1 names the file.</extracomment>
+        <translation>找不到文件：  %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be created</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>无法创建牌局数据库 %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be opened</source>
+        <extracomment>%1 names the file; the reason of the database or the system follows on the next line.</extracomment>
+        <translation>无法打开牌局数据库 %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be replaced</source>
+        <extracomment>%1 names the file; the reason of the system follows on the next line.</extracomment>
+        <translation>无法替换牌局数据库 %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>无法更新牌局数据库 %1</translation>
+    </message>
+    <message>
+        <source>The deal database %1 cannot be brought up to date (%2). Its deals are read as they are, for reading only.</source>
+        <extracomment>%1 names the file, %2 is the database&apos;s reason in English (most often a full disk).</extracomment>
+        <translation>无法更新牌局数据库 %1（%2）。其牌局按原样以只读方式读取。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a deal database</source>
+        <extracomment>%1 names the file; why follows on the next line.</extracomment>
+        <translation>文件 %1 不是牌局数据库</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged</source>
+        <extracomment>%1 names the file; the database&apos;s findings follow on the next line.</extracomment>
+        <translation>文件 %1 已损坏</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or not a deal database</source>
+        <extracomment>%1 names the file; the reason of the database follows on the next line.</extracomment>
+        <translation>文件 %1 已损坏或不是牌局数据库</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
+        <translation>不是 SQLite 数据库</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

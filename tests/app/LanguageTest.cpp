@@ -228,6 +228,20 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     EXPECT_EQ(t.gatheredMore, GatheredMessages(sink).MoreText);
     EXPECT_EQ(t.messages.fileLocked, sink.texts().fileLocked);
     EXPECT_EQ(t.messages.databaseError, sink.texts().databaseError);
+    const MessageTexts& m = sink.texts();
+    for (auto [a, b] : {std::pair{t.messages.fileNotFound, m.fileNotFound},
+                        {t.messages.databaseNotCreated, m.databaseNotCreated},
+                        {t.messages.databaseNotOpened, m.databaseNotOpened},
+                        {t.messages.databaseNotReplaced, m.databaseNotReplaced},
+                        {t.messages.databaseNotUpgraded, m.databaseNotUpgraded},
+                        {t.messages.databaseReadAsItIs, m.databaseReadAsItIs},
+                        {t.messages.notDealDatabase, m.notDealDatabase}, {t.messages.damaged, m.damaged},
+                        {t.messages.damagedOrNotDealDatabase, m.damagedOrNotDealDatabase},
+                        {t.messages.cannotBeRead, m.cannotBeRead}, {t.messages.emptyFile, m.emptyFile},
+                        {t.messages.notSQLite, m.notSQLite}, {t.files.sb_appendsqlonly, files.sb_appendsqlonly},
+                        {t.files.sb_appendself, files.sb_appendself},
+                        {t.files.sb_saveoveropen, files.sb_saveoveropen}})
+        EXPECT_EQ(a, b);
     const MainTexts w;
     for (auto [a, b] : {std::pair{t.window.version, w.version}, {t.window.project, w.project}, {t.window.maxpbn, w.maxpbn},
                         {t.window.createdeals, w.createdeals}, {t.window.openingLeads, w.openingLeads},
@@ -547,6 +561,30 @@ TEST_F(LockedFileLanguageTest, GermanFromTheOptionsFileThenEnglishFromTheMenu) {
     EXPECT_EQ(readLocked(), told(kGerman));
     w.languageItem(kEnglishItem)->trigger();
     EXPECT_EQ(readLocked(), told(kEnglish));
+}
+
+// A file that is no deal database, read with German chosen in the options
+// file: the message and its reason are German, each file named in full.
+TEST_F(LanguageWindowTest, AFileThatIsNoDealDatabaseIsToldInGerman) {
+    writeOptions("[Options]\nLanguage=5\n");
+    open();
+    test::TempDir files;
+    const struct {
+        const char* name;
+        const char* contents;
+        const char* told;
+    } cases[] = {
+        {"leer.sql", "", "Die Datei %1 ist keine Spieldatenbank:\ndie Datei ist leer"},
+        {"text.sql", "[Event \"x\"]\n", "Die Datei %1 ist keine Spieldatenbank:\nsie ist keine SQLite-Datenbank"},
+        {"fehlt.pbn", nullptr, "Datei nicht gefunden:  %1"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = files.path() / c.name;
+        if (c.contents != nullptr) std::ofstream(file) << c.contents;
+        messages.shown.clear();
+        EXPECT_FALSE(window->fileCommands().ReadBridgeFile(file.string())) << c.name;
+        EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(c.told, "%1", file.string())}) << c.name;
+    }
 }
 
 // A language without a catalogue of its own shows English, even straight
