@@ -440,7 +440,8 @@ bool TBDB::openAsItIs() {
         return report(named(messages_->texts().databaseNotOpened), e.what());
     }
     ReadOnly = true;
-    messages_->show(ReplaceAll(named(messages_->texts().databaseReadAsItIs), "%2", upgradeFailure_));
+    // %2 first: a folder's name may hold "%2" (as "%20"), SQLite's reason never "%1".
+    messages_->show(named(ReplaceAll(messages_->texts().databaseReadAsItIs, "%2", upgradeFailure_)));
     return true;
 }
 

@@ -299,7 +299,8 @@ bool ParResults::storeBatch(int k) {
         for (int i = 0; i < k; ++i)
             if (outcomes_[static_cast<std::size_t>(i)].solved) deals += slots_[static_cast<std::size_t>(i)].rows.size();
         const auto told = [&](const std::string& text) {
-            return ReplaceAll(ReplaceAll(text, "%1", db_.Path), "%2", std::to_string(deals));
+            // %2 first: a folder's name may hold "%2" (as "%20"), a count never "%1".
+            return ReplaceAll(ReplaceAll(text, "%2", std::to_string(deals)), "%1", db_.Path);
         };
         if (!db_.Messages().ask(told(Texts.sb_lockedkeep))) {
             db_.Messages().show(told(Texts.sb_lockedlost));

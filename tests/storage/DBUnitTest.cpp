@@ -972,30 +972,33 @@ TEST_F(DBUnitTest, AnotherWritersLockIsWaitedForAndToldAsALock) {
 // An old file on a full disk: it cannot be brought up to date, and its
 // deals are read as they are, for reading only.
 TEST_F(DBUnitTest, AnOldFileOnAFullDiskIsReadAsItIs) {
-    makeOldFile(sqlPath(), true);
+    // A name as a browser saves it ("%20" for a space): the message names
+    // it as it is, SQLite's reason only where the text has its place.
+    const std::string file = (dir / "old%20deals.sql").string();
+    makeOldFile(file, true);
     std::int64_t rows = 0;
     {
         SqliteDb raw;
-        raw.open(sqlPath(), false);
+        raw.open(file, false);
         raw.exec("UPDATE Game SET Event=hex(randomblob(300))");
         for (int i = 0; i < 6; ++i)
             raw.exec("INSERT INTO Game (ID, Deal, Date, Event) SELECT ID + (SELECT max(ID) FROM Game), Deal, Date, "
                      "Event FROM Game");
         rows = count(raw, "SELECT count(*) FROM Game");
     }
-    const std::string before = fileBytes(sqlPath());
+    const std::string before = fileBytes(file);
     ASSERT_GT(before.size(), 128u * 1024);
     {
         test::FileSizeLimit full(64 * 1024);
-        TBDB db(sqlPath(), false, msgs);
+        TBDB db(file, false, msgs);
         ASSERT_TRUE(db.IsOpen());
         EXPECT_TRUE(db.ReadOnly);
         EXPECT_EQ(count(db.Connection(), "SELECT count(*) FROM Game"), rows);
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_NE(msgs.shown[0].find(sqlPath()), std::string::npos) << msgs.shown[0];
+        EXPECT_NE(msgs.shown[0].find(file + " cannot be brought up to date ("), std::string::npos) << msgs.shown[0];
         EXPECT_NE(msgs.shown[0].find("cannot be brought up to date"), std::string::npos) << msgs.shown[0];
     }
-    EXPECT_EQ(fileBytes(sqlPath()), before);
+    EXPECT_EQ(fileBytes(file), before);
 }
 
 // The kept form of a par, as the row is written, is what the SQL

@@ -291,7 +291,9 @@ TEST_F(ParResultsTest, TablesSolvedWhileAnotherProgramHoldsTheFileAreKeptUntilIt
                           {"given up", {false}, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = dbName(std::string(c.name) + ".sql");
+        // A name as a browser saves it ("%20" for a space): the count fills
+        // the question's %2, never the name's.
+        const std::string file = dbName(std::string(c.name) + "%20pass.sql");
         AnsweringMessages answering;
         TBridgeINI db(file, false, answering, hands);
         AddRows(db, rows);
@@ -310,7 +312,7 @@ TEST_F(ParResultsTest, TablesSolvedWhileAnotherProgramHoldsTheFileAreKeptUntilIt
         };
         EXPECT_EQ(pass.FillOptimumResults(), c.stored);
         other.Release();
-        const std::string question = ReplaceAll(ReplaceAll(pass.Texts.sb_lockedkeep, "%1", file), "%2", "32");
+        const std::string question = ReplaceAll(ReplaceAll(pass.Texts.sb_lockedkeep, "%2", "32"), "%1", file);
         EXPECT_EQ(answering.asked, std::vector<std::string>(c.answers.size(), question));
         if (c.stored) {
             EXPECT_TRUE(answering.shown.empty()) << answering.shown[0];
@@ -318,7 +320,7 @@ TEST_F(ParResultsTest, TablesSolvedWhileAnotherProgramHoldsTheFileAreKeptUntilIt
             EXPECT_EQ(pass.TablesSolved(), 40);
         } else {
             EXPECT_EQ(answering.shown, std::vector<std::string>{ReplaceAll(
-                                           ReplaceAll(pass.Texts.sb_lockedlost, "%1", file), "%2", "32")});
+                                           ReplaceAll(pass.Texts.sb_lockedlost, "%2", "32"), "%1", file)});
             EXPECT_EQ(calls, 1);
             EXPECT_EQ(pass.CountMissingTables(), 40) << "nothing of the batch is stored half";
             ParResults again(db, Solver(), cancel);
