@@ -80,6 +80,16 @@ const std::string kHands =
     "[North]\n1=" + Pattern({{2, "15-17"}, {33, "1"}}) + "\nCnvt=Opener\n"
     "[South]\n1=" + Pattern({{2, "8-9"}}) + "\nCnvt=Responder\nUsePatterns=0\nS=AKQ\nH=JT9\nD=8765\nC=432\n";
 
+// Two boards as they were played: 4 hearts by East going down two, 3NT by
+// South with an overtrick.
+constexpr const char* kPlayedBoards =
+    "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+    "[Deal \"N:AKQ2.KQ2.AK2.K32 J543.J543.543.54 T98.AT9.QJT9.QJT 76.876.876.A9876\"]\n"
+    "[Declarer \"E\"]\n[Contract \"4H\"]\n[Result \"8\"]\n\n"
+    "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
+    "[Deal \"N:T98.AT9.QJT9.QJT J543.J543.543.54 AKQ2.KQ2.AK2.K32 76.876.876.A9876\"]\n"
+    "[Declarer \"S\"]\n[Contract \"3NT\"]\n[Result \"10\"]\n\n";
+
 class MainWindowOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,6 +109,17 @@ protected:
         window->close();
         window.reset();
     }
+    // The club's played boards, written to club.pbn and read as the user
+    // reads them, through the menu; no message may come.
+    void readClubFileThroughTheMenu() {
+        const fs::path club = files.path() / "club.pbn";
+        std::ofstream(club) << kPlayedBoards;
+        menuDialogs.names = {club.string()};
+        window->fileCommands().SetDialogs(menuDialogs);
+        messages.shown.clear();
+        window->readBridgeFileAction()->trigger();
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    }
     std::vector<std::vector<std::string>> gameColumns(const std::string& columns) {
         std::vector<std::vector<std::string>> rows;
         SqlStatement st(state->BridgeINI->Connection(), "SELECT " + columns + " FROM Game ORDER BY ID");
@@ -111,6 +132,8 @@ protected:
 
     test::TempDir data, files;
     test::RecordingMessages messages;
+    // Before the window: it holds them until it is gone.
+    NamedFiles menuDialogs;
     std::unique_ptr<AppState> state;
     std::unique_ptr<TVMMainUnit> window;
 };
@@ -367,16 +390,6 @@ TEST_F(MainWindowOptionsTest, AFileThatHoldsNoProjectIsRefusedAndChangesNothing)
     }
 }
 
-// Two boards as they were played: 4 hearts by East going down two, 3NT by
-// South with an overtrick.
-constexpr const char* kPlayedBoards =
-    "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
-    "[Deal \"N:AKQ2.KQ2.AK2.K32 J543.J543.543.54 T98.AT9.QJT9.QJT 76.876.876.A9876\"]\n"
-    "[Declarer \"E\"]\n[Contract \"4H\"]\n[Result \"8\"]\n\n"
-    "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
-    "[Deal \"N:T98.AT9.QJT9.QJT J543.J543.543.54 AKQ2.KQ2.AK2.K32 76.876.876.A9876\"]\n"
-    "[Declarer \"S\"]\n[Contract \"3NT\"]\n[Result \"10\"]\n\n";
-
 // The files of a folder with their bytes.
 std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
     std::map<std::string, std::string> files;
@@ -414,14 +427,7 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
 
     // A bridge file in a folder that can be written is read and analysed.
-    const fs::path club = files.path() / "club.pbn";
-    std::ofstream(club) << kPlayedBoards;
-    NamedFiles dialogs;
-    dialogs.names = {club.string()};
-    w.fileCommands().SetDialogs(dialogs);
-    messages.shown.clear();
-    w.readBridgeFileAction()->trigger();
-    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    readClubFileThroughTheMenu();
     EXPECT_EQ(w.runOptions()->dealNumberText(), "2");
     EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
     EXPECT_FALSE(state->Run.ResultsStale) << "the deals were analysed";
@@ -504,14 +510,7 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeMadeIsToldAtTheStartAndTheR
     QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(texts.datafolderrun, "%1", dataFolder().string())});
 
-    const fs::path club = files.path() / "club.pbn";
-    std::ofstream(club) << kPlayedBoards;
-    NamedFiles dialogs;
-    dialogs.names = {club.string()};
-    w.fileCommands().SetDialogs(dialogs);
-    messages.shown.clear();
-    w.readBridgeFileAction()->trigger();
-    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    readClubFileThroughTheMenu();
     EXPECT_EQ(w.runOptions()->dealNumberText(), "2");
     EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
 
