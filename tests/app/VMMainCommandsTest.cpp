@@ -250,7 +250,9 @@ TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
     messages.reading = std::chrono::milliseconds(1500);
     WhenShown esc([&] { return state->Run.RunInProgress && state->Run.DealCount >= 3; },
                   [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    const auto started = std::chrono::steady_clock::now();
     createDeals();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_TRUE(esc.done());
     ASSERT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
     QLabel* time = window->runOptions()->timeLabel();
@@ -258,7 +260,10 @@ TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
     std::smatch m;
     const std::string text = time->text().toStdString();
     ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Total time: ([0-9.,]+) seconds)"))) << text;
-    EXPECT_LT(std::stod(m[1].str()), 1.0) << text << ": the 1.5 s the message stood open were counted";
+    // Against the command's own span, however slow the machine: the 1.5 s
+    // the message stood open lie inside it and not in the time shown.
+    EXPECT_LT(std::stod(m[1].str()), wall - 1.4)
+        << text << " of " << wall << " s: the 1.5 s the message stood open were counted";
 }
 
 // The same for the question asked after a million attempts: the time the
