@@ -33,6 +33,10 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.files.sb_appendself = S(prjconst::tr("A file cannot be appended to itself:"));
     //: Followed on the next line by the file's name.
     t.files.sb_saveoveropen = S(prjconst::tr("The deals cannot be saved over the database that is open:"));
+    //: A file type of the save dialog (*.pbn).
+    t.files.sb_pbnfiles = S(prjconst::tr("PBN Bridge File"));
+    //: A file type of the save dialog (*.sql).
+    t.files.sb_sqlfiles = S(prjconst::tr("SQL Bridge File"));
 
     t.par.sb_calcterm = S(prjconst::tr("Calculation terminated"));
     t.par.sb_dealerror = S(prjconst::tr("Deal error"));
@@ -228,6 +232,12 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.filedeals = S(prjconst::tr("%1 deals read from %2"));
     //: Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.
     t.commands.filedealsbidding = S(prjconst::tr("%1 deals read from %2, analysed under Bidding Decisions"));
+    //: The file type of the open dialog of "Read deals from bridge file" (PBN, LIN and SQL files).
+    t.commands.bridgefiles = S(prjconst::tr("Bridge File"));
+    //: The file type of the open dialog of the project files' "Read" (*.ini).
+    t.commands.projectfilesread = S(prjconst::tr("Initialization file"));
+    //: The file type of the save dialog of the project files' "Save" (*.ini).
+    t.commands.projectfilessave = S(prjconst::tr("Initialization File"));
     //: %1 lists the missing column names, as "Date, South"; followed on the next line by the file's name.
     t.commands.foreigntable =
         S(prjconst::tr("The Game table of this file lacks columns the program keeps (%1); they read as \"?\". The "

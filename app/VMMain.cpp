@@ -32,6 +32,7 @@
 #include "app/LeadGrid.h"
 #include "app/logic/LeadRun.h"
 #include "app/LeadsPage.h"
+#include "app/QtFileDialogs.h"
 #include "app/logic/MainWindowRules.h"
 #include "app/logic/RunController.h"
 #include "app/logic/WindowPass.h"
@@ -354,8 +355,9 @@ void TVMMainUnit::FormShow() {
     leads_->leadGrid()->SortKind = 5;
     qApp->installEventFilter(this);
 
-    // A desktop folder need not exist here; the home folder does.
-    state_.Opts.LastFolder = GetHomeFolder();
+    // The file dialogs open on the desktop until the user chooses a folder.
+    state_.DesktopFolder = QtFileDialogs::DesktopFolder().toStdString();
+    state_.Opts.LastFolder = state_.DesktopFolder;
     state_.ReadStartOptions(*this);
     placeWindow(state_.Opts.MainScreen);
 

@@ -37,7 +37,8 @@ public:
         QFileDialog dialog(parent_);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilter(QStringLiteral("Spreadsheet Files (*.csv)"));
+        //: The file type of the save dialogs of the CSV commands (*.csv).
+        dialog.setNameFilter(TVMMainUnit::tr("Spreadsheet Files") + QStringLiteral(" (*.csv)"));
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         dialog.setDirectory(QtFileDialogs::StartFolder(folder));
         dialog.selectFile(QtFileDialogs::ProposedName(suggestedName));

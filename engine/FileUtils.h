@@ -168,8 +168,7 @@ bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& mes
 // The user's data folder ($XDG_DATA_HOME, else ~/.local/share); empty when
 // neither can be found. The program's data folder is this + "/Vellomar".
 std::string GetAppDataFolder();
-// The user's home folder ($HOME); empty when it is not known. The file
-// dialogs open there until the user has used a folder of his own.
+// The user's home folder ($HOME); empty when it is not known.
 std::string GetHomeFolder();
 // The computer's name, at most 127 bytes.
 std::string GetComputerNameText();

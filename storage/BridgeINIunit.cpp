@@ -547,8 +547,9 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
     const std::string proposed =
         fs::path(DatedFileName(lastFolder, std::string(prefix) + " ", defaultExt)).filename().string();
     SaveName = proposed;
-    const std::string filter =
-        EqualsNoCase(defaultExt, ".pbn") ? "PBN Bridge File|*.pbn|SQL Bridge File|*.sql" : std::string();
+    const std::string filter = EqualsNoCase(defaultExt, ".pbn")
+                                   ? Texts.sb_pbnfiles + "|*.pbn|" + Texts.sb_sqlfiles + "|*.sql"
+                                   : std::string();
     std::string chosen;
     if (!dialog.Execute(proposed, lastFolder, std::string(defaultExt), filter, chosen)) return 2;
     SaveName = chosen;

@@ -81,6 +81,9 @@ struct BridgeINITexts {
     std::string sb_appendsqlonly = "Deals can be appended to SQL files only:";
     std::string sb_appendself = "A file cannot be appended to itself:";
     std::string sb_saveoveropen = "The deals cannot be saved over the database that is open:";
+    // The file types the save dialog offers.
+    std::string sb_pbnfiles = "PBN Bridge File";
+    std::string sb_sqlfiles = "SQL Bridge File";
 };
 
 class TBridgeINI : public TBDB {

@@ -137,7 +137,7 @@ FileCommands::FileCommands(AppState& state, FileCommandWindow& window, FileDialo
 bool FileCommands::ReadBridgeFileClick() {
     if (!state_.CommandEnabled(RunCommand::ReadBridgeFile)) return false;
     std::string chosen;
-    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".SQL", "Bridge File|*.PBN;*.LIN;*.SQL", chosen)) return false;
+    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".SQL", Texts.bridgefiles + "|*.PBN;*.LIN;*.SQL", chosen)) return false;
     return ReadBridgeFile(chosen);
 }
 
@@ -685,7 +685,7 @@ void FileCommands::SaveBridgeFileClick() {
 bool FileCommands::Read4Click() {
     if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
     std::string chosen;
-    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".ini", "Initialization file|*.ini", chosen)) return false;
+    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".ini", Texts.projectfilesread + "|*.ini", chosen)) return false;
     // The hands of a project file complain in one message, as at the start.
     const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
@@ -716,7 +716,7 @@ bool FileCommands::Save4Click() {
     if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
     const std::string proposed = DatedFileName(state_.Opts.LastFolder, "VM ", ".ini");
     std::string chosen;
-    if (!dialogs_->SaveFile(proposed, state_.Opts.LastFolder, "ini", "Initialization File|*.ini", chosen))
+    if (!dialogs_->SaveFile(proposed, state_.Opts.LastFolder, "ini", Texts.projectfilessave + "|*.ini", chosen))
         return false;
     const BridgeINITexts texts = state_.BridgeINI ? state_.BridgeINI->Texts : BridgeINITexts{};
     std::error_code ec;

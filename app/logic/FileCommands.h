@@ -89,6 +89,10 @@ struct FileCommandTexts {
     std::string filedeals = "%1 deals read from %2";
     // The same when the window showed the opening leads before.
     std::string filedealsbidding = "%1 deals read from %2, analysed under Bidding Decisions";
+    // The file types the open and save dialogs offer.
+    std::string bridgefiles = "Bridge File";
+    std::string projectfilesread = "Initialization file";
+    std::string projectfilessave = "Initialization File";
 };
 
 class FileCommands {

@@ -846,6 +846,31 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>不是 SQLite 数据库</translation>
     </message>
+    <message>
+        <source>PBN Bridge File</source>
+        <extracomment>A file type of the save dialog (*.pbn).</extracomment>
+        <translation>PBN桥牌文件</translation>
+    </message>
+    <message>
+        <source>SQL Bridge File</source>
+        <extracomment>A file type of the save dialog (*.sql).</extracomment>
+        <translation>SQL桥牌文件</translation>
+    </message>
+    <message>
+        <source>Bridge File</source>
+        <extracomment>The file type of the open dialog of &quot;Read deals from bridge file&quot; (PBN, LIN and SQL files).</extracomment>
+        <translation>桥牌文件</translation>
+    </message>
+    <message>
+        <source>Initialization file</source>
+        <extracomment>The file type of the open dialog of the project files&apos; &quot;Read&quot; (*.ini).</extracomment>
+        <translation>初始化文件</translation>
+    </message>
+    <message>
+        <source>Initialization File</source>
+        <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
+        <translation>初始化文件</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1314,7 +1339,7 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
     <name>vm::TPatternLibraryForm</name>
     <message>
         <source>Hand Pattern Library</source>
-        <translation>手牌条件库</translation>
+        <translation>手牌定义库</translation>
     </message>
     <message>
         <source>Select hand pattern from Pattern Library</source>
@@ -1816,6 +1841,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>等另外 %1 副</translation>
+    </message>
+    <message>
+        <source>Spreadsheet Files</source>
+        <extracomment>The file type of the save dialogs of the CSV commands (*.csv).</extracomment>
+        <translation>电子表格文件</translation>
     </message>
 </context>
 <context>

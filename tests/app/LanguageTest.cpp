@@ -32,6 +32,7 @@
 #include <set>
 
 #include "LayoutCheck.h"
+#include "ModalWindows.h"
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingController.h"
@@ -660,6 +661,35 @@ TEST_F(LanguageWindowTest, TheAboutBoxNamesTheLanguagesInTheInterfaceLanguage) {
     EXPECT_EQ(table[3][0], QStringLiteral("Deutsch"));
     EXPECT_EQ(table[5][0], QStringLiteral("Schwedisch"));
     EXPECT_EQ(table[3][1], TAbout::Translators()[3]);
+}
+
+// The library window opens under the editor's menu item that names it, and
+// bears that name in every translation (the English captions are the
+// program's two of old, "Hand Definition Library" over "Hand Pattern
+// Library").
+TEST_F(LanguageWindowTest, TheLibraryWindowIsTitledAsTheEditorsMenuNamesIt) {
+    writeOptions("[Options]\nPgmType=1\n");
+    TVMMainUnit& w = open();
+    for (std::size_t item = 0; item < kMenuLanguages.size(); ++item) {
+        w.languageItem(static_cast<int>(item))->trigger();
+        const std::string code(kMenuLanguages[item].code);
+        QString menu, title;
+        test::WhenModalShows([&](QWidget& editor) {
+            auto* form = qobject_cast<TRestrictForm*>(&editor);
+            ASSERT_NE(form, nullptr) << code;
+            menu = form->LibraryMenu()->title();
+            test::WhenModalShows([&](QWidget& library) {
+                title = library.windowTitle();
+                library.close();
+            });
+            form->LibraryMenu()->actions().front()->trigger();
+            form->CancelBtnClick();
+        });
+        w.DefineClick(North);
+        ASSERT_FALSE(title.isEmpty()) << code << ": the library did not open";
+        if (code == "en") EXPECT_EQ(title.toStdString(), "Hand Pattern Library");
+        else EXPECT_EQ(title.toStdString(), menu.remove(QLatin1Char('&')).toStdString()) << code;
+    }
 }
 
 // The Invite rows name their declarers as the contract boxes beside them
