@@ -8,6 +8,7 @@
 
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 
@@ -161,5 +162,9 @@ void TAbout::FormShow() {
 }
 
 void TAbout::ReturnBtnClick() { done(QDialog::Accepted); }
+
+bool TAbout::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
+}
 
 }  // namespace vm

@@ -14,6 +14,7 @@
 
 #include "engine/TextUtils.h"
 #include "ui/controls/BgrColor.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 
@@ -262,6 +263,10 @@ void TAdjForm::done(int result) {
         text_ = nullptr;
     }
     QDialog::done(result);
+}
+
+bool TAdjForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -66,6 +66,9 @@ public:
     void CancelBtnClick();
 
 protected:
+    // Tab as in the main window: a choice of radio buttons is entered at
+    // its checked button.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 

@@ -11,6 +11,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/controls/SuitText.h"
@@ -279,6 +280,10 @@ void TDetailForm::BLabelPaint(QPainter& painter) {
         painter.drawText(along, fm.ascent(), piece.text);
         along += fm.horizontalAdvance(piece.text);
     }
+}
+
+bool TDetailForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -8,6 +8,7 @@
 
 #include "engine/Bridge.h"
 #include "ui/controls/BgrColor.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/logic/PatternLibrary.h"
@@ -182,6 +183,10 @@ void TPatternLibraryForm::done(int result) {
     const QRect r = geometry();
     screen_ = Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     QDialog::done(result);
+}
+
+bool TPatternLibraryForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -15,6 +15,7 @@
 #include "storage/DBUnit.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/CellSort.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/PreviewModel.h"
@@ -306,6 +307,10 @@ void TPreVueForm::done(int result) {
     modelOne_->Release();
     rowCount_ = 1;
     QDialog::done(result);
+}
+
+bool TPreVueForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

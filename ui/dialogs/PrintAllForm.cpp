@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/ProgramPictures.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/SheetPrint.h"
@@ -249,6 +250,10 @@ bool TPrintAllForm::PrintTo(QPrinter& printer) {
     // Printing filled the sheet page after page: the rows in view come back.
     grid_->sheetChanged();
     return ok;
+}
+
+bool TPrintAllForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm
