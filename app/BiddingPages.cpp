@@ -188,6 +188,11 @@ std::vector<QWidget*> BiddingPages::tabOrder() const {
     return order;
 }
 
+void BiddingPages::nameGrids() {
+    for (int page = 0; page < tab_->count(); ++page)
+        grids_[static_cast<std::size_t>(page)]->setAccessibleName(tab_->tabText(page));
+}
+
 void BiddingPages::setVisible(bool visible) {
     QFrame::setVisible(visible);
     side_->setVisible(visible);

@@ -1137,6 +1137,10 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Übersetzungen</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1333,6 +1337,10 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
     <message>
         <source>Return</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alle IMPs</translation>
     </message>
 </context>
 <context>

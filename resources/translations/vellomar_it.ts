@@ -1137,6 +1137,10 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>Return</source>
         <translation>Indietro</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Traduzioni</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1333,6 +1337,10 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
     <message>
         <source>Return</source>
         <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Tutti gli IMP</translation>
     </message>
 </context>
 <context>

@@ -1137,6 +1137,10 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>Return</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Vertalingen</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1333,6 +1337,10 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
     <message>
         <source>Return</source>
         <translation>Terug</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alle IMPs</translation>
     </message>
 </context>
 <context>

@@ -1137,6 +1137,10 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>Return</source>
         <translation>Tillbaka</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Översättningar</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1333,6 +1337,10 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
     <message>
         <source>Return</source>
         <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alla IMP</translation>
     </message>
 </context>
 <context>

@@ -1137,6 +1137,10 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>Return</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>翻译</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1333,6 +1337,10 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
     <message>
         <source>Return</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>全部IMP</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
 
     trans_ = new TBridgeGrid(panel1);
     trans_->setObjectName(QStringLiteral("Trans"));
+    trans_->setAccessibleName(tr("Translations"));
     trans_->SetColCount(2);
     trans_->SetRowCount(kMenuLanguageCount + 1);
     trans_->SetFixedRows(1);

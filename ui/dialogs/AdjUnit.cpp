@@ -137,7 +137,13 @@ QWidget* TAdjForm::BuildShortSuitBox() {
         QGroupBox* frame = Frame(box, g.name, g.title);
         auto* rows = new QVBoxLayout(frame);
         int i = g.first;
-        for (const char* caption : {QT_TR_NOOP("Void"), QT_TR_NOOP("Singleton"), QT_TR_NOOP("Doubleton")}) rows->addWidget(ValueRow(frame, i++, caption));
+        for (const char* caption : {QT_TR_NOOP("Void"), QT_TR_NOOP("Singleton"), QT_TR_NOOP("Doubleton")}) {
+            rows->addWidget(ValueRow(frame, i, caption));
+            // Three groups of the same three words: each entry is read with
+            // the title of its group.
+            valueEdits_[static_cast<std::size_t>(i++)]->setAccessibleName(frame->title() + QStringLiteral(": ") +
+                                                                           tr(caption));
+        }
         layout->addWidget(frame);
     }
     return box;

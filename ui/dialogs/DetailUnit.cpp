@@ -60,6 +60,9 @@ QWidget* Panel(QWidget* parent) {
 
 TDetailForm::TDetailForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DetailForm"));
+    // Named by the button that opens it, so that a screen reader says what
+    // opened.
+    setWindowTitle(tr("All IMPs"));
     setMinimumSize(850, 450);
     resize(955, 521);
 
@@ -221,6 +224,8 @@ void TDetailForm::FillGrid() {
     header.replace(QStringLiteral("Contract A"), cba_->ContractText());
     header.replace(QStringLiteral("Contract B"), cbb_->ContractText());
     header_->SetCaption(header);
+    // The table is read under the header above it.
+    grid_->setAccessibleName(SuitTextPlain(header, context_.NoTrumpText));
 
     // Figures of an earlier showing must not outlive a run without deals.
     for (int row = 1; row <= 14; ++row)

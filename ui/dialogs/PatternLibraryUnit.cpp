@@ -34,6 +34,8 @@ TPatternLibraryForm::TPatternLibraryForm(tMyINIFile& library, Rect& libScreen, U
     listLabel_ = new QLabel(tr("Select hand pattern from Pattern Library"), this);
     listLabel_->setObjectName(QStringLiteral("Label1"));
     list_ = new QListWidget(this);
+    // Read by the label above it.
+    list_->setAccessibleName(listLabel_->text());
     list_->setObjectName(QStringLiteral("LB"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(list_, &QListWidget::itemClicked, this, [this] { LBClick(); });

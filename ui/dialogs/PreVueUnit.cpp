@@ -88,6 +88,8 @@ TPreVueForm::TPreVueForm(QWidget* parent) : QDialog(parent) {
 TBridgeGrid* TPreVueForm::makeGrid(const char* name, int columns, int fontPixels) {
     auto* grid = new TBridgeGrid(this);
     grid->setObjectName(QString::fromLatin1(name));
+    // A screen reader names the table as the window it fills.
+    grid->setAccessibleName(windowTitle());
     grid->SetColCount(columns);
     grid->SetFixedRows(1);
     grid->SetRowCount(1);

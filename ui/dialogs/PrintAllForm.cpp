@@ -88,6 +88,8 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
 
     grid_ = new SheetView(this);
     grid_->setObjectName(QStringLiteral("Grid"));
+    // The diagrams are read as a list named as the window.
+    grid_->setAccessibleName(tr(kCaption));
     grid_->setSheet(&viewer_.Sheet());
     grid_->OnCopyKey = [this] { messages_.show(tr("Copying is not implemented").toStdString()); };
     grid_->OnRowsNeeded = [this](int first, int last) { viewer_.EnsureRows(first, last); };
