@@ -99,6 +99,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages' height follows the Accept page alone while it shows.
+    void fitHeightToPageShown();
     QWidget* makeXifPanel(QWidget* parent);
     QWidget* makeGameTry(QWidget* parent);
     QWidget* makeAcceptWith(QWidget* parent);

@@ -286,7 +286,10 @@ void TVMMainUnit::buildLayout() {
     connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
     connect(bidding_->allIMPsButton(), &TPanelButton::OnClick, this, [this] { AllIMPBtnClick(); });
     connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
-    connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
+    connect(bidding_, &BiddingPages::pageChanged, this, [this] {
+        fitResultsToView();
+        TabChange();
+    });
     connect(bidding_, &BiddingPages::choiceClicked, this, [this] { TabChange(); });
     connect(bidding_, &BiddingPages::totArrowsResized, this, [this] {
         const int page = bidding_->tab()->currentIndex();
@@ -444,6 +447,20 @@ void TVMMainUnit::resizeEvent(QResizeEvent* event) {
     }
     const int page = bidding_->tab()->currentIndex();
     if (page == BiddingPages::MadeExactly || page == BiddingPages::MadeAtLeast) TabChange();
+}
+
+void TVMMainUnit::fitResultsToView() {
+    // The Accept grid scrolls under its title row, its scroll bar at the
+    // foot of its box: both are in sight at once only when the results do
+    // not reach below the room the window shows for them, where scrolling
+    // down to the scroll bar would take the title row away. The page asks
+    // only its own minimum then (BiddingPages::fitHeightToPageShown); where
+    // even that is more than the room, the results scroll as on any page.
+    QWidget* pane = resultArea_->widget();
+    const bool accept = !bidding_->isHidden() && bidding_->tab()->currentIndex() == BiddingPages::Accept;
+    const int most = accept ? std::max(resultArea_->viewport()->height(), pane->minimumSizeHint().height())
+                            : QWIDGETSIZE_MAX;
+    if (pane->maximumHeight() != most) pane->setMaximumHeight(most);
 }
 
 // ---- program type, caption, option controls ----
@@ -788,6 +805,9 @@ void TVMMainUnit::showMessages(const Diagnostics& messages) { state_.ShowDiagnos
 // ---- the run ----
 
 bool TVMMainUnit::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Resize && watched == resultArea_->viewport()) ||
+        (event->type() == QEvent::LayoutRequest && watched == resultArea_->widget()))
+        fitResultsToView();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
