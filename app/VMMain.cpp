@@ -540,7 +540,7 @@ void TVMMainUnit::ClearBtnClick() {
     ShowHandSummaries();
     leads_->leadBox()->SetLev(1);
     leads_->leadBox()->SetTrp(club);
-    leads_->clearLeads(8);
+    clearLeadFigures();
 }
 
 TDetailForm& TVMMainUnit::detailForm() {

@@ -10,6 +10,8 @@
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
+#include "app/LeadsPage.h"
+#include "app/logic/LeadRun.h"
 #include "app/logic/CommandScope.h"
 #include "app/logic/WindowPass.h"
 #include "app/QtFileDialogs.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr std::size_t kSaveBridgeFileItem = 0;
 constexpr std::size_t kPrintItem = 2;
 constexpr int kBiddingSheets = 6;
+// The rows an emptied lead grid keeps, as "Clear" leaves it.
+constexpr int kClearedLeadRows = 8;
 }  // namespace
 
 void TVMMainUnit::connectFileCommands() {
@@ -94,7 +98,12 @@ void TVMMainUnit::projectRead() {
     Xif2Click(state_.Opts.XIFDown2);
     // The invite page's grid is laid out by the invite analysis when it is there.
     clearAllGrids();
+    // The lead figures stand while the project asks what they answer: deals
+    // dealt under other hands or adjustments are another question.
+    if (leadRun_ && !leadRun_->DealtUnder(state_.Conditions, state_.Opts.Adjustments)) clearLeadFigures();
 }
+
+void TVMMainUnit::clearLeadFigures() { leads_->clearLeads(kClearedLeadRows); }
 
 void TVMMainUnit::PrintClick() {
     QPrinter printer(QPrinter::HighResolution);

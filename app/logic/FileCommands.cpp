@@ -297,6 +297,7 @@ void FileCommands::dropFormerFigures() {
     state_.Run.ResultsStale = true;
     window.disableAcceptPage();
     window.clearAllGrids();
+    window_.clearLeadFigures();
     for (RunLabel label : {RunLabel::Filter, RunLabel::Time, RunLabel::PlayTime, RunLabel::Result})
         window.hideLabel(label);
 }

@@ -54,6 +54,8 @@ public:
     // After a project file was read: the program type, the option controls
     // and the result pages as the options now say.
     virtual void projectRead() = 0;
+    // The opening-lead figures go, with the deals of the run they count.
+    virtual void clearLeadFigures() = 0;
 };
 
 // Program texts of the commands; the language switch replaces them.
@@ -135,7 +137,8 @@ private:
                                                        bool textInUTF16 = false);
     bool markTablesForRecompute();
     bool keepSavedPar();
-    // The figures of the deals open before go from the window at once: the
+    // The figures of the deals open before, and those of the last
+    // opening-lead run, whose deals go too, leave the window at once: the
     // file's deals replace them.
     void dropFormerFigures();
     // The window says whose deals it shows and how many were read, and,

@@ -54,6 +54,7 @@ public:
     void analyze() override { ++analyzeCalls; }
     void setCaption() override { ++captions; }
     void projectRead() override { ++projectReads; }
+    void clearLeadFigures() override {}
 
     std::string dealNumberText() override { return dealNumber; }
     void processEvents() override {
