@@ -248,10 +248,16 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
+    // Esc while the deals are solved keeps those solved so far: the deals
+    // read stay open, as after a stopped Analyze, and Analyze solves the rest.
+    bool solvingStopped = false;
     if (pbnFile && count != kAdjustmentTagValues) {
         // Tables that came with a file from elsewhere are not trusted.
         if (!markTablesForRecompute()) return true;
-        if (!window_.storeDD()) return true;
+        if (!window_.storeDD()) {
+            if (!run.EscPressed || run.CloseRequested) return true;
+            solvingStopped = true;
+        }
     } else if (pbnFile && !state_.BridgeINI->SavedParKept() && !keepSavedPar()) {
         // The par of a file this program saved is kept as the file is
         // read; a pass over the whole table keeps it otherwise.
@@ -279,6 +285,13 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         run.FromFile = false;
         run.DealsReady = false;
         window_.runWindow().setAnalyzeEnabled(false);
+        run.OutputMenuEnabled = true;
+        window_.runWindow().enableOutputMenu(true);
+        return true;
+    }
+    if (solvingStopped) {
+        // Nothing is analysed: the pages say why (the stop's notes).
+        window_.runWindow().setAnalyzeEnabled(true);
         run.OutputMenuEnabled = true;
         window_.runWindow().enableOutputMenu(true);
         return true;

@@ -242,6 +242,45 @@ TEST_F(MainWindowCommandsTest, AnEscBetweenTwoPassesStopsTheWholeCommand) {
     EXPECT_EQ(dataRows("_Result"), 40);
 }
 
+// Esc while the deals of a file are solved stops the solving, not the use of
+// the deals: they stay open and counted, Analyze and the CSV commands wait
+// for the user, and Analyze solves the rest and analyses them all.
+TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnalyze) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    open("[Options]\nPgmType=1\n");
+    const fs::path file = files / "example1.pbn";
+    fs::copy_file(dir / "endplay/example1.pbn", file);
+    test::OpenAs dialogs(file.string());
+    window->fileCommands().SetDialogs(dialogs);
+    QProgressBar* bar = window->runOptions()->progressBar();
+    WhenShown esc([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
+                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    menuItem("Read deals from bridge file")->trigger();
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    EXPECT_EQ(window->runOptions()->filterLabel()->text().toStdString(), "40 deals read from example1.pbn");
+    EXPECT_EQ(window->runOptions()->dealNumberText().toStdString(), "40");
+    EXPECT_EQ(state->Run.DealCount, 40);
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+    for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
+        EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+    const std::string sql = (files / "example1.sql").string();
+    ASSERT_TRUE(state->BridgeINI->IsOpenDatabase(sql));
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 40);
+    EXPECT_EQ(dataRows("_Result"), 0);
+
+    messages.shown.clear();
+    analyze();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(dataRows("_Result"), 40);
+    SqlStatement solved(state->BridgeINI->Connection(), "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+    ASSERT_TRUE(solved.step());
+    EXPECT_EQ(solved.columnInt64(0), 40);
+    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
 // "Total time" is the time of the work: the seconds the stop message stood
 // open before the user closed it are not in it.
 TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
