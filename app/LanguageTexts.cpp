@@ -177,6 +177,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     r.resultspermin = S(prjconst::tr("Results per minute: %.0n "));
     r.notanumber = S(prjconst::tr("\"%s\" is not a whole number"));
     r.stopping = S(prjconst::tr("Stopping: the deals being solved are finished first"));
+    //: Shown when the window is closed while deals are solved; it closes once they are.
+    r.closing = S(prjconst::tr("Closing: the deals being solved are finished first"));
 
     BiddingTexts& bd = t.bidding;
     bd.lowcontract = S(prjconst::tr("B Contract must be higher than A Contract"));

@@ -165,7 +165,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     deferDealIndex_ = false;
     // The index of deals is built at the commit after the reading.
     dealIndexPending_ = ok;
-    commitAside_ = true;
+    commitPump_ = Pump;
     if (ok && pbn) {
         try {
             // An empty file gives an empty database.
@@ -187,7 +187,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     } else if (ok && !lines.empty()) {
         ok = ImportLinFile(fileName, lines, deal);
     }
-    commitAside_ = false;
+    commitPump_ = nullptr;
     keepsSavedPar_ = nullptr;
     file.reset();
     lines.clear();

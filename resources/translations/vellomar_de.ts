@@ -846,6 +846,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>sie ist keine SQLite-Datenbank</translation>
     </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Schließen: laufende Spiele werden erst fertig gelöst</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -846,6 +846,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>不是 SQLite 数据库</translation>
     </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>正在关闭：先完成正在求解的牌局</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

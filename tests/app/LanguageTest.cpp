@@ -255,7 +255,7 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
                         {t.run.nopatterns, r.nopatterns}, {t.run.maxed, r.maxed}, {t.run.escaped, r.escaped},
                         {t.run.createdeals, r.createdeals}, {t.run.filterfrom, r.filterfrom}, {t.run.freq, r.freq},
                         {t.run.totaltime, r.totaltime}, {t.run.resultspermin, r.resultspermin},
-                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}})
+                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}, {t.run.closing, r.closing}})
         EXPECT_EQ(a, b);
     const BiddingTexts bd;
     for (auto [a, b] : {std::pair{t.bidding.lowcontract, bd.lowcontract}, {t.bidding.lowlevel, bd.lowlevel},

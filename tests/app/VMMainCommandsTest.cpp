@@ -220,6 +220,68 @@ TEST_F(MainWindowCommandsTest, ClosingTheWindowDuringTheDoubleDummyPassStopsItAn
     EXPECT_EQ(solved.columnInt64(0), 0) << "no deal went to the solver after the close";
 }
 
+// A stop while the solver works on a batch waits for that batch: the window
+// says so at once, for Esc and for a close alike, and keeps answering while
+// the batch's tables are committed.
+TEST_F(MainWindowCommandsTest, AStopDuringTheSolvingIsToldAtOnce) {
+    open("[Options]\nPgmType=1\nDeals=70\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    messages.shown.clear();
+    QProgressBar* bar = window->runOptions()->progressBar();
+    const auto solving = [&] {
+        return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning;
+    };
+    // The thread of each commit once the key is pressed.
+    std::vector<std::thread::id> committedOn;
+    sqlite3* connection = state->BridgeINI->Connection().handle();
+    const auto hook = [&] {
+        sqlite3_commit_hook(
+            connection,
+            [](void* threads) {
+                static_cast<std::vector<std::thread::id>*>(threads)->push_back(std::this_thread::get_id());
+                return 0;
+            },
+            &committedOn);
+    };
+    std::string afterEsc;
+    WhenShown esc(solving, [&] {
+        hook();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        afterEsc = actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
+    });
+    analyze();
+    sqlite3_commit_hook(connection, nullptr, nullptr);
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(afterEsc, "Stopping: the deals being solved are finished first");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    // The batch being solved was finished and committed off the window's thread.
+    ASSERT_FALSE(committedOn.empty());
+    for (const std::thread::id& id : committedOn) EXPECT_NE(id, std::this_thread::get_id());
+    SqlStatement solved(state->BridgeINI->Connection(),
+                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+    ASSERT_TRUE(solved.step());
+    EXPECT_GT(solved.columnInt64(0), 0);
+    EXPECT_LT(solved.columnInt64(0), 70);
+
+    messages.shown.clear();
+    std::string afterClose;
+    bool openAfterClose = false;
+    WhenShown close(solving, [&] {
+        window->close();
+        openAfterClose = window->isVisible();
+        afterClose = actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
+    });
+    analyze();
+    ASSERT_TRUE(close.done());
+    EXPECT_TRUE(openAfterClose) << "the window waits for the batch";
+    EXPECT_EQ(afterClose, "Closing: the deals being solved are finished first");
+    for (int i = 0; i < 100 && window->isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
 // Reading a file is one command of several passes: an Esc pressed when the
 // reading is done and the solving begins stops the command, and nothing
 // is analysed.
