@@ -252,6 +252,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.savestopped = S(prjconst::tr("The file was not written and stays as it was:"));
     //: Followed on the next line by the file's name.
     t.commands.savepartial = S(prjconst::tr("The file holds only the deals written before the stop:"));
+    //: Followed on the next line by the file's name: an SQL file, written whole although Esc was pressed.
+    t.commands.savewhole = S(prjconst::tr("The file was written in full before the stop:"));
     //: Followed on the next line by the file's name.
     t.commands.readstopped =
         S(prjconst::tr("Reading stopped: nothing of this file was read, the deals open before stay open:"));
@@ -268,6 +270,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.csv.closecsv = S(prjconst::tr("Close CVS file"));
     t.csv.fileopened = S(prjconst::tr("The file can not be written. Is it open in another program?"));
     t.csv.pbn = t.files.sb_pbn;
+    t.csv.escaped = r.escaped;
+    t.csv.notwritten = t.commands.savestopped;
 
     PreviewTexts& p = t.preview;
     p.length = S(prjconst::tr("Length"));

@@ -581,7 +581,7 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
         if (!sql || !Messages().ask(Texts.sb_append + " " + chosen + "?")) return 2;
         if (!goAhead() || !AppendToSQLFile(chosen)) return 2;
         Messages().show(Texts.sb_dealappended);
-        return 1;
+        return 3;
     }
     if (!sql && PBNWriter == nullptr) {
         Messages().show("PBN files cannot be written yet in this version:\n" + chosen);

@@ -86,6 +86,7 @@ struct FileCommandTexts {
         "deals are shown and analysed in a copy; save them to keep the results:";
     std::string savestopped = "The file was not written and stays as it was:";
     std::string savepartial = "The file holds only the deals written before the stop:";
+    std::string savewhole = "The file was written in full before the stop:";
     std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";
     // %1 the number of deals, %2 the file's name.
     std::string filedeals = "%1 deals read from %2";

@@ -851,6 +851,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
         <translation>Schließen: laufende Spiele werden erst fertig gelöst</translation>
     </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Die Datei wurde vor dem Abbruch vollständig geschrieben:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -280,7 +280,8 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     EXPECT_EQ(t.commands.bothfiles, fc.bothfiles);
     const CSVTexts csv;
     for (auto [a, b] : {std::pair{t.csv.replacefile, csv.replacefile}, {t.csv.closecsv, csv.closecsv},
-                        {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}})
+                        {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}, {t.csv.escaped, csv.escaped},
+                        {t.csv.notwritten, csv.notwritten}})
         EXPECT_EQ(a, b);
     const PreviewTexts p;
     for (auto [a, b] : {std::pair{t.preview.length, p.length}, {t.preview.rank, p.rank}, {t.preview.all4, p.all4},

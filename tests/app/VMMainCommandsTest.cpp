@@ -466,6 +466,32 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
     EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
 }
 
+// Deals appended to an SQL file are told once, as appended: no message
+// says the file was written besides.
+TEST_F(MainWindowCommandsTest, AnAppendIsToldOnceAsAnAppend) {
+    open("[Options]\nPgmType=1\nDeals=12\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const fs::path saved = files / "season.sql";
+    test::SaveAs dialogs(saved.string());
+    window->fileCommands().SetDialogs(dialogs);
+    menuItem("Save deals to bridge file")->trigger();
+    ASSERT_EQ(messages.shown, std::vector<std::string>{"SQL file written: season.sql"});
+
+    // A new run's deals, appended to the file: Replace? No. Append? Yes.
+    createDeals();
+    messages.shown.clear();
+    messages.asked.clear();
+    messages.answers = {false, true};
+    menuItem("Save deals to bridge file")->trigger();
+    ASSERT_GE(messages.asked.size(), 2u);
+    EXPECT_EQ(messages.asked[1].rfind("Append to the end of this file: ", 0), 0u);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Deal(s) appended to file"});
+    EXPECT_TRUE(state->BridgeINI->IsOpenDatabase(saved.string()));
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 24);
+}
+
 // After a file was read the window says whose deals it shows and how many
 // were read; the figures of the deals shown before are gone as soon as the
 // new file's deals replace them, not only after their solving.
