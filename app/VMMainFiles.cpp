@@ -36,6 +36,7 @@ void TVMMainUnit::connectFileCommands() {
     connect(projectRead_, &QAction::triggered, this, [this] { Read4Click(); });
     connect(projectSave_, &QAction::triggered, this, [this] { Save4Click(); });
     for (std::size_t item : {kSaveBridgeFileItem, kPrintItem}) outputItems_[item]->setProperty("available", true);
+    outputItems_[kSaveBridgeFileItem]->setProperty("needsDeals", true);
     connect(outputItems_[kSaveBridgeFileItem], &QAction::triggered, this, [this] { SaveBridgeFileClick(); });
     connect(outputItems_[kPrintItem], &QAction::triggered, this, [this] { PrintClick(); });
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -464,6 +465,40 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
     EXPECT_FALSE(state->Run.ResultsStale);
     EXPECT_EQ(state->BridgeINI->TableRowCount("InvTable"), 20);
     EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
+// A switch of the program type leaves no deals counted: "Save deals to
+// bridge file", which would then save nothing and say nothing, is greyed
+// until a run counts deals again.
+TEST_F(MainWindowCommandsTest, SavingDealsWaitsForDealsAfterASwitchOfTheProgramType) {
+    open("[Options]\nPgmType=1\nDeals=12\n");
+    biddingHands();
+    createDeals();
+    QAction* save = menuItem("Save deals to bridge file");
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    QTabBar* types = window->tabControl();
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(TVMMainUnit::OpeningLeads).center());
+    ASSERT_EQ(window->tabControl()->currentIndex(), TVMMainUnit::OpeningLeads);
+    EXPECT_FALSE(save->isEnabled());
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(TVMMainUnit::BiddingDecisions).center());
+    ASSERT_EQ(window->tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(state->Run.DealCount, 0);
+    // The items that work on the open deals as they are stay as they were.
+    EXPECT_TRUE(menuItem("View/Print Deals")->isEnabled());
+    // F5 asks for no file.
+    const fs::path saved = files / "nothing.sql";
+    test::SaveAs dialogs(saved.string());
+    window->fileCommands().SetDialogs(dialogs);
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_FALSE(fs::exists(saved));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+
+    createDeals();
+    EXPECT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"SQL file written: nothing.sql"});
 }
 
 // Deals appended to an SQL file are told once, as appended: no message
