@@ -273,6 +273,11 @@ TEST_F(MainWindowCommandsTest, AStopDuringTheSolvingIsToldAtOnce) {
         window->close();
         openAfterClose = window->isVisible();
         afterClose = actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
+        const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QApplication::processEvents();
+            EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/closing-while-solving.png")));
+        }
     });
     analyze();
     ASSERT_TRUE(close.done());

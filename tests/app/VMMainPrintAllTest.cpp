@@ -196,6 +196,17 @@ TEST_F(MainWindowPrintAllTest, ABoardWithoutAResultShowsNoScore) {
                 EXPECT_EQ(sheet.CellText(r + 1, 11), "Score");
                 shown[ids[k]] = {sheet.CellText(r, 13), sheet.CellText(r + 1, 13)};
             }
+            const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
+            if (!folder.isEmpty() && !e.unknownIDs.empty()) {
+                // The first deal without a result, in view.
+                const auto at = std::find(ids.begin(), ids.end(), e.unknownIDs.front());
+                const int row = 1 + 17 * static_cast<int>(at - ids.begin());
+                form->Grid()->verticalScrollBar()->setValue(std::max(0, (row - 1) * ViewerSheet::kDefaultRowHeight));
+                QApplication::processEvents();
+                EXPECT_TRUE(form->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/viewer-no-result-") +
+                                              QString::fromStdString(std::filesystem::path(e.file).extension().string().substr(1)) +
+                                              QStringLiteral(".png")));
+            }
             // What the printer was handed, page by page.
             test::TextPages pages;
             QPainter painter(&pages);
