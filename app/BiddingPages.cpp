@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -171,8 +172,12 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
     }
     // The banners are cut to the grid's width; their text must never widen the page.
     for (QLabel* banner : {pctBanner_, totBanner_}) banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // Only the print command shows the slam page.
+    // Only the print command shows the slam page: its tab is neither seen
+    // nor reached by the arrow keys or the mouse wheel on the tabs (which
+    // pass over hidden tabs only when they are disabled too). Its page
+    // itself stays enabled for the print.
     tab_->setTabVisible(SlamTry, false);
+    tab_->tabBar()->setTabEnabled(SlamTry, false);
     tab_->setCurrentIndex(Invite);
     connect(tab_, &QTabWidget::currentChanged, this, [this] { fitHeightToPageShown(); });
     connect(tab_, &QTabWidget::currentChanged, this, &BiddingPages::pageChanged);

@@ -181,6 +181,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     r.resultspermin = S(prjconst::tr("Results per minute: %.0n "));
     r.notanumber = S(prjconst::tr("\"%s\" is not a whole number"));
     r.stopping = S(prjconst::tr("Stopping: the deals being solved are finished first"));
+    //: Shown when the window is closed while deals are solved; it closes once they are.
+    r.closing = S(prjconst::tr("Closing: the deals being solved are finished first"));
 
     BiddingTexts& bd = t.bidding;
     bd.lowcontract = S(prjconst::tr("B Contract must be higher than A Contract"));
@@ -260,6 +262,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.savestopped = S(prjconst::tr("The file was not written and stays as it was:"));
     //: Followed on the next line by the file's name.
     t.commands.savepartial = S(prjconst::tr("The file holds only the deals written before the stop:"));
+    //: Followed on the next line by the file's name: an SQL file, written whole although Esc was pressed.
+    t.commands.savewhole = S(prjconst::tr("The file was written in full before the stop:"));
     //: Followed on the next line by the file's name.
     t.commands.readstopped =
         S(prjconst::tr("Reading stopped: nothing of this file was read, the deals open before stay open:"));
@@ -276,6 +280,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.csv.closecsv = S(prjconst::tr("Close CVS file"));
     t.csv.fileopened = S(prjconst::tr("The file can not be written. Is it open in another program?"));
     t.csv.pbn = t.files.sb_pbn;
+    t.csv.escaped = r.escaped;
+    t.csv.notwritten = t.commands.savestopped;
 
     PreviewTexts& p = t.preview;
     p.length = S(prjconst::tr("Length"));

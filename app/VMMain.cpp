@@ -502,6 +502,7 @@ void TVMMainUnit::ProgramChange() {
     centralWidget()->setPalette(pal);
     ShowHandSummaries();
     state_.Run.DealCount = 0;
+    MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
 }
 
 void TVMMainUnit::SetCaption() {
@@ -559,7 +560,7 @@ void TVMMainUnit::ClearBtnClick() {
     ShowHandSummaries();
     leads_->leadBox()->SetLev(1);
     leads_->leadBox()->SetTrp(club);
-    leads_->clearLeads(8);
+    clearLeadFigures();
 }
 
 TDetailForm& TVMMainUnit::detailForm() {
@@ -683,8 +684,12 @@ void TVMMainUnit::DonateButtonClick() {
 void TVMMainUnit::ExitMenuClick() { close(); }
 
 void TVMMainUnit::MenuEnable(bool on) {
-    // Only items whose windows exist can be enabled.
-    for (QAction* item : outputItems_) item->setEnabled(on && item->property("available").toBool());
+    // Only items whose windows exist can be enabled, and an item that saves
+    // the deals only while there are deals to save (a switch of the program
+    // type leaves none counted).
+    const bool deals = state_.Run.DealCount > 0;
+    for (QAction* item : outputItems_)
+        item->setEnabled(on && item->property("available").toBool() && (deals || !item->property("needsDeals").toBool()));
 }
 
 void TVMMainUnit::TabChange() {

@@ -189,6 +189,7 @@ public:
     void analyze() override { AnalyzeBtnClick(); }
     void setCaption() override { SetCaption(); }
     void projectRead() override;
+    void clearLeadFigures() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

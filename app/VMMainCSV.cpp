@@ -81,7 +81,10 @@ CSVCommandEnd TVMMainUnit::runCSVCommand(CSVExport& file, const std::function<bo
         held.Aside(work);
     };
     CSVCommandContext context{state_.Messages, languageTexts().csv, state_.Opts.LastFolder, state_.Run.CancelRequested,
-                              aside};
+                              aside, [this] {
+                                  if (state_.Run.CloseRequested) return CSVStop::Close;
+                                  return state_.Run.EscPressed ? CSVStop::Esc : CSVStop::None;
+                              }};
     return RunCSVCommand(csvChooser_ ? *csvChooser_ : dialog, context, file, build);
 }
 

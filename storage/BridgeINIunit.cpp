@@ -165,7 +165,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     deferDealIndex_ = false;
     // The index of deals is built at the commit after the reading.
     dealIndexPending_ = ok;
-    commitAside_ = true;
+    commitPump_ = Pump;
     if (ok && pbn) {
         try {
             // An empty file gives an empty database.
@@ -187,7 +187,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     } else if (ok && !lines.empty()) {
         ok = ImportLinFile(fileName, lines, deal);
     }
-    commitAside_ = false;
+    commitPump_ = nullptr;
     keepsSavedPar_ = nullptr;
     file.reset();
     lines.clear();
@@ -582,7 +582,7 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
         if (!sql || !Messages().ask(Texts.sb_append + " " + chosen + "?")) return 2;
         if (!goAhead() || !AppendToSQLFile(chosen)) return 2;
         Messages().show(Texts.sb_dealappended);
-        return 1;
+        return 3;
     }
     if (!sql && PBNWriter == nullptr) {
         Messages().show("PBN files cannot be written yet in this version:\n" + chosen);

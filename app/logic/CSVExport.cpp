@@ -374,7 +374,13 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
     if (!build(file)) {
         // The half-written temporary file goes; the old file stays.
         file.Clear();
-        context.messages.show(context.texts.fileopened);
+        switch (context.stopped ? context.stopped() : CSVStop::None) {
+            case CSVStop::Esc:
+                context.messages.show(context.texts.escaped + "\n" + context.texts.notwritten + "\n" + fileName);
+                break;
+            case CSVStop::Close: break;
+            case CSVStop::None: context.messages.show(context.texts.fileopened); break;
+        }
         return CSVCommandEnd::Failed;
     }
     if (!SaveCSVFile(file, fileName, context.texts, context.messages, context.runAside)) return CSVCommandEnd::Failed;

@@ -248,10 +248,16 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
+    // Esc while the deals are solved keeps those solved so far: the deals
+    // read stay open, as after a stopped Analyze, and Analyze solves the rest.
+    bool solvingStopped = false;
     if (pbnFile && count != kAdjustmentTagValues) {
         // Tables that came with a file from elsewhere are not trusted.
         if (!markTablesForRecompute()) return true;
-        if (!window_.storeDD()) return true;
+        if (!window_.storeDD()) {
+            if (!run.EscPressed || run.CloseRequested) return true;
+            solvingStopped = true;
+        }
     } else if (pbnFile && !state_.BridgeINI->SavedParKept() && !keepSavedPar()) {
         // The par of a file this program saved is kept as the file is
         // read; a pass over the whole table keeps it otherwise.
@@ -283,6 +289,13 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         window_.runWindow().enableOutputMenu(true);
         return true;
     }
+    if (solvingStopped) {
+        // Nothing is analysed: the pages say why (the stop's notes).
+        window_.runWindow().setAnalyzeEnabled(true);
+        run.OutputMenuEnabled = true;
+        window_.runWindow().enableOutputMenu(true);
+        return true;
+    }
     window_.createDeals();
     run.FromFile = false;
     window_.analyze();
@@ -297,6 +310,7 @@ void FileCommands::dropFormerFigures() {
     state_.Run.ResultsStale = true;
     window.disableAcceptPage();
     window.clearAllGrids();
+    window_.clearLeadFigures();
     for (RunLabel label : {RunLabel::Filter, RunLabel::Time, RunLabel::PlayTime, RunLabel::Result})
         window.hideLabel(label);
 }
@@ -584,11 +598,18 @@ void FileCommands::SaveBridgeFileClick() {
     window.hideProgress();
     window.hideLabel(RunLabel::Action);
 
+    const bool appended = result == 3;
     if (run.CancelRequested || cancel) {
         // What became of the chosen file: a file that existed is never
-        // replaced by a stopped one; a new one keeps the deals written.
+        // replaced by a stopped one; a new PBN file keeps the deals written;
+        // an SQL file is written (or appended to) whole or not at all, so a
+        // stop too late to keep it from being written leaves it whole.
         std::string text = state_.RunMessages.escaped;
-        if (!db.SaveName.empty()) text += "\n" + (result == 1 ? Texts.savepartial : Texts.savestopped) + "\n" + db.SaveName;
+        if (!db.SaveName.empty()) {
+            const bool whole = result != 2 && EqualsNoCase(fs::path(db.SaveName).extension().string(), ".sql");
+            text += "\n" + (result == 2 ? Texts.savestopped : whole ? Texts.savewhole : Texts.savepartial) + "\n" +
+                    db.SaveName;
+        }
         state_.Messages.show(text);
         return;
     }
@@ -603,11 +624,12 @@ void FileCommands::SaveBridgeFileClick() {
     const std::string sqlName = sqlPath.string();
     const std::string notice = writer.SaveNotice();
     const bool sqlChosen = EqualsNoCase(fs::path(chosen).extension().string(), ".sql");
-    // An SQL file chosen in the dialog is the one file written: it is named once.
-    if (sqlChosen)
+    // An SQL file chosen in the dialog is the one file written: it is named
+    // once, and not at all when the save told of the deals appended to it.
+    if (sqlChosen && !appended)
         state_.Messages.show(ReplaceAll(db.Texts.sb_pbn, "PBN", "SQL") + ": " + withoutFolder(chosen) +
                              (notice.empty() ? "" : "\n\n" + notice));
-    else
+    else if (!sqlChosen)
         state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName) +
                              (notice.empty() ? "" : "\n\n" + notice));
 

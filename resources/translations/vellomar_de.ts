@@ -871,6 +871,16 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
         <translation>Initialisierungsdatei</translation>
     </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Schließen: laufende Spiele werden erst fertig gelöst</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Die Datei wurde vor dem Abbruch vollständig geschrieben:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

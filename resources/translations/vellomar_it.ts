@@ -871,6 +871,16 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
         <translation>File di inizializzazione</translation>
     </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Chiusura: prima si finiscono le smazzate in corso</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Il file è stato scritto per intero prima dell&apos;interruzione:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

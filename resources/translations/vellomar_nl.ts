@@ -871,6 +871,16 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
         <translation>Initialisatiebestand</translation>
     </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Afsluiten: lopende spellen worden eerst afgemaakt</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Het bestand is vóór de onderbreking volledig geschreven:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

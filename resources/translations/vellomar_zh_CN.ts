@@ -871,6 +871,16 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
         <translation>初始化文件</translation>
     </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>正在关闭：先完成正在求解的牌局</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>文件在中止前已完整写入：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -256,7 +256,7 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
                         {t.run.nopatterns, r.nopatterns}, {t.run.maxed, r.maxed}, {t.run.escaped, r.escaped},
                         {t.run.createdeals, r.createdeals}, {t.run.filterfrom, r.filterfrom}, {t.run.freq, r.freq},
                         {t.run.totaltime, r.totaltime}, {t.run.resultspermin, r.resultspermin},
-                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}})
+                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}, {t.run.closing, r.closing}})
         EXPECT_EQ(a, b);
     const BiddingTexts bd;
     for (auto [a, b] : {std::pair{t.bidding.lowcontract, bd.lowcontract}, {t.bidding.lowlevel, bd.lowlevel},
@@ -281,7 +281,8 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     EXPECT_EQ(t.commands.bothfiles, fc.bothfiles);
     const CSVTexts csv;
     for (auto [a, b] : {std::pair{t.csv.replacefile, csv.replacefile}, {t.csv.closecsv, csv.closecsv},
-                        {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}})
+                        {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}, {t.csv.escaped, csv.escaped},
+                        {t.csv.notwritten, csv.notwritten}})
         EXPECT_EQ(a, b);
     const PreviewTexts p;
     for (auto [a, b] : {std::pair{t.preview.length, p.length}, {t.preview.rank, p.rank}, {t.preview.all4, p.all4},

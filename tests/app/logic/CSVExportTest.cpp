@@ -355,7 +355,7 @@ class CSVCommandTest : public ::testing::Test {
 protected:
     CSVCommandEnd Run(const std::optional<std::string>& name, bool cancelRequested = false, bool buildOk = true) {
         GivenFile chooser(name);
-        CSVCommandContext context{messages, CSVTexts{}, lastFolder, cancelRequested, {}};
+        CSVCommandContext context{messages, CSVTexts{}, lastFolder, cancelRequested, {}, {}};
         if (finishAside) {
             // As the window runs it: on another thread, its failure thrown
             // again on the caller's.
@@ -500,7 +500,7 @@ TEST_F(CSVCommandTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
     small.rlim_cur = 200000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     GivenFile chooser(target);
-    CSVCommandContext context{messages, CSVTexts{}, lastFolder, false, {}};
+    CSVCommandContext context{messages, CSVTexts{}, lastFolder, false, {}, {}};
     CSVExport file(CSVFormat{});
     std::size_t linesAfterFailure = 0;
     const CSVCommandEnd end = RunCSVCommand(chooser, context, file, [&](CSVExport& f) {

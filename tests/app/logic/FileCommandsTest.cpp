@@ -54,6 +54,7 @@ public:
     void analyze() override { ++analyzeCalls; }
     void setCaption() override { ++captions; }
     void projectRead() override { ++projectReads; }
+    void clearLeadFigures() override {}
 
     std::string dealNumberText() override { return dealNumber; }
     void processEvents() override {
@@ -65,6 +66,9 @@ public:
         if (onEvents) onEvents();
     }
     void showProgress(int maximum) override { progressMaximum = maximum; }
+    void hideProgress() override {
+        if (onHideProgress) onHideProgress();
+    }
     void setProgress(int position) override { progressPositions.push_back(position); }
     void runStateChanged(bool inProgress) override { held.push_back(inProgress); }
 
@@ -87,6 +91,8 @@ public:
     int pumps = 0, asides = 0;
     bool inAside = false;
     std::function<void()> onEvents;
+    // What runs as the progress bar goes (a key pressed as a save ends).
+    std::function<void()> onHideProgress;
     int progressMaximum = -1;
     std::vector<int> progressPositions;
     std::vector<bool> held;  // the commands held back (true) and given back
@@ -637,8 +643,7 @@ TEST_F(FileCommandsTest, ADealFileStoredInUTF16ReadsAsInUTF8) {
     dialogs.names = {(files / "sixteen.sql").string()};
     commands.SaveBridgeFileClick();
     EXPECT_TRUE(messages.answers.empty());
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1], "SQL file written: sixteen.sql");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Deal(s) appended to file"});
     EXPECT_EQ(Count((files / "sixteen.sql").string(), "SELECT count(*) FROM Game"), 80);
     EXPECT_EQ(Count((files / "sixteen.sql").string(),
                     "SELECT count(*) FROM Game a JOIN Game b ON b.ID=a.ID+40 AND b.Deal=a.Deal AND b.Dealer=a.Dealer "
@@ -1155,6 +1160,31 @@ TEST_F(SaveBridgeFileTest, EscWhileAnSQLFileIsWrittenLeavesTheFileAsItWas) {
     commands.SaveBridgeFileClick();
     EXPECT_GE(window.pumps, 1);
     EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 8);
+}
+
+// An SQL file is written, or appended to, whole or not at all: Esc that
+// comes once it is complete (as the progress bar goes) finds it whole, and
+// the message says so.
+TEST_F(SaveBridgeFileTest, EscTooLateToStopAnSQLSaveSaysTheFileIsWhole) {
+    const std::string target = (files / "late.sql").string();
+    dialogs.names = {target};
+    window.onHideProgress = [this] { state.Run.CancelRequested = true; };
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "Processing terminated\nThe file was written in full before the stop:\n" + target});
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(opened)) << "the command stopped before opening the file";
+    EXPECT_FALSE(state.Run.CancelRequested);
+
+    messages.shown.clear();
+    dialogs.names = {target};
+    messages.answers = {false, true};  // not replaced, appended
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Deal(s) appended to file",
+                                                        "Processing terminated\nThe file was written in full before "
+                                                        "the stop:\n" + target}));
+    window.onHideProgress = nullptr;
+    messages.shown.clear();
+    EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 16);
 }
 
 // The saved file becomes the open database once its pages are checked and
