@@ -94,6 +94,11 @@ void tMyINIFile::UpdateFile() {
             text += '\n';
         }
     }
+    // A file that begins with a blank line may hold stray bytes after it
+    // that would read as a UTF-16 mark at its start (FF FE): the blank line
+    // comes first again, so that a save never makes a readable file one
+    // that reads as something else. Two line ends are never UTF-16.
+    while (IsUTF16Text(text)) text.insert(0, "\n");
     WriteFileReplacing(fileName_, text);
     modified_ = false;
 }

@@ -574,6 +574,26 @@ TEST_F(MainWindowOptionsTest, AnOptionsFileInUTF16IsRead) {
     EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Deals", 0), 7);
 }
 
+// An options file that begins with a blank line and then bytes that would
+// be a UTF-16 mark at its start (FF FE): every setting comes back at each
+// start, however often the program saves it.
+TEST_F(MainWindowOptionsTest, AnOptionsFileWithStrayBytesAfterABlankLineKeepsItsSettingsOverSaves) {
+    std::ofstream(optionsFile(), std::ios::binary)
+        << "\n\xFF\xFE\n[Options]\nLanguage=5\nPgmType=1\nDeals=7\nVul=3\n" + kHands;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        TVMMainUnit& w = open();
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+        EXPECT_TRUE(w.languageItem(3)->isChecked()) << "German";
+        EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+        EXPECT_EQ(w.runOptions()->dealNumberText(), "7");
+        EXPECT_EQ(w.runOptions()->vul(), 3);
+        EXPECT_EQ(state->Hands[North].DefinitionName, "Opener");
+        EXPECT_EQ(SouthShown(w), "AKQ/JT9/8765/432/");
+        closeWindow();
+    }
+}
+
 TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) {
     std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=6NN\n[Options]\nPgmType=1\n";
     TVMMainUnit& w = open();

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
 #include "support/TestData.h"
 
 namespace vm {
@@ -110,6 +111,34 @@ TEST_F(IniTest, AByteOrderMarkInsideTheFileHidesNoSection) {
         EXPECT_EQ(ini.ReadInteger("Options", "Deals", 0), 500);
         EXPECT_EQ(ini.ReadString("North", "1", ""), "0,12-14");
         EXPECT_EQ(ini.ReadString("Options", "1", "none"), "none");
+    }
+}
+
+// A file that begins with a blank line and then bytes that would be a
+// UTF-16 mark at its start (FF FE, FE FF) is read as the text it is; a
+// save keeps those bytes on their line, behind a blank line, so that the
+// next reading does not take the whole file for UTF-16 and lose every
+// setting.
+TEST_F(IniTest, ASaveNeverMakesAFileReadAsUTF16) {
+    for (const std::string stray : {"\xFF\xFE", "\xFE\xFF", "\xFF\xFEnotes", "\xFE\xFF;"}) {
+        for (const std::string start : {"\n", "\r\n", "  \n"}) {
+            SCOPED_TRACE(::testing::PrintToString(start + stray));
+            writeFile(start + stray + "\n[Options]\nDeals=500\n[North]\nCnvt=Mine\n");
+            for (int save = 1; save <= 2; ++save) {
+                tMyINIFile ini(name);
+                EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "North"}));
+                EXPECT_EQ(ini.ReadInteger("Options", "Deals", 0), 500 + save - 1);
+                EXPECT_EQ(ini.ReadString("North", "Cnvt", ""), "Mine");
+                ini.WriteInteger("Options", "Deals", 500 + save);
+                ini.UpdateFile();
+                const std::string saved = readFile();
+                EXPECT_FALSE(IsUTF16Text(saved)) << save;
+                EXPECT_NE(saved.find(stray + "\n"), std::string::npos) << "the line is kept";
+            }
+            tMyINIFile again(name);
+            EXPECT_EQ(again.ReadInteger("Options", "Deals", 0), 502);
+            EXPECT_EQ(again.ReadString("North", "Cnvt", ""), "Mine");
+        }
     }
 }
 
