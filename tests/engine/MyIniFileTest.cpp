@@ -228,6 +228,45 @@ TEST_F(IniTest, EraseSectionAndDeleteKey) {
     EXPECT_TRUE(again.ReadSection("South").empty());
 }
 
+// Sections and keys are found by name however many there are: after a
+// section or a key goes, every other is still found, written and erased by
+// its name; a header met again adds to its section, and of keys met twice
+// the first counts.
+TEST_F(IniTest, NamesAreFoundAfterSectionsAndKeysGo) {
+    writeFile("[A]\nk=1\n[B]\nk=2\nK=dup\n[C]\nk=3\n[a]\nj=4\n[D]\nk=5\n");
+    tMyINIFile ini(name);
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(ini.ReadString("a", "J", ""), "4");
+    EXPECT_EQ(ini.ReadString("b", "k", ""), "2");
+    ini.EraseSection("b");
+    for (const auto& [section, value] : std::vector<std::pair<std::string, std::string>>{{"A", "1"}, {"C", "3"}, {"D", "5"}})
+        EXPECT_EQ(ini.ReadString(section, "K", ""), value) << section;
+    EXPECT_FALSE(ini.SectionExists("B"));
+    ini.WriteString("d", "k", "6");
+    ini.WriteString("E", "k", "7");
+    ini.EraseSection("C");
+    ini.WriteString("B", "k", "8");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "D", "E", "B"}));
+    EXPECT_EQ(ini.ReadString("D", "k", ""), "6");
+    EXPECT_EQ(ini.ReadString("E", "k", ""), "7");
+    EXPECT_EQ(ini.ReadString("B", "k", ""), "8");
+    ini.EraseSection("E");
+    EXPECT_EQ(ini.ReadString("B", "k", ""), "8");
+    EXPECT_EQ(ini.ReadString("E", "k", "none"), "none");
+
+    writeFile("[S]\nk=1\nx=2\nK=3\ny=4\n");
+    tMyINIFile keys(name);
+    EXPECT_EQ(keys.ReadString("S", "k", ""), "1");
+    keys.DeleteKey("S", "K");
+    EXPECT_EQ(keys.ReadSection("S"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(keys.ReadString("S", "y", ""), "4");
+    keys.WriteString("S", "k", "5");
+    keys.WriteString("S", "x", "6");
+    EXPECT_EQ(keys.ReadSection("S"), (std::vector<std::string>{"x", "y", "k"}));
+    EXPECT_EQ(keys.ReadString("S", "X", ""), "6");
+    EXPECT_EQ(keys.ReadString("S", "K", ""), "5");
+}
+
 TEST_F(IniTest, ReadListStopsAtTheFirstGap) {
     writeFile("[Gap]\n1=a\n2=b\n4=d\n[Empty]\n1=a\n2=\n3=c\n[Unordered]\n2=b\n1=a\n");
     tMyINIFile ini(name);
