@@ -594,6 +594,29 @@ TEST_F(MainWindowOptionsTest, AnOptionsFileWithStrayBytesAfterABlankLineKeepsIts
     }
 }
 
+// A project file the user may not replace is refused before anything is
+// asked, and stays as it was.
+TEST_F(MainWindowOptionsTest, SavingOverAProjectFileMarkedReadOnlyIsRefusedBeforeAnythingIsAsked) {
+    TVMMainUnit& w = open();
+    const fs::path project = files.path() / "Kept.ini";
+    std::ofstream(project) << "[Options]\nProject=Kept\n";
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(project, readOnly);
+    NamedFiles dialogs;
+    dialogs.saveName = project.string();
+    w.fileCommands().SetDialogs(dialogs);
+    messages.shown.clear();
+    messages.answers = {true};
+    w.Save4Click();
+    EXPECT_TRUE(messages.asked.empty()) << messages.asked.front();
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Cannot write file \"" + project.string() + "\": it is read-only."});
+    EXPECT_EQ(w.windowTitle().toStdString().find("Kept"), std::string::npos);
+    closeWindow();
+    EXPECT_EQ(ReadFileBytes(project), "[Options]\nProject=Kept\n");
+    EXPECT_EQ(fs::status(project).permissions(), readOnly);
+}
+
 TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) {
     std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=6NN\n[Options]\nPgmType=1\n";
     TVMMainUnit& w = open();
