@@ -846,6 +846,16 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>不是 SQLite 数据库</translation>
     </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>至少为 %1 的整数</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>%1 之一，即“语言”菜单提供的语言</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -354,8 +354,8 @@ TEST_F(MainWindowTest, UnexpectedOptionValuesFallBack) {
         "[North]\n1=" + odd + "\nCnvt=Mine\n"
         "[East]\n1=0,1,2\nCnvt=Short\n");
     TVMMainUnit& w = open();
-    EXPECT_EQ(state->Run.NumDeals, 1);
-    EXPECT_EQ(w.runOptions()->dealNumberText(), "1");
+    EXPECT_EQ(state->Run.NumDeals, 10);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "10");
     EXPECT_EQ(w.tabControl()->currentIndex(), 0);
     EXPECT_EQ(w.runOptions()->vul(), 0);
     EXPECT_EQ(w.runOptions()->dealer(), 0);
@@ -363,6 +363,7 @@ TEST_F(MainWindowTest, UnexpectedOptionValuesFallBack) {
     // keep their default.
     ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
     for (const char* named : {"[Options] PgmType = 7:", "[Options] Vul = 9:", "[Options] Dealer = x:",
+                              "[Options] Deals = -4: accepted is a whole number of at least 1",
                               "[Options] MainScreen = a,b:", "[North] 1 (Balanced Allowances) = x:",
                               "[North] 1 (Relative Lengths Spades-Hearts) = ?:", "[East] 1 = 0,1,2:"})
         EXPECT_NE(messages.shown[0].find(named), std::string::npos) << named << "\n" << messages.shown[0];
