@@ -1281,6 +1281,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>Total Points include:</source>
         <translation>Gesamtpunkte enthalten:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Diese Eingaben sind keine ganzen Zahlen von %1 bis %2; jeder Wert bleibt, wie er war, bis sie berichtigt sind:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>

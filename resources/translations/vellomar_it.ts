@@ -1281,6 +1281,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>Total Points include:</source>
         <translation>I punti totali comprendono:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Questi valori non sono numeri interi da %1 a %2; ogni valore resta com&apos;era finché non sono corretti:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>

@@ -1281,6 +1281,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>Total Points include:</source>
         <translation>Totaalpunten omvatten:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Deze invoer is geen geheel getal van %1 tot %2; elke waarde blijft zoals ze was tot de invoer is verbeterd:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>

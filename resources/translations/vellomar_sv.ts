@@ -1281,6 +1281,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>Total Points include:</source>
         <translation>Totalpoäng omfattar:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Dessa värden är inte heltal från %1 till %2; varje värde förblir som det var tills de har rättats:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>

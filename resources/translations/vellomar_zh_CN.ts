@@ -1281,6 +1281,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>Total Points include:</source>
         <translation>总点力包括：</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>以下输入不是 %1 到 %2 之间的整数；在改正之前，每个值保持不变：</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>

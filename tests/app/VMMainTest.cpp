@@ -29,6 +29,7 @@
 #include "app/LeadsPage.h"
 #include "app/logic/LeadAnalysis.h"
 #include "app/logic/LeadRun.h"
+#include "app/logic/OptionsUnit.h"
 #include "app/RunOptionsPanel.h"
 #include "app/UserGuideWindow.h"
 #include "engine/MyIniFile.h"
@@ -307,6 +308,35 @@ TEST_F(MainWindowTest, AdjustmentsMenuEditsTheOptionsAndAChangeDropsTheDeals) {
     EXPECT_EQ(state->Opts.AdjustmentsText, AdjustmentsToText(state->Opts.Adjustments));
     EXPECT_FALSE(state->Run.DealsReady);
     EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+}
+
+// A value typed that is no whole number (a decimal, as the user types it)
+// is named when OK is pressed; the window stays open, and closed without
+// mending it every value is as it was, in the window and in the file.
+TEST_F(MainWindowTest, AnAdjustmentTypedThatIsNoWholeNumberIsNamedAndEveryValueKept) {
+    AdjustmentValues stored = kDefaultAdjustments;
+    stored[AdjDeclarerShortness + 1] = 3;
+    writeOptions("[Options]\nPgmType=1\nAdjustments=" + AdjustmentsToText(stored) + "\n");
+    TVMMainUnit& w = open();
+    state->Run.DealsReady = true;
+    bool stayed = false;
+    QTimer::singleShot(0, &w, [&] {
+        TAdjForm& form = w.adjForm();
+        QLineEdit* singleton = form.ValueEdit(AdjDeclarerShortness + 1);
+        singleton->clear();
+        QTest::keyClicks(singleton, QStringLiteral("2.5"));
+        QTest::mouseClick(form.Button("ReturnBtn"), Qt::LeftButton);
+        stayed = form.isVisible();
+        QTest::mouseClick(form.Button("CancelBtn"), Qt::LeftButton);
+    });
+    w.adjustmentsAction()->trigger();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].ends_with(":\nDeclarer Points, Singleton: 2.5")) << messages.shown[0];
+    EXPECT_EQ(state->Opts.Adjustments, stored);
+    EXPECT_TRUE(state->Run.DealsReady);
+    closeWindow();
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadString("Options", "Adjustments", ""), AdjustmentsToText(stored));
 }
 
 TEST_F(MainWindowTest, TheEditorOffersTheLibrary) {
