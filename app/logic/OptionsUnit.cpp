@@ -13,6 +13,7 @@
 #include "engine/TextUtils.h"
 #include "engine/TotalPoints.h"
 #include "ui/dialogs/logic/PatternEntryChecks.h"
+#include "ui/dialogs/logic/PatternLibrary.h"
 
 namespace vm {
 
@@ -316,8 +317,8 @@ void loadHandSections(const ValueReader& reader, Options& options) {
         }
         const std::optional<std::string> name = hand.text(section, "Cnvt");
         if (!name && reader.keepMissing()) hand.bad(section, "Cnvt", "", OptionAccepted::Missing);
-        read.DefinitionName = name.value_or("xx");
-        if (read.DefinitionName == "xx") {
+        read.DefinitionName = name.value_or(std::string(kNoDefinitionName));
+        if (read.DefinitionName == kNoDefinitionName) {
             read.PatternStrings = defaultPatternList();
             read.DefinitionName = "Default";
         }

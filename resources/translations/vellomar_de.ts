@@ -856,6 +856,10 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
         <translation>eine von %1, die Sprachen, die das Menü Sprache anbietet</translation>
     </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Der Name &quot;%s&quot; kann nicht verwendet werden: Er steht für eine Hand ohne Definition, und eine Hand dieses Namens würde beim nächsten Start ihre Muster verlieren.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

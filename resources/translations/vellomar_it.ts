@@ -856,6 +856,10 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
         <translation>uno fra %1, le lingue offerte dal menu Lingua</translation>
     </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Il nome &quot;%s&quot; non può essere usato: indica una mano senza definizione, e una mano con questo nome perderebbe i suoi schemi al prossimo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -856,6 +856,10 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
         <translation>een van %1, de talen die het menu Taal aanbiedt</translation>
     </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>De naam &quot;%s&quot; kan niet worden gebruikt: die staat voor een hand zonder definitie, en een hand met die naam zou bij de volgende start zijn patronen verliezen.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

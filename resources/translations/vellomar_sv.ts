@@ -856,6 +856,10 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
         <translation>ett av %1, de språk som menyn Språk erbjuder</translation>
     </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Namnet &quot;%s&quot; kan inte användas: det står för en hand utan definition, och en hand med det namnet skulle förlora sina mönster vid nästa start.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -856,6 +856,10 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
         <translation>%1 之一，即“语言”菜单提供的语言</translation>
     </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>名称“%s”不能使用：它表示没有定义的手牌，使用此名称的手牌将在下次启动时丢失其牌型。</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

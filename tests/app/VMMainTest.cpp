@@ -339,6 +339,41 @@ TEST_F(MainWindowTest, AnAdjustmentTypedThatIsNoWholeNumberIsNamedAndEveryValueK
     EXPECT_EQ(tMyINIFile(optionsFile()).ReadString("Options", "Adjustments", ""), AdjustmentsToText(stored));
 }
 
+// The pattern library refuses the name that stands for a hand without a
+// definition: a hand saved under it would lose its patterns at the next
+// start. The hand keeps its own name and patterns, through a restart.
+TEST_F(MainWindowTest, TheLibraryRefusesTheNameOfNoDefinitionAndTheHandKeepsItsPatterns) {
+    const std::string opener = Pattern({{pf::HCP, "15-17"}});
+    writeOptions("[Options]\nPgmType=1\n[North]\n1=" + opener + "\nCnvt=Opener\n");
+    TVMMainUnit& w = open();
+    bool libraryStayed = false;
+    QTimer::singleShot(0, &w, [&] {
+        TRestrictForm& form = w.restrictForm();
+        QTimer::singleShot(0, &w, [&] {
+            TPatternLibraryForm* library = w.libraryForm();
+            library->NameEdit()->setText(QStringLiteral("xx"));
+            QTest::mouseClick(library->Button("ReturnBtn"), Qt::LeftButton);
+            libraryStayed = library->isVisible();
+            QTest::mouseClick(library->Button("CancelBtn"), Qt::LeftButton);
+        });
+        form.SaveHandDefClick();
+        form.ReturnBtnClick();
+    });
+    QTest::mouseClick(w.handPanel(North)->button(), Qt::LeftButton);
+    EXPECT_TRUE(libraryStayed);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"The name \"xx\" cannot be used: it stands for a hand without "
+                                                       "a definition, and a hand of that name would lose its patterns "
+                                                       "at the next start."});
+    EXPECT_EQ(state->Hands[North].DefinitionName, "Opener");
+    closeWindow();
+    EXPECT_FALSE(tMyINIFile(dataFolder() / "Library.INI").SectionExists("xx"));
+    messages.shown.clear();
+    open();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(state->Hands[North].DefinitionName, "Opener");
+    EXPECT_EQ(state->Conditions[North].PatternStrings, std::vector<std::string>{opener});
+}
+
 TEST_F(MainWindowTest, TheEditorOffersTheLibrary) {
     TVMMainUnit& w = open();
     ASSERT_NE(w.libraryForm(), nullptr);
