@@ -129,6 +129,10 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     //: What a setting accepts; %1 and %2 are numbers.
     o.choice = S(prjconst::tr("a whole number from %1 to %2"));
     o.wholeNumber = S(prjconst::tr("a whole number"));
+    //: What a setting accepts; %1 is a number.
+    o.atLeast = S(prjconst::tr("a whole number of at least %1"));
+    //: What the Language setting accepts; %1 is a list of numbers such as "0, 4, 5".
+    o.language = S(prjconst::tr("one of %1, the languages the Language menu offers"));
     o.rectangle = S(prjconst::tr("four whole numbers separated by commas (left, top, right, bottom)"));
     o.adjustments = S(prjconst::tr("40 whole numbers from %1 to %2, separated by commas"));
     //: The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.

@@ -612,7 +612,7 @@ TPatternLibraryForm* TVMMainUnit::libraryForm() {
 }
 
 TAdjForm& TVMMainUnit::adjForm() {
-    if (!adjForm_) adjForm_ = new TAdjForm(&AdjustmentsToText, this);
+    if (!adjForm_) adjForm_ = new TAdjForm(&AdjustmentsToText, state_.Messages, this);
     return *adjForm_;
 }
 

@@ -359,6 +359,11 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
     const std::optional<std::string> chosen = chooser.ChooseSaveFile(context.lastFolder, suggested);
     if (!chosen || chosen->empty()) return CSVCommandEnd::Cancelled;
     const std::string& fileName = *chosen;
+    // A file the user may not replace is refused before anything is asked.
+    if (const std::string refusal = ReplaceRefusal(fileName); !refusal.empty()) {
+        context.messages.show(context.texts.closecsv + ": " + fileName + "\n" + refusal);
+        return CSVCommandEnd::Failed;
+    }
     std::error_code ec;
     if (std::filesystem::exists(fileName, ec) &&
         !context.messages.ask(context.texts.replacefile + ": " + fileName + "?"))

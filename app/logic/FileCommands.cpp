@@ -711,12 +711,12 @@ bool FileCommands::Read4Click() {
     // The hands of a project file complain in one message, as at the start.
     const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
-    if (!fs::is_regular_file(chosen, ec)) {
+    if (!fs::exists(chosen, ec)) {
         state_.Messages.show(ReplaceAll(state_.Messages.texts().fileNotFound, "%1", chosen));
         return false;
     }
-    // A project file that cannot be read, or holds no project, changes no
-    // option (reported).
+    // A project file that cannot be read (a folder or a pipe under its name
+    // among them), or holds no project, changes no option (reported).
     OptionsReport report;
     if (!state_.ReadOptions(chosen, window_.optionsControls(), OptionsFileKind::Project, &report)) {
         if (report.holdsNoOptions)
@@ -741,6 +741,12 @@ bool FileCommands::Save4Click() {
     if (!dialogs_->SaveFile(proposed, state_.Opts.LastFolder, "ini", Texts.projectfilessave + "|*.ini", chosen))
         return false;
     const BridgeINITexts texts = state_.BridgeINI ? state_.BridgeINI->Texts : BridgeINITexts{};
+    // A file the user may not replace is refused before anything is asked,
+    // as the bridge-file saves refuse it.
+    if (const std::string refusal = ReplaceRefusal(chosen); !refusal.empty()) {
+        state_.Messages.show(refusal);
+        return false;
+    }
     std::error_code ec;
     if (fs::exists(chosen, ec) && !state_.Messages.ask(texts.sb_replacefile + ": " + withoutFolder(chosen) + "?"))
         return false;

@@ -881,6 +881,20 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
         <translation>Die Datei wurde vor dem Abbruch vollständig geschrieben:</translation>
     </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>eine ganze Zahl von mindestens %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>eine von %1, die Sprachen, die das Menü Sprache anbietet</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Der Name &quot;%s&quot; kann nicht verwendet werden: Er steht für eine Hand ohne Definition, und eine Hand dieses Namens würde beim nächsten Start ihre Muster verlieren.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1309,6 +1323,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
     <message>
         <source>Total Points include:</source>
         <translation>Gesamtpunkte enthalten:</translation>
+    </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Diese Eingaben sind keine ganzen Zahlen von %1 bis %2; jeder Wert bleibt, wie er war, bis sie berichtigt sind:</translation>
     </message>
 </context>
 <context>

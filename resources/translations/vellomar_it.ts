@@ -881,6 +881,20 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
         <translation>Il file è stato scritto per intero prima dell&apos;interruzione:</translation>
     </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>un numero intero di almeno %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>uno fra %1, le lingue offerte dal menu Lingua</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Il nome &quot;%s&quot; non può essere usato: indica una mano senza definizione, e una mano con questo nome perderebbe i suoi schemi al prossimo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1309,6 +1323,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
     <message>
         <source>Total Points include:</source>
         <translation>I punti totali comprendono:</translation>
+    </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Questi valori non sono numeri interi da %1 a %2; ogni valore resta com&apos;era finché non sono corretti:</translation>
     </message>
 </context>
 <context>

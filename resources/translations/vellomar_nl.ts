@@ -881,6 +881,20 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
         <translation>Het bestand is vóór de onderbreking volledig geschreven:</translation>
     </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>een geheel getal van ten minste %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>een van %1, de talen die het menu Taal aanbiedt</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>De naam &quot;%s&quot; kan niet worden gebruikt: die staat voor een hand zonder definitie, en een hand met die naam zou bij de volgende start zijn patronen verliezen.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1309,6 +1323,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
     <message>
         <source>Total Points include:</source>
         <translation>Totaalpunten omvatten:</translation>
+    </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Deze invoer is geen geheel getal van %1 tot %2; elke waarde blijft zoals ze was tot de invoer is verbeterd:</translation>
     </message>
 </context>
 <context>

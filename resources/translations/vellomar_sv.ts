@@ -881,6 +881,20 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
         <translation>Filen skrevs färdigt före avbrottet:</translation>
     </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>ett heltal som är minst %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>ett av %1, de språk som menyn Språk erbjuder</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Namnet &quot;%s&quot; kan inte användas: det står för en hand utan definition, och en hand med det namnet skulle förlora sina mönster vid nästa start.</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1309,6 +1323,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
     <message>
         <source>Total Points include:</source>
         <translation>Totalpoäng omfattar:</translation>
+    </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Dessa värden är inte heltal från %1 till %2; varje värde förblir som det var tills de har rättats:</translation>
     </message>
 </context>
 <context>

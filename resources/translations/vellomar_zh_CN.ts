@@ -881,6 +881,20 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
         <translation>文件在中止前已完整写入：</translation>
     </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>至少为 %1 的整数</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>%1 之一，即“语言”菜单提供的语言</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>名称“%s”不能使用：它表示没有定义的手牌，使用此名称的手牌将在下次启动时丢失其牌型。</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>
@@ -1309,6 +1323,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
     <message>
         <source>Total Points include:</source>
         <translation>总点力包括：</translation>
+    </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>以下输入不是 %1 到 %2 之间的整数；在改正之前，每个值保持不变：</translation>
     </message>
 </context>
 <context>

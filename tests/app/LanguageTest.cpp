@@ -855,7 +855,7 @@ TEST(LanguageDialogs, CaptionsFitTheDialogs) {
         RestrictContext context;
         context.EditedSeat = North;
         restrict.Begin(north, "", context);
-        TAdjForm adjustments(&AdjustmentsToText);
+        TAdjForm adjustments(&AdjustmentsToText, messages);
         TAbout about;
         for (QWidget* dialog : std::initializer_list<QWidget*>{&restrict, &adjustments, &about}) {
             dialog->show();

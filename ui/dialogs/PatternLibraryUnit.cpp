@@ -8,6 +8,7 @@
 
 #include "engine/Bridge.h"
 #include "ui/controls/BgrColor.h"
+#include "ui/controls/DiagnosticText.h"
 #include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
@@ -138,7 +139,7 @@ void TPatternLibraryForm::ReturnBtnClick() {
             // A name the file could not keep is refused here, while the user
             // can still change it.
             if (const auto problem = LibraryNameProblem(name)) {
-                messages_.show(*problem);
+                messages_.show(DiagnosticText(*problem));
                 return;
             }
             choice_ = name;
