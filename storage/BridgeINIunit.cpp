@@ -595,8 +595,9 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
         message = ReplaceAll(Texts.sb_pbn, "PBN", "SQL");
     } else {
         const bool ok = writeTempAndRename(chosen, [&](const std::string& temp) {
-            // A file stopped half-way never replaces a whole one.
-            return PBNWriter->WritePBN(*this, temp) && !(existed && cancelRequested.load());
+            // A file stopped half-way never replaces a whole one; a stop
+            // that came once every deal was written finds the file whole.
+            return PBNWriter->WritePBN(*this, temp) && !(existed && !PBNWriter->WroteEveryDeal());
         });
         if (!ok) return 2;
         message = Texts.sb_pbn;

@@ -60,6 +60,9 @@ public:
     // What the last file could not keep, for the save's message; empty when
     // it kept everything.
     virtual std::string SaveNotice() const { return {}; }
+    // Whether the last file holds every deal: a stop that comes once the
+    // last deal is written leaves a whole file.
+    virtual bool WroteEveryDeal() const { return true; }
 };
 
 // The save dialog; false when the user cancels.

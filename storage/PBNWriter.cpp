@@ -147,6 +147,7 @@ bool TPBNWriter::collectIDs(std::vector<std::int64_t>& ids) {
 
 bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     cancel_ = false;
+    everyDeal_ = false;
     source_ = &source;
     firstDeal_ = true;
     currentID_.clear();
@@ -221,6 +222,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     line("% EXPORT");
     line(kPBNCharsetLine);
     line("% DDS  \"\"");
+    std::size_t written = 0;
     try {
         if (!cancel_) {
             status(std::string(kWritingCaption));
@@ -244,6 +246,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
                 }
                 firstDeal_ = false;
                 if (!out_) break;
+                ++written;
             }
         }
     } catch (const SqlError& e) {
@@ -251,6 +254,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     }
     out_.close();
     if (ok && !out_) ok = report("The PBN file cannot be written:\n" + fileName + "\n" + std::strerror(errno));
+    everyDeal_ = ok && written == ids.size();
     progress(count, count, false);
     status({});
     // The play-note list belongs to the current deal again.

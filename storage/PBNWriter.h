@@ -43,9 +43,10 @@ public:
     // Creates the named file anew and writes every deal into it in ascending
     // ID order. The caller writes into a temporary name and renames it over
     // its target. A cancelled file keeps its header and the deals written
-    // before the cancel, and gives true: the caller tells from the cancel
-    // flag whether to keep it. False, after a message, when the database or
-    // the file failed. The current deal of the source is left as it was.
+    // before the cancel, and gives true: the caller tells from
+    // WroteEveryDeal whether it is whole. False, after a message, when the
+    // database or the file failed. The current deal of the source is left as
+    // it was.
     bool WritePBN(TBridgeINI& source, const std::string& fileName) override;
 
     static constexpr std::string_view kWritingCaption = "Writing PBN file";
@@ -53,6 +54,7 @@ public:
     // What the last file could not keep as stored, or changed to keep it,
     // naming the deals; empty when every value was written as it is.
     std::string SaveNotice() const override;
+    bool WroteEveryDeal() const override { return everyDeal_; }
 
 protected:
     // A deal's Data rows as key and value.
@@ -94,6 +96,7 @@ private:
     TBridgeINI* source_ = nullptr;
     std::ofstream out_;
     bool firstDeal_ = true;
+    bool everyDeal_ = false;
     bool playerTable_ = false;
     TFillRecord* deal_ = nullptr;
     // Prepared once per file.

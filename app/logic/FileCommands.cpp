@@ -603,10 +603,12 @@ void FileCommands::SaveBridgeFileClick() {
         // What became of the chosen file: a file that existed is never
         // replaced by a stopped one; a new PBN file keeps the deals written;
         // an SQL file is written (or appended to) whole or not at all, so a
-        // stop too late to keep it from being written leaves it whole.
+        // stop too late to keep it from being written leaves it whole, as it
+        // leaves a PBN file whose every deal was written.
         std::string text = state_.RunMessages.escaped;
         if (!db.SaveName.empty()) {
-            const bool whole = result != 2 && EqualsNoCase(fs::path(db.SaveName).extension().string(), ".sql");
+            const bool whole = result != 2 && (EqualsNoCase(fs::path(db.SaveName).extension().string(), ".sql") ||
+                                               writer.WroteEveryDeal());
             text += "\n" + (result == 2 ? Texts.savestopped : whole ? Texts.savewhole : Texts.savepartial) + "\n" +
                     db.SaveName;
         }

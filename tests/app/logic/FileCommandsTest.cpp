@@ -1189,6 +1189,30 @@ TEST_F(SaveBridgeFileTest, EscTooLateToStopAnSQLSaveSaysTheFileIsWhole) {
     EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 16);
 }
 
+// A PBN file whose every deal is written before Esc comes is whole: the
+// message says so, whether the file is new or replaces one.
+TEST_F(SaveBridgeFileTest, EscTooLateToStopAPBNSaveSaysTheFileIsWhole) {
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "over a file" : "a new file");
+        const std::string target = (files / (existed ? "over.pbn" : "new.pbn")).string();
+        if (existed) WriteFileReplacing(target, "old pbn");
+        dialogs.names = {target};
+        messages.answers = {true};  // replace it
+        messages.shown.clear();
+        window.onHideProgress = [this] { state.Run.CancelRequested = true; };
+        commands.SaveBridgeFileClick();
+        window.onHideProgress = nullptr;
+        EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                      "Processing terminated\nThe file was written in full before the stop:\n" + target});
+        const std::string written = ReadFileBytes(target);
+        std::size_t deals = 0;
+        for (std::size_t at = written.find("[Deal \""); at != std::string::npos; at = written.find("[Deal \"", at + 1))
+            ++deals;
+        EXPECT_EQ(deals, 8u);
+        EXPECT_FALSE(state.Run.CancelRequested);
+    }
+}
+
 // The saved file becomes the open database once its pages are checked and
 // its deals counted, the window answering; Esc meanwhile keeps the file
 // saved and the deals open before open.
