@@ -33,6 +33,9 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.files.sb_appendself = S(prjconst::tr("A file cannot be appended to itself:"));
     //: Followed on the next line by the file's name.
     t.files.sb_saveoveropen = S(prjconst::tr("The deals cannot be saved over the database that is open:"));
+    //: Followed on the next line by the file's name.
+    t.files.sb_appendnoroom = S(prjconst::tr(
+        "The deals cannot be appended to this file: too few deal numbers are left after its highest one:"));
 
     t.par.sb_calcterm = S(prjconst::tr("Calculation terminated"));
     t.par.sb_dealerror = S(prjconst::tr("Deal error"));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <limits>
 #include <filesystem>
 #include <optional>
 
@@ -291,13 +292,26 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
         Messages().show("Deal ID is not a whole number:\n\"" + id + "\"");
         return false;
     }
+    std::int64_t next = 0;
+    if (!nextFreeID(target, 1, target.Path, next)) return false;
+    TFillRecord record(Messages());
+    if (!copyDeal(from, target, next, record)) return false;
+    LoadDeal(id, CurrentDeal, false, hands_);
+    return true;
+}
+
+bool TBridgeINI::nextFreeID(TBDB& target, std::int64_t count, const std::string& shownName, std::int64_t& next) {
     std::string last;
     if (!target.LastDealID(last)) return false;
     std::int64_t lastID = 0;
     ParseDealID(last, lastID);
-    TFillRecord record(Messages());
-    if (!copyDeal(from, target, lastID + 1, record)) return false;
-    LoadDeal(id, CurrentDeal, false, hands_);
+    // Numbered past the largest ID, the deals would wrap round to the
+    // smallest and each replace the one before.
+    if (lastID > 0 && count > std::numeric_limits<std::int64_t>::max() - lastID) {
+        Messages().show(Texts.sb_appendnoroom + "\n" + shownName);
+        return false;
+    }
+    next = lastID + 1;
     return true;
 }
 
@@ -357,6 +371,8 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
         TBDB target(temp, true, Messages());
         if (!target.IsOpen()) return false;
         target.FileName = fs::path(fileName).filename().string();
+        std::int64_t next = 0;
+        if (!nextFreeID(target, static_cast<std::int64_t>(ids.size()), fileName, next)) return false;
         for (std::int64_t id : ids)
             if (!CopyDealTo(std::to_string(id), target)) return false;
         return target.Commit();

@@ -846,6 +846,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>sie ist keine SQLite-Datenbank</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Die Spiele können nicht an diese Datei angehängt werden: Nach ihrer höchsten Spielnummer sind zu wenige Nummern übrig:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -846,6 +846,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>non è un database SQLite</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Le smazzate non possono essere aggiunte a questo file: dopo il suo numero di smazzata più alto restano troppo pochi numeri:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -846,6 +846,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>het is geen SQLite-database</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>De spellen kunnen niet aan dit bestand worden toegevoegd: na het hoogste spelnummer zijn te weinig nummers over:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -846,6 +846,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>den är ingen SQLite-databas</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Givarna kan inte läggas till i den här filen: efter dess högsta givnummer finns för få nummer kvar:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

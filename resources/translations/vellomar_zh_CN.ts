@@ -846,6 +846,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Why a file is not a deal database; follows &quot;The file ... is not a deal database:&quot; on a line of its own.</extracomment>
         <translation>不是 SQLite 数据库</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>无法将牌局追加到此文件：其最大牌局编号之后剩余的编号太少：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -240,7 +240,8 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
                         {t.messages.cannotBeRead, m.cannotBeRead}, {t.messages.emptyFile, m.emptyFile},
                         {t.messages.notSQLite, m.notSQLite}, {t.files.sb_appendsqlonly, files.sb_appendsqlonly},
                         {t.files.sb_appendself, files.sb_appendself},
-                        {t.files.sb_saveoveropen, files.sb_saveoveropen}})
+                        {t.files.sb_saveoveropen, files.sb_saveoveropen},
+                        {t.files.sb_appendnoroom, files.sb_appendnoroom}})
         EXPECT_EQ(a, b);
     const MainTexts w;
     for (auto [a, b] : {std::pair{t.window.version, w.version}, {t.window.project, w.project}, {t.window.maxpbn, w.maxpbn},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <fstream>
 #include <memory>
 
@@ -370,6 +371,46 @@ TEST_F(FileCommandsTest, AReadOnlyFileReadIsNeitherReplacedNorAppendedTo) {
         EXPECT_EQ(ReadFileBytes(kept), bytes);
         EXPECT_EQ(fs::status(kept).permissions(), readOnly);
         EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    }
+}
+
+// Appending 100 deals to a file whose highest deal ID leaves too few
+// numbers after it (the largest ID there is, or 50 below it): numbered on,
+// the deals would wrap round to the smallest ID and replace each other.
+// The append is refused by name; the file stays byte for byte, its mode
+// too, and the deals open stay open.
+TEST_F(FileCommandsTest, AnAppendWithTooFewDealNumbersLeftIsRefusedAndChangesNothing) {
+    const std::string open = (files / "club.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(open, 100));
+    ASSERT_TRUE(commands.ReadBridgeFile(open)) << (messages.shown.empty() ? "" : messages.shown.front());
+    state.Run.OutputMenuEnabled = true;
+    const std::string target = (files / "season.sql").string();
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const std::int64_t highest : {std::numeric_limits<std::int64_t>::max(),
+                                       std::numeric_limits<std::int64_t>::max() - 50}) {
+        SCOPED_TRACE(highest);
+        fs::remove(target);
+        ASSERT_NO_FATAL_FAILURE(MakeDealFile(target, 3));
+        {
+            SqliteDb raw;
+            raw.open(target, false);
+            raw.exec("UPDATE Game SET ID=" + std::to_string(highest) + " WHERE ID=3");
+        }
+        fs::permissions(target, mode);
+        const std::string bytes = ReadFileBytes(target);
+        messages.shown.clear();
+        messages.asked.clear();
+        messages.answers = {false, true};  // not replaced, appended
+        dialogs.names = {target};
+        commands.SaveBridgeFileClick();
+        ASSERT_GE(messages.asked.size(), 2u);
+        EXPECT_EQ(messages.asked[1].rfind("Append to the end of this file: ", 0), 0u) << messages.asked[1];
+        EXPECT_EQ(messages.shown, std::vector<std::string>{state.BridgeINI->Texts.sb_appendnoroom + "\n" + target});
+        EXPECT_TRUE(ReadFileBytes(target) == bytes) << "the file changed";
+        EXPECT_EQ(fs::status(target).permissions(), mode);
+        EXPECT_EQ(Count(target, "SELECT count(*) FROM Game"), 3);
+        EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(open));
+        EXPECT_EQ(openDeals(), 100);
     }
 }
 
