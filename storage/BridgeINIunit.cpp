@@ -249,14 +249,14 @@ bool TBridgeINI::collectIDs(std::vector<std::int64_t>& ids) {
         SqlStatement st(Connection(), "SELECT ID FROM Game ORDER BY ID");
         while (st.step()) {
             if (st.columnType(0) != SQLITE_INTEGER) {
-                Messages().show("Deal ID is not a whole number:\n\"" + st.columnText(0) + "\" in " + FileName);
+                Messages().show("Deal ID is not a whole number:\n\"" + st.columnText(0) + "\" in " + Path);
                 return false;
             }
             ids.push_back(st.columnInt64(0));
         }
         return true;
     } catch (const SqlError& e) {
-        ShowDatabaseError(Messages(), FileName, e);
+        ShowDatabaseError(Messages(), Path, e);
         return false;
     }
 }
@@ -268,7 +268,7 @@ bool TBridgeINI::copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, 
         SqlStatement st(Connection(), "SELECT * FROM Game WHERE ID=?1");
         st.bind(1, fromID);
         if (!st.step()) {
-            Messages().show("Deal " + std::to_string(fromID) + " is not in " + FileName);
+            Messages().show("Deal " + std::to_string(fromID) + " is not in " + Path);
             return false;
         }
         for (int k = tpEvent; k <= tpDDLead; ++k) {
@@ -276,7 +276,7 @@ bool TBridgeINI::copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, 
             record.GameRecord[k] = c < 0 ? std::string("?") : st.columnText(c);
         }
     } catch (const SqlError& e) {
-        ShowDatabaseError(Messages(), FileName, e);
+        ShowDatabaseError(Messages(), Path, e);
         return false;
     }
     const std::string to = std::to_string(toID);

@@ -145,7 +145,7 @@ bool TBDB::fileHandlingError(const std::string& id, const SqlError& e) {
 }
 
 bool TBDB::badID(std::string_view id) {
-    return report("Deal ID is not a whole number", "\"" + std::string(id) + "\" in " + FileName);
+    return report("Deal ID is not a whole number", "\"" + std::string(id) + "\" in " + Path);
 }
 
 bool TBDB::rowID(const SqlStatement& st, int col, std::int64_t& id) {
@@ -384,7 +384,7 @@ bool TBDB::CreateTables() {
         return Commit();
     } catch (const SqlError& e) {
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return report("The tables of " + FileName + " cannot be created", e.what());
+        return report("The tables of " + Path + " cannot be created", e.what());
     }
 }
 
@@ -516,7 +516,7 @@ bool TBDB::rebuild() {
         // A file that cannot take the change is still read as it is.
         const int primary = e.code() & 0xff;
         if (primary == SQLITE_FULL || primary == SQLITE_IOERR) throw;
-        return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
+        return report("The Game table of " + Path + " cannot be rebuilt", e.what());
     }
 }
 
@@ -634,7 +634,7 @@ bool TBDB::RemoveDuplicateDeals() {
     try {
         if (!findDuplicatesByText(grouped)) return false;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     if (!grouped) try {
         // Every deal after the first of its (Deal, Date, South) group; the
@@ -651,7 +651,7 @@ bool TBDB::RemoveDuplicateDeals() {
             IDList.push_back(id);
         }
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     if (IDList.empty()) return true;
     std::sort(IDList.begin(), IDList.end());
@@ -679,7 +679,7 @@ bool TBDB::DeleteDeals(std::span<const std::int64_t> ids) {
         }
     } catch (const SqlError& e) {
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return report("The deals of " + FileName + " cannot be deleted", e.what());
+        return report("The deals of " + Path + " cannot be deleted", e.what());
     }
     // Inside an upgrade the deletion is committed with the other steps.
     return upgrading_ || Commit();
@@ -692,7 +692,7 @@ bool TBDB::DropTable(std::string_view name) {
         db_.exec("DROP TABLE IF EXISTS " + std::string(name));
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -703,7 +703,7 @@ bool TBDB::TableExists(std::string_view name) {
         st.bind(1, name);
         return st.step();
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -713,7 +713,7 @@ std::int64_t TBDB::TableRowCount(std::string_view name) {
         SqlStatement st(db_, "SELECT Count(*) AS KT FROM " + std::string(name));
         return st.step() ? st.columnInt64(0) : 0;
     } catch (const SqlError& e) {
-        ShowDatabaseError(*messages_, FileName, e);
+        ShowDatabaseError(*messages_, Path, e);
         return 0;
     }
 }
@@ -728,7 +728,7 @@ bool TBDB::LastDealID(std::string& id) {
         id = std::to_string(n);
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -748,7 +748,7 @@ bool TBDB::ReadGameSummary() {
             (first ? FirstDeal : LastDeal) = st.columnText(1);
         }
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     GameRowCount = TableRowCount("Game");
     return true;
@@ -764,7 +764,7 @@ bool TBDB::ReadDataRows(const std::string& id, std::vector<std::string>& lines) 
         while (st.step()) lines.push_back(st.columnText(1) + "=" + st.columnText(0));
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -894,7 +894,7 @@ bool TBDB::UpdateGameColumn(const std::string& id, std::string_view column, std:
         st.step();
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -910,7 +910,7 @@ bool TBDB::ReadDataValue(const std::string& id, std::string_view key, std::strin
         if (st.step()) value = st.columnText(0);
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -925,7 +925,7 @@ bool TBDB::ReportMissingDeclarers() {
             ids += "# " + shownValue(st, 0);
         }
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     if (!ids.empty()) messages_->show("A Contract exists but no Declarer for these ID numbers:\n" + ids);
     return true;

@@ -382,7 +382,7 @@ bool FileCommands::markTablesForRecompute() {
     try {
         db.Connection().exec("UPDATE Game SET OptimumResultTable='x' WHERE ID <> 0");
     } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, db.FileName, e);
+        return ShowDatabaseError(state_.Messages, db.Path, e);
     }
     return db.Commit();
 }
@@ -403,7 +403,7 @@ bool FileCommands::keepSavedPar() {
                              ", OptimumResult=" + TBDB::KeptParResult("OptimumResult") + " WHERE " +
                              TBDB::KeptParCondition("ID", "OptimumScore", "OptimumResult", "OptimumResultTable"));
     } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, db.FileName, e);
+        return ShowDatabaseError(state_.Messages, db.Path, e);
     }
     return pacer.Commit(db);
 }

@@ -33,6 +33,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
 #include "logic/AppTestSupport.h"
 #include "logic/SaveAsDialogs.h"
 #include "storage/SqliteDb.h"
@@ -363,6 +364,36 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
     EXPECT_FALSE(state->Run.ResultsStale);
     EXPECT_EQ(state->BridgeINI->TableRowCount("InvTable"), 20);
     EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
+// A deal file read through the menu, which another program then changes
+// under the window (its Data table gone): Analyze says so naming the file
+// whole, as every message about a file does, never by its base name alone.
+TEST_F(MainWindowCommandsTest, ADatabaseErrorAtAnalyzeNamesTheFileWhole) {
+    open("[Options]\nPgmType=1\nDeals=8\n");
+    biddingHands();
+    createDeals();
+    analyze();
+    const fs::path big = files / "big100k.sql";
+    test::SaveAs save(big.string());
+    window->fileCommands().SetDialogs(save);
+    menuItem("Save deals to bridge file")->trigger();
+    test::OpenAs read(big.string());
+    window->fileCommands().SetDialogs(read);
+    menuItem("Read deals from bridge file")->trigger();
+    ASSERT_TRUE(state->BridgeINI && state->BridgeINI->IsOpenDatabase(big.string()));
+    {
+        SqliteDb other;
+        other.open(big.string(), false);
+        other.exec("DROP TABLE Data");
+    }
+    messages.shown.clear();
+    analyze();
+    ASSERT_FALSE(messages.shown.empty());
+    const std::string& text = messages.shown.front();
+    EXPECT_EQ(text.rfind(ReplaceAll(messages.texts().databaseError, "%1", big.string()), 0), 0u) << text;
+    EXPECT_NE(text.find("no such table: Data"), std::string::npos) << text;
+    EXPECT_EQ(text.find("in big100k"), std::string::npos) << text;
 }
 
 // After a file was read the window says whose deals it shows and how many

@@ -437,6 +437,33 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     EXPECT_EQ(FolderFiles(dataFolder()), before);
 }
 
+// An options file marked read-only in a data folder that can be written:
+// every Create Deals and the close would save it. It stays as it is, and
+// that is told once, at the first Create Deals, in the file's whole name.
+TEST_F(MainWindowOptionsTest, AReadOnlyOptionsFileIsToldOnceASession) {
+    std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(optionsFile(), readOnly);
+    struct Writable {
+        fs::path file;
+        ~Writable() { fs::permissions(file, fs::perms::owner_write, fs::perm_options::add); }
+    } restore{optionsFile()};
+    const std::string bytes = ReadFileBytes(optionsFile());
+
+    TVMMainUnit& w = open();
+    ASSERT_FALSE(w.startFailed());
+    messages.shown.clear();
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+        EXPECT_TRUE(state->Run.DealsReady) << run;
+    }
+    closeWindow();
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Cannot write file \"" + optionsFile().string() + "\": it is read-only."});
+    EXPECT_EQ(ReadFileBytes(optionsFile()), bytes);
+    EXPECT_EQ(fs::status(optionsFile()).permissions(), readOnly);
+}
+
 // A bridge file that cannot be changed where it lies is worked on in the
 // data folder; when that folder cannot be written either, the read says so
 // in plain words and the window stays as it was: a PBN file in a folder

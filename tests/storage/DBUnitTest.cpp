@@ -243,7 +243,7 @@ TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
         }
         EXPECT_EQ(msgs.asked.size(), foreign ? 0u : 1u) << "the duplicates were offered for deleting";
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos)
+        EXPECT_NE(msgs.shown[0].find("The Game table of " + sqlPath() + " cannot be rebuilt"), std::string::npos)
             << msgs.shown[0];
         EXPECT_TRUE(snapshot(dir.path()) == before);
     }
@@ -310,7 +310,7 @@ TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
         EXPECT_FALSE(db.IsOpen());
     }
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos) << msgs.shown[0];
+    EXPECT_NE(msgs.shown[0].find("The Game table of " + sqlPath() + " cannot be rebuilt"), std::string::npos) << msgs.shown[0];
     SqliteDb raw;
     raw.open(sqlPath(), false);
     EXPECT_EQ(count(raw, "SELECT count(*) FROM Game"), 2);
