@@ -218,6 +218,8 @@ bool TBDB::OpenDatabase() {
     else
         ok = createFreshFile();
     if (Pump != nullptr && db_.isOpen()) sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
+    // The pump is the opening's only.
+    if (Pump != nullptr) db_.watchLockWaits({});
     if (!ok) {
         finalizeCached();
         db_.close();
@@ -267,6 +269,10 @@ bool TBDB::openExisting() {
     MissingColumns.clear();
     TextInUTF16 = false;
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
+    // A lock another program holds on the file is waited for once, as the
+    // file is opened, with the window answering; Esc ends the wait and
+    // the opening. So too a lock met while the file is brought up to date.
+    if (Pump != nullptr) db_.watchLockWaits({&TBDB::onLockWait, this});
     try {
         db_.open(Path, false, ReadOnly);
         MissingColumns = missingGameColumns();
@@ -299,8 +305,10 @@ bool TBDB::openExisting() {
                 // The check itself looks at the stop as it goes: a stop
                 // asked before its statement began is heard as well (an
                 // interrupt of a connection with no statement at work
-                // would be forgotten).
+                // would be forgotten). It runs on a thread of its own,
+                // where nothing may let the window's events run.
                 const SqliteDb::ProgressWatch outer = db_.watchProgress({});
+                const SqliteDb::ProgressWatch locks = db_.watchLockWaits({});
                 RunBeside(
                     1,
                     [this, &check](std::size_t, const std::atomic<bool>& stop) {
@@ -315,6 +323,7 @@ bool TBDB::openExisting() {
                         return stopped_;
                     });
                 db_.watchProgress(outer);
+                db_.watchLockWaits(locks);
             }
         } catch (const SqlError&) {
             if (!stopped_) throw;
@@ -345,10 +354,18 @@ bool TBDB::openExisting() {
         return true;
     } catch (const SqlError& e) {
         db_.close();
+        // Esc while the lock was waited for: nothing to tell.
+        if (stopped_) return false;
         // Another copy writing the file is no damage.
         if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
         return report(named(messages_->texts().damagedOrNotDealDatabase), e.what());
     }
+}
+
+int TBDB::onLockWait(void* self) {
+    auto* db = static_cast<TBDB*>(self);
+    if (!db->stopped_ && db->Pump->Step(0)) db->stopped_ = true;
+    return db->stopped_ ? 1 : 0;
 }
 
 std::string TBDB::foreignSchema() {
@@ -417,6 +434,8 @@ bool TBDB::UpgradeDatabase() {
             upgradeFailure_ = e.what();
             return false;
         }
+        // Esc while a lock was waited for: the file is as it was.
+        if (stopped_) return false;
         if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
         return report(named(messages_->texts().databaseNotUpgraded), e.what());
     }

@@ -213,6 +213,9 @@ private:
     bool rowID(const SqlStatement& st, int col, std::int64_t& id);
     bool createFreshFile();
     bool openExisting();
+    // While the opening waits for another program's lock: the window
+    // answers (Pump), and a stop asked for ends the wait.
+    static int onLockWait(void* self);
     // Why the open file's own SQL (views, triggers) keeps it from being
     // opened; empty when it has none.
     std::string foreignSchema();

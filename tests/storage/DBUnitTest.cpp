@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 
+#include "engine/TextUtils.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/WorkPump.h"
 #include "support/FileSizeLimit.h"
@@ -967,6 +968,52 @@ TEST_F(DBUnitTest, AnotherWritersLockIsWaitedForAndToldAsALock) {
     msgs.shown.clear();
     TBDB db(sqlPath(), false, msgs);
     EXPECT_TRUE(db.IsOpen());
+}
+
+// A pump that asks the opening to stop at its step number stopAt (never
+// at 0), as Esc pressed while the window answers would.
+class StoppingPump : public RecordingPump {
+public:
+    explicit StoppingPump(std::int64_t stopAt) : stopAt_(stopAt) {}
+    bool Step(std::int64_t position) override {
+        RecordingPump::Step(position);
+        return steps == stopAt_;
+    }
+
+private:
+    std::int64_t stopAt_;
+};
+
+// Another program holds the file locked all the while it is opened as a
+// bridge file: the lock is waited for once, the window answering during
+// the wait. A stop asked then ends the wait and the opening without a
+// word; otherwise the lock is told once. The file stays as it was.
+TEST_F(DBUnitTest, AnotherProgramsLockIsWaitedForOnceWithTheWindowAnswering) {
+    ASSERT_NO_FATAL_FAILURE(makeDealFile(sqlPath(), 10, msgs));
+    const auto before = snapshot(dir.path());
+    SeatHands hands = MakeSeatHands();
+    test::LockHolder other(sqlPath());
+    ASSERT_TRUE(other.Start());
+    {
+        StoppingPump esc(3);
+        TBridgeINI db(sqlPath(), true, msgs, hands, nullptr, {}, &esc);
+        EXPECT_TRUE(db.Stopped());
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_EQ(esc.steps, 3) << "the stop was heard during the wait";
+        EXPECT_EQ(db.Connection().LockWaits(), 1);
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
+    }
+    {
+        StoppingPump answering(0);
+        TBridgeINI db(sqlPath(), true, msgs, hands, nullptr, {}, &answering);
+        EXPECT_FALSE(db.Stopped());
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_GT(answering.steps, 1) << "the window answered during the wait";
+        EXPECT_EQ(db.Connection().LockWaits(), 1) << "one wait";
+        EXPECT_EQ(msgs.shown, std::vector<std::string>{ReplaceAll(msgs.texts().fileLocked, "%1", sqlPath())});
+    }
+    other.Release();
+    EXPECT_TRUE(snapshot(dir.path()) == before);
 }
 
 // An old file on a full disk: it cannot be brought up to date, and its
