@@ -260,6 +260,10 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.foreignencoding =
         S(prjconst::tr("This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file "
                        "stays as it is: its deals are shown and analysed in a copy; save them to keep the results:"));
+    //: Followed on the next line by the file's name.
+    t.commands.foreignlayout =
+        S(prjconst::tr("This file was not made by this program: its tables are laid out otherwise. The file stays as "
+                       "it is: its deals are shown and analysed in a copy; save them to keep the results:"));
     //: Followed on the next line by the name of the SQL file.
     t.commands.readonlydatabase =
         S(prjconst::tr("The SQL file of the same name beside this file cannot be replaced (it is read-only). The "

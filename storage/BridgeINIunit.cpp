@@ -448,7 +448,8 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
         }
         std::vector<std::string> columns;
         {
-            SqlStatement cols(to, "SELECT name FROM pragma_table_info('Game','source')");
+            // Generated ones too: the copy keeps the values they give.
+            SqlStatement cols(to, "SELECT name FROM pragma_table_xinfo('Game','source') WHERE hidden<>1");
             while (cols.step()) columns.push_back(cols.columnText(0));
         }
         const auto has = [&columns](std::string_view name) {

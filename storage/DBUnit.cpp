@@ -68,6 +68,97 @@ std::string headerProblem(const std::string& path, const MessageTexts& texts) {
     return {};
 }
 
+// A column as pragma_table_xinfo tells it, with its collation.
+struct ColumnLayout {
+    std::string name, type, collation;
+    bool key = false;  // part of the primary key
+    bool plain = true;  // no default, no NOT NULL, not generated, not hidden
+};
+
+std::vector<ColumnLayout> columnLayout(SqliteDb& db, const char* table) {
+    std::vector<ColumnLayout> columns;
+    SqlStatement st(db, "SELECT name, type, pk, \"notnull\", dflt_value IS NULL, hidden FROM pragma_table_xinfo(?1, 'main')");
+    st.bind(1, table);
+    while (st.step()) {
+        ColumnLayout c;
+        c.name = st.columnText(0);
+        c.type = st.columnText(1);
+        c.key = st.columnInt64(2) != 0;
+        c.plain = st.columnInt64(3) == 0 && st.columnInt64(4) != 0 && st.columnInt64(5) == 0;
+        const char* collation = nullptr;
+        if (sqlite3_table_column_metadata(db.handle(), "main", table, c.name.c_str(), nullptr, &collation, nullptr,
+                                          nullptr, nullptr) == SQLITE_OK &&
+            collation != nullptr)
+            c.collation = collation;
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+// A plain rowid table (not WITHOUT ROWID, not STRICT) whose indexes are
+// the program's: its primary key's and the index of deals.
+bool plainTable(SqliteDb& db, const char* table) {
+    {
+        SqlStatement st(db, "SELECT wr, strict FROM pragma_table_list WHERE schema='main' AND name=?1");
+        st.bind(1, table);
+        if (!st.step() || st.columnInt64(0) != 0 || st.columnInt64(1) != 0) return false;
+    }
+    SqlStatement indexes(db, "SELECT name, origin FROM pragma_index_list(?1)");
+    indexes.bind(1, table);
+    while (indexes.step())
+        if (indexes.columnView(1) != "pk" && indexes.columnView(0) != "aDeal") return false;
+    {
+        SqlStatement keys(db, "SELECT 1 FROM pragma_foreign_key_list(?1)");
+        keys.bind(1, table);
+        if (keys.step()) return false;
+    }
+    return true;
+}
+
+// Whether the file's tables are laid out as this program makes them, or as
+// one of its older versions made them: a Game table of ID (declared "int",
+// the primary key) followed by the program's columns in its order, Lead
+// last (the oldest files lack it), untyped but Auction; every column
+// case-free, or none but Lead (the oldest files, made before the case-free
+// columns, and given Lead by an upgrade); in a case-free table, columns a
+// file from elsewhere brought, which the program keeps after its own
+// (untyped and case-free); and the Data table of ID, Key and Value keyed
+// by ID and Key. Anything else (a table made by CREATE TABLE ... AS
+// SELECT, which keeps no key; a generated column; another order or type;
+// a missing table) was made elsewhere.
+bool laidOutAsOwn(SqliteDb& db) {
+    const std::vector<ColumnLayout> game = columnLayout(db, "Game");
+    const std::size_t own = static_cast<std::size_t>(tpOptTable - tpEvent) + 2;  // ID, Event ... OptimumResultTable
+    if (game.size() < own || !plainTable(db, "Game")) return false;
+    if (game[0].name != "ID" || !EqualsNoCase(game[0].type, "int") || !game[0].key || !game[0].plain) return false;
+    const bool caseFree = EqualsNoCase(game[1].collation, "NOCASE");
+    if (!caseFree && !EqualsNoCase(game[1].collation, "BINARY")) return false;
+    for (std::size_t i = 1; i < game.size(); ++i) {
+        const ColumnLayout& c = game[i];
+        if (c.key || !c.plain) return false;
+        const int k = tpEvent + static_cast<int>(i) - 1;
+        if (k <= tpDDLead) {
+            if (c.name != kPBNKeyNames[k]) return false;
+            const bool typeOwn = c.type.empty() || (k == tpAuction && EqualsNoCase(c.type, "VARCHAR(1000)"));
+            // An upgrade added Lead as it is declared in the oldest files.
+            const bool collationOwn = EqualsNoCase(c.collation, caseFree ? "NOCASE" : "BINARY") ||
+                                      (k == tpDDLead && EqualsNoCase(c.collation, "BINARY"));
+            if (!typeOwn || !collationOwn) return false;
+        } else if (!caseFree || !c.type.empty() || !EqualsNoCase(c.collation, "NOCASE") || GameColumnKey(c.name) >= 0 ||
+                   EqualsNoCase(c.name, "ID")) {
+            return false;
+        }
+    }
+    const std::vector<ColumnLayout> data = columnLayout(db, "Data");
+    if (data.size() != 3 || !plainTable(db, "Data")) return false;
+    const char* names[] = {"ID", "Key", "Value"};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (data[i].name != names[i] || !data[i].plain || data[i].key != (i < 2) ||
+            !EqualsNoCase(data[i].type, i == 0 ? "int" : ""))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::string QuotedName(std::string_view name) {
@@ -268,6 +359,7 @@ bool TBDB::openExisting() {
     ReadOnly = !CanChangeInPlace(Path);
     MissingColumns.clear();
     TextInUTF16 = false;
+    MadeElsewhere = false;
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
     // A lock another program holds on the file is waited for once, as the
     // file is opened, with the window answering; Esc ends the wait and
@@ -280,7 +372,8 @@ bool TBDB::openExisting() {
             SqlStatement encoding(db_, "PRAGMA main.encoding");
             TextInUTF16 = encoding.step() && encoding.columnView(0) != "UTF-8";
         }
-        if ((!MissingColumns.empty() || TextInUTF16) && keepsForeignTables_ && !ReadOnly) {
+        MadeElsewhere = !MissingColumns.empty() || TextInUTF16 || !laidOutAsOwn(db_);
+        if (MadeElsewhere && keepsForeignTables_ && !ReadOnly) {
             // Nothing may be added to it, not even by accident. (Opened as
             // any file is, a change that a killed writer left unfinished
             // in it is still undone, as SQLite does for every reader.)
@@ -505,7 +598,7 @@ bool TBDB::upgradeSteps(bool& changed) {
              "WHERE Date LIKE '__.__.____'");
     bool hasLead = false;
     {
-        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_xinfo('Game') WHERE hidden<>1");
         while (cols.step()) hasLead |= cols.columnView(0) == "Lead";
     }
     if (!hasLead) {
@@ -541,7 +634,8 @@ bool TBDB::rebuild() {
 
 std::vector<std::string> TBDB::missingGameColumns() {
     std::vector<std::string> present, missing;
-    SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+    // Generated columns too: a column's values are there, however made.
+    SqlStatement cols(db_, "SELECT name FROM pragma_table_xinfo('Game') WHERE hidden<>1");
     while (cols.step()) present.push_back(cols.columnText(0));
     // No Game table: nothing to miss.
     if (present.empty()) return missing;
@@ -562,9 +656,10 @@ void TBDB::RebuildGameTable() {
     // The old table's columns are matched by name, whatever their order: a
     // file from elsewhere may have them in another order, lack some (they
     // hold "?", as a column nothing has set) or bring more (kept after ours).
+    // A generated column is kept as a column holding the values it gave.
     std::vector<std::string> oldColumns;
     {
-        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_xinfo('Game') WHERE hidden<>1");
         while (cols.step()) oldColumns.push_back(cols.columnText(0));
     }
     const auto hasColumn = [&oldColumns](std::string_view name) {

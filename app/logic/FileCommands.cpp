@@ -207,7 +207,7 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
             // could not be brought up to date where it lies (a full disk),
             // is worked on in a copy when one can be made, and otherwise
             // shown as it is.
-            auto copy = openCopyOfReadOnlyFile(fileName, database->MissingColumns.empty() && !database->TextInUTF16,
+            auto copy = openCopyOfReadOnlyFile(fileName, !database->MadeElsewhere, database->MadeElsewhere,
                                                database->TextInUTF16);
             if (copy)
                 database = std::move(copy);
@@ -311,7 +311,7 @@ void FileCommands::showFileDeals(const std::string& fileName, bool fromOpeningLe
 }
 
 std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly,
-                                                                  bool textInUTF16) {
+                                                                  bool madeElsewhere, bool textInUTF16) {
     // The analyses write their results into the open database, so a file
     // that cannot be changed is worked on in a copy: the work database,
     // whose deals are out of use once another file is read.
@@ -368,6 +368,8 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         state_.Messages.show(ReplaceAll(Texts.foreigntable, "%1", columns) + "\n" + fileName);
     } else if (textInUTF16) {
         state_.Messages.show(Texts.foreignencoding + "\n" + fileName);
+    } else if (madeElsewhere) {
+        state_.Messages.show(Texts.foreignlayout + "\n" + fileName);
     }
     return database;
 }

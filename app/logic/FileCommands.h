@@ -79,6 +79,10 @@ struct FileCommandTexts {
         "The Game table of this file lacks columns the program keeps (%1); they read as \"?\". The file stays as it "
         "is: its deals are shown and analysed in a copy; save them to keep the results:";
     // Followed by the file's name.
+    std::string foreignlayout =
+        "This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its "
+        "deals are shown and analysed in a copy; save them to keep the results:";
+    // Followed by the file's name.
     std::string foreignencoding =
         "This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file stays as it is: its "
         "deals are shown and analysed in a copy; save them to keep the results:";
@@ -127,12 +131,12 @@ public:
 private:
     void restoreHand(int seat);
     // The deals of a file that cannot be changed (readOnly), or that is
-    // kept as it is (one from elsewhere: its Game table lacks columns, or
-    // it stores its text in UTF-16), copied into the work database,
-    // brought up to date there and opened; null when that failed
-    // (reported).
+    // kept as it is (madeElsewhere: its tables are not laid out as the
+    // program makes them, its Game table lacks columns, or it stores its
+    // text in UTF-16), copied into the work database, brought up to date
+    // there and opened; null when that failed (reported).
     std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly = true,
-                                                       bool textInUTF16 = false);
+                                                       bool madeElsewhere = false, bool textInUTF16 = false);
     bool markTablesForRecompute();
     bool keepSavedPar();
     // The figures of the deals open before go from the window at once: the

@@ -851,6 +851,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Die Spiele können nicht an diese Datei angehängt werden: Nach ihrer höchsten Spielnummer sind zu wenige Nummern übrig:</translation>
     </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Diese Datei wurde nicht von diesem Programm erstellt: Ihre Tabellen sind anders aufgebaut. Die Datei bleibt, wie sie ist: Ihre Spiele werden in einer Kopie gezeigt und analysiert; speichern Sie sie, um die Ergebnisse zu behalten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

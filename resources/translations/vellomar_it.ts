@@ -851,6 +851,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Le smazzate non possono essere aggiunte a questo file: dopo il suo numero di smazzata più alto restano troppo pochi numeri:</translation>
     </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Questo file non è stato creato da questo programma: le sue tabelle sono strutturate diversamente. Il file resta com&apos;è: le sue smazzate vengono mostrate e analizzate in una copia; salvatele per conservare i risultati:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

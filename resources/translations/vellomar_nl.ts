@@ -851,6 +851,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>De spellen kunnen niet aan dit bestand worden toegevoegd: na het hoogste spelnummer zijn te weinig nummers over:</translation>
     </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Dit bestand is niet door dit programma gemaakt: de tabellen zijn anders opgebouwd. Het bestand blijft zoals het is: de spellen worden in een kopie getoond en geanalyseerd; sla ze op om de resultaten te bewaren:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -851,6 +851,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Givarna kan inte läggas till i den här filen: efter dess högsta givnummer finns för få nummer kvar:</translation>
     </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Denna fil har inte skapats av det här programmet: dess tabeller är uppbyggda på ett annat sätt. Filen förblir som den är: dess givar visas och analyseras i en kopia; spara dem för att behålla resultaten:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

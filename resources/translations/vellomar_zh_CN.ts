@@ -851,6 +851,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>无法将牌局追加到此文件：其最大牌局编号之后剩余的编号太少：</translation>
     </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件不是由本程序创建的：其表的结构不同。该文件保持原样：其牌局在副本中显示和分析；请保存它们以保留结果：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

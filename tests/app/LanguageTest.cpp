@@ -279,6 +279,7 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     const FileCommandTexts fc;
     EXPECT_EQ(t.commands.randompat, fc.randompat);
     EXPECT_EQ(t.commands.bothfiles, fc.bothfiles);
+    EXPECT_EQ(t.commands.foreignlayout, fc.foreignlayout);
     const CSVTexts csv;
     for (auto [a, b] : {std::pair{t.csv.replacefile, csv.replacefile}, {t.csv.closecsv, csv.closecsv},
                         {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}})

@@ -546,6 +546,80 @@ TEST_F(FileCommandsTest, AFileFromElsewhereIsWorkedOnInACopyAndStaysAsItIs) {
     EXPECT_EQ(ReadFileBytes(foreign), bytes);
 }
 
+// A deal file made elsewhere from one of the program's: its Game table has
+// every column but was made by CREATE TABLE ... AS SELECT (no key, no
+// case-free columns), and it has a generated column of its own (29 in
+// all). Read, it stays byte for byte as it was, its mode too, and is
+// worked on in a copy that keeps all 29 columns, the generated one
+// holding its values; saved as SQL, the deals keep them. A file of an
+// older version of the program is still brought up to date where it lies.
+TEST_F(FileCommandsTest, AFileMadeElsewhereWithEveryColumnStaysAsItWas) {
+    const std::string foreign = (files / "club.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(foreign, 20));
+    {
+        SqliteDb raw;
+        raw.open(foreign, false);
+        raw.exec("UPDATE Game SET Deal=lower(Deal) WHERE ID % 2 = 0");
+        raw.exec("CREATE TABLE Made AS SELECT * FROM Game");
+        raw.exec("DROP TABLE Game");
+        raw.exec("ALTER TABLE Made RENAME TO Game");
+        raw.exec("ALTER TABLE Game ADD COLUMN Size AS (length(Event))");
+    }
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(foreign, mode);
+    ASSERT_EQ(Count(foreign, "SELECT count(*) FROM pragma_table_xinfo('Game')"), 29);
+    const std::string bytes = ReadFileBytes(foreign);
+
+    ASSERT_TRUE(commands.ReadBridgeFile(foreign)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_TRUE(ReadFileBytes(foreign) == bytes) << "the file changed";
+    EXPECT_EQ(fs::status(foreign).permissions(), mode);
+    EXPECT_FALSE(fs::exists(foreign + "-journal"));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{commands.Texts.foreignlayout + "\n" + foreign});
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(openDeals(), 20);
+    EXPECT_EQ(window.analyzeCalls, 1);
+    const auto sizes = [](const std::string& file) {
+        SqliteDb db;
+        db.open(file, false, true);
+        SqlStatement st(db, "SELECT group_concat(Size, ',') FROM (SELECT Size FROM Game ORDER BY ID)");
+        return st.step() ? st.columnText(0) : std::string("<none>");
+    };
+    const std::string expected = sizes(foreign);
+    EXPECT_EQ(Count(state.WorkDatabaseFile, "SELECT count(*) FROM pragma_table_xinfo('Game')"), 29);
+    EXPECT_EQ(sizes(state.WorkDatabaseFile), expected);
+
+    state.Run.OutputMenuEnabled = true;
+    const std::string saved = (files / "saved.sql").string();
+    dialogs.names = {saved};
+    messages.shown.clear();
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(saved)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_EQ(sizes(saved), expected);
+    EXPECT_TRUE(ReadFileBytes(foreign) == bytes) << "the file changed";
+
+    // The same deals in a file of an older version (no case-free columns,
+    // dates in an old form): brought up to date where it lies.
+    const std::string old = (files / "old.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(old, 20));
+    {
+        SqliteDb raw;
+        raw.open(old, false);
+        std::string columns = "ID int";
+        for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Old (" + columns + ", PRIMARY KEY (ID))");
+        raw.exec("INSERT INTO Old SELECT * FROM Game");
+        raw.exec("DROP TABLE Game");
+        raw.exec("ALTER TABLE Old RENAME TO Game");
+        raw.exec("UPDATE Game SET Date='2019-03-17'");
+    }
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(old)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(old));
+    EXPECT_EQ(Count(old, "SELECT count(*) FROM Game WHERE Date='2019.03.17'"), 20);
+    EXPECT_EQ(Count(old, "SELECT count(*) FROM sqlite_master WHERE name='Game' AND sql LIKE '%NOCASE%'"), 1);
+}
+
 // The same deal file stored in UTF-16, as SQLite keeps a file made so
 // elsewhere: each table made by its own statement and filled value for
 // value.
@@ -721,7 +795,10 @@ TEST_F(FileCommandsTest, AnOldFileOnAFullDiskIsShownAsItIs) {
         SqliteDb raw;
         raw.open(old, false);
         raw.exec("UPDATE Game SET Site=hex(randomblob(100))");
-        raw.exec("CREATE TABLE Old AS SELECT * FROM Game");
+        std::string columns = "ID int";
+        for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Old (" + columns + ", PRIMARY KEY (ID))");
+        raw.exec("INSERT INTO Old SELECT * FROM Game");
         raw.exec("DROP TABLE Game");
         raw.exec("ALTER TABLE Old RENAME TO Game");
     }
