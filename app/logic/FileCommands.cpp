@@ -205,12 +205,23 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         if (database->ReadOnly) {
             // A file from elsewhere, which stays as it is, or one that
             // could not be brought up to date where it lies (a full disk),
-            // is worked on in a copy when one can be made, and otherwise
-            // shown as it is.
-            auto copy = openCopyOfReadOnlyFile(fileName, !database->MadeElsewhere, database->MadeElsewhere,
-                                               database->TextInUTF16);
+            // is worked on in a copy in the data folder. Without one, a
+            // file of the program is shown as it holds its deals, which a
+            // save puts where they can be worked on; a file from elsewhere
+            // is not read, since the program reads files laid out
+            // otherwise only through such a copy.
+            std::unique_ptr<TBridgeINI> copy;
+            if (state_.DataFolderWritable())
+                copy = openCopyOfReadOnlyFile(fileName, !database->MadeElsewhere, database->MadeElsewhere,
+                                              database->TextInUTF16);
+            else if (database->MadeElsewhere)
+                state_.Messages.show(ReplaceAll(Texts.elsewherenowhere, "%1", state_.AppFolder) + "\n" + fileName);
+            else
+                state_.Messages.show(ReplaceAll(Texts.copynowhere, "%1", state_.AppFolder) + "\n" + fileName);
             if (copy)
                 database = std::move(copy);
+            else if (database->MadeElsewhere)
+                return false;
             else
                 viewOnly = true;
         }
@@ -569,7 +580,10 @@ void FileCommands::SaveBridgeFileClick() {
                 return false;
             }
         }
-        return StoreDefinitionTags() && db.Commit();
+        // A database open for reading only (a file shown as it holds
+        // it) is saved as it is: a save to another file never writes into
+        // the open one.
+        return (db.ReadOnly || StoreDefinitionTags()) && db.Commit();
     };
     int result = 0;
     {

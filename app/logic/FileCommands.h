@@ -70,6 +70,15 @@ struct FileCommandTexts {
     std::string nowhere =
         "This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked "
         "on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:";
+    // %1 the data folder; followed by the file's name.
+    std::string copynowhere =
+        "The deals of this file are shown as it holds them, and the file stays as it is. They cannot be analysed: the "
+        "program works on them in a copy in the data folder %1, which cannot be written. To analyse them, save them "
+        "as an SQL file into a folder that can be written, and read that file:";
+    // %1 the data folder; followed by the file's name.
+    std::string elsewherenowhere =
+        "This file was made elsewhere and stays as it is: the program reads its deals only in a copy in the data "
+        "folder %1, which cannot be written. Make the data folder writable to read the file:";
     // Followed by the name of the SQL file.
     std::string readonlydatabase =
         "The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read "

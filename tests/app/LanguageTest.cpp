@@ -280,6 +280,8 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     EXPECT_EQ(t.commands.randompat, fc.randompat);
     EXPECT_EQ(t.commands.bothfiles, fc.bothfiles);
     EXPECT_EQ(t.commands.foreignlayout, fc.foreignlayout);
+    EXPECT_EQ(t.commands.copynowhere, fc.copynowhere);
+    EXPECT_EQ(t.commands.elsewherenowhere, fc.elsewherenowhere);
     const CSVTexts csv;
     for (auto [a, b] : {std::pair{t.csv.replacefile, csv.replacefile}, {t.csv.closecsv, csv.closecsv},
                         {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}})

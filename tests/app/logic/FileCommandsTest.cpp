@@ -22,6 +22,7 @@
 #include "support/FixedClock.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
+#include "support/UTF16Copy.h"
 #include "storage/ParResults.h"
 #include "support/TestData.h"
 
@@ -620,49 +621,6 @@ TEST_F(FileCommandsTest, AFileMadeElsewhereWithEveryColumnStaysAsItWas) {
     EXPECT_EQ(Count(old, "SELECT count(*) FROM sqlite_master WHERE name='Game' AND sql LIKE '%NOCASE%'"), 1);
 }
 
-// The same deal file stored in UTF-16, as SQLite keeps a file made so
-// elsewhere: each table made by its own statement and filled value for
-// value.
-void CopyInUTF16(const std::string& from, const std::string& to) {
-    SqliteDb source, target;
-    source.open(from, false, true);
-    target.open(to, true);
-    target.exec("PRAGMA encoding='UTF-16le'");
-    std::vector<std::string> tables;
-    {
-        SqlStatement schema(source, "SELECT type, name, sql FROM sqlite_master WHERE sql NOT NULL "
-                                    "ORDER BY type='index', rowid");
-        while (schema.step()) {
-            target.exec(schema.columnText(2));
-            if (schema.columnView(0) == "table") tables.push_back(schema.columnText(1));
-        }
-    }
-    SqlTransaction t(target);
-    for (const std::string& table : tables) {
-        SqlStatement rows(source, "SELECT * FROM " + QuotedName(table));
-        std::string marks;
-        for (int i = 0; i < rows.columnCount(); ++i) marks += i == 0 ? "?" : ",?";
-        SqlStatement insert(target, "INSERT INTO " + QuotedName(table) + " VALUES (" + marks + ")");
-        while (rows.step()) {
-            insert.reset();
-            for (int i = 0; i < rows.columnCount(); ++i) {
-                switch (rows.columnType(i)) {
-                    case SQLITE_INTEGER: insert.bind(i + 1, rows.columnInt64(i)); break;
-                    case SQLITE_FLOAT: insert.bindReal(i + 1, rows.columnDouble(i)); break;
-                    case SQLITE_TEXT: insert.bind(i + 1, rows.columnView(i)); break;
-                    case SQLITE_NULL: insert.bindNull(i + 1); break;
-                    default: FAIL() << "a blob in " << table;
-                }
-            }
-            insert.step();
-        }
-    }
-    t.commit();
-    SqlStatement encoding(target, "PRAGMA encoding");
-    ASSERT_TRUE(encoding.step());
-    ASSERT_EQ(encoding.columnText(0), "UTF-16le");
-}
-
 // A sound deal file stored in UTF-16 (made so elsewhere) is read as the
 // same file stored in UTF-8, in a copy in UTF-8 that the analyses write
 // into, the file staying as it is; so too when it is read-only. The same
@@ -674,7 +632,7 @@ TEST_F(FileCommandsTest, ADealFileStoredInUTF16ReadsAsInUTF8) {
     ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.pbn")));
     state.BridgeINI.reset();
     fs::rename(files / "example1.sql", files / "eight.sql");
-    ASSERT_NO_FATAL_FAILURE(CopyInUTF16((files / "eight.sql").string(), (files / "sixteen.sql").string()));
+    ASSERT_NO_FATAL_FAILURE(test::CopyInUTF16((files / "eight.sql").string(), (files / "sixteen.sql").string()));
     fs::copy_file(files / "sixteen.sql", files / "kept.sql");
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(files / "kept.sql", readOnly);
