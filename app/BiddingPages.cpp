@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -91,6 +93,14 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
         // The trick tables never scroll their rows: a window too low for
         // their title and fourteen trick counts scrolls the results instead.
         if (i == MadeExactly || i == MadeAtLeast) grid->setMinimumHeight(15 * rowHeight + 2 * grid->frameWidth());
+        // The Accept grid scrolls its rows and columns under its title row:
+        // it takes the height the window has, down to its title row, two
+        // rows and its scroll bar, and asks no more (see fitHeightToPageShown).
+        if (i == Accept) {
+            grid->setSizePolicy(grid->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+            grid->setMinimumHeight(3 * rowHeight + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                   2 * grid->frameWidth());
+        }
         grid->setObjectName(QString::fromLatin1(gridNames[i]));
         grids_[i] = grid;
         // Its columns share whatever width the page gets, filled or not
@@ -162,9 +172,14 @@ BiddingPages::BiddingPages(QWidget* parent) : QFrame(parent), side_(new QWidget(
     }
     // The banners are cut to the grid's width; their text must never widen the page.
     for (QLabel* banner : {pctBanner_, totBanner_}) banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // Only the print command shows the slam page.
+    // Only the print command shows the slam page: its tab is neither seen
+    // nor reached by the arrow keys or the mouse wheel on the tabs (which
+    // pass over hidden tabs only when they are disabled too). Its page
+    // itself stays enabled for the print.
     tab_->setTabVisible(SlamTry, false);
+    tab_->tabBar()->setTabEnabled(SlamTry, false);
     tab_->setCurrentIndex(Invite);
+    connect(tab_, &QTabWidget::currentChanged, this, [this] { fitHeightToPageShown(); });
     connect(tab_, &QTabWidget::currentChanged, this, &BiddingPages::pageChanged);
 
     auto* boxes = new QVBoxLayout(side_);
@@ -186,6 +201,24 @@ std::vector<QWidget*> BiddingPages::tabOrder() const {
     for (int page = 0; page < tab_->count(); ++page)
         for (QWidget* control : FocusableControls(tab_->widget(page))) order.push_back(control);
     return order;
+}
+
+void BiddingPages::fitHeightToPageShown() {
+    // The Accept grid is often wider than its box: it scrolls sideways under
+    // its title row, its scroll bar at the box's foot. Both must stand in
+    // the room the window shows at once, so the box may not reach below it:
+    // the other pages' heights (the fourteen trick counts the trick tables
+    // keep in sight) must not stretch this page beyond that room, where the
+    // results would scroll the title row away to reach the scroll bar.
+    const bool accept = tab_->currentIndex() == Accept;
+    for (int page = 0; page < tab_->count(); ++page)
+        tab_->widget(page)->setSizePolicy(QSizePolicy::Preferred, accept && page != Accept ? QSizePolicy::Ignored
+                                                                                          : QSizePolicy::Preferred);
+}
+
+void BiddingPages::nameGrids() {
+    for (int page = 0; page < tab_->count(); ++page)
+        grids_[static_cast<std::size_t>(page)]->setAccessibleName(tab_->tabText(page));
 }
 
 void BiddingPages::setVisible(bool visible) {

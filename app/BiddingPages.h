@@ -39,6 +39,8 @@ public:
     // the pages, the page tabs, then each page's grid and what stands
     // under it.
     std::vector<QWidget*> tabOrder() const;
+    // Each page's grid named for a screen reader as its tab reads.
+    void nameGrids();
 
     QTabWidget* tab() const { return tab_; }
     TBridgeGrid* grid(Page page) const { return grids_[static_cast<std::size_t>(page)]; }
@@ -97,6 +99,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages' height follows the Accept page alone while it shows.
+    void fitHeightToPageShown();
     QWidget* makeXifPanel(QWidget* parent);
     QWidget* makeGameTry(QWidget* parent);
     QWidget* makeAcceptWith(QWidget* parent);

@@ -36,6 +36,10 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     //: Followed on the next line by the file's name.
     t.files.sb_appendnoroom = S(prjconst::tr(
         "The deals cannot be appended to this file: too few deal numbers are left after its highest one:"));
+    //: A file type of the save dialog (*.pbn).
+    t.files.sb_pbnfiles = S(prjconst::tr("PBN Bridge File"));
+    //: A file type of the save dialog (*.sql).
+    t.files.sb_sqlfiles = S(prjconst::tr("SQL Bridge File"));
 
     t.par.sb_calcterm = S(prjconst::tr("Calculation terminated"));
     t.par.sb_dealerror = S(prjconst::tr("Deal error"));
@@ -128,6 +132,10 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     //: What a setting accepts; %1 and %2 are numbers.
     o.choice = S(prjconst::tr("a whole number from %1 to %2"));
     o.wholeNumber = S(prjconst::tr("a whole number"));
+    //: What a setting accepts; %1 is a number.
+    o.atLeast = S(prjconst::tr("a whole number of at least %1"));
+    //: What the Language setting accepts; %1 is a list of numbers such as "0, 4, 5".
+    o.language = S(prjconst::tr("one of %1, the languages the Language menu offers"));
     o.rectangle = S(prjconst::tr("four whole numbers separated by commas (left, top, right, bottom)"));
     o.adjustments = S(prjconst::tr("40 whole numbers from %1 to %2, separated by commas"));
     //: The letters C, D, H, S, N, E, W and X are those of the file and stay as they are; %1 is the lowest level.
@@ -180,6 +188,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     r.resultspermin = S(prjconst::tr("Results per minute: %.0n "));
     r.notanumber = S(prjconst::tr("\"%s\" is not a whole number"));
     r.stopping = S(prjconst::tr("Stopping: the deals being solved are finished first"));
+    //: Shown when the window is closed while deals are solved; it closes once they are.
+    r.closing = S(prjconst::tr("Closing: the deals being solved are finished first"));
 
     BiddingTexts& bd = t.bidding;
     bd.lowcontract = S(prjconst::tr("B Contract must be higher than A Contract"));
@@ -231,6 +241,12 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.filedeals = S(prjconst::tr("%1 deals read from %2"));
     //: Shown when a file is read while Opening Leads is shown; the window then shows Bidding Decisions.
     t.commands.filedealsbidding = S(prjconst::tr("%1 deals read from %2, analysed under Bidding Decisions"));
+    //: The file type of the open dialog of "Read deals from bridge file" (PBN, LIN and SQL files).
+    t.commands.bridgefiles = S(prjconst::tr("Bridge File"));
+    //: The file type of the open dialog of the project files' "Read" (*.ini).
+    t.commands.projectfilesread = S(prjconst::tr("Initialization file"));
+    //: The file type of the save dialog of the project files' "Save" (*.ini).
+    t.commands.projectfilessave = S(prjconst::tr("Initialization File"));
     //: %1 lists the missing column names, as "Date, South"; followed on the next line by the file's name.
     t.commands.foreigntable =
         S(prjconst::tr("The Game table of this file lacks columns the program keeps (%1); they read as \"?\". The "
@@ -253,6 +269,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.savestopped = S(prjconst::tr("The file was not written and stays as it was:"));
     //: Followed on the next line by the file's name.
     t.commands.savepartial = S(prjconst::tr("The file holds only the deals written before the stop:"));
+    //: Followed on the next line by the file's name: an SQL file, written whole although Esc was pressed.
+    t.commands.savewhole = S(prjconst::tr("The file was written in full before the stop:"));
     //: Followed on the next line by the file's name.
     t.commands.readstopped =
         S(prjconst::tr("Reading stopped: nothing of this file was read, the deals open before stay open:"));
@@ -284,6 +302,8 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.csv.closecsv = S(prjconst::tr("Close CVS file"));
     t.csv.fileopened = S(prjconst::tr("The file can not be written. Is it open in another program?"));
     t.csv.pbn = t.files.sb_pbn;
+    t.csv.escaped = r.escaped;
+    t.csv.notwritten = t.commands.savestopped;
 
     PreviewTexts& p = t.preview;
     p.length = S(prjconst::tr("Length"));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace vm {
@@ -42,9 +43,14 @@ QString QtFileDialogs::ProposedName(const std::string& name) {
     return info.fileName();
 }
 
+QString QtFileDialogs::DesktopFolder() {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
+
 QString QtFileDialogs::StartFolder(const std::string& folder) {
     const QString path = QString::fromStdString(folder);
-    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QDir::homePath();
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : DesktopFolder();
 }
 
 bool QtFileDialogs::OpenFile(const std::string& initialFolder, const std::string& defaultExt,

@@ -19,8 +19,12 @@ public:
     // "Name|*.A;*.B|Other|*.c" as a Qt filter list; each pattern is also
     // offered in lower and upper case, since the file system tells them apart.
     static QString QtFilter(const std::string& filter);
-    // Where a file dialog opens: the folder when it exists, else the home
-    // folder. A folder that does not exist would be taken for a file name.
+    // The user's desktop folder (the XDG desktop folder) where it exists,
+    // else the home folder.
+    static QString DesktopFolder();
+    // Where a file dialog opens: the folder when it exists, else the
+    // desktop folder. A folder that does not exist would be taken for a file
+    // name.
     static QString StartFolder(const std::string& folder);
     // A proposed file name as the save dialog takes it: without its folder
     // when that folder does not exist, so that it lands in the start folder.

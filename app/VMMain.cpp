@@ -32,6 +32,7 @@
 #include "app/LeadGrid.h"
 #include "app/logic/LeadRun.h"
 #include "app/LeadsPage.h"
+#include "app/QtFileDialogs.h"
 #include "app/logic/MainWindowRules.h"
 #include "app/logic/RunController.h"
 #include "app/logic/WindowPass.h"
@@ -285,7 +286,10 @@ void TVMMainUnit::buildLayout() {
     connect(runOptions_->donateButton(), &TPanelButton::OnClick, this, [this] { DonateButtonClick(); });
     connect(bidding_->allIMPsButton(), &TPanelButton::OnClick, this, [this] { AllIMPBtnClick(); });
     connect(bidding_, &BiddingPages::xifClicked, this, [this](bool yes) { Xif2Click(yes); });
-    connect(bidding_, &BiddingPages::pageChanged, this, [this] { TabChange(); });
+    connect(bidding_, &BiddingPages::pageChanged, this, [this] {
+        fitResultsToView();
+        TabChange();
+    });
     connect(bidding_, &BiddingPages::choiceClicked, this, [this] { TabChange(); });
     connect(bidding_, &BiddingPages::totArrowsResized, this, [this] {
         const int page = bidding_->tab()->currentIndex();
@@ -354,8 +358,9 @@ void TVMMainUnit::FormShow() {
     leads_->leadGrid()->SortKind = 5;
     qApp->installEventFilter(this);
 
-    // A desktop folder need not exist here; the home folder does.
-    state_.Opts.LastFolder = GetHomeFolder();
+    // The file dialogs open on the desktop until the user chooses a folder.
+    state_.DesktopFolder = QtFileDialogs::DesktopFolder().toStdString();
+    state_.Opts.LastFolder = state_.DesktopFolder;
     state_.ReadStartOptions(*this);
     placeWindow(state_.Opts.MainScreen);
 
@@ -444,6 +449,20 @@ void TVMMainUnit::resizeEvent(QResizeEvent* event) {
     if (page == BiddingPages::MadeExactly || page == BiddingPages::MadeAtLeast) TabChange();
 }
 
+void TVMMainUnit::fitResultsToView() {
+    // The Accept grid scrolls under its title row, its scroll bar at the
+    // foot of its box: both are in sight at once only when the results do
+    // not reach below the room the window shows for them, where scrolling
+    // down to the scroll bar would take the title row away. The page asks
+    // only its own minimum then (BiddingPages::fitHeightToPageShown); where
+    // even that is more than the room, the results scroll as on any page.
+    QWidget* pane = resultArea_->widget();
+    const bool accept = !bidding_->isHidden() && bidding_->tab()->currentIndex() == BiddingPages::Accept;
+    const int most = accept ? std::max(resultArea_->viewport()->height(), pane->minimumSizeHint().height())
+                            : QWIDGETSIZE_MAX;
+    if (pane->maximumHeight() != most) pane->setMaximumHeight(most);
+}
+
 // ---- program type, caption, option controls ----
 
 void TVMMainUnit::ProgramChange() {
@@ -483,6 +502,7 @@ void TVMMainUnit::ProgramChange() {
     centralWidget()->setPalette(pal);
     ShowHandSummaries();
     state_.Run.DealCount = 0;
+    MenuEnable(state_.CommandEnabled(RunCommand::OutputMenu));
 }
 
 void TVMMainUnit::SetCaption() {
@@ -540,7 +560,7 @@ void TVMMainUnit::ClearBtnClick() {
     ShowHandSummaries();
     leads_->leadBox()->SetLev(1);
     leads_->leadBox()->SetTrp(club);
-    leads_->clearLeads(8);
+    clearLeadFigures();
 }
 
 TDetailForm& TVMMainUnit::detailForm() {
@@ -592,7 +612,7 @@ TPatternLibraryForm* TVMMainUnit::libraryForm() {
 }
 
 TAdjForm& TVMMainUnit::adjForm() {
-    if (!adjForm_) adjForm_ = new TAdjForm(&AdjustmentsToText, this);
+    if (!adjForm_) adjForm_ = new TAdjForm(&AdjustmentsToText, state_.Messages, this);
     return *adjForm_;
 }
 
@@ -664,8 +684,12 @@ void TVMMainUnit::DonateButtonClick() {
 void TVMMainUnit::ExitMenuClick() { close(); }
 
 void TVMMainUnit::MenuEnable(bool on) {
-    // Only items whose windows exist can be enabled.
-    for (QAction* item : outputItems_) item->setEnabled(on && item->property("available").toBool());
+    // Only items whose windows exist can be enabled, and an item that saves
+    // the deals only while there are deals to save (a switch of the program
+    // type leaves none counted).
+    const bool deals = state_.Run.DealCount > 0;
+    for (QAction* item : outputItems_)
+        item->setEnabled(on && item->property("available").toBool() && (deals || !item->property("needsDeals").toBool()));
 }
 
 void TVMMainUnit::TabChange() {
@@ -786,6 +810,9 @@ void TVMMainUnit::showMessages(const Diagnostics& messages) { state_.ShowDiagnos
 // ---- the run ----
 
 bool TVMMainUnit::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Resize && watched == resultArea_->viewport()) ||
+        (event->type() == QEvent::LayoutRequest && watched == resultArea_->widget()))
+        fitResultsToView();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);

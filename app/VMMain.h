@@ -189,6 +189,7 @@ public:
     void analyze() override { AnalyzeBtnClick(); }
     void setCaption() override { SetCaption(); }
     void projectRead() override;
+    void clearLeadFigures() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -196,7 +197,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Tab and Shift+Tab walk the controls in the order the user reads them.
     bool focusNextPrevChild(bool next) override;
-    // Key preview: every key typed anywhere in this window.
+    // Key preview: every key typed anywhere in this window. Also hears the
+    // results' pane and their room change.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -207,6 +209,9 @@ private:
     void connectLanguageItems();
     void connectFileCommands();
     void buildLayout();
+    // While the Accept page shows, the results are no taller than the room
+    // the window shows for them.
+    void fitResultsToView();
     void applyOptionsToControls();
     // At the kept client rectangle, fitted to the screen that holds it.
     void placeWindow(const Rect& saved);

@@ -37,7 +37,8 @@ public:
         QFileDialog dialog(parent_);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilter(QStringLiteral("Spreadsheet Files (*.csv)"));
+        //: The file type of the save dialogs of the CSV commands (*.csv).
+        dialog.setNameFilter(TVMMainUnit::tr("Spreadsheet Files") + QStringLiteral(" (*.csv)"));
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         dialog.setDirectory(QtFileDialogs::StartFolder(folder));
         dialog.selectFile(QtFileDialogs::ProposedName(suggestedName));
@@ -80,7 +81,10 @@ CSVCommandEnd TVMMainUnit::runCSVCommand(CSVExport& file, const std::function<bo
         held.Aside(work);
     };
     CSVCommandContext context{state_.Messages, languageTexts().csv, state_.Opts.LastFolder, state_.Run.CancelRequested,
-                              aside};
+                              aside, [this] {
+                                  if (state_.Run.CloseRequested) return CSVStop::Close;
+                                  return state_.Run.EscPressed ? CSVStop::Esc : CSVStop::None;
+                              }};
     return RunCSVCommand(csvChooser_ ? *csvChooser_ : dialog, context, file, build);
 }
 

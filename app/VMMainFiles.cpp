@@ -10,6 +10,8 @@
 
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
+#include "app/LeadsPage.h"
+#include "app/logic/LeadRun.h"
 #include "app/logic/CommandScope.h"
 #include "app/logic/WindowPass.h"
 #include "app/QtFileDialogs.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr std::size_t kSaveBridgeFileItem = 0;
 constexpr std::size_t kPrintItem = 2;
 constexpr int kBiddingSheets = 6;
+// The rows an emptied lead grid keeps, as "Clear" leaves it.
+constexpr int kClearedLeadRows = 8;
 }  // namespace
 
 void TVMMainUnit::connectFileCommands() {
@@ -32,6 +36,7 @@ void TVMMainUnit::connectFileCommands() {
     connect(projectRead_, &QAction::triggered, this, [this] { Read4Click(); });
     connect(projectSave_, &QAction::triggered, this, [this] { Save4Click(); });
     for (std::size_t item : {kSaveBridgeFileItem, kPrintItem}) outputItems_[item]->setProperty("available", true);
+    outputItems_[kSaveBridgeFileItem]->setProperty("needsDeals", true);
     connect(outputItems_[kSaveBridgeFileItem], &QAction::triggered, this, [this] { SaveBridgeFileClick(); });
     connect(outputItems_[kPrintItem], &QAction::triggered, this, [this] { PrintClick(); });
 }
@@ -94,7 +99,12 @@ void TVMMainUnit::projectRead() {
     Xif2Click(state_.Opts.XIFDown2);
     // The invite page's grid is laid out by the invite analysis when it is there.
     clearAllGrids();
+    // The lead figures stand while the project asks what they answer: deals
+    // dealt under other hands or adjustments are another question.
+    if (leadRun_ && !leadRun_->DealtUnder(state_.Conditions, state_.Opts.Adjustments)) clearLeadFigures();
 }
+
+void TVMMainUnit::clearLeadFigures() { leads_->clearLeads(kClearedLeadRows); }
 
 void TVMMainUnit::PrintClick() {
     QPrinter printer(QPrinter::HighResolution);

@@ -20,12 +20,9 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
     if (run.DealCount <= 0) return true;
     InviteAnalysis& invite = invite_->Invite();
     // A database opened without North's figures (a deal file saved as SQL
-    // holds none) gets them first: the rows are written from them.
-    const auto stopped = [this] {
-        state_.Messages.show("The invite analysis was stopped before the last deal.");
-        return false;
-    };
-    if (!invite.InvTableExists() && !invite.BuildInvTable()) return state_.Run.EscPressed ? stopped() : false;
+    // holds none) gets them first: the rows are written from them. A pass
+    // stopped by the user ends the lines; the command says so.
+    if (!invite.InvTableExists() && !invite.BuildInvTable()) return false;
     InviteDealRows rows(state_, file,
                         {vulCaption(state_.Opts.Vul), bidding_->aBox()->Trp(), biddingResults_->Contracts()});
     if (!rows.Begin()) return false;
@@ -45,7 +42,6 @@ bool TVMMainUnit::writeInviteDeals(CSVExport& file) {
     invite.StoreCSV = nullptr;
     // The pass writes its stamp only when it went through every deal; a
     // database error was reported by the pass itself.
-    if (run.AnalysedStamp.empty() && run.EscPressed) return stopped();
     if (!rows.Ok() || run.AnalysedStamp.empty()) return false;
     // Figures worked out before Analyze (or after it was stopped) are no
     // analysis: the next Analyze must still solve the deals and go over

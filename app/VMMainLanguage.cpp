@@ -97,6 +97,11 @@ void TVMMainUnit::LanguageChange() {
     for (std::size_t i = 0; i < languageItems_.size(); ++i)
         languageItems_[i]->setChecked(kMenuLanguages[i].index == language);
     CaptionTranslator::Retranslate(this, englishShown);
+    // A screen reader names each grid as the caption a sighted user reads
+    // with it: the seat's, the program type's, the result page's.
+    for (HandPanel* panel : hands_) panel->grid()->setAccessibleName(panel->button()->Caption());
+    leads_->leadGrid()->setAccessibleName(tabControl_->tabText(OpeningLeads));
+    bidding_->nameGrids();
     // The menu shows the flag of the language beside its caption.
     languageMenu_->setIcon(LanguageFlag(language));
     // The dialogs are made again, in this language, when next opened; none

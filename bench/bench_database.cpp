@@ -772,6 +772,13 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
         std::printf("%-38s %7zu  solved %7.2f deals/s   libdds alone %7.2f deals/s (%.2f s, cpu %.2f s)\n",
                     "  solve rate beside libdds alone", n, static_cast<double>(fresh) / beyond,
                     static_cast<double>(fresh) / std::max(alone.seconds, 1e-3), alone.seconds, alone.cpuSeconds);
+        // The wall-time ratio divides by a difference of two wall times, so
+        // the load of the moment swings it; the processor time of the same
+        // work, beyond the Analyze with every table present, hardly moves.
+        const double cpuBeyond = std::max(solving.cpuSeconds - present.cpuSeconds, 1e-3);
+        std::printf("%-38s %7zu  time beside libdds alone: wall %5.2f   cpu %5.2f  (1.00: as fast)\n",
+                    "  solving's ratio to libdds alone", n, beyond / std::max(alone.seconds, 1e-3),
+                    cpuBeyond / std::max(alone.cpuSeconds, 1e-3));
         std::fflush(stdout);
         state.BridgeINI.reset();
         fs::remove(work);

@@ -90,6 +90,8 @@ private:
     int fd_ = -1;
 };
 
+constexpr const char* kNotRegularFile = "it is not a regular file";
+
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsExtensionChar(char c) {
@@ -223,8 +225,16 @@ void CopyFileStream(const std::filesystem::path& source, const std::filesystem::
 }
 
 std::string ReadFileBytes(const std::filesystem::path& fileName) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe under the name would otherwise hold the
+    // program until some other program wrote to it, and a device would never
+    // end. Only a regular file is read.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw FileError("Cannot open file \"" + fileName.string() + "\": " + std::strerror(errno) + ".");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw FileError("Cannot open file \"" + fileName.string() + "\": " + kNotRegularFile + ".");
+    }
     std::string bytes;
     std::array<char, 1 << 16> buffer;
     for (;;) {
@@ -310,11 +320,23 @@ std::string ReplaceRefusal(const std::filesystem::path& fileName) {
     } catch (const FileError& e) {
         return e.what();
     }
-    std::error_code ec;
     std::string why;
-    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
-        why = WriteRefusal(target, W_OK, "it is read-only");
-    if (why.empty()) why = WriteRefusal(FolderOf(target), W_OK | X_OK, "its folder is read-only");
+    struct stat file {};
+    const bool exists = ::lstat(target.c_str(), &file) == 0;
+    if (exists && !S_ISREG(file.st_mode)) why = kNotRegularFile;
+    if (exists && why.empty()) why = WriteRefusal(target, W_OK, "it is read-only");
+    const std::filesystem::path folder = FolderOf(target);
+    if (why.empty()) why = WriteRefusal(folder, W_OK | X_OK, "its folder is read-only");
+    // In a folder marked "sticky" (as the system's temporary folder is) only
+    // the file's owner, the folder's owner or the administrator may replace
+    // a file; the system would refuse the rename after the whole new file
+    // was written.
+    struct stat dir {};
+    if (why.empty() && exists && ::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) != 0) {
+        const uid_t user = ::geteuid();
+        if (user != 0 && user != file.st_uid && user != dir.st_uid)
+            why = "it belongs to another user, and in its folder only a file's owner may replace it";
+    }
     return why.empty() ? why : "Cannot write file \"" + fileName.string() + "\": " + why + ".";
 }
 

@@ -46,7 +46,8 @@ std::optional<std::chrono::system_clock::time_point> FileDateOf(const std::files
 // harms an existing destination. Throws FileError on any failure.
 void CopyFileStream(const std::filesystem::path& source, const std::filesystem::path& destination);
 
-// The whole file's bytes. Throws FileError when it cannot be read.
+// The whole file's bytes. Throws FileError when it cannot be read or is
+// no regular file (a pipe is never waited on).
 std::string ReadFileBytes(const std::filesystem::path& fileName);
 
 // Writes the bytes as the whole file the same way: a temporary file beside
@@ -79,10 +80,11 @@ private:
 
 // Why the program may not write the file whole (replacing it, or making
 // it where none exists): the message to show, naming the file; empty when
-// it may. A file that exists must be writable by the user and carry a
-// write permission (a file marked read-only counts as such even for the
-// administrator, who could write it anyway); its folder must take new
-// files (CanCreateFilesIn).
+// it may. A file that exists must be a regular file, writable by the user
+// and carry a write permission (a file marked read-only counts as such
+// even for the administrator, who could write it anyway); its folder must
+// take new files (CanCreateFilesIn) and, when it is marked sticky, let the
+// user replace the file (his own, or in his own folder).
 std::string ReplaceRefusal(const std::filesystem::path& fileName);
 
 // The one way the program writes a file whole: the new file is built under
@@ -168,8 +170,7 @@ bool DeleteExistingFile(const std::filesystem::path& fileName, UserMessages& mes
 // The user's data folder ($XDG_DATA_HOME, else ~/.local/share); empty when
 // neither can be found. The program's data folder is this + "/Vellomar".
 std::string GetAppDataFolder();
-// The user's home folder ($HOME); empty when it is not known. The file
-// dialogs open there until the user has used a folder of his own.
+// The user's home folder ($HOME); empty when it is not known.
 std::string GetHomeFolder();
 // The computer's name, at most 127 bytes.
 std::string GetComputerNameText();

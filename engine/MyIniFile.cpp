@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/Bridge.h"
 #include "engine/FileUtils.h"
 #include "engine/TextUtils.h"
 
@@ -19,6 +18,16 @@ std::string CheckedSectionName(std::string_view section) {
     if (name.empty() || HasLineBreak(name))
         throw std::invalid_argument("unusable settings section name \"" + std::string(section) + "\"");
     return std::string(name);
+}
+
+// The form a name is looked up by: blanks around it off, ASCII letters in
+// lower case.
+std::string FoldedName(std::string_view name) {
+    name = TrimBlanks(name);
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
 }
 
 std::string CheckedKey(std::string_view key) {
@@ -43,7 +52,7 @@ void tMyINIFile::parse(std::string_view text) {
     const std::optional<std::string> decoded = UTF16ToUTF8(text);
     if (decoded) text = *decoded;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    std::vector<Line>* target = &preamble_;
+    Section* target = nullptr;  // none: the lines before the first section
     // CR LF, LF and CR alike end a line: files converted twice end theirs with
     // CR CR LF, and a CR left on a line would hide a section header.
     for (const std::string& textLine : SplitLines(text)) {
@@ -61,20 +70,35 @@ void tMyINIFile::parse(std::string_view text) {
         if (trimmed.front() == '[' && trimmed.back() == ']') {
             const std::string name(TrimBlanks(trimmed.substr(1, trimmed.size() - 2)));
             Section* existing = findSection(name);
-            if (!existing) {
-                sections_.push_back(Section{name, {}});
-                existing = &sections_.back();
-            }
-            target = &existing->lines;
+            target = existing ? existing : &addSection(name);
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (trimmed.front() != ';' && eq != std::string_view::npos && !TrimBlanks(line.substr(0, eq)).empty()) {
-            target->push_back(Line{true, std::string(TrimBlanks(line.substr(0, eq))), std::string(line.substr(eq + 1))});
-        } else {
-            target->push_back(Line{false, {}, std::string(line)});
-        }
+        Line read = trimmed.front() != ';' && eq != std::string_view::npos && !TrimBlanks(line.substr(0, eq)).empty()
+                        ? Line{true, std::string(TrimBlanks(line.substr(0, eq))), std::string(line.substr(eq + 1))}
+                        : Line{false, {}, std::string(line)};
+        if (target)
+            target->add(std::move(read));
+        else
+            preamble_.push_back(std::move(read));
     }
+}
+
+void tMyINIFile::Section::add(Line line) {
+    if (line.isEntry) entries.emplace(FoldedName(line.key), lines.size());
+    lines.push_back(std::move(line));
+}
+
+void tMyINIFile::Section::indexEntries() {
+    entries.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].isEntry) entries.emplace(FoldedName(lines[i].key), i);
+}
+
+tMyINIFile::Section& tMyINIFile::addSection(std::string name) {
+    sectionIndex_.emplace(FoldedName(name), sections_.size());
+    sections_.push_back(Section{std::move(name), {}, {}});
+    return sections_.back();
 }
 
 void tMyINIFile::UpdateFile() {
@@ -94,15 +118,18 @@ void tMyINIFile::UpdateFile() {
             text += '\n';
         }
     }
+    // A file that begins with a blank line may hold stray bytes after it
+    // that would read as a UTF-16 mark at its start (FF FE): the blank line
+    // comes first again, so that a save never makes a readable file one
+    // that reads as something else. Two line ends are never UTF-16.
+    while (IsUTF16Text(text)) text.insert(0, "\n");
     WriteFileReplacing(fileName_, text);
     modified_ = false;
 }
 
 const tMyINIFile::Section* tMyINIFile::findSection(std::string_view name) const {
-    name = TrimBlanks(name);
-    for (const Section& section : sections_)
-        if (EqualsNoCase(section.name, name)) return &section;
-    return nullptr;
+    const auto found = sectionIndex_.find(FoldedName(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 tMyINIFile::Section* tMyINIFile::findSection(std::string_view name) {
@@ -110,10 +137,8 @@ tMyINIFile::Section* tMyINIFile::findSection(std::string_view name) {
 }
 
 const tMyINIFile::Line* tMyINIFile::findEntry(const Section& section, std::string_view key) {
-    key = TrimBlanks(key);
-    for (const Line& line : section.lines)
-        if (line.isEntry && EqualsNoCase(line.key, key)) return &line;
-    return nullptr;
+    const auto found = section.entries.find(FoldedName(key));
+    return found == section.entries.end() ? nullptr : &section.lines[found->second];
 }
 
 std::string tMyINIFile::ReadString(std::string_view section, std::string_view key,
@@ -129,15 +154,12 @@ void tMyINIFile::WriteString(std::string_view section, std::string_view key, std
     if (HasLineBreak(value))
         throw std::invalid_argument("settings value for \"" + keyName + "\" holds a line break");
     Section* s = findSection(sectionName);
-    if (!s) {
-        sections_.push_back(Section{sectionName, {}});
-        s = &sections_.back();
-    }
+    if (!s) s = &addSection(sectionName);
     if (Line* line = const_cast<Line*>(findEntry(*s, keyName))) {
         if (line->value == value) return;
         line->value = std::string(value);
     } else {
-        s->lines.push_back(Line{true, keyName, std::string(value)});
+        s->add(Line{true, keyName, std::string(value)});
     }
     modified_ = true;
 }
@@ -174,19 +196,25 @@ bool tMyINIFile::ValueExists(std::string_view section, std::string_view key) con
 void tMyINIFile::DeleteKey(std::string_view section, std::string_view key) {
     Section* s = findSection(section);
     if (!s) return;
-    key = TrimBlanks(key);
-    std::erase_if(s->lines, [&](const Line& line) {
-        const bool match = line.isEntry && EqualsNoCase(line.key, key);
-        modified_ = modified_ || match;
-        return match;
-    });
+    const std::string folded = FoldedName(key);
+    const auto removed =
+        std::erase_if(s->lines, [&](const Line& line) { return line.isEntry && FoldedName(line.key) == folded; });
+    if (removed == 0) return;
+    s->indexEntries();
+    modified_ = true;
 }
 
 void tMyINIFile::EraseSection(std::string_view section) {
-    section = TrimBlanks(section);
-    const auto removed =
-        std::erase_if(sections_, [&](const Section& s) { return EqualsNoCase(s.name, section); });
-    if (removed) modified_ = true;
+    // A name is never held by two sections: a header met again adds to
+    // the section it names.
+    const auto found = sectionIndex_.find(FoldedName(section));
+    if (found == sectionIndex_.end()) return;
+    const std::size_t at = found->second;
+    sectionIndex_.erase(found);
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto& [name, index] : sectionIndex_)
+        if (index > at) --index;
+    modified_ = true;
 }
 
 std::vector<std::string> tMyINIFile::ReadSections() const {

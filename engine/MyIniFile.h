@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vm {
@@ -79,19 +80,28 @@ private:
         std::string key;
         std::string value;  // the whole line when not an entry
     };
+    // Names looked up without regard to ASCII case, each in one step: a
+    // file of many sections or keys is read and written in time that grows
+    // with its size, not with its size times itself.
+    using NameIndex = std::unordered_map<std::string, std::size_t>;
     struct Section {
         std::string name;
         std::vector<Line> lines;
+        NameIndex entries;  // the first entry of each key
+        void add(Line line);
+        void indexEntries();
     };
 
     const Section* findSection(std::string_view name) const;
     Section* findSection(std::string_view name);
+    Section& addSection(std::string name);
     static const Line* findEntry(const Section& section, std::string_view key);
     void parse(std::string_view text);
 
     std::filesystem::path fileName_;
     std::vector<Line> preamble_;  // lines before the first section
     std::vector<Section> sections_;
+    NameIndex sectionIndex_;
     bool modified_ = false;
 };
 

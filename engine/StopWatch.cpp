@@ -1,20 +1,22 @@
 #include "engine/StopWatch.h"
 
+#include <utility>
+
 namespace vm {
 
-TStopWatch::TStopWatch(bool startNow) {
+TStopWatch::TStopWatch(bool startNow, Now now) : now_(std::move(now)) {
     if (startNow) Start();
 }
 
 void TStopWatch::Start() {
-    startTicks_ = Clock::now();
+    startTicks_ = now_();
     paused_ = {};
     pauses_ = 0;
     running_ = true;
 }
 
 void TStopWatch::Stop() {
-    stopTicks_ = Clock::now();
+    stopTicks_ = now_();
     // A pause still open at the stop ends there.
     if (pauses_ > 0) paused_ += stopTicks_ - pausedAt_;
     pauses_ = 0;
@@ -23,12 +25,12 @@ void TStopWatch::Stop() {
 
 void TStopWatch::Pause() {
     if (!running_) return;
-    if (pauses_++ == 0) pausedAt_ = Clock::now();
+    if (pauses_++ == 0) pausedAt_ = now_();
 }
 
 void TStopWatch::Resume() {
     if (!running_ || pauses_ == 0) return;
-    if (--pauses_ == 0) paused_ += Clock::now() - pausedAt_;
+    if (--pauses_ == 0) paused_ += now_() - pausedAt_;
 }
 
 std::int64_t TStopWatch::ElapsedMilliseconds() const {

@@ -2,14 +2,18 @@
 // Wall-clock time of a run, in milliseconds, for the main window's display.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace vm {
 
 class TStopWatch {
 public:
     using Clock = std::chrono::steady_clock;
+    // Where the watch reads the time: the steady clock, or a clock the
+    // caller moves itself.
+    using Now = std::function<Clock::time_point()>;
 
-    explicit TStopWatch(bool startNow = false);
+    explicit TStopWatch(bool startNow = false, Now now = &Clock::now);
 
     // A second Start without Stop begins the measurement anew.
     void Start();
@@ -27,6 +31,7 @@ public:
     std::int64_t ElapsedMilliseconds() const;
 
 private:
+    Now now_;
     bool running_ = false;
     Clock::time_point startTicks_{};
     Clock::time_point stopTicks_{};

@@ -193,26 +193,40 @@ bool MakeValidUTF8(std::string& text) {
     return true;
 }
 
-std::optional<std::string> UTF16ToUTF8(std::string_view bytes) {
-    bool little = true;
+namespace {
+
+// Whether the bytes are UTF-16, and in which order; the mark is taken off.
+std::optional<bool> UTF16Order(std::string_view& bytes) {
     if (bytes.starts_with("\xFF\xFE")) {
         bytes.remove_prefix(2);
-    } else if (bytes.starts_with("\xFE\xFF")) {
-        little = false;
-        bytes.remove_prefix(2);
-    } else {
-        // Without a mark: a start of eight plain ASCII characters (a
-        // section's name in brackets), each with its zero byte on the same
-        // side; no text in a one-byte encoding holds such zeros.
-        const std::size_t probe = std::min<std::size_t>(bytes.size(), 16) & ~std::size_t{1};
-        if (probe < 2) return std::nullopt;
-        little = bytes[1] == '\0';
-        for (std::size_t i = 0; i < probe; i += 2) {
-            const char high = little ? bytes[i + 1] : bytes[i];
-            const char low = little ? bytes[i] : bytes[i + 1];
-            if (high != '\0' || low == '\0' || static_cast<unsigned char>(low) >= 0x80) return std::nullopt;
-        }
+        return true;
     }
+    if (bytes.starts_with("\xFE\xFF")) {
+        bytes.remove_prefix(2);
+        return false;
+    }
+    // Without a mark: a start of eight plain ASCII characters (a section's
+    // name in brackets), each with its zero byte on the same side; no text
+    // in a one-byte encoding holds such zeros.
+    const std::size_t probe = std::min<std::size_t>(bytes.size(), 16) & ~std::size_t{1};
+    if (probe < 2) return std::nullopt;
+    const bool little = bytes[1] == '\0';
+    for (std::size_t i = 0; i < probe; i += 2) {
+        const char high = little ? bytes[i + 1] : bytes[i];
+        const char low = little ? bytes[i] : bytes[i + 1];
+        if (high != '\0' || low == '\0' || static_cast<unsigned char>(low) >= 0x80) return std::nullopt;
+    }
+    return little;
+}
+
+}  // namespace
+
+bool IsUTF16Text(std::string_view bytes) { return UTF16Order(bytes).has_value(); }
+
+std::optional<std::string> UTF16ToUTF8(std::string_view bytes) {
+    const std::optional<bool> order = UTF16Order(bytes);
+    if (!order) return std::nullopt;
+    const bool little = *order;
     const auto unit = [&](std::size_t i) {
         const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
         return little ? static_cast<char32_t>(a | (b << 8)) : static_cast<char32_t>((a << 8) | b);

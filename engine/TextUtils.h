@@ -68,6 +68,8 @@ bool MakeValidUTF8(std::string& text);
 // UTF-8; nullopt for a file of any other kind. A lone surrogate becomes
 // U+FFFD.
 std::optional<std::string> UTF16ToUTF8(std::string_view bytes);
+// Whether UTF16ToUTF8 takes the bytes for UTF-16.
+bool IsUTF16Text(std::string_view bytes);
 
 // Numbers in files and database texts never follow the user's locale: the
 // decimal separator is "." and the thousands separator ",".

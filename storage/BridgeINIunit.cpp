@@ -166,7 +166,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     deferDealIndex_ = false;
     // The index of deals is built at the commit after the reading.
     dealIndexPending_ = ok;
-    commitAside_ = true;
+    commitPump_ = Pump;
     if (ok && pbn) {
         try {
             // An empty file gives an empty database.
@@ -188,7 +188,7 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     } else if (ok && !lines.empty()) {
         ok = ImportLinFile(fileName, lines, deal);
     }
-    commitAside_ = false;
+    commitPump_ = nullptr;
     keepsSavedPar_ = nullptr;
     file.reset();
     lines.clear();
@@ -564,8 +564,9 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
     const std::string proposed =
         fs::path(DatedFileName(lastFolder, std::string(prefix) + " ", defaultExt)).filename().string();
     SaveName = proposed;
-    const std::string filter =
-        EqualsNoCase(defaultExt, ".pbn") ? "PBN Bridge File|*.pbn|SQL Bridge File|*.sql" : std::string();
+    const std::string filter = EqualsNoCase(defaultExt, ".pbn")
+                                   ? Texts.sb_pbnfiles + "|*.pbn|" + Texts.sb_sqlfiles + "|*.sql"
+                                   : std::string();
     std::string chosen;
     if (!dialog.Execute(proposed, lastFolder, std::string(defaultExt), filter, chosen)) return 2;
     SaveName = chosen;
@@ -598,7 +599,7 @@ int TBridgeINI::SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix
         if (!sql || !Messages().ask(Texts.sb_append + " " + chosen + "?")) return 2;
         if (!goAhead() || !AppendToSQLFile(chosen)) return 2;
         Messages().show(Texts.sb_dealappended);
-        return 1;
+        return 3;
     }
     if (!sql && PBNWriter == nullptr) {
         Messages().show("PBN files cannot be written yet in this version:\n" + chosen);

@@ -83,6 +83,9 @@ struct BridgeINITexts {
     std::string sb_saveoveropen = "The deals cannot be saved over the database that is open:";
     std::string sb_appendnoroom =
         "The deals cannot be appended to this file: too few deal numbers are left after its highest one:";
+    // The file types the save dialog offers.
+    std::string sb_pbnfiles = "PBN Bridge File";
+    std::string sb_sqlfiles = "SQL Bridge File";
 };
 
 class TBridgeINI : public TBDB {
@@ -138,8 +141,8 @@ public:
     // (by the Progress callback, which lets window events run) stops it
     // with false, nothing reported and the file as it was.
     bool SaveAsSQLFile(const std::string& fileName, const std::atomic<bool>* cancelRequested = nullptr);
-    // 1 when a file was written or appended to, 2 when the user cancelled or
-    // the file was refused. confirmed, when given, runs once the user has
+    // 1 when a file was written, 3 when deals were appended to one (and
+    // said so), 2 when the user cancelled or the file was refused. confirmed, when given, runs once the user has
     // chosen the file and agreed to replace or append to it, before anything
     // is written; false from it ends the save (2).
     int SaveBridgeFileAs(SaveFileDialog& dialog, std::string_view prefix, std::string_view defaultExt,

@@ -263,11 +263,18 @@ void TBDB::commitSteps() {
 bool TBDB::Commit() {
     try {
         if (!db_.inTransaction() && !dealIndexPending_) return true;
-        if (Pump != nullptr && commitAside_) {
-            // Writing out a whole file's deals waits for the disk: the
-            // program's window answers meanwhile.
+        if (commitPump_ != nullptr) {
+            // Writing out a whole file's deals, or a pass's results, waits
+            // for the disk: the program's window answers meanwhile. Nothing
+            // may let its events run from the worker: a watch of the
+            // connection rests until the commit has ended.
             std::optional<SqlError> failure;
-            Pump->Aside([this, &failure] {
+            struct RestedWatch {
+                SqliteDb& db;
+                SqliteDb::ProgressWatch watch;
+                ~RestedWatch() { db.watchProgress(watch); }
+            } rested{db_, db_.watchProgress({})};
+            commitPump_->Aside([this, &failure] {
                 try {
                     commitSteps();
                 } catch (const SqlError& e) {

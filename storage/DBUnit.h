@@ -174,11 +174,18 @@ public:
     // file): nothing of the file was changed or kept, and nothing reported.
     bool Stopped() const { return stopped_; }
 
+    // While a pass stores its results step by step (the double-dummy pass,
+    // batch after batch), each commit waits for the disk aside through the
+    // pump (WorkPump::Aside), the program's window answering meanwhile, as
+    // the deals of a bridge file being read are committed; a commit still
+    // returns only once the results are on disk. Null: commits run here.
+    void CommitAside(WorkPump* pump) { commitPump_ = pump; }
+
 protected:
     bool stopped_ = false;
-    // While a bridge file's deals are read: a commit lets the program's
-    // window answer while it waits for the disk (through Pump).
-    bool commitAside_ = false;
+    // Where commits wait for the disk aside: set while a bridge file's
+    // deals are read (to Pump) and by CommitAside.
+    WorkPump* commitPump_ = nullptr;
     // Set around the making of a database for a bridge file's deals: the
     // tables are made without the index of deals, which is pending until
     // the deals are in (one sort of them all builds it faster than placing

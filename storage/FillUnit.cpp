@@ -303,6 +303,7 @@ std::string TFillRecord::ContractResultText(int code) const {
     if (Score != "0") {
         t += ' ';
         t += SeatLetter(DeclarerSeat);
+        if (!ResultKnown) return t;
         int n = Tricks - ContractLevel(code) - 6;
         if (n == 0)
             t += " =";
@@ -475,8 +476,12 @@ void TFillRecord::FillFromQuery(const SqlStatement* query, SeatHands& hands, con
     BuildPlayGrid();
     Doubled = DoubledState(DealContractCode);
 
+    // The result as the score tables left it: a score is counted from the
+    // tricks taken, never from a result the deal does not hold.
+    const auto result = ParseInteger(Result);
+    ResultKnown = result && *result >= 0 && *result <= 13;
     ScoreValue = RoundedScore(Score);
-    if (ScoreValue == 0 && DealContractCode != kPassCode) {
+    if (ScoreValue == 0 && DealContractCode != kPassCode && ResultKnown) {
         ScoreValue = ContractScore(DealContractCode, DeclarerSeat, Tricks, SeatVulnerable(DealVul, DeclarerSeat));
         Score = std::to_string(ScoreValue);
         ScoreComputed = true;

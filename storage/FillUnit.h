@@ -79,6 +79,10 @@ public:
     int ParTricks = 0;
     int Doubled = 0;
     int Tricks = 0;
+    // Whether Tricks is the deal's result: false when the loaded Result
+    // holds no trick count ("?", nothing), so that no score or over- and
+    // undertricks are made up from the 0 Tricks then holds.
+    bool ResultKnown = true;
     double IMPValue = 0;
     double MPPercent = 0;
 

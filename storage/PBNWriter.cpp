@@ -22,6 +22,13 @@ bool lessNoCase(const std::string& a, const std::string& b) {
                                         [](char x, char y) { return lowerByte(x) < lowerByte(y); });
 }
 
+// A key as comments are looked up by: ASCII letters in lower case.
+std::string foldedKey(std::string_view key) {
+    std::string folded(key);
+    for (char& c : folded) c = lowerByte(c);
+    return folded;
+}
+
 bool startsNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
@@ -311,6 +318,11 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     TFillRecord& deal = *deal_;
     if (!loadDeal(*source_, id, deal, rows, storedContract_)) return false;
     loadPlayNotes(deal.DataRows);
+    comments_.clear();
+    for (const std::string& row : deal.DataRows) {
+        const std::string_view key = keyOf(row);
+        if (key.starts_with("_") && key.size() < row.size()) comments_.emplace(foldedKey(key), valueOf(row));
+    }
     // The deal's comments ("_" + tag), each of which must follow its tag.
     std::vector<std::string> commentKeys;
     for (const auto& [key, value] : rows)
@@ -382,7 +394,7 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     std::vector<std::string> playLines = PBNPlayLines(play, source_->PlayNotes);
     // Notes and comments of the play are read as the play's after a Play
     // tag only: one without a known play names no leader.
-    if (playLines.empty() && (!source_->PlayNotes.empty() || !deal.DataValue("_Play").empty()))
+    if (playLines.empty() && (!source_->PlayNotes.empty() || !commentOf("_Play").empty()))
         playLines.push_back(PBNTagLine("Play", "?"));
     lines(playLines);
     if (!playLines.empty()) writeComments("Play");
@@ -428,9 +440,7 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     // Comments of a tag the file does not hold would be read as another
     // tag's.
     for (const std::string& key : commentKeys)
-        if (std::none_of(writtenComments_.begin(), writtenComments_.end(),
-                         [&key](const std::string& k) { return EqualsNoCase(k, key); }))
-            noteDeal(unwrittenCommentDeals_);
+        if (!writtenComments_.contains(foldedKey(key))) noteDeal(unwrittenCommentDeals_);
     line("");
     return true;
 }
@@ -532,10 +542,16 @@ bool TPBNWriter::readsBackAsItIs(const std::string& name, const std::string& val
     return fine;
 }
 
+std::string TPBNWriter::commentOf(std::string_view key) const {
+    const auto found = comments_.find(foldedKey(key));
+    return found == comments_.end() ? std::string() : found->second;
+}
+
 void TPBNWriter::writeComments(std::string_view key) {
-    const std::string value = deal_->DataValue("_" + std::string(key));
+    const std::string commentKey = "_" + std::string(key);
+    const std::string value = commentOf(commentKey);
     if (value.empty() || value == "?") return;
-    writtenComments_.push_back("_" + std::string(key));
+    writtenComments_.insert(foldedKey(commentKey));
     lines(PBNCommentLines(value, firstDeal_ && EqualsNoCase(key, "Header")));
 }
 

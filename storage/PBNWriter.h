@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,8 @@ private:
     // Whether the tag's value reads back as it is; noted when it does not.
     bool readsBackAsItIs(const std::string& name, const std::string& value);
     void writeComments(std::string_view key);
+    // The deal's comment of that key ("_" + tag); empty when it has none.
+    std::string commentOf(std::string_view key) const;
     void writeDataLines(DataPairs rows);
     void line(std::string_view text);
     void lines(const std::vector<std::string>& texts);
@@ -100,10 +104,14 @@ private:
     std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_, hashValueDeals_,
         reshapedTableDeals_, unwrittenCommentDeals_, unwrittenAuctionDeals_, cardNoteDeals_,
         noteMarkDeals_;
-    // The Contract column as stored (a whole deal's load writes "NT" as "N"),
-    // and the comment keys ("_" + tag) the deal's file got.
+    // The Contract column as stored (a whole deal's load writes "NT" as "N").
     std::string storedContract_;
-    std::vector<std::string> writtenComments_;
+    // The deal's comments by key ("_" + tag, without regard to ASCII case;
+    // of a key met twice the first), and the keys of those its file got:
+    // each found at once, so that a deal of many Data rows is written in
+    // time that grows with their number, not with its square.
+    std::unordered_map<std::string, std::string> comments_;
+    std::unordered_set<std::string> writtenComments_;
     std::map<std::string, std::vector<std::string>> droppedKeys_;
 };
 

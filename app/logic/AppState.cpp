@@ -98,7 +98,8 @@ bool AppState::LoadOptionsFile(const std::filesystem::path& fileName, OptionsFil
     // cannot give leaves in place.
     CollectHandDefinitions();
     Opts.NumDeals = Run.NumDeals;
-    if (!LoadOptions(fileName, Opts, GetHomeFolder(), Messages, report, kind)) return false;
+    if (!LoadOptions(fileName, Opts, DesktopFolder.empty() ? GetHomeFolder() : DesktopFolder, Messages, report, kind))
+        return false;
     Run.NumDeals = Opts.NumDeals;
     CurrentVul = Opts.Vul;
     ApplyHandDefinitions();

@@ -181,6 +181,10 @@ public:
     // Field separator of CSV files: ";" where the locale writes decimals with ",".
     std::string CSVSeparator = ",";
 
+    // Where the file dialogs open until the user has chosen a folder of his
+    // own: the user's desktop folder, the home folder where there is none.
+    // The window sets it; empty stands for the home folder.
+    std::string DesktopFolder;
     // The data folder (user's data folder + "/Vellomar") and the files in it.
     std::string AppFolder;
     std::string WorkDatabaseFile;

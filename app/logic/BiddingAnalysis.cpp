@@ -113,8 +113,14 @@ bool BiddingAnalysis::StoreDD() {
     pass.Texts = state_.ParMessages;
     // The stop is said once, below, in the analysis's own words.
     pass.ReportStop = false;
-    // A batch of tables takes the solver a while: the window goes on meanwhile.
+    // A batch of tables takes the solver a while, and the commit of its
+    // tables waits for the disk: the window goes on meanwhile.
     pass.RunSolverCall = [&pacer](const std::function<void()>& call) { pacer.Aside(call); };
+    struct CommitsAside {
+        TBDB& db;
+        ~CommitsAside() { db.CommitAside(nullptr); }
+    } commitsAside{*state_.BridgeINI};
+    state_.BridgeINI->CommitAside(&pacer);
     const bool ok = pass.FillOptimumResults();
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);

@@ -359,6 +359,11 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
     const std::optional<std::string> chosen = chooser.ChooseSaveFile(context.lastFolder, suggested);
     if (!chosen || chosen->empty()) return CSVCommandEnd::Cancelled;
     const std::string& fileName = *chosen;
+    // A file the user may not replace is refused before anything is asked.
+    if (const std::string refusal = ReplaceRefusal(fileName); !refusal.empty()) {
+        context.messages.show(context.texts.closecsv + ": " + fileName + "\n" + refusal);
+        return CSVCommandEnd::Failed;
+    }
     std::error_code ec;
     if (std::filesystem::exists(fileName, ec) &&
         !context.messages.ask(context.texts.replacefile + ": " + fileName + "?"))
@@ -374,7 +379,13 @@ CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context,
     if (!build(file)) {
         // The half-written temporary file goes; the old file stays.
         file.Clear();
-        context.messages.show(context.texts.fileopened);
+        switch (context.stopped ? context.stopped() : CSVStop::None) {
+            case CSVStop::Esc:
+                context.messages.show(context.texts.escaped + "\n" + context.texts.notwritten + "\n" + fileName);
+                break;
+            case CSVStop::Close: break;
+            case CSVStop::None: context.messages.show(context.texts.fileopened); break;
+        }
         return CSVCommandEnd::Failed;
     }
     if (!SaveCSVFile(file, fileName, context.texts, context.messages, context.runAside)) return CSVCommandEnd::Failed;

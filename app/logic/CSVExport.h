@@ -37,6 +37,9 @@ struct CSVTexts {
     std::string closecsv = "Close CVS file";                                               // sb_closecsv
     std::string fileopened = "The file can not be written. Is it open in another program?";  // sb_fileopened
     std::string pbn = "PBN file written";                                                  // sb_pbn
+    // A command stopped by Esc: the first line, then this one and the file's name.
+    std::string escaped = "Processing terminated";                                         // sb_escaped
+    std::string notwritten = "The file was not written and stays as it was:";
 };
 
 // A deal-row field: between double quotes, inner quotes doubled, when it
@@ -183,6 +186,8 @@ public:
     virtual std::optional<std::string> ChooseSaveFile(const std::string& folder, const std::string& suggestedName) = 0;
 };
 
+enum class CSVStop { None, Esc, Close };
+
 // What a command needs of the program.
 struct CSVCommandContext {
     UserMessages& messages;
@@ -193,15 +198,20 @@ struct CSVCommandContext {
     // off the window's thread while the window answers; that step of a
     // large file takes long enough to be seen. Run in place when empty.
     std::function<void(const std::function<void()>&)> runAside;
+    // What stopped the command's lines, if anything did: a build ended by
+    // Esc wrote no file and says so; one ended by a closing window says
+    // nothing. Neither is a failure to write the file.
+    std::function<CSVStop()> stopped;
 };
 
 enum class CSVCommandEnd { Cancelled, Failed, Written };
 
 // The frame of both commands: the dialog on a dated name "Vellomar m-d.csv"
 // in the remembered folder, the question before replacing a file, then the
-// lines (build returns false after its own message when it fails), the
-// file, and the closing message unless a key was pressed. A failure is
-// reported and never followed by the closing message; the old file stays.
+// lines (build returns false after its own message when it fails, or when
+// the user stopped it), the file, and the closing message unless a key was
+// pressed. A failure is reported and never followed by the closing
+// message; the old file stays.
 CSVCommandEnd RunCSVCommand(CSVFileChooser& chooser, CSVCommandContext& context, CSVExport& file,
                             const std::function<bool(CSVExport&)>& build);
 

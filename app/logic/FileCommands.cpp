@@ -137,7 +137,7 @@ FileCommands::FileCommands(AppState& state, FileCommandWindow& window, FileDialo
 bool FileCommands::ReadBridgeFileClick() {
     if (!state_.CommandEnabled(RunCommand::ReadBridgeFile)) return false;
     std::string chosen;
-    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".SQL", "Bridge File|*.PBN;*.LIN;*.SQL", chosen)) return false;
+    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".SQL", Texts.bridgefiles + "|*.PBN;*.LIN;*.SQL", chosen)) return false;
     return ReadBridgeFile(chosen);
 }
 
@@ -259,10 +259,16 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
+    // Esc while the deals are solved keeps those solved so far: the deals
+    // read stay open, as after a stopped Analyze, and Analyze solves the rest.
+    bool solvingStopped = false;
     if (pbnFile && count != kAdjustmentTagValues) {
         // Tables that came with a file from elsewhere are not trusted.
         if (!markTablesForRecompute()) return true;
-        if (!window_.storeDD()) return true;
+        if (!window_.storeDD()) {
+            if (!run.EscPressed || run.CloseRequested) return true;
+            solvingStopped = true;
+        }
     } else if (pbnFile && !state_.BridgeINI->SavedParKept() && !keepSavedPar()) {
         // The par of a file this program saved is kept as the file is
         // read; a pass over the whole table keeps it otherwise.
@@ -294,6 +300,13 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         window_.runWindow().enableOutputMenu(true);
         return true;
     }
+    if (solvingStopped) {
+        // Nothing is analysed: the pages say why (the stop's notes).
+        window_.runWindow().setAnalyzeEnabled(true);
+        run.OutputMenuEnabled = true;
+        window_.runWindow().enableOutputMenu(true);
+        return true;
+    }
     window_.createDeals();
     run.FromFile = false;
     window_.analyze();
@@ -308,6 +321,7 @@ void FileCommands::dropFormerFigures() {
     state_.Run.ResultsStale = true;
     window.disableAcceptPage();
     window.clearAllGrids();
+    window_.clearLeadFigures();
     for (RunLabel label : {RunLabel::Filter, RunLabel::Time, RunLabel::PlayTime, RunLabel::Result})
         window.hideLabel(label);
 }
@@ -600,11 +614,18 @@ void FileCommands::SaveBridgeFileClick() {
     window.hideProgress();
     window.hideLabel(RunLabel::Action);
 
+    const bool appended = result == 3;
     if (run.CancelRequested || cancel) {
         // What became of the chosen file: a file that existed is never
-        // replaced by a stopped one; a new one keeps the deals written.
+        // replaced by a stopped one; a new PBN file keeps the deals written;
+        // an SQL file is written (or appended to) whole or not at all, so a
+        // stop too late to keep it from being written leaves it whole.
         std::string text = state_.RunMessages.escaped;
-        if (!db.SaveName.empty()) text += "\n" + (result == 1 ? Texts.savepartial : Texts.savestopped) + "\n" + db.SaveName;
+        if (!db.SaveName.empty()) {
+            const bool whole = result != 2 && EqualsNoCase(fs::path(db.SaveName).extension().string(), ".sql");
+            text += "\n" + (result == 2 ? Texts.savestopped : whole ? Texts.savewhole : Texts.savepartial) + "\n" +
+                    db.SaveName;
+        }
         state_.Messages.show(text);
         return;
     }
@@ -619,11 +640,12 @@ void FileCommands::SaveBridgeFileClick() {
     const std::string sqlName = sqlPath.string();
     const std::string notice = writer.SaveNotice();
     const bool sqlChosen = EqualsNoCase(fs::path(chosen).extension().string(), ".sql");
-    // An SQL file chosen in the dialog is the one file written: it is named once.
-    if (sqlChosen)
+    // An SQL file chosen in the dialog is the one file written: it is named
+    // once, and not at all when the save told of the deals appended to it.
+    if (sqlChosen && !appended)
         state_.Messages.show(ReplaceAll(db.Texts.sb_pbn, "PBN", "SQL") + ": " + withoutFolder(chosen) +
                              (notice.empty() ? "" : "\n\n" + notice));
-    else
+    else if (!sqlChosen)
         state_.Messages.show(Texts.bothfiles + "\n     " + withoutFolder(chosen) + "\n     " + withoutFolder(sqlName) +
                              (notice.empty() ? "" : "\n\n" + notice));
 
@@ -701,16 +723,16 @@ void FileCommands::SaveBridgeFileClick() {
 bool FileCommands::Read4Click() {
     if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
     std::string chosen;
-    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".ini", "Initialization file|*.ini", chosen)) return false;
+    if (!dialogs_->OpenFile(state_.Opts.LastFolder, ".ini", Texts.projectfilesread + "|*.ini", chosen)) return false;
     // The hands of a project file complain in one message, as at the start.
     const GatheredMessages::Scope gathering(state_.Gathering);
     std::error_code ec;
-    if (!fs::is_regular_file(chosen, ec)) {
+    if (!fs::exists(chosen, ec)) {
         state_.Messages.show(ReplaceAll(state_.Messages.texts().fileNotFound, "%1", chosen));
         return false;
     }
-    // A project file that cannot be read, or holds no project, changes no
-    // option (reported).
+    // A project file that cannot be read (a folder or a pipe under its name
+    // among them), or holds no project, changes no option (reported).
     OptionsReport report;
     if (!state_.ReadOptions(chosen, window_.optionsControls(), OptionsFileKind::Project, &report)) {
         if (report.holdsNoOptions)
@@ -732,9 +754,15 @@ bool FileCommands::Save4Click() {
     if (!state_.CommandEnabled(RunCommand::ProjectFiles)) return false;
     const std::string proposed = DatedFileName(state_.Opts.LastFolder, "VM ", ".ini");
     std::string chosen;
-    if (!dialogs_->SaveFile(proposed, state_.Opts.LastFolder, "ini", "Initialization File|*.ini", chosen))
+    if (!dialogs_->SaveFile(proposed, state_.Opts.LastFolder, "ini", Texts.projectfilessave + "|*.ini", chosen))
         return false;
     const BridgeINITexts texts = state_.BridgeINI ? state_.BridgeINI->Texts : BridgeINITexts{};
+    // A file the user may not replace is refused before anything is asked,
+    // as the bridge-file saves refuse it.
+    if (const std::string refusal = ReplaceRefusal(chosen); !refusal.empty()) {
+        state_.Messages.show(refusal);
+        return false;
+    }
     std::error_code ec;
     if (fs::exists(chosen, ec) && !state_.Messages.ask(texts.sb_replacefile + ": " + withoutFolder(chosen) + "?"))
         return false;

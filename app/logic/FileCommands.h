@@ -54,6 +54,8 @@ public:
     // After a project file was read: the program type, the option controls
     // and the result pages as the options now say.
     virtual void projectRead() = 0;
+    // The opening-lead figures go, with the deals of the run they count.
+    virtual void clearLeadFigures() = 0;
 };
 
 // Program texts of the commands; the language switch replaces them.
@@ -97,11 +99,16 @@ struct FileCommandTexts {
         "deals are shown and analysed in a copy; save them to keep the results:";
     std::string savestopped = "The file was not written and stays as it was:";
     std::string savepartial = "The file holds only the deals written before the stop:";
+    std::string savewhole = "The file was written in full before the stop:";
     std::string readstopped = "Reading stopped: nothing of this file was read, the deals open before stay open:";
     // %1 the number of deals, %2 the file's name.
     std::string filedeals = "%1 deals read from %2";
     // The same when the window showed the opening leads before.
     std::string filedealsbidding = "%1 deals read from %2, analysed under Bidding Decisions";
+    // The file types the open and save dialogs offer.
+    std::string bridgefiles = "Bridge File";
+    std::string projectfilesread = "Initialization file";
+    std::string projectfilessave = "Initialization File";
 };
 
 class FileCommands {
@@ -148,7 +155,8 @@ private:
                                                        bool madeElsewhere = false, bool textInUTF16 = false);
     bool markTablesForRecompute();
     bool keepSavedPar();
-    // The figures of the deals open before go from the window at once: the
+    // The figures of the deals open before, and those of the last
+    // opening-lead run, whose deals go too, leave the window at once: the
     // file's deals replace them.
     void dropFormerFigures();
     // The window says whose deals it shows and how many were read, and,

@@ -2,6 +2,12 @@
 
 namespace vm {
 
+bool IsMenuLanguage(int index) {
+    for (const MenuLanguage& language : kMenuLanguages)
+        if (language.index == index) return true;
+    return false;
+}
+
 std::string_view LanguageCode(int index) {
     if (index < 0 || index >= kLanguageTableSize) return kLanguageCodes[kEnglishLanguage];
     return kLanguageCodes[static_cast<std::size_t>(index)];

@@ -28,6 +28,10 @@ inline constexpr std::array<MenuLanguage, 6> kMenuLanguages{{{"Chinese", 16, "cn
                                                             {"Italian", 7, "it"},
                                                             {"Swedish", 4, "sv"}}};
 
+// Whether the Language menu offers the language of that table index: the
+// only languages the window can show.
+bool IsMenuLanguage(int index);
+
 // The catalogue code of a table index; English for an index outside the table.
 std::string_view LanguageCode(int index);
 

@@ -49,6 +49,8 @@ LeadRunEnd LeadRun::GetBestLeads(RunController& run, RunWindow& window) {
     south.TotalPts = TotalPoints(south, state_.Opts.Adjustments);
 
     analysis_.Prepare(setup);
+    hands_ = state_.Conditions;
+    adjustments_ = state_.Opts.Adjustments;
     if (ShowLeads) ShowLeads(analysis_.LeadList());
 
     window.showProgress(setup.numDeals);
@@ -70,6 +72,20 @@ LeadRunEnd LeadRun::GetBestLeads(RunController& run, RunWindow& window) {
     if (end != LeadRunEnd::Completed) rs.DealCount = analysis_.SolvedDeals();
     if (end == LeadRunEnd::Completed) window.hideProgress();
     return end;
+}
+
+bool LeadRun::DealtUnder(const SeatConditions& hands, const AdjustmentValues& adjustments) const {
+    if (adjustments != adjustments_) return false;
+    // The definitions as the user gives them; the records parsed from them
+    // follow.
+    for (std::size_t seat = 0; seat < hands.size(); ++seat) {
+        const HandConditions& now = hands[seat];
+        const HandConditions& then = hands_[seat];
+        if (now.UsesPatterns != then.UsesPatterns) return false;
+        if (now.UsesPatterns ? now.PatternStrings != then.PatternStrings : now.UseCardsText != then.UseCardsText)
+            return false;
+    }
+    return true;
 }
 
 bool LeadRun::NextDeal(LeadDeal& deal) {

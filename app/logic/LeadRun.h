@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/logic/LeadAnalysis.h"
+#include "engine/Patterns.h"
+#include "engine/TotalPoints.h"
 
 namespace vm {
 
@@ -32,6 +34,11 @@ public:
     // exports and later passes go through.
     const LeadAnalysis& Analysis() const { return analysis_; }
 
+    // Whether the last run's figures still answer the question the window
+    // now asks: its deals were dealt under the hands' definitions and the
+    // adjustments the state now holds (a project read may bring others).
+    bool DealtUnder(const SeatConditions& hands, const AdjustmentValues& adjustments) const;
+
 private:
     bool NextDeal(LeadDeal& deal) override;
     void DealDealt(int dealCount) override;
@@ -40,6 +47,9 @@ private:
 
     AppState& state_;
     LeadAnalysis analysis_;
+    // What the last run dealt under.
+    SeatConditions hands_{};
+    AdjustmentValues adjustments_{};
     RunController* run_ = nullptr;
     RunWindow* window_ = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "app/logic/OptionsReport.h"
 
+#include <algorithm>
+
+#include "app/logic/LanguageTable.h"
 #include "engine/Patterns.h"
 #include "engine/TextUtils.h"
 
@@ -23,11 +26,23 @@ std::string fill(std::string_view text, const std::vector<std::string>& values) 
     return out;
 }
 
+// The numbers of the languages the menu offers, from the lowest: "0, 4, 5".
+std::string LanguageNumbers() {
+    std::vector<int> numbers;
+    for (const MenuLanguage& language : kMenuLanguages) numbers.push_back(language.index);
+    std::sort(numbers.begin(), numbers.end());
+    std::string text;
+    for (int n : numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
+    return text;
+}
+
 std::string acceptedText(const OptionProblem& p, const OptionsReportTexts& t) {
     const std::string low = std::to_string(p.low), high = std::to_string(p.high);
     switch (p.accepted) {
         case OptionAccepted::Choice: return fill(t.choice, {low, high});
         case OptionAccepted::WholeNumber: return t.wholeNumber;
+        case OptionAccepted::AtLeast: return fill(t.atLeast, {low});
+        case OptionAccepted::Language: return fill(t.language, {LanguageNumbers()});
         case OptionAccepted::Rectangle: return t.rectangle;
         case OptionAccepted::Adjustments: return fill(t.adjustments, {low, high});
         case OptionAccepted::Contract: return fill(t.contract, {low});

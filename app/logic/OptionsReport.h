@@ -15,6 +15,8 @@ namespace vm {
 enum class OptionAccepted {
     Choice,           // a whole number from low to high
     WholeNumber,      // any whole number
+    AtLeast,          // a whole number from low up
+    Language,         // the number of a language the Language menu offers
     Rectangle,        // four whole numbers: left, top, right, bottom
     Adjustments,      // 40 whole numbers from low to high
     Contract,         // a level from low to 7, a strain and a declarer, X or XX
@@ -66,6 +68,9 @@ struct OptionsReportTexts {
     // What the keys accept; %1 and %2 the lowest and highest value.
     std::string choice = "a whole number from %1 to %2";
     std::string wholeNumber = "a whole number";
+    std::string atLeast = "a whole number of at least %1";
+    // %1 the numbers of the languages, as "0, 4, 5".
+    std::string language = "one of %1, the languages the Language menu offers";
     std::string rectangle = "four whole numbers separated by commas (left, top, right, bottom)";
     std::string adjustments = "40 whole numbers from %1 to %2, separated by commas";
     std::string contract =

@@ -6,12 +6,14 @@
 #include <optional>
 #include <system_error>
 
+#include "app/logic/LanguageTable.h"
 #include "engine/ContractCodes.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
 #include "engine/TextUtils.h"
 #include "engine/TotalPoints.h"
 #include "ui/dialogs/logic/PatternEntryChecks.h"
+#include "ui/dialogs/logic/PatternLibrary.h"
 
 namespace vm {
 
@@ -192,17 +194,36 @@ public:
             bad(section, key, *value, OptionAccepted::Choice, low, high);
     }
 
-    // A whole number; one below `lowest` reads as `lowest`.
+    // A whole number from `lowest` up.
     void number(std::string_view section, std::string_view key, int& target, int defaultValue, int lowest) const {
         const std::optional<std::string> value = text(section, key);
         if (!value) {
             if (!keepMissing_) target = defaultValue;
             return;
         }
-        if (const std::optional<int> v = wholeNumber(*value))
-            target = std::max(lowest, *v);
-        else
+        const std::optional<int> v = wholeNumber(*value);
+        if (!v)
             bad(section, key, *value, OptionAccepted::WholeNumber);
+        else if (*v < lowest)
+            bad(section, key, *value, OptionAccepted::AtLeast, lowest);
+        else
+            target = *v;
+    }
+
+    // The number of a language the Language menu offers: the table's other
+    // numbers have no catalogue, and the window would stay English while
+    // the file kept them.
+    void language(std::string_view section, std::string_view key, int& target, int defaultValue) const {
+        const std::optional<std::string> value = text(section, key);
+        if (!value) {
+            if (!keepMissing_) target = defaultValue;
+            return;
+        }
+        const std::optional<int> v = wholeNumber(*value);
+        if (v && IsMenuLanguage(*v))
+            target = *v;
+        else
+            bad(section, key, *value, OptionAccepted::Language);
     }
 
     // Booleans of the options file are true only for a value beginning with
@@ -296,8 +317,8 @@ void loadHandSections(const ValueReader& reader, Options& options) {
         }
         const std::optional<std::string> name = hand.text(section, "Cnvt");
         if (!name && reader.keepMissing()) hand.bad(section, "Cnvt", "", OptionAccepted::Missing);
-        read.DefinitionName = name.value_or("xx");
-        if (read.DefinitionName == "xx") {
+        read.DefinitionName = name.value_or(std::string(kNoDefinitionName));
+        if (read.DefinitionName == kNoDefinitionName) {
             read.PatternStrings = defaultPatternList();
             read.DefinitionName = "Default";
         }
@@ -433,7 +454,7 @@ bool LoadOptions(const std::filesystem::path& fileName, Options& options, const 
         const ValueReader reader(ini, &found.problems, project);
         Options o = options;
         reader.choice(kOptions, "PgmType", o.PgmType, 0, 0, 1);
-        reader.choice(kOptions, "Language", o.Language, 0, 0, kLanguageCount - 1);
+        reader.language(kOptions, "Language", o.Language, kEnglishLanguage);
         if (const std::optional<std::string> folder = reader.text(kOptions, "LastFolder")) o.LastFolder = *folder;
         std::error_code ec;
         if (o.LastFolder.empty() || !std::filesystem::is_directory(o.LastFolder, ec)) o.LastFolder = desktopFolder;

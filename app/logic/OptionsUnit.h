@@ -19,7 +19,6 @@
 namespace vm {
 
 inline constexpr std::string_view kOptionsFileName = "Vellomar Options.INI";
-inline constexpr int kLanguageCount = 25;
 
 // One contract box (lead contract, contract A, contract B) as the options keep it.
 struct ContractChoice {

@@ -341,8 +341,11 @@ void RunController::LoopEscape(char key) {
 }
 
 bool RunController::RequestClose() {
-    if (!CommandsHeld(state_.Run)) return true;
-    state_.Run.CloseRequested = true;
+    RunState& run = state_.Run;
+    if (!CommandsHeld(run)) return true;
+    run.CloseRequested = true;
+    // The window waits for the deals being solved: say so now, as Esc does.
+    if (run.RunInProgress) window_.showLabel(RunLabel::Action, state_.RunMessages.closing, kLabelBlack);
     return false;
 }
 

@@ -22,6 +22,8 @@ struct RunTexts {
     // Shown at once when Esc is pressed during a run: deals being solved are
     // finished (and kept) before the run stops.
     std::string stopping = "Stopping: the deals being solved are finished first";
+    // The same when the window is closed meanwhile: it closes once they are.
+    std::string closing = "Closing: the deals being solved are finished first";
     // Shown when the number of deals is not a whole number; "%s" is the text.
     std::string notanumber = "\"%s\" is not a whole number";
 };

@@ -847,6 +847,55 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <translation>sie ist keine SQLite-Datenbank</translation>
     </message>
     <message>
+        <source>PBN Bridge File</source>
+        <extracomment>A file type of the save dialog (*.pbn).</extracomment>
+        <translation>PBN-Bridgedatei</translation>
+    </message>
+    <message>
+        <source>SQL Bridge File</source>
+        <extracomment>A file type of the save dialog (*.sql).</extracomment>
+        <translation>SQL-Bridgedatei</translation>
+    </message>
+    <message>
+        <source>Bridge File</source>
+        <extracomment>The file type of the open dialog of &quot;Read deals from bridge file&quot; (PBN, LIN and SQL files).</extracomment>
+        <translation>Bridgedatei</translation>
+    </message>
+    <message>
+        <source>Initialization file</source>
+        <extracomment>The file type of the open dialog of the project files&apos; &quot;Read&quot; (*.ini).</extracomment>
+        <translation>Initialisierungsdatei</translation>
+    </message>
+    <message>
+        <source>Initialization File</source>
+        <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
+        <translation>Initialisierungsdatei</translation>
+    </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Schließen: laufende Spiele werden erst fertig gelöst</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Die Datei wurde vor dem Abbruch vollständig geschrieben:</translation>
+    </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>eine ganze Zahl von mindestens %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>eine von %1, die Sprachen, die das Menü Sprache anbietet</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Der Name &quot;%s&quot; kann nicht verwendet werden: Er steht für eine Hand ohne Definition, und eine Hand dieses Namens würde beim nächsten Start ihre Muster verlieren.</translation>
+    </message>
+    <message>
         <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Die Spiele können nicht an diese Datei angehängt werden: Nach ihrer höchsten Spielnummer sind zu wenige Nummern übrig:</translation>
@@ -1132,6 +1181,10 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Übersetzungen</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1291,6 +1344,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>Total Points include:</source>
         <translation>Gesamtpunkte enthalten:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Diese Eingaben sind keine ganzen Zahlen von %1 bis %2; jeder Wert bleibt, wie er war, bis sie berichtigt sind:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>
@@ -1329,12 +1387,16 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alle IMPs</translation>
+    </message>
 </context>
 <context>
     <name>vm::TPatternLibraryForm</name>
     <message>
         <source>Hand Pattern Library</source>
-        <translation>Bibliothek der Handmuster</translation>
+        <translation>Bibliothek der Handdefinitionen</translation>
     </message>
     <message>
         <source>Select hand pattern from Pattern Library</source>
@@ -1836,6 +1898,11 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Spreadsheet Files</source>
+        <extracomment>The file type of the save dialogs of the CSV commands (*.csv).</extracomment>
+        <translation>Tabellendateien</translation>
     </message>
 </context>
 <context>

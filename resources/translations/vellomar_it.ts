@@ -847,6 +847,55 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <translation>non è un database SQLite</translation>
     </message>
     <message>
+        <source>PBN Bridge File</source>
+        <extracomment>A file type of the save dialog (*.pbn).</extracomment>
+        <translation>File di bridge PBN</translation>
+    </message>
+    <message>
+        <source>SQL Bridge File</source>
+        <extracomment>A file type of the save dialog (*.sql).</extracomment>
+        <translation>File di bridge SQL</translation>
+    </message>
+    <message>
+        <source>Bridge File</source>
+        <extracomment>The file type of the open dialog of &quot;Read deals from bridge file&quot; (PBN, LIN and SQL files).</extracomment>
+        <translation>File di bridge</translation>
+    </message>
+    <message>
+        <source>Initialization file</source>
+        <extracomment>The file type of the open dialog of the project files&apos; &quot;Read&quot; (*.ini).</extracomment>
+        <translation>File di inizializzazione</translation>
+    </message>
+    <message>
+        <source>Initialization File</source>
+        <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
+        <translation>File di inizializzazione</translation>
+    </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Chiusura: prima si finiscono le smazzate in corso</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Il file è stato scritto per intero prima dell&apos;interruzione:</translation>
+    </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>un numero intero di almeno %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>uno fra %1, le lingue offerte dal menu Lingua</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Il nome &quot;%s&quot; non può essere usato: indica una mano senza definizione, e una mano con questo nome perderebbe i suoi schemi al prossimo avvio.</translation>
+    </message>
+    <message>
         <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Le smazzate non possono essere aggiunte a questo file: dopo il suo numero di smazzata più alto restano troppo pochi numeri:</translation>
@@ -1132,6 +1181,10 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>Return</source>
         <translation>Indietro</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Traduzioni</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1291,6 +1344,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>Total Points include:</source>
         <translation>I punti totali comprendono:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Questi valori non sono numeri interi da %1 a %2; ogni valore resta com&apos;era finché non sono corretti:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>
@@ -1329,12 +1387,16 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>Return</source>
         <translation>Indietro</translation>
     </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Tutti gli IMP</translation>
+    </message>
 </context>
 <context>
     <name>vm::TPatternLibraryForm</name>
     <message>
         <source>Hand Pattern Library</source>
-        <translation>Archivio schemi mano</translation>
+        <translation>Archivio definizioni mano</translation>
     </message>
     <message>
         <source>Select hand pattern from Pattern Library</source>
@@ -1836,6 +1898,11 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>e altre %1</translation>
+    </message>
+    <message>
+        <source>Spreadsheet Files</source>
+        <extracomment>The file type of the save dialogs of the CSV commands (*.csv).</extracomment>
+        <translation>Fogli di calcolo</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,55 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <translation>het is geen SQLite-database</translation>
     </message>
     <message>
+        <source>PBN Bridge File</source>
+        <extracomment>A file type of the save dialog (*.pbn).</extracomment>
+        <translation>PBN-bridgebestand</translation>
+    </message>
+    <message>
+        <source>SQL Bridge File</source>
+        <extracomment>A file type of the save dialog (*.sql).</extracomment>
+        <translation>SQL-bridgebestand</translation>
+    </message>
+    <message>
+        <source>Bridge File</source>
+        <extracomment>The file type of the open dialog of &quot;Read deals from bridge file&quot; (PBN, LIN and SQL files).</extracomment>
+        <translation>Bridgebestand</translation>
+    </message>
+    <message>
+        <source>Initialization file</source>
+        <extracomment>The file type of the open dialog of the project files&apos; &quot;Read&quot; (*.ini).</extracomment>
+        <translation>Initialisatiebestand</translation>
+    </message>
+    <message>
+        <source>Initialization File</source>
+        <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
+        <translation>Initialisatiebestand</translation>
+    </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Afsluiten: lopende spellen worden eerst afgemaakt</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Het bestand is vóór de onderbreking volledig geschreven:</translation>
+    </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>een geheel getal van ten minste %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>een van %1, de talen die het menu Taal aanbiedt</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>De naam &quot;%s&quot; kan niet worden gebruikt: die staat voor een hand zonder definitie, en een hand met die naam zou bij de volgende start zijn patronen verliezen.</translation>
+    </message>
+    <message>
         <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>De spellen kunnen niet aan dit bestand worden toegevoegd: na het hoogste spelnummer zijn te weinig nummers over:</translation>
@@ -1132,6 +1181,10 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>Return</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Vertalingen</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1291,6 +1344,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>Total Points include:</source>
         <translation>Totaalpunten omvatten:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Deze invoer is geen geheel getal van %1 tot %2; elke waarde blijft zoals ze was tot de invoer is verbeterd:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>
@@ -1329,12 +1387,16 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>Return</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alle IMPs</translation>
+    </message>
 </context>
 <context>
     <name>vm::TPatternLibraryForm</name>
     <message>
         <source>Hand Pattern Library</source>
-        <translation>Bibliotheek handpatronen</translation>
+        <translation>Bibliotheek handdefinities</translation>
     </message>
     <message>
         <source>Select hand pattern from Pattern Library</source>
@@ -1836,6 +1898,11 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>Spreadsheet Files</source>
+        <extracomment>The file type of the save dialogs of the CSV commands (*.csv).</extracomment>
+        <translation>Spreadsheetbestanden</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,55 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <translation>den är ingen SQLite-databas</translation>
     </message>
     <message>
+        <source>PBN Bridge File</source>
+        <extracomment>A file type of the save dialog (*.pbn).</extracomment>
+        <translation>PBN-bridgefil</translation>
+    </message>
+    <message>
+        <source>SQL Bridge File</source>
+        <extracomment>A file type of the save dialog (*.sql).</extracomment>
+        <translation>SQL-bridgefil</translation>
+    </message>
+    <message>
+        <source>Bridge File</source>
+        <extracomment>The file type of the open dialog of &quot;Read deals from bridge file&quot; (PBN, LIN and SQL files).</extracomment>
+        <translation>Bridgefil</translation>
+    </message>
+    <message>
+        <source>Initialization file</source>
+        <extracomment>The file type of the open dialog of the project files&apos; &quot;Read&quot; (*.ini).</extracomment>
+        <translation>Initieringsfil</translation>
+    </message>
+    <message>
+        <source>Initialization File</source>
+        <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
+        <translation>Initieringsfil</translation>
+    </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>Stänger: pågående givar löses klart först</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>Filen skrevs färdigt före avbrottet:</translation>
+    </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>ett heltal som är minst %1</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>ett av %1, de språk som menyn Språk erbjuder</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>Namnet &quot;%s&quot; kan inte användas: det står för en hand utan definition, och en hand med det namnet skulle förlora sina mönster vid nästa start.</translation>
+    </message>
+    <message>
         <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>Givarna kan inte läggas till i den här filen: efter dess högsta givnummer finns för få nummer kvar:</translation>
@@ -1132,6 +1181,10 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>Return</source>
         <translation>Tillbaka</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Översättningar</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1291,6 +1344,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>Total Points include:</source>
         <translation>Totalpoäng omfattar:</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>Dessa värden är inte heltal från %1 till %2; varje värde förblir som det var tills de har rättats:</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>
@@ -1329,12 +1387,16 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>Return</source>
         <translation>Tillbaka</translation>
     </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>Alla IMP</translation>
+    </message>
 </context>
 <context>
     <name>vm::TPatternLibraryForm</name>
     <message>
         <source>Hand Pattern Library</source>
-        <translation>Bibliotek för handmönster</translation>
+        <translation>Bibliotek för handdefinitioner</translation>
     </message>
     <message>
         <source>Select hand pattern from Pattern Library</source>
@@ -1836,6 +1898,11 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>Spreadsheet Files</source>
+        <extracomment>The file type of the save dialogs of the CSV commands (*.csv).</extracomment>
+        <translation>Kalkylbladsfiler</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,55 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <translation>不是 SQLite 数据库</translation>
     </message>
     <message>
+        <source>PBN Bridge File</source>
+        <extracomment>A file type of the save dialog (*.pbn).</extracomment>
+        <translation>PBN桥牌文件</translation>
+    </message>
+    <message>
+        <source>SQL Bridge File</source>
+        <extracomment>A file type of the save dialog (*.sql).</extracomment>
+        <translation>SQL桥牌文件</translation>
+    </message>
+    <message>
+        <source>Bridge File</source>
+        <extracomment>The file type of the open dialog of &quot;Read deals from bridge file&quot; (PBN, LIN and SQL files).</extracomment>
+        <translation>桥牌文件</translation>
+    </message>
+    <message>
+        <source>Initialization file</source>
+        <extracomment>The file type of the open dialog of the project files&apos; &quot;Read&quot; (*.ini).</extracomment>
+        <translation>初始化文件</translation>
+    </message>
+    <message>
+        <source>Initialization File</source>
+        <extracomment>The file type of the save dialog of the project files&apos; &quot;Save&quot; (*.ini).</extracomment>
+        <translation>初始化文件</translation>
+    </message>
+    <message>
+        <source>Closing: the deals being solved are finished first</source>
+        <extracomment>Shown when the window is closed while deals are solved; it closes once they are.</extracomment>
+        <translation>正在关闭：先完成正在求解的牌局</translation>
+    </message>
+    <message>
+        <source>The file was written in full before the stop:</source>
+        <extracomment>Followed on the next line by the file&apos;s name: an SQL file, written whole although Esc was pressed.</extracomment>
+        <translation>文件在中止前已完整写入：</translation>
+    </message>
+    <message>
+        <source>a whole number of at least %1</source>
+        <extracomment>What a setting accepts; %1 is a number.</extracomment>
+        <translation>至少为 %1 的整数</translation>
+    </message>
+    <message>
+        <source>one of %1, the languages the Language menu offers</source>
+        <extracomment>What the Language setting accepts; %1 is a list of numbers such as &quot;0, 4, 5&quot;.</extracomment>
+        <translation>%1 之一，即“语言”菜单提供的语言</translation>
+    </message>
+    <message>
+        <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
+        <translation>名称“%s”不能使用：它表示没有定义的手牌，使用此名称的手牌将在下次启动时丢失其牌型。</translation>
+    </message>
+    <message>
         <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
         <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
         <translation>无法将牌局追加到此文件：其最大牌局编号之后剩余的编号太少：</translation>
@@ -1132,6 +1181,10 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>Return</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>翻译</translation>
+    </message>
 </context>
 <context>
     <name>vm::TAdjForm</name>
@@ -1291,6 +1344,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>Total Points include:</source>
         <translation>总点力包括：</translation>
     </message>
+    <message>
+        <source>These entries are not whole numbers from %1 to %2; every value stays as it was until they are mended:</source>
+        <extracomment>%1 and %2 are the lowest and highest value; the entries follow, one per line.</extracomment>
+        <translation>以下输入不是 %1 到 %2 之间的整数；在改正之前，每个值保持不变：</translation>
+    </message>
 </context>
 <context>
     <name>vm::TBidBox</name>
@@ -1329,12 +1387,16 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>Return</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>All IMPs</source>
+        <translation>全部IMP</translation>
+    </message>
 </context>
 <context>
     <name>vm::TPatternLibraryForm</name>
     <message>
         <source>Hand Pattern Library</source>
-        <translation>手牌条件库</translation>
+        <translation>手牌定义库</translation>
     </message>
     <message>
         <source>Select hand pattern from Pattern Library</source>
@@ -1836,6 +1898,11 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>and %1 more</source>
         <extracomment>After a list of deal numbers; %1 counts the deals not listed.</extracomment>
         <translation>等另外 %1 副</translation>
+    </message>
+    <message>
+        <source>Spreadsheet Files</source>
+        <extracomment>The file type of the save dialogs of the CSV commands (*.csv).</extracomment>
+        <translation>电子表格文件</translation>
     </message>
 </context>
 <context>

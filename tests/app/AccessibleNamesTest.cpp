@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -23,6 +26,8 @@
 #include "ModalWindows.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
+#include "app/LeadGrid.h"
+#include "app/LeadsPage.h"
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
@@ -241,6 +246,91 @@ void AccessibleNamesTest::checkViewer(TPrintAllForm& viewer) {
     form->WhatHandsItem(South)->trigger();
     EXPECT_EQ(sheet->childCount(), 6);
     EXPECT_TRUE(sheet->child(5)->text(QAccessible::Name).contains(QStringLiteral("\u2663 A K Q")));
+}
+
+// Every grid and list is named as the caption a sighted user reads with it,
+// in the language shown: the main window's from the options file's
+// language and after a switch, and those of each dialog (where the All IMPs
+// window is named itself, and the adjustments' short-suit entries by their
+// group as well as their word).
+TEST_F(AccessibleNamesTest, EveryGridAndListIsNamedInTheLanguageShown) {
+    TVMMainUnit& w = start("[Options]\nPgmType=1\nDeals=8\nLanguage=5\n");
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_EQ(state->Run.DealCount, 8);
+    auto expectMainWindow = [&](const std::string& where) {
+        BiddingPages& pages = *w.biddingPages();
+        std::set<QString> names;
+        for (TBridgeGrid* grid : w.findChildren<TBridgeGrid*>()) {
+            if (grid->window() != &w) continue;
+            EXPECT_FALSE(Name(grid).trimmed().isEmpty()) << where << ": " << test::WidgetName(grid);
+            names.insert(Name(grid));
+        }
+        for (int page = BiddingPages::MadeExactly; page <= BiddingPages::SlamTry; ++page)
+            EXPECT_EQ(Name(pages.grid(static_cast<BiddingPages::Page>(page))).toStdString(),
+                      pages.tab()->tabText(page).toStdString())
+                << where;
+        for (int seat = North; seat <= West; ++seat)
+            EXPECT_EQ(Name(w.handPanel(seat)->grid()).toStdString(),
+                      state->Texts.seatNames[static_cast<std::size_t>(seat)])
+                << where;
+        EXPECT_EQ(Name(w.leadsPage()->leadGrid()).toStdString(),
+                  w.tabControl()->tabText(TVMMainUnit::OpeningLeads).toStdString())
+            << where;
+        EXPECT_EQ(names.size(), 11u) << where << ": grids share a name";
+    };
+    expectMainWindow("German at the start");
+    EXPECT_EQ(Name(w.biddingPages()->grid(BiddingPages::MadeExactly)), QStringLiteral("Genau"));
+    choose(4);  // Swedish
+    expectMainWindow("Swedish after a switch");
+
+    // The dialogs, in the language now shown.
+    auto inDialog = [&](const std::string& name, const std::function<void()>& open,
+                        const std::function<void(QWidget&)>& check) {
+        bool seen = false;
+        test::WhenModalShows([&](QWidget& dialog) {
+            seen = true;
+            QApplication::processEvents();
+            check(dialog);
+            for (TBridgeGrid* grid : dialog.findChildren<TBridgeGrid*>())
+                EXPECT_FALSE(Name(grid).trimmed().isEmpty()) << name << ": " << test::WidgetName(grid);
+            dialog.close();
+        });
+        open();
+        EXPECT_TRUE(seen) << name << " did not open";
+    };
+    inDialog("All IMPs", [&] { w.AllIMPBtnClick(); }, [&](QWidget& detail) {
+        EXPECT_EQ(Name(&detail).toStdString(), w.biddingPages()->allIMPsButton()->Caption().toStdString());
+    });
+    inDialog("the preview", [&] { w.MIPreviewDealsClick(); }, [](QWidget&) {});
+    inDialog("the About box", [&] { w.aboutAction()->trigger(); }, [](QWidget&) {});
+    inDialog("the viewer", [&] { w.PrintAllDeals(); }, [&](QWidget& viewer) {
+        auto* form = qobject_cast<TPrintAllForm*>(&viewer);
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(Name(form->Grid()).trimmed().isEmpty());
+    });
+    inDialog("the hand editor", [&] { w.DefineClick(North); }, [&](QWidget& editor) {
+        inDialog("the library", [&] {
+            qobject_cast<TRestrictForm*>(&editor)->LibraryMenu()->actions().front()->trigger();
+        }, [&](QWidget& library) {
+            auto* list = library.findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr);
+            const auto* label = library.findChild<QLabel*>(QStringLiteral("Label1"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(Name(list).toStdString(), label->text().toStdString());
+        });
+    });
+    inDialog("the adjustments", [&] { w.adjustmentsAction()->trigger(); }, [&](QWidget& adjustments) {
+        std::set<QString> names;
+        for (const char* group : {"RadioGroup4", "RadioGroup3", "RadioGroup5"}) {
+            const auto* box = adjustments.findChild<QGroupBox*>(QString::fromLatin1(group));
+            ASSERT_NE(box, nullptr);
+            for (QLineEdit* edit : box->findChildren<QLineEdit*>()) {
+                EXPECT_TRUE(Name(edit).contains(box->title())) << Name(edit).toStdString();
+                names.insert(Name(edit));
+            }
+        }
+        EXPECT_EQ(names.size(), 9u);
+    });
 }
 
 }  // namespace

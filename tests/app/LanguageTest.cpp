@@ -32,6 +32,7 @@
 #include <set>
 
 #include "LayoutCheck.h"
+#include "ModalWindows.h"
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
 #include "app/BiddingController.h"
@@ -256,7 +257,7 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
                         {t.run.nopatterns, r.nopatterns}, {t.run.maxed, r.maxed}, {t.run.escaped, r.escaped},
                         {t.run.createdeals, r.createdeals}, {t.run.filterfrom, r.filterfrom}, {t.run.freq, r.freq},
                         {t.run.totaltime, r.totaltime}, {t.run.resultspermin, r.resultspermin},
-                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}})
+                        {t.run.notanumber, r.notanumber}, {t.run.stopping, r.stopping}, {t.run.closing, r.closing}})
         EXPECT_EQ(a, b);
     const BiddingTexts bd;
     for (auto [a, b] : {std::pair{t.bidding.lowcontract, bd.lowcontract}, {t.bidding.lowlevel, bd.lowlevel},
@@ -284,7 +285,8 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     EXPECT_EQ(t.commands.elsewherenowhere, fc.elsewherenowhere);
     const CSVTexts csv;
     for (auto [a, b] : {std::pair{t.csv.replacefile, csv.replacefile}, {t.csv.closecsv, csv.closecsv},
-                        {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}})
+                        {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}, {t.csv.escaped, csv.escaped},
+                        {t.csv.notwritten, csv.notwritten}})
         EXPECT_EQ(a, b);
     const PreviewTexts p;
     for (auto [a, b] : {std::pair{t.preview.length, p.length}, {t.preview.rank, p.rank}, {t.preview.all4, p.all4},
@@ -666,6 +668,35 @@ TEST_F(LanguageWindowTest, TheAboutBoxNamesTheLanguagesInTheInterfaceLanguage) {
     EXPECT_EQ(table[3][1], TAbout::Translators()[3]);
 }
 
+// The library window opens under the editor's menu item that names it, and
+// bears that name in every translation (the English captions are the
+// program's two of old, "Hand Definition Library" over "Hand Pattern
+// Library").
+TEST_F(LanguageWindowTest, TheLibraryWindowIsTitledAsTheEditorsMenuNamesIt) {
+    writeOptions("[Options]\nPgmType=1\n");
+    TVMMainUnit& w = open();
+    for (std::size_t item = 0; item < kMenuLanguages.size(); ++item) {
+        w.languageItem(static_cast<int>(item))->trigger();
+        const std::string code(kMenuLanguages[item].code);
+        QString menu, title;
+        test::WhenModalShows([&](QWidget& editor) {
+            auto* form = qobject_cast<TRestrictForm*>(&editor);
+            ASSERT_NE(form, nullptr) << code;
+            menu = form->LibraryMenu()->title();
+            test::WhenModalShows([&](QWidget& library) {
+                title = library.windowTitle();
+                library.close();
+            });
+            form->LibraryMenu()->actions().front()->trigger();
+            form->CancelBtnClick();
+        });
+        w.DefineClick(North);
+        ASSERT_FALSE(title.isEmpty()) << code << ": the library did not open";
+        if (code == "en") EXPECT_EQ(title.toStdString(), "Hand Pattern Library");
+        else EXPECT_EQ(title.toStdString(), menu.remove(QLatin1Char('&')).toStdString()) << code;
+    }
+}
+
 // The Invite rows name their declarers as the contract boxes beside them
 // do, in Chinese too.
 TEST_F(LanguageWindowTest, InviteRowsWriteTheDeclarerAsTheContractBoxes) {
@@ -828,7 +859,7 @@ TEST(LanguageDialogs, CaptionsFitTheDialogs) {
         RestrictContext context;
         context.EditedSeat = North;
         restrict.Begin(north, "", context);
-        TAdjForm adjustments(&AdjustmentsToText);
+        TAdjForm adjustments(&AdjustmentsToText, messages);
         TAbout about;
         for (QWidget* dialog : std::initializer_list<QWidget*>{&restrict, &adjustments, &about}) {
             dialog->show();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,11 @@
 #include "support/TestData.h"
 #include "ui/controls/PanelButton.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 
 namespace vm {
@@ -164,6 +169,92 @@ TEST(LeadWindow, FiguresStandOnlyUnderTheirOwnContract) {
     EXPECT_TRUE(caption.text().contains(QStringLiteral("40")));
     window.languageItem(2)->trigger();
     ownFigures("German and back");
+    window.close();
+}
+
+// The lead figures answer the hands they were dealt under: a project that
+// brings other hands, or a bridge file whose deals replace the run's, takes
+// them away; a project of the same hands leaves them.
+TEST(LeadWindow, FiguresGoWhenAProjectOrAFileAsksAnotherQuestion) {
+    test::TempDir data, projects;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
+    std::filesystem::create_directories(data.path() / "Vellomar");
+    test::RecordingMessages messages;
+    AppState state(messages);
+    TVMMainUnit window(state, data.path().string());
+    ProjectDialogs dialogs;
+    window.fileCommands().SetDialogs(dialogs);
+    window.show();
+    window.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    const std::array<std::string, 4> first{"AKQ", "JT9", "8765", "432"}, other{"T98", "AKQ", "J765", "432"};
+    const auto southHolds = [&](const std::array<std::string, 4>& cards) {
+        state.Conditions[South].UseCardsText = cards;
+        window.ShowHandSummaries();
+    };
+    const auto menuItem = [&](const QString& text) -> QAction* {
+        for (QAction* a : window.menuBar()->actions())
+            if (a->menu())
+                for (QAction* item : a->menu()->actions())
+                    if (item->text() == text) return item;
+        return nullptr;
+    };
+    southHolds(first);
+    window.showContract(LeadContractBox, ContractChoice{3, NT, East, 0});
+    window.runOptions()->dealNumber()->setText("20");
+    const auto run = [&] {
+        messages.shown.clear();
+        emit window.runOptions()->createDealsButton()->OnClick();
+        EXPECT_TRUE(messages.shown.empty()) << testing::PrintToString(messages.shown);
+    };
+    run();
+    const LeadGrid& grid = *window.leadsPage()->leadGrid();
+    const QLabel& caption = *window.leadsPage()->resultLabel();
+    const LeadCells figures = DataCells(grid);
+    ASSERT_FALSE(NoFigures(grid));
+    ASSERT_EQ(caption.text(), QStringLiteral("Results after 20 deals"));
+
+    // Two projects of the same contract: another South, and the run's own.
+    southHolds(other);
+    dialogs.name = (projects.path() / "other.ini").string();
+    window.Save4Click();
+    southHolds(first);
+    dialogs.name = (projects.path() / "same.ini").string();
+    window.Save4Click();
+    messages.shown.clear();
+
+    dialogs.name = (projects.path() / "same.ini").string();
+    window.projectReadAction()->trigger();
+    EXPECT_EQ(DataCells(grid), figures) << "a project of the run's own hands";
+    EXPECT_FALSE(caption.isHidden());
+    dialogs.name = (projects.path() / "other.ini").string();
+    window.projectReadAction()->trigger();
+    ASSERT_EQ(state.Conditions[South].UseCardsText, other);
+    EXPECT_TRUE(NoFigures(grid)) << "the leads of another South";
+    for (int row = 1; row < grid.RowCount(); ++row) EXPECT_EQ(grid.Cells(0, row), QString()) << row;
+    EXPECT_TRUE(caption.isHidden());
+    // They are gone, not put aside: the run's hands again bring nothing back.
+    dialogs.name = (projects.path() / "same.ini").string();
+    window.projectReadAction()->trigger();
+    EXPECT_TRUE(NoFigures(grid));
+    EXPECT_TRUE(caption.isHidden());
+    EXPECT_TRUE(messages.shown.empty()) << testing::PrintToString(messages.shown);
+
+    // A bridge file read (analysed under Bidding Decisions), then back to
+    // the leads.
+    run();
+    ASSERT_FALSE(NoFigures(grid));
+    const std::filesystem::path file = projects.path() / "club.pbn";
+    std::ofstream(file) << "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                           "[Deal \"N:AKQ2.KQ2.AK2.K32 J543.J543.543.54 T98.AT9.QJT9.QJT 76.876.876.A9876\"]\n\n";
+    dialogs.name = file.string();
+    QAction* read = menuItem(QStringLiteral("Read deals from bridge file"));
+    ASSERT_NE(read, nullptr);
+    read->trigger();
+    ASSERT_EQ(window.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    window.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    EXPECT_TRUE(NoFigures(grid));
+    for (int row = 1; row < grid.RowCount(); ++row) EXPECT_EQ(grid.Cells(0, row), QString()) << row;
+    EXPECT_TRUE(caption.isHidden());
     window.close();
 }
 

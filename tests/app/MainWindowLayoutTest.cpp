@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QAbstractButton>
 #include <QScrollArea>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -186,6 +187,54 @@ TEST_F(MainWindowLayoutTest, AtTheMinimumSizeTheResultsScrollAndTheControlsStayW
     }
     // What scrolls is laid out whole.
     for (const std::string& p : test::LayoutProblems(results)) ADD_FAILURE() << p;
+}
+
+// With every hand random (a first start's hands) the Accept grid has a
+// column for each of South's twenty-odd point counts, more than its box
+// shows: it scrolls them under its title row. At every size from the
+// smallest up and in every language, that title row and the grid's scroll
+// bar are in sight at once, or every column fits.
+TEST_F(MainWindowLayoutTest, TheAcceptGridsTitleRowAndScrollBarAreInSightAtOnce) {
+    TVMMainUnit& w = open(1, 40);
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    QTest::mouseClick(w.runOptions()->analyzeButton(), Qt::LeftButton);
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_FALSE(state->Run.ResultsStale);
+    BiddingPages& pages = *w.biddingPages();
+    pages.tab()->setCurrentIndex(BiddingPages::Accept);
+    TBridgeGrid* grid = pages.grid(BiddingPages::Accept);
+    ASSERT_GE(grid->ColCount(), 15) << "too few of South's point counts to need scrolling";
+    const std::array<QSize, 6> sizes{QSize(800, 600), QSize(800, 640), QSize(805, 704), kDefaultSize,
+                                     QSize(1000, 700), QSize(1366, 728)};
+    for (std::size_t item = 0; item < kMenuLanguages.size(); ++item) {
+        w.languageItem(static_cast<int>(item))->trigger();
+        ASSERT_EQ(pages.tab()->currentIndex(), BiddingPages::Accept);
+        for (const QSize& size : sizes) {
+            w.resize(size);
+            QApplication::processEvents();
+            const std::string at = std::string(kMenuLanguages[item].code) + " at " + std::to_string(size.width()) +
+                                   " x " + std::to_string(size.height());
+            QWidget* view = w.resultArea()->viewport();
+            // The results scrolled as far as the title row needs.
+            w.resultArea()->ensureWidgetVisible(grid->horizontalHeader(), 0, 0);
+            QApplication::processEvents();
+            const QRect title(grid->horizontalHeader()->mapTo(view, QPoint(0, 0)), grid->horizontalHeader()->size());
+            EXPECT_TRUE(view->rect().contains(title)) << at << ": the title row is out of sight";
+            QScrollBar* bar = grid->horizontalScrollBar();
+            if (bar->isVisible()) {
+                const QRect shown(bar->mapTo(view, QPoint(0, 0)), bar->size());
+                EXPECT_TRUE(view->rect().contains(shown)) << at << ": the scroll bar is out of sight with the title row";
+            } else {
+                const int last = grid->ColCount() - 1;
+                EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+                    << at << ": a column is cut and there is no scroll bar";
+            }
+            if (size == sizes.front()) {
+                EXPECT_TRUE(bar->isVisible()) << at;
+            }
+            EXPECT_FALSE(w.resultArea()->horizontalScrollBar()->isVisible()) << at;
+        }
+    }
 }
 
 // The screens a user opens the window on: the window's first size where

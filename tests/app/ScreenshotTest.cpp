@@ -165,6 +165,16 @@ TEST(Screenshot, BothProgramTypes) {
                 shots.save(window,
                            std::string("bidding-decisions-stopped-") + pages[static_cast<std::size_t>(page)] + tail);
             }
+            // Every hand random, as a first start has them: South's point
+            // counts give the Accept grid more columns than its box shows.
+            QTest::mouseClick(window.runOptions()->clearButton(), Qt::LeftButton);
+            QTest::mouseClick(window.runOptions()->createDealsButton(), Qt::LeftButton);
+            QTest::mouseClick(window.runOptions()->analyzeButton(), Qt::LeftButton);
+            for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
+                window.biddingPages()->tab()->setCurrentIndex(page);
+                shots.save(window,
+                           std::string("bidding-decisions-random-") + pages[static_cast<std::size_t>(page)] + tail);
+            }
             if (size.size == kSizes[0].size) {
                 // The windows the main window opens, once per language.
                 const std::string code = "-" + std::string(language.code);

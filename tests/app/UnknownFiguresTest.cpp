@@ -528,14 +528,39 @@ TEST_F(UnknownFiguresTest, AnEscWhileTheInvitePassCommitsIsTaken) {
     menuItem("Save deals to CSV")->trigger();
     ASSERT_TRUE(inPass);
     EXPECT_FALSE(fs::exists(*chooser.name));
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"The invite analysis was stopped before the last deal.",
-                                                         "The file can not be written. Is it open in another program?"}));
+    // Stopped, not failed: nothing asks whether another program holds the file.
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "Processing terminated\nThe file was not written and stays as it was:\n" + *chooser.name});
 
     // The next showing without a key has its figures.
     pages.tab()->setCurrentIndex(BiddingPages::MadeExactly);
     pages.tab()->setCurrentIndex(BiddingPages::Invite);
     EXPECT_GT(figures(), 0);
     EXPECT_TRUE(pages.note(BiddingPages::Invite)->isHidden());
+}
+
+// The stop of the deals file is told in the language shown, and only the
+// stop: the file was not written, and no other program is blamed for it.
+TEST_F(UnknownFiguresTest, AStoppedDealsFileIsToldInTheLanguageShown) {
+    open("[Options]\nPgmType=1\nDeals=12\nVul=0\nLanguage=5\n");
+    createDeals();
+    analyze();
+    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    messages.shown.clear();
+    bool inPass = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        inPass = state->Run.PassDepth > 0;
+        QTest::keyClick(window->runOptions()->dealNumber(), Qt::Key_Escape);
+    });
+    chooser.name = (out / "deals.csv").string();
+    QAction* item = menuItem(QStringLiteral("Spiele als CSV speichern"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_TRUE(inPass) << "the key came after the pass";
+    EXPECT_FALSE(fs::exists(*chooser.name));
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Verarbeitung abgebrochen\nDie Datei wurde nicht geschrieben und bleibt, wie sie "
+                                       "war:\n" + *chooser.name});
 }
 
 }  // namespace

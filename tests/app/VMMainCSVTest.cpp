@@ -654,7 +654,6 @@ TEST_F(MainWindowCSVTest, AStoppedDealSaveKeepsTheOldFile) {
         // Far more than one block has gone to the temporary file by now.
         for (int i = 0; i < 20000; ++i) f.StoreCSV({std::to_string(i), "N:A K", "1~1~1~1"});
         state->Run.EscPressed = true;
-        state->Messages.show("The invite analysis was stopped before the last deal.");
         return false;
     };
     messages.answers.push_back(true);  // replace the file
@@ -664,8 +663,8 @@ TEST_F(MainWindowCSVTest, AStoppedDealSaveKeepsTheOldFile) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(out.path())) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"deals.csv"});
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1], "The file can not be written. Is it open in another program?");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "Processing terminated\nThe file was not written and stays as it was:\n" + target.string()});
 }
 
 // The invite pass stopped by Esc leaves its page, and the Accept page that

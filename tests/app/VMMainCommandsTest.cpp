@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -222,6 +223,73 @@ TEST_F(MainWindowCommandsTest, ClosingTheWindowDuringTheDoubleDummyPassStopsItAn
     EXPECT_EQ(solved.columnInt64(0), 0) << "no deal went to the solver after the close";
 }
 
+// A stop while the solver works on a batch waits for that batch: the window
+// says so at once, for Esc and for a close alike, and keeps answering while
+// the batch's tables are committed.
+TEST_F(MainWindowCommandsTest, AStopDuringTheSolvingIsToldAtOnce) {
+    open("[Options]\nPgmType=1\nDeals=70\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    messages.shown.clear();
+    QProgressBar* bar = window->runOptions()->progressBar();
+    const auto solving = [&] {
+        return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning;
+    };
+    // The thread of each commit once the key is pressed.
+    std::vector<std::thread::id> committedOn;
+    sqlite3* connection = state->BridgeINI->Connection().handle();
+    const auto hook = [&] {
+        sqlite3_commit_hook(
+            connection,
+            [](void* threads) {
+                static_cast<std::vector<std::thread::id>*>(threads)->push_back(std::this_thread::get_id());
+                return 0;
+            },
+            &committedOn);
+    };
+    std::string afterEsc;
+    WhenShown esc(solving, [&] {
+        hook();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        afterEsc = actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
+    });
+    analyze();
+    sqlite3_commit_hook(connection, nullptr, nullptr);
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(afterEsc, "Stopping: the deals being solved are finished first");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    // The batch being solved was finished and committed off the window's thread.
+    ASSERT_FALSE(committedOn.empty());
+    for (const std::thread::id& id : committedOn) EXPECT_NE(id, std::this_thread::get_id());
+    SqlStatement solved(state->BridgeINI->Connection(),
+                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+    ASSERT_TRUE(solved.step());
+    EXPECT_GT(solved.columnInt64(0), 0);
+    EXPECT_LT(solved.columnInt64(0), 70);
+
+    messages.shown.clear();
+    std::string afterClose;
+    bool openAfterClose = false;
+    WhenShown close(solving, [&] {
+        window->close();
+        openAfterClose = window->isVisible();
+        afterClose = actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
+        const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QApplication::processEvents();
+            EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/closing-while-solving.png")));
+        }
+    });
+    analyze();
+    ASSERT_TRUE(close.done());
+    EXPECT_TRUE(openAfterClose) << "the window waits for the batch";
+    EXPECT_EQ(afterClose, "Closing: the deals being solved are finished first");
+    for (int i = 0; i < 100 && window->isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
 // Reading a file is one command of several passes: an Esc pressed when the
 // reading is done and the solving begins stops the command, and nothing
 // is analysed.
@@ -244,6 +312,45 @@ TEST_F(MainWindowCommandsTest, AnEscBetweenTwoPassesStopsTheWholeCommand) {
     EXPECT_EQ(dataRows("_Result"), 40);
 }
 
+// Esc while the deals of a file are solved stops the solving, not the use of
+// the deals: they stay open and counted, Analyze and the CSV commands wait
+// for the user, and Analyze solves the rest and analyses them all.
+TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnalyze) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    open("[Options]\nPgmType=1\n");
+    const fs::path file = files / "example1.pbn";
+    fs::copy_file(dir / "endplay/example1.pbn", file);
+    test::OpenAs dialogs(file.string());
+    window->fileCommands().SetDialogs(dialogs);
+    QProgressBar* bar = window->runOptions()->progressBar();
+    WhenShown esc([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
+                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    menuItem("Read deals from bridge file")->trigger();
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    EXPECT_EQ(window->runOptions()->filterLabel()->text().toStdString(), "40 deals read from example1.pbn");
+    EXPECT_EQ(window->runOptions()->dealNumberText().toStdString(), "40");
+    EXPECT_EQ(state->Run.DealCount, 40);
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+    for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
+        EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+    const std::string sql = (files / "example1.sql").string();
+    ASSERT_TRUE(state->BridgeINI->IsOpenDatabase(sql));
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 40);
+    EXPECT_EQ(dataRows("_Result"), 0);
+
+    messages.shown.clear();
+    analyze();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(dataRows("_Result"), 40);
+    SqlStatement solved(state->BridgeINI->Connection(), "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+    ASSERT_TRUE(solved.step());
+    EXPECT_EQ(solved.columnInt64(0), 40);
+    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
 // "Total time" is the time of the work: the seconds the stop message stood
 // open before the user closed it are not in it.
 TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
@@ -252,7 +359,9 @@ TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
     messages.reading = std::chrono::milliseconds(1500);
     WhenShown esc([&] { return state->Run.RunInProgress && state->Run.DealCount >= 3; },
                   [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    const auto started = std::chrono::steady_clock::now();
     createDeals();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_TRUE(esc.done());
     ASSERT_EQ(messages.shown, std::vector<std::string>{"Processing terminated"});
     QLabel* time = window->runOptions()->timeLabel();
@@ -260,7 +369,10 @@ TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
     std::smatch m;
     const std::string text = time->text().toStdString();
     ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Total time: ([0-9.,]+) seconds)"))) << text;
-    EXPECT_LT(std::stod(m[1].str()), 1.0) << text << ": the 1.5 s the message stood open were counted";
+    // Against the command's own span, however slow the machine: the 1.5 s
+    // the message stood open lie inside it and not in the time shown.
+    EXPECT_LT(std::stod(m[1].str()), wall - 1.4)
+        << text << " of " << wall << " s: the 1.5 s the message stood open were counted";
 }
 
 // The same for the question asked after a million attempts: the time the
@@ -438,6 +550,66 @@ TEST_F(MainWindowCommandsTest, ADatabaseErrorAtAnalyzeNamesTheFileWhole) {
     EXPECT_EQ(text.rfind(ReplaceAll(messages.texts().databaseError, "%1", big.string()), 0), 0u) << text;
     EXPECT_NE(text.find("no such table: Data"), std::string::npos) << text;
     EXPECT_EQ(text.find("in big100k"), std::string::npos) << text;
+}
+
+// A switch of the program type leaves no deals counted: "Save deals to
+// bridge file", which would then save nothing and say nothing, is greyed
+// until a run counts deals again.
+TEST_F(MainWindowCommandsTest, SavingDealsWaitsForDealsAfterASwitchOfTheProgramType) {
+    open("[Options]\nPgmType=1\nDeals=12\n");
+    biddingHands();
+    createDeals();
+    QAction* save = menuItem("Save deals to bridge file");
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    QTabBar* types = window->tabControl();
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(TVMMainUnit::OpeningLeads).center());
+    ASSERT_EQ(window->tabControl()->currentIndex(), TVMMainUnit::OpeningLeads);
+    EXPECT_FALSE(save->isEnabled());
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(TVMMainUnit::BiddingDecisions).center());
+    ASSERT_EQ(window->tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(state->Run.DealCount, 0);
+    // The items that work on the open deals as they are stay as they were.
+    EXPECT_TRUE(menuItem("View/Print Deals")->isEnabled());
+    // F5 asks for no file.
+    const fs::path saved = files / "nothing.sql";
+    test::SaveAs dialogs(saved.string());
+    window->fileCommands().SetDialogs(dialogs);
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_FALSE(fs::exists(saved));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+
+    createDeals();
+    EXPECT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"SQL file written: nothing.sql"});
+}
+
+// Deals appended to an SQL file are told once, as appended: no message
+// says the file was written besides.
+TEST_F(MainWindowCommandsTest, AnAppendIsToldOnceAsAnAppend) {
+    open("[Options]\nPgmType=1\nDeals=12\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const fs::path saved = files / "season.sql";
+    test::SaveAs dialogs(saved.string());
+    window->fileCommands().SetDialogs(dialogs);
+    menuItem("Save deals to bridge file")->trigger();
+    ASSERT_EQ(messages.shown, std::vector<std::string>{"SQL file written: season.sql"});
+
+    // A new run's deals, appended to the file: Replace? No. Append? Yes.
+    createDeals();
+    messages.shown.clear();
+    messages.asked.clear();
+    messages.answers = {false, true};
+    menuItem("Save deals to bridge file")->trigger();
+    ASSERT_GE(messages.asked.size(), 2u);
+    EXPECT_EQ(messages.asked[1].rfind("Append to the end of this file: ", 0), 0u);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Deal(s) appended to file"});
+    EXPECT_TRUE(state->BridgeINI->IsOpenDatabase(saved.string()));
+    EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 24);
 }
 
 // After a file was read the window says whose deals it shows and how many

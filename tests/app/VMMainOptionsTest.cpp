@@ -701,6 +701,104 @@ TEST_F(MainWindowOptionsTest, AnOptionsFileInUTF16IsRead) {
     EXPECT_EQ(tMyINIFile(optionsFile()).ReadInteger("Options", "Deals", 0), 7);
 }
 
+// An options file that begins with a blank line and then bytes that would
+// be a UTF-16 mark at its start (FF FE): every setting comes back at each
+// start, however often the program saves it.
+TEST_F(MainWindowOptionsTest, AnOptionsFileWithStrayBytesAfterABlankLineKeepsItsSettingsOverSaves) {
+    std::ofstream(optionsFile(), std::ios::binary)
+        << "\n\xFF\xFE\n[Options]\nLanguage=5\nPgmType=1\nDeals=7\nVul=3\n" + kHands;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        TVMMainUnit& w = open();
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+        EXPECT_TRUE(w.languageItem(3)->isChecked()) << "German";
+        EXPECT_EQ(w.tabControl()->currentIndex(), TVMMainUnit::BiddingDecisions);
+        EXPECT_EQ(w.runOptions()->dealNumberText(), "7");
+        EXPECT_EQ(w.runOptions()->vul(), 3);
+        EXPECT_EQ(state->Hands[North].DefinitionName, "Opener");
+        EXPECT_EQ(SouthShown(w), "AKQ/JT9/8765/432/");
+        closeWindow();
+    }
+}
+
+// Values the window cannot show are named, and the setting they stand for
+// is kept: a language the Language menu does not offer (the window would
+// stay English while the file kept it), and a number of deals below one.
+TEST_F(MainWindowOptionsTest, ALanguageTheMenuDoesNotOfferAndTooFewDealsAreNamedAndTheSettingsKept) {
+    const std::string languages = "one of 0, 4, 5, 7, 9, 16, the languages the Language menu offers";
+    for (const char* language : {"1", "24"}) {
+        SCOPED_TRACE(language);
+        std::ofstream(optionsFile()) << std::string("[Options]\nLanguage=") + language + "\nDeals=0\n" + kHands;
+        TVMMainUnit& w = open();
+        ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+        EXPECT_EQ(messages.shown[0], "These values of the options file " + optionsFile().string() +
+                                         " cannot be used; the default is taken for each:\n[Options] Language = " +
+                                         language + ": accepted is " + languages +
+                                         "\n[Options] Deals = 0: accepted is a whole number of at least 1");
+        EXPECT_TRUE(w.languageItem(2)->isChecked()) << "English";
+        EXPECT_EQ(w.runOptions()->dealNumberText(), "10");
+        closeWindow();
+        EXPECT_EQ(Section(optionsFile(), "Options")["Language"], "0");
+        messages.shown.clear();
+        open();
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+        closeWindow();
+    }
+
+    // A project's: the window keeps what it shows, in German.
+    std::ofstream(optionsFile()) << "[Options]\nLanguage=5\nDeals=6\n" + kHands;
+    TVMMainUnit& w = open();
+    const fs::path project = files.path() / "Odd.ini";
+    std::ofstream(project) << "[Options]\nLanguage=24\nDeals=-5\nVul=2\n" + kHands;
+    NamedFiles dialogs;
+    dialogs.names = {project.string()};
+    w.fileCommands().SetDialogs(dialogs);
+    messages.shown.clear();
+    w.projectReadAction()->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
+    const OptionsReportTexts& german = w.languageTexts().window.optionsReport;
+    ASSERT_NE(german.atLeast, OptionsReportTexts{}.atLeast) << "the message is in the window's language";
+    const auto line = [&german](const char* key, const char* value, const std::string& accepted) {
+        std::string text = german.badValue;
+        for (const auto& [mark, part] : {std::pair<const char*, std::string>{"%1", "Options"}, {"%2", key},
+                                         {"%3", value}, {"%4", accepted}})
+            text = ReplaceAll(text, mark, part);
+        return text;
+    };
+    for (const std::string& named : {line("Language", "24", ReplaceAll(german.language, "%1", "0, 4, 5, 7, 9, 16")),
+                                     line("Deals", "-5", ReplaceAll(german.atLeast, "%1", "1"))})
+        EXPECT_NE(messages.shown[0].find("\n" + named), std::string::npos) << named << "\n" << messages.shown[0];
+    EXPECT_TRUE(w.languageItem(3)->isChecked()) << "German";
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "6");
+    EXPECT_EQ(w.runOptions()->vul(), 2);
+    closeWindow();
+    EXPECT_EQ(Section(optionsFile(), "Options")["Language"], "5");
+    EXPECT_EQ(Section(optionsFile(), "Options")["Deals"], "6");
+}
+
+// A project file the user may not replace is refused before anything is
+// asked, and stays as it was.
+TEST_F(MainWindowOptionsTest, SavingOverAProjectFileMarkedReadOnlyIsRefusedBeforeAnythingIsAsked) {
+    TVMMainUnit& w = open();
+    const fs::path project = files.path() / "Kept.ini";
+    std::ofstream(project) << "[Options]\nProject=Kept\n";
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(project, readOnly);
+    NamedFiles dialogs;
+    dialogs.saveName = project.string();
+    w.fileCommands().SetDialogs(dialogs);
+    messages.shown.clear();
+    messages.answers = {true};
+    w.Save4Click();
+    EXPECT_TRUE(messages.asked.empty()) << messages.asked.front();
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Cannot write file \"" + project.string() + "\": it is read-only."});
+    EXPECT_EQ(w.windowTitle().toStdString().find("Kept"), std::string::npos);
+    closeWindow();
+    EXPECT_EQ(ReadFileBytes(project), "[Options]\nProject=Kept\n");
+    EXPECT_EQ(fs::status(project).permissions(), readOnly);
+}
+
 TEST_F(MainWindowOptionsTest, TheAnalysisKeepsTheContractsAFileDealWasPlayedIn) {
     std::ofstream(optionsFile()) << "[Contracts]\nABox=3NN\nBBox=6NN\n[Options]\nPgmType=1\n";
     TVMMainUnit& w = open();

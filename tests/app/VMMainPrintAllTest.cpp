@@ -1,7 +1,11 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "app/logic/AppState.h"
@@ -20,7 +25,9 @@
 #include "support/RecordingMessages.h"
 #include "ui/controls/PanelButton.h"
 #include "support/TestData.h"
+#include "support/TextPages.h"
 #include "ui/dialogs/PrintAllForm.h"
+#include "ui/dialogs/SheetPrint.h"
 #include "ui/dialogs/SheetView.h"
 #include "ui/dialogs/logic/ViewerSheet.h"
 
@@ -130,6 +137,110 @@ TEST_F(MainWindowPrintAllTest, ABoardWithoutAContractShowsNoScore) {
     EXPECT_EQ(results, (std::vector<std::string>{"", "3NT S +1"}));
     EXPECT_EQ(scores, (std::vector<std::string>{"", "630"}));
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+// Boards whose result nobody knows (a contract without a result; a LIN play
+// that stops without a claim) show no result and no score, on screen and
+// on paper, among boards whose results are shown.
+TEST_F(MainWindowPrintAllTest, ABoardWithoutAResultShowsNoScore) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    // A 5H played seven tricks, then nothing more; the next board claims ten of 4S.
+    const std::string deal = "md|3SKH4579QKAD69C58K,S569QAH3D5TJQAC69,S47H8TD248KC347QA,|";
+    const std::string auction = "mb|p|mb|p|mb|1H|mb|2H|mb|p|mb|4S|mb|5H|mb|p|mb|p|mb|p|";
+    const std::string play =
+        "pc|C9|pc|C3|pc|C2|pc|CK|pc|HA|pc|H3|pc|H8|pc|H2|pc|HK|pc|D5|pc|HT|pc|H6|pc|HQ|pc|S5|pc|S7|pc|HJ|"
+        "pc|C5|pc|C6|pc|CA|pc|CT|pc|CQ|pc|CJ|pc|C8|pc|DQ|pc|C7|pc|S2|pc|SK|pc|S9|";
+    const std::filesystem::path lin = data.path() / "unclaimed.lin";
+    std::ofstream(lin) << "qx|o1|" << deal << auction << play << "\nqx|o2|" << deal
+                       << "mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|mc|10|\n";
+    const std::filesystem::path pbn = data.path() / "correct_20.pbn";
+    std::filesystem::copy_file(dir / "bridge-pbn/correct_20.pbn", pbn);
+
+    struct Expected {
+        std::string file;
+        std::vector<std::string> unknownIDs;  // no result and no score shown
+        std::string knownID, result, score;   // a board whose result is shown
+        std::vector<std::string> messages;    // the viewer's own, of deals it cannot show
+    };
+    for (const Expected& e : {Expected{pbn.string(),
+                                       {"25", "26", "27", "28", "29"},
+                                       "19",
+                                       "6♠ N -4",
+                                       "-200",
+                                       {"These deals cannot be read and are not shown:\n17, 18, 20, 21, 22, 30, 31, "
+                                        "32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43"}},
+                              Expected{lin.string(), {"1"}, "2", "4♠ N =", "420", {}}}) {
+        SCOPED_TRACE(e.file);
+        ASSERT_TRUE(window->fileCommands().ReadBridgeFile(e.file));
+        messages.shown.clear();
+        std::map<std::string, std::pair<std::string, std::string>> shown;
+        std::vector<QString> printed;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TPrintAllForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            QTest::keyClick(form->Grid(), Qt::Key_F6);  // All Deals
+            // Printed as the user prints, into a PDF file: every row is filled.
+            const QString pdf = QString::fromStdString((data.path() / "deals.pdf").string());
+            form->ChoosePrinter = [pdf](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            };
+            form->PrintClick();
+            EXPECT_TRUE(QFile::exists(pdf));
+            const ViewerSheet& sheet = form->Viewer().Sheet();
+            // Each deal's information block: Result in row R, Score in row R + 1.
+            const std::vector<std::string>& ids = form->Viewer().ShownIDs();
+            for (std::size_t k = 0; k < ids.size(); ++k) {
+                const int r = 1 + 17 * static_cast<int>(k);
+                EXPECT_EQ(sheet.CellText(r + 1, 11), "Score");
+                shown[ids[k]] = {sheet.CellText(r, 13), sheet.CellText(r + 1, 13)};
+            }
+            const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
+            if (!folder.isEmpty() && !e.unknownIDs.empty()) {
+                // The first deal without a result, in view.
+                const auto at = std::find(ids.begin(), ids.end(), e.unknownIDs.front());
+                const int row = 1 + 17 * static_cast<int>(at - ids.begin());
+                form->Grid()->verticalScrollBar()->setValue(std::max(0, (row - 1) * ViewerSheet::kDefaultRowHeight));
+                QApplication::processEvents();
+                EXPECT_TRUE(form->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/viewer-no-result-") +
+                                              QString::fromStdString(std::filesystem::path(e.file).extension().string().substr(1)) +
+                                              QStringLiteral(".png")));
+            }
+            // What the printer was handed, page by page.
+            test::TextPages pages;
+            QPainter painter(&pages);
+            SheetPrint::PrintGrid(sheet, painter, [&] {
+                pages.texts.emplace_back();
+                return true;
+            }, form->windowTitle(), form->Grid()->gridFont());
+            painter.end();
+            printed = pages.texts;
+            QTest::keyClick(form->Grid(), Qt::Key_Escape);
+        });
+        menuItem("View/Print Deals")->trigger();
+        for (const std::string& id : e.unknownIDs) {
+            ASSERT_TRUE(shown.contains(id)) << id;
+            EXPECT_EQ(shown[id], (std::pair<std::string, std::string>{"", ""})) << "deal " << id;
+        }
+        ASSERT_TRUE(shown.contains(e.knownID));
+        EXPECT_EQ(shown[e.knownID], (std::pair<std::string, std::string>{e.result, e.score}));
+        // On paper: each deal's number, then its result and score, if any.
+        QString all;
+        for (const QString& page : printed) all += page;
+        for (const std::string& id : e.unknownIDs) {
+            const int at = all.indexOf(QString::fromStdString("#" + id));
+            ASSERT_GE(at, 0) << id;
+            // The result and score of a deal are printed in its first rows,
+            // before its number in the compass box.
+            const int before = all.lastIndexOf(QStringLiteral("Result"), at);
+            ASSERT_GE(before, 0);
+            const QString block = all.mid(before, at - before);
+            EXPECT_FALSE(block.contains(QRegularExpression(QStringLiteral("[-+=]\\s*[0-9]|[0-9]{3}"))))
+                << id << ": " << block.toStdString();
+        }
+        EXPECT_EQ(messages.shown, e.messages);
+    }
 }
 
 // A deal's number stands whole in the middle of its compass box, however

@@ -29,6 +29,7 @@
 #include "app/LeadsPage.h"
 #include "app/logic/LeadAnalysis.h"
 #include "app/logic/LeadRun.h"
+#include "app/logic/OptionsUnit.h"
 #include "app/RunOptionsPanel.h"
 #include "app/UserGuideWindow.h"
 #include "engine/MyIniFile.h"
@@ -309,6 +310,70 @@ TEST_F(MainWindowTest, AdjustmentsMenuEditsTheOptionsAndAChangeDropsTheDeals) {
     EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
 }
 
+// A value typed that is no whole number (a decimal, as the user types it)
+// is named when OK is pressed; the window stays open, and closed without
+// mending it every value is as it was, in the window and in the file.
+TEST_F(MainWindowTest, AnAdjustmentTypedThatIsNoWholeNumberIsNamedAndEveryValueKept) {
+    AdjustmentValues stored = kDefaultAdjustments;
+    stored[AdjDeclarerShortness + 1] = 3;
+    writeOptions("[Options]\nPgmType=1\nAdjustments=" + AdjustmentsToText(stored) + "\n");
+    TVMMainUnit& w = open();
+    state->Run.DealsReady = true;
+    bool stayed = false;
+    QTimer::singleShot(0, &w, [&] {
+        TAdjForm& form = w.adjForm();
+        QLineEdit* singleton = form.ValueEdit(AdjDeclarerShortness + 1);
+        singleton->clear();
+        QTest::keyClicks(singleton, QStringLiteral("2.5"));
+        QTest::mouseClick(form.Button("ReturnBtn"), Qt::LeftButton);
+        stayed = form.isVisible();
+        QTest::mouseClick(form.Button("CancelBtn"), Qt::LeftButton);
+    });
+    w.adjustmentsAction()->trigger();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].ends_with(":\nDeclarer Points, Singleton: 2.5")) << messages.shown[0];
+    EXPECT_EQ(state->Opts.Adjustments, stored);
+    EXPECT_TRUE(state->Run.DealsReady);
+    closeWindow();
+    EXPECT_EQ(tMyINIFile(optionsFile()).ReadString("Options", "Adjustments", ""), AdjustmentsToText(stored));
+}
+
+// The pattern library refuses the name that stands for a hand without a
+// definition: a hand saved under it would lose its patterns at the next
+// start. The hand keeps its own name and patterns, through a restart.
+TEST_F(MainWindowTest, TheLibraryRefusesTheNameOfNoDefinitionAndTheHandKeepsItsPatterns) {
+    const std::string opener = Pattern({{pf::HCP, "15-17"}});
+    writeOptions("[Options]\nPgmType=1\n[North]\n1=" + opener + "\nCnvt=Opener\n");
+    TVMMainUnit& w = open();
+    bool libraryStayed = false;
+    QTimer::singleShot(0, &w, [&] {
+        TRestrictForm& form = w.restrictForm();
+        QTimer::singleShot(0, &w, [&] {
+            TPatternLibraryForm* library = w.libraryForm();
+            library->NameEdit()->setText(QStringLiteral("xx"));
+            QTest::mouseClick(library->Button("ReturnBtn"), Qt::LeftButton);
+            libraryStayed = library->isVisible();
+            QTest::mouseClick(library->Button("CancelBtn"), Qt::LeftButton);
+        });
+        form.SaveHandDefClick();
+        form.ReturnBtnClick();
+    });
+    QTest::mouseClick(w.handPanel(North)->button(), Qt::LeftButton);
+    EXPECT_TRUE(libraryStayed);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"The name \"xx\" cannot be used: it stands for a hand without "
+                                                       "a definition, and a hand of that name would lose its patterns "
+                                                       "at the next start."});
+    EXPECT_EQ(state->Hands[North].DefinitionName, "Opener");
+    closeWindow();
+    EXPECT_FALSE(tMyINIFile(dataFolder() / "Library.INI").SectionExists("xx"));
+    messages.shown.clear();
+    open();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_EQ(state->Hands[North].DefinitionName, "Opener");
+    EXPECT_EQ(state->Conditions[North].PatternStrings, std::vector<std::string>{opener});
+}
+
 TEST_F(MainWindowTest, TheEditorOffersTheLibrary) {
     TVMMainUnit& w = open();
     ASSERT_NE(w.libraryForm(), nullptr);
@@ -354,8 +419,8 @@ TEST_F(MainWindowTest, UnexpectedOptionValuesFallBack) {
         "[North]\n1=" + odd + "\nCnvt=Mine\n"
         "[East]\n1=0,1,2\nCnvt=Short\n");
     TVMMainUnit& w = open();
-    EXPECT_EQ(state->Run.NumDeals, 1);
-    EXPECT_EQ(w.runOptions()->dealNumberText(), "1");
+    EXPECT_EQ(state->Run.NumDeals, 10);
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "10");
     EXPECT_EQ(w.tabControl()->currentIndex(), 0);
     EXPECT_EQ(w.runOptions()->vul(), 0);
     EXPECT_EQ(w.runOptions()->dealer(), 0);
@@ -363,6 +428,7 @@ TEST_F(MainWindowTest, UnexpectedOptionValuesFallBack) {
     // keep their default.
     ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.shown);
     for (const char* named : {"[Options] PgmType = 7:", "[Options] Vul = 9:", "[Options] Dealer = x:",
+                              "[Options] Deals = -4: accepted is a whole number of at least 1",
                               "[Options] MainScreen = a,b:", "[North] 1 (Balanced Allowances) = x:",
                               "[North] 1 (Relative Lengths Spades-Hearts) = ?:", "[East] 1 = 0,1,2:"})
         EXPECT_NE(messages.shown[0].find(named), std::string::npos) << named << "\n" << messages.shown[0];

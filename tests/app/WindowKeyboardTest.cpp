@@ -2,6 +2,8 @@
 // control in the order the user reads them, leave a grid at once, and the
 // keys work the controls they stop at.
 #include <QAbstractButton>
+#include <QMenu>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -13,10 +15,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 
 #include "LayoutCheck.h"
+#include "ModalWindows.h"
 #include "app/BiddingPages.h"
 #include "app/HandPanel.h"
 #include "app/LeadGrid.h"
@@ -30,6 +34,7 @@
 #include "ui/controls/BidList.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
 namespace {
@@ -79,6 +84,20 @@ protected:
         if (box->DeclarerList()->isEnabled()) lists.push_back(box->DeclarerList());
         if (box->DoublingList()->isVisible()) lists.push_back(box->DoublingList());
         return lists;
+    }
+    // The control Tab comes from into the choice of `radio`: the one before
+    // the choice in the dialog's own order.
+    static QWidget* BeforeChoice(QWidget& dialog, QRadioButton* radio) {
+        const auto sameChoice = [radio](QWidget* w) {
+            auto* other = qobject_cast<QRadioButton*>(w);
+            return other != nullptr && (other->parentWidget() == radio->parentWidget() ||
+                                        (other->group() != nullptr && other->group() == radio->group()));
+        };
+        QWidget* w = radio->previousInFocusChain();
+        while (w != &dialog && (sameChoice(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() ||
+                                !w->isEnabled() || w->focusProxy() != nullptr))
+            w = w->previousInFocusChain();
+        return w == &dialog ? nullptr : w;
     }
     // Every control of the window the keyboard could reach that Tab never
     // stops at; of a choice of radio buttons, Tab stops at the checked one.
@@ -177,6 +196,96 @@ TEST_F(WindowKeyboardTest, TheKeysWorkTheControlsTabReaches) {
     clear->setFocus(Qt::TabFocusReason);
     QTest::keyClick(clear, Qt::Key_Space);
     EXPECT_EQ(state->Conditions[North].PatternStrings, std::vector<std::string>{std::string(DefaultPattern)});
+}
+
+// The dialogs as the main window: Tab walks every control and comes back to
+// where it began, Shift+Tab the same way back, and a choice of radio buttons
+// is entered at its checked button (Space there changes nothing). The hand
+// editor's trump for distribution points, NT as the default pattern has
+// it, and the preview's "Show Hand" on "All 4" show it first.
+TEST_F(WindowKeyboardTest, TabEntersEachChoiceOfTheDialogsAtItsCheckedButton) {
+    TVMMainUnit& w = start("[Options]\nPgmType=1\nDeals=8\n");
+    QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+    ASSERT_EQ(state->Run.DealCount, 8);
+    int checkedStops = 0;
+    auto check = [&](const std::string& name, QWidget& dialog) {
+        QApplication::processEvents();
+        if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != &dialog)
+            dialog.nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QWidget* first = QApplication::focusWidget();
+        const std::vector<QWidget*> stops = walk(Qt::Key_Tab, 200);
+        ASSERT_FALSE(stops.empty()) << name;
+        ASSERT_EQ(stops.back(), first) << name << ": Tab never came back:" << Names(stops);
+        // Of a choice, Tab stops only at its checked button, and at each one.
+        std::set<QWidget*> reached(stops.begin(), stops.end());
+        for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+            if (!radio->isVisible() || !radio->isEnabled()) continue;
+            if (radio->isChecked()) {
+                ++checkedStops;
+                EXPECT_EQ(reached.count(radio), 1u) << name << ": the checked " << test::WidgetName(radio);
+            } else {
+                bool choiceHasChecked = false;
+                for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>())
+                    choiceHasChecked = choiceHasChecked || other->isChecked();
+                if (choiceHasChecked) {
+                    EXPECT_EQ(reached.count(radio), 0u) << name << ": Tab stops at " << test::WidgetName(radio);
+                }
+            }
+        }
+        const std::vector<QWidget*> back = walk(Qt::Key_Backtab, 200);
+        std::vector<QWidget*> reversed(stops.rbegin() + 1, stops.rend());
+        reversed.push_back(stops.back());
+        EXPECT_EQ(back, reversed) << name << ": Shift+Tab stopped at:" << Names(back);
+    };
+    auto inDialog = [&](const std::string& name, const std::function<void()>& open,
+                        const std::function<void(QWidget&)>& more = {}) {
+        bool seen = false;
+        test::WhenModalShows([&](QWidget& dialog) {
+            seen = true;
+            check(name, dialog);
+            if (more) more(dialog);
+            dialog.close();
+        });
+        open();
+        EXPECT_TRUE(seen) << name << " did not open";
+    };
+
+    inDialog("the hand editor", [&] { w.DefineClick(North); }, [&](QWidget& editor) {
+        // NT is the trump of the default pattern: Tab takes the user to it,
+        // and Space there leaves it the trump.
+        QRadioButton* noTrump = nullptr;
+        for (QRadioButton* radio : editor.findChildren<QRadioButton*>())
+            if (radio->isChecked() && radio->accessibleName() == QStringLiteral("NT")) noTrump = radio;
+        ASSERT_NE(noTrump, nullptr);
+        QWidget* before = BeforeChoice(editor, noTrump);
+        ASSERT_NE(before, nullptr);
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), noTrump) << Names({QApplication::focusWidget()});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(noTrump->isChecked());
+        inDialog("the pattern library", [&] {
+            qobject_cast<TRestrictForm*>(&editor)->LibraryMenu()->actions().front()->trigger();
+        });
+    });
+    inDialog("the adjustments", [&] { w.adjustmentsAction()->trigger(); });
+    inDialog("All IMPs", [&] { w.AllIMPBtnClick(); });
+    inDialog("the preview", [&] { w.MIPreviewDealsClick(); }, [&](QWidget& preview) {
+        // "All 4" is the hand shown: Tab from "Return" goes round to it.
+        QRadioButton* all = nullptr;
+        for (QRadioButton* radio : preview.findChildren<QRadioButton*>())
+            if (radio->isChecked() && radio->text() == QStringLiteral("All 4")) all = radio;
+        ASSERT_NE(all, nullptr);
+        QWidget* before = BeforeChoice(preview, all);
+        ASSERT_NE(before, nullptr);
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), all) << Names({QApplication::focusWidget()});
+    });
+    inDialog("the viewer", [&] { w.PrintAllDeals(); });
+    inDialog("the About box", [&] { w.aboutAction()->trigger(); });
+    EXPECT_GE(checkedStops, 4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "engine/MyIniFile.h"
 #include "support/TestData.h"
 #include "ui/controls/PanelButton.h"
+#include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/RestrictUnit.h"
 
 namespace vm {
@@ -151,6 +153,64 @@ INSTANTIATE_TEST_SUITE_P(SixLanguages, EveryWindowOnTheLaptop, ::testing::Range(
                          [](const ::testing::TestParamInfo<int>& param) {
                              return std::string(kMenuLanguages[static_cast<std::size_t>(param.param)].code);
                          });
+
+// The whole window, its client area with the frame the window system put
+// around it.
+QRect WholeFrame(const QWidget& w) {
+    return w.windowHandle() ? w.geometry().marginsAdded(w.windowHandle()->frameMargins()) : w.geometry();
+}
+
+// Waits until the window system has framed the window (at once where no
+// window manager frames windows) and has had the chance to fit it again.
+void WaitForFrame(QWidget& w) {
+    // The checks after it tell what the wait ended on.
+    (void)QTest::qWaitFor(
+        [&] {
+            const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
+            return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+        },
+        3000);
+    (void)QTest::qWaitFor([&] { return w.screen()->availableGeometry().contains(WholeFrame(w)); }, 3000);
+}
+
+// A window manager frames a window after it shows, without moving it, and
+// its frame may be any size (borders all round, a tall title bar). Once
+// framed, the whole frame lies inside the available area, at a first start,
+// from a place kept for a larger screen, and pushed against the area's far
+// corner. Run on X with a window manager (QT_QPA_PLATFORM=xcb, openbox
+// under Xvfb, say), this is where a frame learnt late shows; the offscreen
+// platform frames each window as it is made.
+TEST_F(WindowPlacementTest, TheWholeFrameLiesInsideTheAvailableAreaOnceFramed) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto place = [](const QRect& r) {
+        return "[Options]\nMainScreen=" + std::to_string(r.left()) + "," + std::to_string(r.top()) + "," +
+               std::to_string(r.right() + 1) + "," + std::to_string(r.bottom() + 1) + "\n";
+    };
+    const std::pair<const char*, std::string> starts[] = {
+        {"a first start", ""},
+        {"a place larger than the screen", place(area.adjusted(-100, -50, 600, 400))},
+        {"against the far corner", place(QRect(area.right() - 899, area.bottom() - 649, 900, 650))},
+    };
+    for (const auto& [what, options] : starts) {
+        TVMMainUnit& w = start(options);
+        WaitForFrame(w);
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(WholeFrame(w)))
+            << what << ": " << WholeFrame(w).x() << "," << WholeFrame(w).y() << " " << WholeFrame(w).width() << "x"
+            << WholeFrame(w).height();
+        // A dialog kept at a place larger than the screen, framed alike.
+        state->Opts.AdjScreen = WindowPlacement::FromQRect(area.adjusted(-100, -50, 600, 400));
+        bool seen = false;
+        test::WhenModalShows([&](QWidget& shown) {
+            seen = true;
+            WaitForFrame(shown);
+            EXPECT_TRUE(shown.screen()->availableGeometry().contains(WholeFrame(shown))) << what << ": the adjustments";
+            shown.close();
+        });
+        w.adjustmentsAction()->trigger();
+        EXPECT_TRUE(seen) << what;
+        closeWindow();
+    }
+}
 
 // The user made the window smaller and closed it: it opens at that size
 // again, down to its minimum; a first start opens at the window's first size.

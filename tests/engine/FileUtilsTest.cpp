@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <cstdlib>
@@ -348,6 +349,33 @@ TEST(FileUtils, FilesMarkedReadOnlyAreNotChangedInPlace) {
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
+// Only a regular file is read: a pipe under the name is not waited on (the
+// reading would otherwise hold the program until another program wrote to
+// it), a folder is refused as well. Each read runs in a process of its
+// own that is ended after a while, so that a wait fails the test instead of
+// holding it.
+TEST(FileUtils, OnlyRegularFilesAreReadAndNoPipeIsWaitedOn) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    const fs::path pipe = dir / "Vellomar Options.INI";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(dir / "folder.ini");
+    for (const fs::path& file : {pipe, dir / "folder.ini"}) {
+        const std::string told = test::AskChild([&file] {
+            try {
+                ReadFileBytes(file);
+                return std::string("read");
+            } catch (const FileError& e) {
+                return std::string(e.what());
+            }
+        });
+        EXPECT_EQ(told, "Cannot open file \"" + file.string() + "\": it is not a regular file.");
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    WriteBytes(dir / "plain.ini", "[Options]\n");
+    EXPECT_EQ(ReadFileBytes(dir / "plain.ini"), "[Options]\n");
+}
+
 // Every way the program writes a file whole: the bytes at once, a copy,
 // piece by piece, and a file a writer makes under the replacing name
 // (SQLite, the PBN writer).
@@ -424,6 +452,92 @@ TEST(FileUtils, EveryWholeFileWriteKeepsPermissionsAndRefusesReadOnlyFiles) {
         EXPECT_EQ(ReadBytes(file), "old");
         EXPECT_EQ(CountEntries(dir / "files"), 2u) << "no temporary file is left";
     }
+}
+
+// A name that holds no regular file (a pipe, a folder) is not replaced by
+// one: the write is refused before anything is written.
+TEST(FileUtils, WhatIsNoRegularFileIsNotReplaced) {
+    namespace fs = std::filesystem;
+    for (const auto& [how, write] : WholeFileWriters()) {
+        SCOPED_TRACE(how);
+        test::TempDir dir;
+        fs::create_directory(dir / "files");
+        const fs::path pipe = dir / "files" / "pipe.pbn";
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+        const fs::path folder = dir / "files" / "folder.pbn";
+        fs::create_directory(folder);
+        for (const fs::path& target : {pipe, folder}) {
+            EXPECT_EQ(ReplaceRefusal(target), "Cannot write file \"" + target.string() + "\": it is not a regular file.");
+            EXPECT_THROW(write(target), FileError);
+        }
+        EXPECT_TRUE(fs::is_fifo(pipe));
+        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_EQ(CountEntries(dir / "files"), 2u) << "no temporary file is left";
+    }
+}
+
+// In a folder marked sticky (as the system's temporary folder is), the
+// system lets only a file's owner, the folder's owner and the
+// administrator replace a file. Another user's file there is refused
+// before anything is written, in plain words, where the system would have
+// refused the rename at the end; the user's own file, and any file in his
+// own sticky folder, is replaced as anywhere.
+TEST(FileUtils, InAStickyFolderOnlyTheOwnersReplaceAFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can make files of another user";
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path others = shared / "deals.pbn", own = shared / "mine.pbn";
+    WriteBytes(others, "old");
+    WriteBytes(own, "old");
+    // Anyone may write into the file: only the folder's rule keeps it.
+    fs::permissions(others, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    ASSERT_EQ(::chown(own.c_str(), test::kOtherUser, test::kOtherUser), 0);
+    const std::string refusal = "Cannot write file \"" + others.string() +
+                                "\": it belongs to another user, and in its folder only a file's owner may replace it.";
+
+    EXPECT_EQ(test::AskChild([&] {
+                  if (!test::BecomeOtherUser()) return std::string("no other user");
+                  std::string wrong;
+                  // The system's own rule, which the program follows.
+                  WriteBytes(shared / "new.pbn", "new");
+                  if (::rename((shared / "new.pbn").c_str(), others.c_str()) == 0 || errno != EPERM)
+                      wrong += "the system let another user's file be replaced\n";
+                  if (ReplaceRefusal(others) != refusal) wrong += "refusal: " + ReplaceRefusal(others) + "\n";
+                  for (const auto& [how, write] : WholeFileWriters()) {
+                      try {
+                          write(others);
+                          wrong += std::string(how) + ": another user's file was replaced\n";
+                      } catch (const FileError& e) {
+                          if (e.what() != refusal) wrong += std::string(how) + ": " + e.what() + "\n";
+                      }
+                      write(own);
+                      if (ReadBytes(own) != "new") wrong += std::string(how) + ": the user's own file was not replaced\n";
+                      WriteBytes(own, "old");
+                  }
+                  return wrong;
+              }),
+              "");
+    EXPECT_EQ(ReadBytes(others), "old");
+    struct stat info {};
+    ASSERT_EQ(::stat(others.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+
+    // The owner of the sticky folder, and the administrator, replace any file in it.
+    EXPECT_EQ(ReplaceRefusal(own), "");
+    ASSERT_EQ(::chown(shared.c_str(), test::kOtherUser, test::kOtherUser), 0);
+    EXPECT_EQ(test::AskChild([&] {
+                  if (!test::BecomeOtherUser()) return std::string("no other user");
+                  if (!ReplaceRefusal(others).empty()) return ReplaceRefusal(others);
+                  WriteFileReplacing(others, "new");
+                  return std::string();
+              }),
+              "");
+    EXPECT_EQ(ReadBytes(others), "new");
 }
 
 // A file the user may not write, though its folder is his, is refused and

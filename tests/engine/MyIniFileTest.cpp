@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
 #include "support/TestData.h"
 
 namespace vm {
@@ -113,6 +114,34 @@ TEST_F(IniTest, AByteOrderMarkInsideTheFileHidesNoSection) {
     }
 }
 
+// A file that begins with a blank line and then bytes that would be a
+// UTF-16 mark at its start (FF FE, FE FF) is read as the text it is; a
+// save keeps those bytes on their line, behind a blank line, so that the
+// next reading does not take the whole file for UTF-16 and lose every
+// setting.
+TEST_F(IniTest, ASaveNeverMakesAFileReadAsUTF16) {
+    for (const std::string stray : {"\xFF\xFE", "\xFE\xFF", "\xFF\xFEnotes", "\xFE\xFF;"}) {
+        for (const std::string start : {"\n", "\r\n", "  \n"}) {
+            SCOPED_TRACE(::testing::PrintToString(start + stray));
+            writeFile(start + stray + "\n[Options]\nDeals=500\n[North]\nCnvt=Mine\n");
+            for (int save = 1; save <= 2; ++save) {
+                tMyINIFile ini(name);
+                EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "North"}));
+                EXPECT_EQ(ini.ReadInteger("Options", "Deals", 0), 500 + save - 1);
+                EXPECT_EQ(ini.ReadString("North", "Cnvt", ""), "Mine");
+                ini.WriteInteger("Options", "Deals", 500 + save);
+                ini.UpdateFile();
+                const std::string saved = readFile();
+                EXPECT_FALSE(IsUTF16Text(saved)) << save;
+                EXPECT_NE(saved.find(stray + "\n"), std::string::npos) << "the line is kept";
+            }
+            tMyINIFile again(name);
+            EXPECT_EQ(again.ReadInteger("Options", "Deals", 0), 502);
+            EXPECT_EQ(again.ReadString("North", "Cnvt", ""), "Mine");
+        }
+    }
+}
+
 TEST_F(IniTest, CarriageReturnsEndLinesWhateverTheirNumber) {
     // A CR LF file converted once more ends its lines with CR CR LF; old files
     // may end them with CR alone. Either way every line is read, and a value
@@ -197,6 +226,45 @@ TEST_F(IniTest, EraseSectionAndDeleteKey) {
     EXPECT_FALSE(again.SectionExists("North"));
     EXPECT_TRUE(again.SectionExists("South"));
     EXPECT_TRUE(again.ReadSection("South").empty());
+}
+
+// Sections and keys are found by name however many there are: after a
+// section or a key goes, every other is still found, written and erased by
+// its name; a header met again adds to its section, and of keys met twice
+// the first counts.
+TEST_F(IniTest, NamesAreFoundAfterSectionsAndKeysGo) {
+    writeFile("[A]\nk=1\n[B]\nk=2\nK=dup\n[C]\nk=3\n[a]\nj=4\n[D]\nk=5\n");
+    tMyINIFile ini(name);
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(ini.ReadString("a", "J", ""), "4");
+    EXPECT_EQ(ini.ReadString("b", "k", ""), "2");
+    ini.EraseSection("b");
+    for (const auto& [section, value] : std::vector<std::pair<std::string, std::string>>{{"A", "1"}, {"C", "3"}, {"D", "5"}})
+        EXPECT_EQ(ini.ReadString(section, "K", ""), value) << section;
+    EXPECT_FALSE(ini.SectionExists("B"));
+    ini.WriteString("d", "k", "6");
+    ini.WriteString("E", "k", "7");
+    ini.EraseSection("C");
+    ini.WriteString("B", "k", "8");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "D", "E", "B"}));
+    EXPECT_EQ(ini.ReadString("D", "k", ""), "6");
+    EXPECT_EQ(ini.ReadString("E", "k", ""), "7");
+    EXPECT_EQ(ini.ReadString("B", "k", ""), "8");
+    ini.EraseSection("E");
+    EXPECT_EQ(ini.ReadString("B", "k", ""), "8");
+    EXPECT_EQ(ini.ReadString("E", "k", "none"), "none");
+
+    writeFile("[S]\nk=1\nx=2\nK=3\ny=4\n");
+    tMyINIFile keys(name);
+    EXPECT_EQ(keys.ReadString("S", "k", ""), "1");
+    keys.DeleteKey("S", "K");
+    EXPECT_EQ(keys.ReadSection("S"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(keys.ReadString("S", "y", ""), "4");
+    keys.WriteString("S", "k", "5");
+    keys.WriteString("S", "x", "6");
+    EXPECT_EQ(keys.ReadSection("S"), (std::vector<std::string>{"x", "y", "k"}));
+    EXPECT_EQ(keys.ReadString("S", "X", ""), "6");
+    EXPECT_EQ(keys.ReadString("S", "K", ""), "5");
 }
 
 TEST_F(IniTest, ReadListStopsAtTheFirstGap) {

@@ -531,7 +531,7 @@ TEST_F(SaveAsTest, AnExistingSQLFileIsReplacedOrAppendedTo) {
     messages.asked.clear();
     messages.shown.clear();
     messages.answers = {false, true};
-    EXPECT_EQ(save("old.sql"), 1);
+    EXPECT_EQ(save("old.sql"), 3);
     // The file is offered for removing its duplicates before the deals are added.
     ASSERT_EQ(messages.asked.size(), 3u);
     EXPECT_EQ(messages.asked[1], "Append to the end of this file:  " + file("old.sql").string() + "?");
@@ -564,7 +564,7 @@ TEST_F(SaveAsTest, TheConfirmedStepRunsOnceBeforeWritingAndMayStopIt) {
     EXPECT_EQ(confirmations, 1);
     makeDatabase(file("old.sql"), {1, 2, 3});
     messages.answers = {false, true};  // appended
-    EXPECT_EQ(save("old.sql"), 1);
+    EXPECT_EQ(save("old.sql"), 3);
     EXPECT_EQ(confirmations, 2);
     confirmedAnswer = false;
     EXPECT_EQ(save("other.sql"), 2);
@@ -812,7 +812,7 @@ TEST_F(SaveAsTest, ASavedFileKeepsThePermissionsOfTheFileItReplaces) {
                 writeBytes(file(c.name), "old pbn");
             fs::permissions(file(c.name), mode);
             messages.answers = c.append ? std::deque<bool>{false, true} : std::deque<bool>{true};
-            EXPECT_EQ(save(c.name), 1);
+            EXPECT_EQ(save(c.name), c.append ? 3 : 1);
             EXPECT_EQ(fs::status(file(c.name)).permissions(), mode);
         }
     }

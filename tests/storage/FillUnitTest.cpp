@@ -322,6 +322,39 @@ TEST_F(LoadDeal, ZeroScoreIsComputed) {
     EXPECT_EQ(rec.Score, "-420");
 }
 
+// A deal whose result the row does not hold (a board not played out, a
+// file that gives the contract alone) gets no score made from 0 tricks,
+// and its result text tells no over- or undertricks.
+TEST_F(LoadDeal, AnUnknownResultGivesNoScore) {
+    struct Case {
+        const char* result;
+        const char* score;
+        const char* loadedScore;
+        int scoreValue;
+        const char* resultText;
+    } cases[] = {
+        {"?", "?", "?", 0, "-"},
+        {"", "?", "?", 0, "-"},
+        {"?", "", "", 0, "-"},
+        {"x", "?", "?", 0, "-"},
+        {"?", "NS 620", "NS 620", 620, "4!S N"},
+        {"10", "?", "420", 420, "4!S N ="},
+        {"0", "?", "-500", -500, "4!S N -10"},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        const std::string key = std::to_string(++id);
+        store(key, {{"Deal", kDeal}, {"Dealer", "N"}, {"Vulnerable", "None"}, {"Declarer", "N"},
+                    {"Contract", "4S"}, {"Result", c.result}, {"Score", c.score}});
+        rec.LoadDealByID(db.Connection(), key, hands);
+        ASSERT_TRUE(rec.DealValid) << c.result;
+        EXPECT_EQ(rec.Score, c.loadedScore) << c.result << " " << c.score;
+        EXPECT_EQ(rec.ScoreValue, c.scoreValue) << c.result << " " << c.score;
+        EXPECT_EQ(rec.ResultText, c.resultText) << c.result << " " << c.score;
+    }
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
 TEST_F(LoadDeal, LeadBecomesThePlay) {
     store("1", {{"Deal", kDeal}, {"Dealer", "N"}, {"Declarer", "E"}, {"Contract", "Pass"}, {"Play", ""},
                 {"Lead", "SA"}});

@@ -16,6 +16,7 @@
 
 #include "engine/ContractCodes.h"
 #include "engine/TextUtils.h"
+#include "storage/WorkPump.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -220,6 +221,62 @@ TEST_F(ParResultsTest, BatchesSolvedOnAWorkerThreadStoreTheSameResults) {
     ASSERT_TRUE(pass.FillOptimumResults());
     EXPECT_EQ(calls, 2);  // 32 and 8 deals
     EXPECT_EQ(ReadResults(aside), ReadResults(here));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// As the window runs the pass: each batch's tables are committed aside,
+// through the pump, while the window answers; the commit has ended, the
+// tables on disk, before the batch is reported and the next one begins.
+TEST_F(ParResultsTest, EachBatchIsCommittedAsideBeforeItIsReported) {
+    const auto deals = RandomDeals(33, 11);
+    std::vector<Row> rows;
+    for (int i = 0; i < 33; ++i)
+        rows.push_back({i + 1, deals[static_cast<std::size_t>(i)], SeatLetter(i % 4), kVulTexts[i % 4]});
+    const std::string file = dbName("aside.sql");
+    TBridgeINI aside(file, false, messages, hands);
+    AddRows(aside, rows);
+    // What the pump is handed: each piece of work runs on a thread of its own.
+    struct Pump : WorkPump {
+        SqliteDb* db = nullptr;
+        std::vector<bool> inTransaction;  // before each piece
+        void Begin(std::int64_t) override {}
+        bool Step(std::int64_t) override { return false; }
+        void Aside(const std::function<void()>& work) override {
+            inTransaction.push_back(db->inTransaction());
+            std::thread worker(work);
+            worker.join();
+        }
+    } pump;
+    pump.db = &aside.Connection();
+    // The thread of every commit of the pass.
+    std::vector<std::thread::id> committedOn;
+    sqlite3_commit_hook(
+        aside.Connection().handle(),
+        [](void* threads) {
+            static_cast<std::vector<std::thread::id>*>(threads)->push_back(std::this_thread::get_id());
+            return 0;
+        },
+        &committedOn);
+    // The tables stored when each batch is reported, as another reader of the file sees them.
+    std::vector<std::int64_t> onDisk;
+    ParResults pass(aside, Solver(), cancel, [&](const ProgressInfo& p) {
+        if (p.kind != ProgressKind::Tables || p.position == 0) return;
+        SqliteDb reader;
+        reader.open(file, false, true);
+        SqlStatement st(reader, "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+        onDisk.push_back(st.step() ? st.columnInt64(0) : -1);
+    });
+    aside.CommitAside(&pump);
+    ASSERT_TRUE(pass.FillOptimumResults());
+    aside.CommitAside(nullptr);
+    sqlite3_commit_hook(aside.Connection().handle(), nullptr, nullptr);
+
+    EXPECT_EQ(pump.inTransaction, (std::vector<bool>{true, true})) << "one commit of each batch (32 deals and 1)";
+    ASSERT_EQ(committedOn.size(), 2u);
+    for (const std::thread::id& id : committedOn) EXPECT_NE(id, std::this_thread::get_id());
+    EXPECT_EQ(onDisk, (std::vector<std::int64_t>{32, 33}));
+    EXPECT_FALSE(aside.Connection().inTransaction());
+    EXPECT_EQ(pass.CountMissingPar(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

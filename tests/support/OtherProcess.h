@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,46 @@ inline bool RunInChild(const std::function<void()>& work, bool expectKilled = fa
     ::waitpid(child, &status, 0);
     return expectKilled ? WIFSIGNALED(status) : (WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
+
+// Runs work in a child process and gives what it returned: empty when all
+// went as it should, else what did not. The child is ended after `seconds`
+// at the latest, so that a wait that never ends fails the test instead of
+// holding it; a child that died or was ended gives a text saying so.
+inline std::string AskChild(const std::function<std::string()>& work, unsigned seconds = 60) {
+    int ends[2];
+    if (::pipe(ends) != 0) return "no pipe to a child process";
+    const pid_t child = ::fork();
+    if (child < 0) return "no child process";
+    if (child == 0) {
+        ::close(ends[0]);
+        ::alarm(seconds);
+        std::string told;
+        try {
+            told = work();
+        } catch (const std::exception& e) {
+            told = std::string("exception: ") + e.what();
+        } catch (...) {
+            told = "exception";
+        }
+        told = "told:" + told;
+        (void)!::write(ends[1], told.data(), told.size());
+        std::_Exit(0);
+    }
+    ::close(ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!text.starts_with("told:")) return "the child process ended without an answer";
+    return text.substr(5);
+}
+
+// The user a test takes on in a child process of an administrator's test:
+// one who owns nothing of the test's files.
+inline constexpr uid_t kOtherUser = 65534;
+inline bool BecomeOtherUser() { return ::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0; }
 
 // A writer killed in the middle of a transaction: the change is partly in
 // the file (a small page cache spills it there) and whole in the journal

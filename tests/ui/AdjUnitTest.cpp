@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/RecordingMessages.h"
+
 namespace vm {
 namespace {
 
@@ -22,7 +24,8 @@ protected:
     AdjFormTest() { form.SetAdjScreen(Rect{557, 58, 1362, 696}); }
     void Open() { form.Begin(values, text); }
 
-    TAdjForm form{&TextOf};
+    test::RecordingMessages messages;
+    TAdjForm form{&TextOf, messages};
     AdjustmentValues values = kDefaultAdjustments;
     std::string text{kDefaultAdjustmentsText};
 };
@@ -57,19 +60,69 @@ TEST_F(AdjFormTest, OkTakesEveryEntry) {
         QString entry;
         int stored;
     };
-    // Whatever is no integer counts 0; numbers beyond the limit are held to it.
-    const std::vector<Case> cases{{0, "7", 7},        {5, "x", 0},          {20, "", 0},
-                                  {21, "2.5", 0},     {12, " -3 ", -3},     {13, "123456", kAdjustmentLimit},
-                                  {14, "-99999", -kAdjustmentLimit}};
+    const std::vector<Case> cases{{0, "7", 7}, {12, " -3 ", -3}, {13, "9999", kAdjustmentLimit}, {14, "-9999", -9999}};
     Open();
     for (const Case& c : cases) form.ValueEdit(c.index)->setText(c.entry);
     form.OtherCheck(4)->setChecked(true);
     form.TotalItem(0)->setChecked(false);
     form.OkBtnClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.shown.empty());
     for (const Case& c : cases) EXPECT_EQ(values[static_cast<std::size_t>(c.index)], c.stored) << c.entry.toStdString();
     EXPECT_EQ(values[AdjFlatShape], 1);
     EXPECT_EQ(values[AdjIncludeHCP], 0);
     EXPECT_EQ(text, TextOf(values));
+    EXPECT_TRUE(form.AdjustmentsChanged());
+}
+
+// An entry that is no whole number within the limit (typed, as a decimal
+// is, or left so: empty, a lone minus) stores nothing: OK names each such
+// entry by its frame and caption, the window stays open on the first, and
+// every value stays as it was until they are mended.
+TEST_F(AdjFormTest, OkNamesEntriesThatAreNoWholeNumbersAndKeepsEveryValue) {
+    Open();
+    form.show();
+    form.ValueEdit(0)->setText("7");
+    form.ValueEdit(5)->setText("x");
+    form.ValueEdit(20)->clear();
+    QTest::keyClicks(form.ValueEdit(20), "-");
+    form.ValueEdit(21)->clear();
+    QTest::keyClicks(form.ValueEdit(21), "2.5");
+    EXPECT_EQ(form.ValueEdit(21)->text(), "2.5") << "the point is not dropped";
+    form.ValueEdit(12)->clear();
+    form.ValueEdit(13)->setText("123456");
+    form.OtherCheck(4)->setChecked(true);
+    form.OkBtnClick();
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              "These entries are not whole numbers from -9999 to 9999; every value stays as it was until they are "
+              "mended:\n"
+              "Dummy Points with 4+ trump, Doubleton: x\n"
+              "Honor adjustments, Doubleton AJ: \n"
+              "Honor adjustments, Doubleton KQ: 123456\n"
+              "Declarer Points, Void: -\n"
+              "Declarer Points, Singleton: 2.5");
+    EXPECT_EQ(form.focusWidget(), form.ValueEdit(5));
+    EXPECT_EQ(values, kDefaultAdjustments);
+    EXPECT_EQ(text, kDefaultAdjustmentsText);
+
+    // Closed without mending: nothing changed.
+    form.CancelBtnClick();
+    EXPECT_EQ(values, kDefaultAdjustments);
+    EXPECT_FALSE(form.AdjustmentsChanged());
+
+    // Mended, every entry is taken.
+    Open();
+    form.ValueEdit(0)->setText("7");
+    form.ValueEdit(21)->setText("3");
+    messages.shown.clear();
+    form.OkBtnClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(values[0], 7);
+    EXPECT_EQ(values[21], 3);
     EXPECT_TRUE(form.AdjustmentsChanged());
 }
 
@@ -83,18 +136,24 @@ TEST_F(AdjFormTest, TypingStaysWithinTheLimit) {
     EXPECT_EQ(values[10], 9999);
 }
 
+// Whatever the user's locale, "." and "," are no thousands separators:
+// a number typed with one is no whole number, which OK names (a separator
+// dropped would turn 1.25 into 125 without a word).
 TEST_F(AdjFormTest, TypingTakesNoThousandsSeparator) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TAdjForm german(&TextOf);
+    TAdjForm german(&TextOf, messages);
     QLocale::setDefault(before);
     german.Begin(values, text);
     QLineEdit* edit = german.ValueEdit(11);
     edit->clear();
     QTest::keyClicks(edit, "1.2,5");
-    EXPECT_EQ(edit->text(), "125");
+    EXPECT_EQ(edit->text(), "1.25");
     german.OkBtnClick();
-    EXPECT_EQ(values[11], 125);
+    EXPECT_NE(german.result(), QDialog::Accepted);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("Doubleton AQ: 1.25"), std::string::npos) << messages.shown[0];
+    EXPECT_EQ(values[11], kDefaultAdjustments[11]);
 }
 
 TEST_F(AdjFormTest, CheckValuesOtherThanOneReadAsOff) {

@@ -134,7 +134,7 @@ TEST_F(PatternLibraryFormTest, SaveWithoutAUsableNameStaysOpen) {
         if (c.notSaved)
             EXPECT_EQ(messages.shown.front(), "Pattern not saved");
         else
-            EXPECT_EQ(messages.shown.front(), *LibraryNameProblem(c.typed));
+            EXPECT_EQ(messages.shown.front(), LibraryNameProblem(c.typed)->text);
     }
     EXPECT_EQ(form.LibraryChoice(), "");
 }

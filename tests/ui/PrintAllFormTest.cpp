@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -17,6 +16,7 @@
 #include "storage/FillUnit.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
+#include "support/TextPages.h"
 #include "ui/dialogs/SheetPrint.h"
 #include "ui/dialogs/SheetView.h"
 
@@ -230,45 +230,7 @@ TEST_F(PrintAllFormTest, PdfOfTwentyFiveDealsHasSevenPages) {
     EXPECT_EQ(pdfPages(pdf), 7);
 }
 
-// Pages that keep the texts drawn on them.
-class TextPages : public QPaintDevice {
-public:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(TextPages& pages) : pages_(pages) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawRects(const QRectF*, int) override {}
-        void drawRects(const QRect*, int) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { pages_.texts.back() += item.text(); }
-        Type type() const override { return User; }
-
-    private:
-        TextPages& pages_;
-    };
-
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-            case PdmWidth: return 4960;
-            case PdmHeight: return 7016;
-            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 600;
-            case PdmDepth: return 32;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-            default: return 1;
-        }
-    }
-
-    std::vector<QString> texts{QString()};  // one per page
-
-private:
-    mutable Engine engine_{*this};
-};
+using test::TextPages;
 
 TEST_F(PrintAllFormTest, PagesAreNumberedFromOne) {
     store(9);

@@ -31,7 +31,7 @@ struct KeyedText {
 
 // Every keyed message of the engine and of the entry checks, with the
 // English text it carries.
-constexpr std::array<KeyedText, 21> kMessages{{
+constexpr std::array<KeyedText, 22> kMessages{{
     {"sb_need13", QT_TRANSLATE_NOOP("prjconst", "%s must have exactly 13 cards."), Fill::Places},
     {"sb_toofewdealt", QT_TRANSLATE_NOOP("prjconst", "Too few cards dealt to %s, pattern %d"), Fill::Places},
     {"sb_toomanydealt", QT_TRANSLATE_NOOP("prjconst", "Too many cards dealt to %s, pattern %d"), Fill::Places},
@@ -63,6 +63,10 @@ constexpr std::array<KeyedText, 21> kMessages{{
     {"sb_atleast1", QT_TRANSLATE_NOOP("prjconst", "Must be at least 1 deal"), Fill::Places},
     {"sb_escaped", QT_TRANSLATE_NOOP("prjconst", "Processing terminated"), Fill::Places},
     {"sb_randompat", QT_TRANSLATE_NOOP("prjconst", "pattern set to totally random"), Fill::Places},
+    {"sb_nodefinitionname",
+     QT_TRANSLATE_NOOP("prjconst", "The name \"%s\" cannot be used: it stands for a hand without a definition, and a hand "
+                                   "of that name would lose its patterns at the next start."),
+     Fill::Places},
 }};
 
 std::string arg(const Diagnostic& m, std::size_t i) { return i < m.args.size() ? m.args[i] : std::string(); }

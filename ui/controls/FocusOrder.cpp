@@ -41,6 +41,14 @@ std::vector<QWidget*> FocusableControls(const QWidget* area) {
     return found;
 }
 
+std::vector<QWidget*> FocusChain(const QWidget* window) {
+    std::vector<QWidget*> found;
+    for (QWidget* w = window->nextInFocusChain(); w != nullptr && w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr && window->isAncestorOf(w))
+            found.push_back(w);
+    return found;
+}
+
 QWidget* NextInOrder(const std::vector<QWidget*>& order, const QWidget* current, bool next) {
     auto at = order.end();
     for (const QWidget* w = current; w != nullptr && at == order.end(); w = w->parentWidget())
@@ -53,6 +61,13 @@ QWidget* NextInOrder(const std::vector<QWidget*>& order, const QWidget* current,
         if (IsStop(order[static_cast<std::size_t>(i)])) return order[static_cast<std::size_t>(i)];
     }
     return nullptr;
+}
+
+bool MoveFocusInDialog(QWidget& dialog, bool next) {
+    QWidget* target = NextInOrder(FocusChain(&dialog), dialog.focusWidget(), next);
+    if (target == nullptr) return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace vm

@@ -9,6 +9,10 @@ namespace vm {
 // The controls under `area` that Tab stops at, in the order they were made.
 std::vector<QWidget*> FocusableControls(const QWidget* area);
 
+// The controls of `window` that Tab stops at, in the order Qt keeps for
+// them (the order they were made in, unless the window set another).
+std::vector<QWidget*> FocusChain(const QWidget* window);
+
 // The control that Tab (next) or Shift+Tab goes to from `current` in
 // `order`: the next one that is shown, enabled and taken by Tab, going
 // round at the end. Of a group of radio buttons only the checked one is a
@@ -16,5 +20,10 @@ std::vector<QWidget*> FocusableControls(const QWidget* area);
 // checked. Null when neither `current` nor a widget holding it is in the
 // order.
 QWidget* NextInOrder(const std::vector<QWidget*>& order, const QWidget* current, bool next);
+
+// Tab (next) or Shift+Tab in a dialog: the focus moves along the dialog's
+// focus chain by the rule of NextInOrder. False when no control of the
+// dialog holds the focus (the dialog's own walk then).
+bool MoveFocusInDialog(QWidget& dialog, bool next);
 
 }  // namespace vm

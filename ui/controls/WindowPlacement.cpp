@@ -24,12 +24,18 @@ QScreen* TargetScreen(const QWidget& window, const QRect& wanted) {
     return QGuiApplication::primaryScreen();
 }
 
-bool FrameKnown(const QWidget& window) {
-    return window.windowHandle() != nullptr && !window.windowHandle()->frameMargins().isNull();
+// The frame the window system reports once it has framed the window; none
+// before. What it reports while the window manager is still at work may be
+// nonsense (a negative border): not yet known either.
+QMargins KnownFrame(const QWidget& window) {
+    const QMargins m = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
 }
 
+bool FrameKnown(const QWidget& window) { return !KnownFrame(window).isNull(); }
+
 FrameMargins ExpectedFrame(const QWidget& window) {
-    QMargins m = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    QMargins m = KnownFrame(window);
     // Before the window manager has framed the window its frame is unknown:
     // a title bar is assumed (none where no window system draws one).
     if (m.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -37,32 +43,61 @@ FrameMargins ExpectedFrame(const QWidget& window) {
     return FrameMargins{m.left(), m.top(), m.right(), m.bottom()};
 }
 
+// The whole window: its client area with the frame the window system has
+// put around it (frameGeometry() may still lack a frame learnt late).
+QRect FrameOf(const QWidget& window) { return window.geometry().marginsAdded(KnownFrame(window)); }
+
 // Waits for the window manager to frame the window and fits the window once
 // more when the real frame sticks out of the screen's available area (a
-// title bar taller than assumed).
+// title bar taller than assumed, borders on its sides and below). A window
+// manager frames a window without moving it, so no move or resize tells of
+// the frame: the window is checked whenever it is shown, exposed, drawn or
+// activated, until its frame is known.
 class FrameWatch : public QObject {
 public:
     static constexpr const char* kName = "vmFrameWatch";
     explicit FrameWatch(QWidget& window) : QObject(&window), window_(&window) {
         setObjectName(QLatin1String(kName));
         window.installEventFilter(this);
+        watchHandle();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-            window_->isVisible() && FrameKnown(*window_)) {
-            QWidget* window = window_;
-            window->removeEventFilter(this);
-            deleteLater();
-            const QScreen* s = window->screen();
-            if (s && !s->availableGeometry().contains(window->frameGeometry())) WindowPlacement::Keep(*window);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::WindowActivate:
+            break;
+        default:
+            return false;
         }
+        if (watched != window_ && watched != handle_) return false;
+        watchHandle();
+        if (!window_->isVisible() || !FrameKnown(*window_)) return false;
+        QWidget* window = window_;
+        window->removeEventFilter(this);
+        if (handle_) handle_->removeEventFilter(this);
+        deleteLater();
+        const QScreen* s = window->screen();
+        if (s && !s->availableGeometry().contains(FrameOf(*window))) WindowPlacement::Keep(*window);
         return false;
     }
 
 private:
+    // The native window, once it exists, reports its exposure itself.
+    void watchHandle() {
+        if (handle_ || window_->windowHandle() == nullptr) return;
+        handle_ = window_->windowHandle();
+        handle_->installEventFilter(this);
+    }
+
     QPointer<QWidget> window_;
+    QPointer<QWindow> handle_;
 };
 
 }  // namespace

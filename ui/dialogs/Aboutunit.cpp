@@ -8,6 +8,7 @@
 
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeGrid.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 
@@ -74,6 +75,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
 
     trans_ = new TBridgeGrid(panel1);
     trans_->setObjectName(QStringLiteral("Trans"));
+    trans_->setAccessibleName(tr("Translations"));
     trans_->SetColCount(2);
     trans_->SetRowCount(kMenuLanguageCount + 1);
     trans_->SetFixedRows(1);
@@ -161,5 +163,9 @@ void TAbout::FormShow() {
 }
 
 void TAbout::ReturnBtnClick() { done(QDialog::Accepted); }
+
+bool TAbout::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
+}
 
 }  // namespace vm

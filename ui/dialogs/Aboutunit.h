@@ -56,6 +56,9 @@ public:
     TPanelButton* ReturnBtn() const { return returnBtn_; }
 
 protected:
+    // Tab as in the main window: a choice of radio buttons is entered at
+    // its checked button.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -9,11 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "engine/TextUtils.h"
 #include "ui/controls/BgrColor.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 
@@ -37,6 +38,20 @@ constexpr std::array<const char*, TAdjForm::kOtherChecks> kOtherCaptions{
     "",
 };
 
+// Whole numbers within the limit, as the user types them. A decimal is let
+// in as it is typed (its point would otherwise be dropped, turning 2.5 into
+// 25), so that OK names it.
+class WholeNumberValidator : public QIntValidator {
+public:
+    using QIntValidator::QIntValidator;
+    State validate(QString& input, int& pos) const override {
+        const State state = QIntValidator::validate(input, pos);
+        if (state != Invalid) return state;
+        static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]*[.,][0-9]*$"));
+        return decimal.match(input).hasMatch() ? Intermediate : Invalid;
+    }
+};
+
 QGroupBox* Frame(QWidget* parent, const char* name, const char* title) {
     auto* box = new QGroupBox(QCoreApplication::translate("vm::TAdjForm", title), parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -52,7 +67,8 @@ QLabel* Label(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
-TAdjForm::TAdjForm(TextOfValues textOfValues, QWidget* parent) : QDialog(parent), textOfValues_(textOfValues) {
+TAdjForm::TAdjForm(TextOfValues textOfValues, UserMessages& messages, QWidget* parent)
+    : QDialog(parent), textOfValues_(textOfValues), messages_(messages) {
     setObjectName(QStringLiteral("AdjForm"));
     setWindowTitle(tr("Total Point Adjustments"));
     // A fixed border with only the close box.
@@ -108,7 +124,7 @@ QWidget* TAdjForm::ValueRow(QWidget* parent, int index, const char* caption) {
     // Typing stays within the values total points can use.
     // Plain digits whatever the user's locale: a thousands separator would
     // pass the check and then read as no number.
-    auto* validator = new QIntValidator(-kAdjustmentLimit, kAdjustmentLimit, edit);
+    auto* validator = new WholeNumberValidator(-kAdjustmentLimit, kAdjustmentLimit, edit);
     QLocale plain = QLocale::c();
     plain.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     validator->setLocale(plain);
@@ -116,6 +132,8 @@ QWidget* TAdjForm::ValueRow(QWidget* parent, int index, const char* caption) {
     if (index == 3) edit->setMaxLength(3);
     auto* label = new QLabel(tr(caption), row);
     label->setBuddy(edit);
+    if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
+        valueNames_[static_cast<std::size_t>(index)] = frame->title() + QStringLiteral(", ") + label->text();
     layout->addWidget(edit);
     layout->addWidget(label, 1);
     valueEdits_[static_cast<std::size_t>(index)] = edit;
@@ -136,7 +154,13 @@ QWidget* TAdjForm::BuildShortSuitBox() {
         QGroupBox* frame = Frame(box, g.name, g.title);
         auto* rows = new QVBoxLayout(frame);
         int i = g.first;
-        for (const char* caption : {QT_TR_NOOP("Void"), QT_TR_NOOP("Singleton"), QT_TR_NOOP("Doubleton")}) rows->addWidget(ValueRow(frame, i++, caption));
+        for (const char* caption : {QT_TR_NOOP("Void"), QT_TR_NOOP("Singleton"), QT_TR_NOOP("Doubleton")}) {
+            rows->addWidget(ValueRow(frame, i, caption));
+            // Three groups of the same three words: each entry is read with
+            // the title of its group.
+            valueEdits_[static_cast<std::size_t>(i++)]->setAccessibleName(frame->title() + QStringLiteral(": ") +
+                                                                           tr(caption));
+        }
         layout->addWidget(frame);
     }
     return box;
@@ -225,12 +249,33 @@ void TAdjForm::FillControls() {
 
 void TAdjForm::OkBtnClick() {
     if (values_ == nullptr) return;
-    AdjustmentValues& v = *values_;
+    std::array<int, kValueEdits> entered{};
+    QString named;
+    QLineEdit* first = nullptr;
     for (int i = 0; i < kValueEdits; ++i) {
-        const auto number = ParseInteger(valueEdits_[static_cast<std::size_t>(i)]->text().toStdString());
-        v[static_cast<std::size_t>(i)] =
-            number ? static_cast<int>(std::clamp<long long>(*number, -kAdjustmentLimit, kAdjustmentLimit)) : 0;
+        QLineEdit* edit = valueEdits_[static_cast<std::size_t>(i)];
+        const auto number = ParseInteger(edit->text().toStdString());
+        if (number && *number >= -kAdjustmentLimit && *number <= kAdjustmentLimit) {
+            entered[static_cast<std::size_t>(i)] = static_cast<int>(*number);
+            continue;
+        }
+        named += QStringLiteral("\n") + valueNames_[static_cast<std::size_t>(i)] + QStringLiteral(": ") + edit->text();
+        if (first == nullptr) first = edit;
     }
+    if (first != nullptr) {
+        //: %1 and %2 are the lowest and highest value; the entries follow, one per line.
+        messages_.show((tr("These entries are not whole numbers from %1 to %2; every value stays as it was until "
+                           "they are mended:")
+                            .arg(-kAdjustmentLimit)
+                            .arg(kAdjustmentLimit) +
+                        named)
+                           .toStdString());
+        first->setFocus();
+        first->selectAll();
+        return;
+    }
+    AdjustmentValues& v = *values_;
+    for (int i = 0; i < kValueEdits; ++i) v[static_cast<std::size_t>(i)] = entered[static_cast<std::size_t>(i)];
     for (int i = 0; i < kOtherChecks; ++i)
         v[static_cast<std::size_t>(kFirstOther + i)] = otherChecks_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
     for (int i = 0; i < kTotalItems; ++i)
@@ -262,6 +307,10 @@ void TAdjForm::done(int result) {
         text_ = nullptr;
     }
     QDialog::done(result);
+}
+
+bool TAdjForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

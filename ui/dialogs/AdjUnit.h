@@ -2,13 +2,16 @@
 // The total-point adjustments dialog: the 40 values that weight total points,
 // edited in place. The window works directly on the caller's values (OK and
 // "Set Defaults" change them at once) and, however it closes, rewrites their
-// stored text and reports whether that text changed.
+// stored text and reports whether that text changed. OK with an entry that
+// is no whole number within the limit stores nothing: the entry is named
+// and the window stays open to mend it.
 #include <QDialog>
 #include <array>
 #include <string>
 
 #include "engine/MyIniFile.h"
 #include "engine/TotalPoints.h"
+#include "engine/UserMessages.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -40,7 +43,7 @@ public:
     static constexpr int kOtherChecks = 10;  // values 23..32
     static constexpr int kTotalItems = 7;    // values 33..39
 
-    explicit TAdjForm(TextOfValues textOfValues, QWidget* parent = nullptr);
+    TAdjForm(TextOfValues textOfValues, UserMessages& messages, QWidget* parent = nullptr);
 
     // Prepares one showing on the caller's values and their stored text; both
     // must outlive it.
@@ -66,6 +69,9 @@ public:
     void CancelBtnClick();
 
 protected:
+    // Tab as in the main window: a choice of radio buttons is entered at
+    // its checked button.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
@@ -79,6 +85,7 @@ private:
     void FillControls();
 
     TextOfValues textOfValues_;
+    UserMessages& messages_;
     AdjustmentValues* values_ = nullptr;
     std::string* text_ = nullptr;
     TotalPointTexts texts_;
@@ -87,6 +94,8 @@ private:
     Rect screen_;
 
     std::array<QLineEdit*, kValueEdits> valueEdits_{};
+    // What names each value in a message: its frame and its caption.
+    std::array<QString, kValueEdits> valueNames_{};
     std::array<QCheckBox*, kOtherChecks> otherChecks_{};
     std::array<QCheckBox*, kTotalItems> totalItems_{};
 };

@@ -11,6 +11,7 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/controls/SuitText.h"
@@ -59,6 +60,9 @@ QWidget* Panel(QWidget* parent) {
 
 TDetailForm::TDetailForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DetailForm"));
+    // Named by the button that opens it, so that a screen reader says what
+    // opened.
+    setWindowTitle(tr("All IMPs"));
     setMinimumSize(850, 450);
     resize(955, 521);
 
@@ -220,6 +224,8 @@ void TDetailForm::FillGrid() {
     header.replace(QStringLiteral("Contract A"), cba_->ContractText());
     header.replace(QStringLiteral("Contract B"), cbb_->ContractText());
     header_->SetCaption(header);
+    // The table is read under the header above it.
+    grid_->setAccessibleName(SuitTextPlain(header, context_.NoTrumpText));
 
     // Figures of an earlier showing must not outlive a run without deals.
     for (int row = 1; row <= 14; ++row)
@@ -279,6 +285,10 @@ void TDetailForm::BLabelPaint(QPainter& painter) {
         painter.drawText(along, fm.ascent(), piece.text);
         along += fm.horizontalAdvance(piece.text);
     }
+}
+
+bool TDetailForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

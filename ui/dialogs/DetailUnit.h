@@ -71,6 +71,9 @@ public:
     std::vector<Piece> BLabelPieces() const;
 
 protected:
+    // Tab as in the main window: a choice of radio buttons is entered at
+    // its checked button.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -8,6 +8,8 @@
 
 #include "engine/Bridge.h"
 #include "ui/controls/BgrColor.h"
+#include "ui/controls/DiagnosticText.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/logic/PatternLibrary.h"
@@ -33,6 +35,8 @@ TPatternLibraryForm::TPatternLibraryForm(tMyINIFile& library, Rect& libScreen, U
     listLabel_ = new QLabel(tr("Select hand pattern from Pattern Library"), this);
     listLabel_->setObjectName(QStringLiteral("Label1"));
     list_ = new QListWidget(this);
+    // Read by the label above it.
+    list_->setAccessibleName(listLabel_->text());
     list_->setObjectName(QStringLiteral("LB"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(list_, &QListWidget::itemClicked, this, [this] { LBClick(); });
@@ -135,7 +139,7 @@ void TPatternLibraryForm::ReturnBtnClick() {
             // A name the file could not keep is refused here, while the user
             // can still change it.
             if (const auto problem = LibraryNameProblem(name)) {
-                messages_.show(*problem);
+                messages_.show(DiagnosticText(*problem));
                 return;
             }
             choice_ = name;
@@ -182,6 +186,10 @@ void TPatternLibraryForm::done(int result) {
     const QRect r = geometry();
     screen_ = Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     QDialog::done(result);
+}
+
+bool TPatternLibraryForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

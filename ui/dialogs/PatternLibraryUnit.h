@@ -51,6 +51,9 @@ public:
     void DelBtnClick();
 
 protected:
+    // Tab as in the main window: a choice of radio buttons is entered at
+    // its checked button.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 

@@ -15,6 +15,7 @@
 #include "storage/DBUnit.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/CellSort.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/PreviewModel.h"
@@ -87,6 +88,8 @@ TPreVueForm::TPreVueForm(QWidget* parent) : QDialog(parent) {
 TBridgeGrid* TPreVueForm::makeGrid(const char* name, int columns, int fontPixels) {
     auto* grid = new TBridgeGrid(this);
     grid->setObjectName(QString::fromLatin1(name));
+    // A screen reader names the table as the window it fills.
+    grid->setAccessibleName(windowTitle());
     grid->SetColCount(columns);
     grid->SetFixedRows(1);
     grid->SetRowCount(1);
@@ -306,6 +309,10 @@ void TPreVueForm::done(int result) {
     modelOne_->Release();
     rowCount_ = 1;
     QDialog::done(result);
+}
+
+bool TPreVueForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/ProgramPictures.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/SheetPrint.h"
@@ -87,6 +88,8 @@ TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
 
     grid_ = new SheetView(this);
     grid_->setObjectName(QStringLiteral("Grid"));
+    // The diagrams are read as a list named as the window.
+    grid_->setAccessibleName(tr(kCaption));
     grid_->setSheet(&viewer_.Sheet());
     grid_->OnCopyKey = [this] { messages_.show(tr("Copying is not implemented").toStdString()); };
     grid_->OnRowsNeeded = [this](int first, int last) { viewer_.EnsureRows(first, last); };
@@ -249,6 +252,10 @@ bool TPrintAllForm::PrintTo(QPrinter& printer) {
     // Printing filled the sheet page after page: the rows in view come back.
     grid_->sheetChanged();
     return ok;
+}
+
+bool TPrintAllForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

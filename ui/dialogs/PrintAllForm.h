@@ -73,6 +73,9 @@ public:
     void reject() override;
 
 protected:
+    // Tab as in the main window: a choice of radio buttons is entered at
+    // its checked button.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/PatternChecks.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeLab.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/StringTables.h"
 #include "ui/controls/WindowPlacement.h"
@@ -487,6 +488,10 @@ void TRestrictForm::KindChanged(bool excluded) {
     QPalette text = patternNo_->palette();
     text.setColor(QPalette::WindowText, excluded ? QColor(Qt::black) : ColorFromBGR(kExcludedColour));
     patternNo_->setPalette(text);
+}
+
+bool TRestrictForm::focusNextPrevChild(bool next) {
+    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -109,6 +109,9 @@ public:
     void HelpButtonClick();
 
 protected:
+    // Tab as in the main window: a choice of radio buttons is entered at
+    // its checked button.
+    bool focusNextPrevChild(bool next) override;
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
 

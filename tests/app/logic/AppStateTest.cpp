@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/FileUtils.h"
+#include "engine/MyIniFile.h"
 #include "storage/SqliteDb.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
@@ -193,6 +196,46 @@ TEST(AppState, ReadOptionsShowsTheValues) {
     EXPECT_EQ(controls.calls, (std::vector<std::string>{"box 0 3NEX", "box 1 3HSX", "box 2 4HW", "vul 3", "dealer 2",
                                                          "deals 40", "suit 2", "try 1", "data 3"}));
     EXPECT_EQ(state.CurrentVul, 3);
+}
+
+// Settings files that are no regular files (a pipe under the options
+// file's name, a folder under the library's): the start reads neither, says
+// why and goes on with its defaults, and no save replaces them. In a
+// process of its own that is ended after a while, so that a start waiting
+// on the pipe fails the test instead of holding it.
+TEST(AppState, SettingsFilesThatAreNoRegularFilesAreNeitherWaitedOnNorReplaced) {
+    TempDir dir;
+    const std::filesystem::path folder = dir / "Vellomar";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path options = folder / "Vellomar Options.INI";
+    ASSERT_EQ(::mkfifo(options.c_str(), 0644), 0);
+    const std::filesystem::path library = folder / "Library.INI";
+    std::filesystem::create_directory(library);
+    const std::string notRegular = "\": it is not a regular file.";
+    EXPECT_EQ(test::AskChild([&] {
+                  RecordingMessages messages;
+                  AppState state(messages);
+                  if (!state.SetDataFolder(dir.path().string())) return std::string("no data folder");
+                  RecordingControls controls;
+                  state.ReadStartOptions(controls);
+                  std::string wrong;
+                  if (messages.shown != std::vector<std::string>{"Cannot open file \"" + options.string() + notRegular})
+                      wrong += "start: " + ::testing::PrintToString(messages.shown) + "\n";
+                  if (state.Run.NumDeals != 10) wrong += "the defaults were not taken\n";
+                  messages.shown.clear();
+                  if (state.SaveOptionsToDataFolder()) wrong += "the options were saved over the pipe\n";
+                  try {
+                      tMyINIFile{library};
+                      wrong += "the library was read\n";
+                  } catch (const FileError& e) {
+                      if (e.what() != "Cannot open file \"" + library.string() + notRegular)
+                          wrong += std::string("library: ") + e.what() + "\n";
+                  }
+                  return wrong;
+              }),
+              "");
+    EXPECT_TRUE(std::filesystem::is_fifo(options));
+    EXPECT_TRUE(std::filesystem::is_directory(library));
 }
 
 TEST(AppState, WorkDatabaseIsMadeAnew) {

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -355,12 +356,13 @@ class CSVCommandTest : public ::testing::Test {
 protected:
     CSVCommandEnd Run(const std::optional<std::string>& name, bool cancelRequested = false, bool buildOk = true) {
         GivenFile chooser(name);
-        CSVCommandContext context{messages, CSVTexts{}, lastFolder, cancelRequested, {}};
+        CSVCommandContext context{messages, CSVTexts{}, lastFolder, cancelRequested, {}, {}};
         if (finishAside) {
             // As the window runs it: on another thread, its failure thrown
             // again on the caller's.
             context.runAside = [this](const std::function<void()>& work) {
                 ++asideRuns;
+                if (beforeAside) beforeAside();
                 RunBeside(work, [] {});
             };
         }
@@ -385,6 +387,8 @@ protected:
     std::string lastFolder = dir.path().string();
     std::string suggested;
     bool finishAside = false;
+    // What happens to the target just before the last step.
+    std::function<void()> beforeAside;
     int asideRuns = 0;
 };
 
@@ -399,16 +403,41 @@ TEST_F(CSVCommandTest, TheLastStepRunAsideWritesTheFileOrReportsItsFailure) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], "CSV file written: " + target);
 
+    // A folder made under the name while the file was written: the last
+    // step cannot put the file there.
     messages.shown.clear();
     const fs::path folder = dir / "taken.csv";
-    fs::create_directory(folder);
-    messages.answers.push_back(true);
+    beforeAside = [&folder] { fs::create_directory(folder); };
     EXPECT_EQ(Run(folder.string()), CSVCommandEnd::Failed);
     EXPECT_EQ(asideRuns, 2);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].rfind("Close CVS file: " + folder.string(), 0), 0u);
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"out.csv", "taken.csv"}));
+}
+
+// A file the user may not replace (marked read-only, or a folder under the
+// name) is refused before anything is asked, and stays as it was.
+TEST_F(CSVCommandTest, AFileThatCannotBeReplacedIsRefusedBeforeAnythingIsAsked) {
+    const fs::path marked = dir / "marked.csv";
+    WriteFileReplacing(marked, "old");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(marked, readOnly);
+    const fs::path folder = dir / "folder.csv";
+    fs::create_directory(folder);
+    for (const auto& [file, why] : {std::pair{marked, "it is read-only"}, std::pair{folder, "it is not a regular file"}}) {
+        messages.shown.clear();
+        messages.answers.push_back(true);
+        EXPECT_EQ(Run(file.string()), CSVCommandEnd::Failed);
+        EXPECT_TRUE(messages.asked.empty()) << messages.asked.front();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Close CVS file: " + file.string() + "\nCannot write file \"" +
+                                                           file.string() + "\": " + why + "."});
+        messages.answers.clear();
+    }
+    EXPECT_EQ(ReadFileBytes(marked), "old");
+    EXPECT_EQ(fs::status(marked).permissions(), readOnly);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"folder.csv", "marked.csv"}));
 }
 
 TEST_F(CSVCommandTest, WritesTheFileAndSaysSo) {
@@ -500,7 +529,7 @@ TEST_F(CSVCommandTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
     small.rlim_cur = 200000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     GivenFile chooser(target);
-    CSVCommandContext context{messages, CSVTexts{}, lastFolder, false, {}};
+    CSVCommandContext context{messages, CSVTexts{}, lastFolder, false, {}, {}};
     CSVExport file(CSVFormat{});
     std::size_t linesAfterFailure = 0;
     const CSVCommandEnd end = RunCSVCommand(chooser, context, file, [&](CSVExport& f) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
 #include <algorithm>
@@ -56,6 +58,7 @@ public:
     void analyze() override { ++analyzeCalls; }
     void setCaption() override { ++captions; }
     void projectRead() override { ++projectReads; }
+    void clearLeadFigures() override {}
 
     std::string dealNumberText() override { return dealNumber; }
     void processEvents() override {
@@ -67,6 +70,9 @@ public:
         if (onEvents) onEvents();
     }
     void showProgress(int maximum) override { progressMaximum = maximum; }
+    void hideProgress() override {
+        if (onHideProgress) onHideProgress();
+    }
     void setProgress(int position) override { progressPositions.push_back(position); }
     void runStateChanged(bool inProgress) override { held.push_back(inProgress); }
 
@@ -89,6 +95,8 @@ public:
     int pumps = 0, asides = 0;
     bool inAside = false;
     std::function<void()> onEvents;
+    // What runs as the progress bar goes (a key pressed as a save ends).
+    std::function<void()> onHideProgress;
     int progressMaximum = -1;
     std::vector<int> progressPositions;
     std::vector<bool> held;  // the commands held back (true) and given back
@@ -710,8 +718,7 @@ TEST_F(FileCommandsTest, ADealFileStoredInUTF16ReadsAsInUTF8) {
     dialogs.names = {(files / "sixteen.sql").string()};
     commands.SaveBridgeFileClick();
     EXPECT_TRUE(messages.answers.empty());
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1], "SQL file written: sixteen.sql");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Deal(s) appended to file"});
     EXPECT_EQ(Count((files / "sixteen.sql").string(), "SELECT count(*) FROM Game"), 80);
     EXPECT_EQ(Count((files / "sixteen.sql").string(),
                     "SELECT count(*) FROM Game a JOIN Game b ON b.ID=a.ID+40 AND b.Deal=a.Deal AND b.Dealer=a.Dealer "
@@ -1233,6 +1240,31 @@ TEST_F(SaveBridgeFileTest, EscWhileAnSQLFileIsWrittenLeavesTheFileAsItWas) {
     EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 8);
 }
 
+// An SQL file is written, or appended to, whole or not at all: Esc that
+// comes once it is complete (as the progress bar goes) finds it whole, and
+// the message says so.
+TEST_F(SaveBridgeFileTest, EscTooLateToStopAnSQLSaveSaysTheFileIsWhole) {
+    const std::string target = (files / "late.sql").string();
+    dialogs.names = {target};
+    window.onHideProgress = [this] { state.Run.CancelRequested = true; };
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "Processing terminated\nThe file was written in full before the stop:\n" + target});
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(opened)) << "the command stopped before opening the file";
+    EXPECT_FALSE(state.Run.CancelRequested);
+
+    messages.shown.clear();
+    dialogs.names = {target};
+    messages.answers = {false, true};  // not replaced, appended
+    commands.SaveBridgeFileClick();
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Deal(s) appended to file",
+                                                        "Processing terminated\nThe file was written in full before "
+                                                        "the stop:\n" + target}));
+    window.onHideProgress = nullptr;
+    messages.shown.clear();
+    EXPECT_EQ(TBDB(target, false, messages).TableRowCount("Game"), 16);
+}
+
 // The saved file becomes the open database once its pages are checked and
 // its deals counted, the window answering; Esc meanwhile keeps the file
 // saved and the deals open before open.
@@ -1382,14 +1414,106 @@ TEST_F(FileCommandsTest, AnExistingProjectFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_NE(ReadFileBytes(project).find("Project=keep"), std::string::npos);
 }
 
+// A project file the user may not replace is refused before anything is
+// asked, as the bridge-file saves refuse it, and stays as it was: one
+// marked read-only, one in a folder marked read-only, a pipe under the
+// name, and (as another user) someone else's file in a folder marked
+// sticky, as the system's temporary folder is.
+TEST_F(FileCommandsTest, AProjectFileThatCannotBeReplacedIsRefusedBeforeAnythingIsAsked) {
+    using fs::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const std::string old = "[Options]\nProject=old\n";
+    const std::string marked = writeFile("marked.ini", old);
+    fs::permissions(marked, readOnly);
+    fs::create_directory(files / "locked");
+    const std::string inLocked = (files / "locked" / "p.ini").string();
+    WriteFileReplacing(inLocked, old);
+    fs::permissions(files / "locked", perms::owner_write | perms::group_write | perms::others_write,
+                    fs::perm_options::remove);
+    struct Writable {
+        fs::path folder;
+        ~Writable() { fs::permissions(folder, perms::owner_write, fs::perm_options::add); }
+    } restore{files / "locked"};
+    const std::string pipe = (files / "pipe.ini").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    struct Case {
+        std::string file, why;
+    };
+    // Each in a process of its own that is ended after a while: a save that
+    // read the pipe first would wait on it for ever.
+    for (const Case& c : {Case{marked, "it is read-only"}, Case{inLocked, "its folder is read-only"},
+                          Case{pipe, "it is not a regular file"}}) {
+        EXPECT_EQ(test::AskChild([&] {
+                      state.Opts.Project = "current";
+                      dialogs.names = {c.file};
+                      messages.answers = {true};
+                      std::string wrong;
+                      if (commands.Save4Click()) wrong += "saved\n";
+                      if (!messages.asked.empty()) wrong += "asked: " + messages.asked.front() + "\n";
+                      const std::vector<std::string> told{"Cannot write file \"" + c.file + "\": " + c.why + "."};
+                      if (messages.shown != told) wrong += "told: " + ::testing::PrintToString(messages.shown) + "\n";
+                      if (state.Opts.Project != "current") wrong += "the project's name changed\n";
+                      return wrong;
+                  }),
+                  "")
+            << c.file;
+    }
+    EXPECT_EQ(ReadFileBytes(marked), old);
+    EXPECT_EQ(fs::status(marked).permissions(), readOnly);
+    EXPECT_EQ(ReadFileBytes(inLocked), old);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can make files of another user";
+    fs::permissions(files.path(), perms::all);
+    fs::permissions(data.path(), perms::all);
+    fs::create_directory(files / "shared");
+    fs::permissions(files / "shared", perms::all | perms::sticky_bit);
+    const std::string others = (files / "shared" / "theirs.ini").string();
+    WriteFileReplacing(others, old);
+    fs::permissions(others, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
+                                perms::others_read | perms::others_write);
+    EXPECT_EQ(test::AskChild([&] {
+                  if (!test::BecomeOtherUser()) return std::string("no other user");
+                  messages.shown.clear();
+                  messages.answers = {true};
+                  dialogs.names = {others};
+                  std::string wrong;
+                  if (commands.Save4Click()) wrong += "saved\n";
+                  if (!messages.asked.empty()) wrong += "asked: " + messages.asked.front() + "\n";
+                  const std::vector<std::string> told{"Cannot write file \"" + others +
+                                                      "\": it belongs to another user, and in its folder only a "
+                                                      "file's owner may replace it."};
+                  if (messages.shown != told) wrong += "told: " + ::testing::PrintToString(messages.shown) + "\n";
+                  return wrong;
+              }),
+              "");
+    EXPECT_EQ(ReadFileBytes(others), old);
+}
+
+// A project file that is missing, or no regular file (a folder, a pipe,
+// which is not waited on), changes nothing, and the message says which.
 TEST_F(FileCommandsTest, AProjectFileThatCannotBeReadChangesNothing) {
     const std::string missing = (files / "none.ini").string();
-    state.Opts.Project = "current";
-    dialogs.names = {missing};
-    EXPECT_FALSE(commands.Read4Click());
-    EXPECT_EQ(state.Opts.Project, "current");
-    EXPECT_EQ(window.projectReads, 0);
-    EXPECT_EQ(messages.shown.size(), 1u);
+    const std::string folder = (files / "folder.ini").string();
+    fs::create_directory(folder);
+    const std::string pipe = (files / "pipe.ini").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    struct Case {
+        std::string file, told;
+    };
+    for (const Case& c : {Case{missing, "File not found:  " + missing},
+                          Case{folder, "Cannot open file \"" + folder + "\": it is not a regular file."},
+                          Case{pipe, "Cannot open file \"" + pipe + "\": it is not a regular file."}}) {
+        SCOPED_TRACE(c.file);
+        messages.shown.clear();
+        state.Opts.Project = "current";
+        dialogs.names = {c.file};
+        EXPECT_FALSE(commands.Read4Click());
+        EXPECT_EQ(state.Opts.Project, "current");
+        EXPECT_EQ(window.projectReads, 0);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.told});
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 }  // namespace

@@ -109,23 +109,31 @@ struct IntCase {
     int Options::*field;
     int expected;
     // What the message says of a value that cannot be used; empty when it can.
-    const char* named = "";
+    std::string named = {};
 };
+
+const std::string kLanguages = "one of 0, 4, 5, 7, 9, 16, the languages the Language menu offers";
 
 // The options file's values read into fresh options, whose settings are the
 // defaults: a value that cannot be used leaves the default and is named.
 TEST(OptionsUnit, IntegerValuesAndTheirBounds) {
     const IntCase cases[] = {
-        {"Deals=0", &Options::NumDeals, 1},
-        {"Deals=-7", &Options::NumDeals, 1},
+        {"Deals=0", &Options::NumDeals, 10, "[Options] Deals = 0: accepted is a whole number of at least 1"},
+        {"Deals=-7", &Options::NumDeals, 10, "[Options] Deals = -7: accepted is a whole number of at least 1"},
+        {"Deals=1", &Options::NumDeals, 1},
         {"Deals=25", &Options::NumDeals, 25},
         {"Deals=lots", &Options::NumDeals, 10, "[Options] Deals = lots: accepted is a whole number"},
         {"Deals=99999999999", &Options::NumDeals, 10, "[Options] Deals = 99999999999: accepted is a whole number"},
         {"PgmType=1", &Options::PgmType, 1},
         {"PgmType=2", &Options::PgmType, 0, "[Options] PgmType = 2: accepted is a whole number from 0 to 1"},
-        {"Language=24", &Options::Language, 24},
-        {"Language=25", &Options::Language, 0, "[Options] Language = 25: accepted is a whole number from 0 to 24"},
-        {"Language=-1", &Options::Language, 0, "[Options] Language = -1: accepted is a whole number from 0 to 24"},
+        // Only the languages the menu offers: the table's others have no
+        // catalogue, and the window would stay English.
+        {"Language=5", &Options::Language, 5},
+        {"Language=16", &Options::Language, 16},
+        {"Language=1", &Options::Language, 0, "[Options] Language = 1: accepted is " + kLanguages},
+        {"Language=24", &Options::Language, 0, "[Options] Language = 24: accepted is " + kLanguages},
+        {"Language=25", &Options::Language, 0, "[Options] Language = 25: accepted is " + kLanguages},
+        {"Language=-1", &Options::Language, 0, "[Options] Language = -1: accepted is " + kLanguages},
         {"Vul=3", &Options::Vul, 3},
         {"Vul=4", &Options::Vul, 0, "[Options] Vul = 4: accepted is a whole number from 0 to 3"},
         {"Dealer=3", &Options::Dealer, 3},
@@ -137,7 +145,8 @@ TEST(OptionsUnit, IntegerValuesAndTheirBounds) {
         {"PreviewHand=5", &Options::PreviewHand, 4, "[Options] PreviewHand = 5: accepted is a whole number from 0 to 4"},
         {"PreviewHand=2", &Options::PreviewHand, 2},
         {"PreviewSort=2", &Options::PreviewSort, 0, "[Options] PreviewSort = 2: accepted is a whole number from 0 to 1"},
-        {"PreviewCol=-3", &Options::PreviewCol, 0},
+        {"PreviewCol=-3", &Options::PreviewCol, 0, "[Options] PreviewCol = -3: accepted is a whole number of at least 0"},
+        {"PreviewCol=7", &Options::PreviewCol, 7},
         {"TableData=3", &Options::TableData, 3},
         {"TableData=4", &Options::TableData, 0, "[Options] TableData = 4: accepted is a whole number from 0 to 3"},
     };
@@ -147,7 +156,7 @@ TEST(OptionsUnit, IntegerValuesAndTheirBounds) {
         const Options o = loadText(dir, std::string("[Options]\n") + c.line + "\n", report);
         EXPECT_EQ(o.*c.field, c.expected) << c.line;
         const std::vector<std::string> named = reportLines(report, false);
-        EXPECT_EQ(named, *c.named ? std::vector<std::string>{c.named} : std::vector<std::string>{}) << c.line;
+        EXPECT_EQ(named, !c.named.empty() ? std::vector<std::string>{c.named} : std::vector<std::string>{}) << c.line;
     }
 }
 
@@ -326,7 +335,7 @@ TEST(OptionsUnit, LastFolderMustExist) {
 Options sampleOptions() {
     Options o;
     o.PgmType = 1;
-    o.Language = 3;
+    o.Language = 7;
     o.LastFolder = "/tmp";
     o.Project = "Weak twos";
     o.Vul = 2;
@@ -397,6 +406,8 @@ TEST(OptionsUnit, AProjectValueThatCannotBeUsedKeepsItsSettingAndIsNamed) {
         {"[Options]\nVul=9\n", "[Options] Vul = 9: accepted is a whole number from 0 to 3"},
         {"[Options]\nPgmType=7\n", "[Options] PgmType = 7: accepted is a whole number from 0 to 1"},
         {"[Options]\nDeals=abc\n", "[Options] Deals = abc: accepted is a whole number"},
+        {"[Options]\nDeals=-5\n", "[Options] Deals = -5: accepted is a whole number of at least 1"},
+        {"[Options]\nLanguage=1\n", "[Options] Language = 1: accepted is " + kLanguages},
         {"[Options]\nMainScreen=1,2,3\n",
          "[Options] MainScreen = 1,2,3: accepted is four whole numbers separated by commas (left, top, right, bottom)"},
         {"[Options]\nAdjustments=1,2,3\n",

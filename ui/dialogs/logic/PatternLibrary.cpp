@@ -32,11 +32,16 @@ std::optional<std::string> Commit(tMyINIFile& library, tMyINIFile& changed) {
 
 std::string LibraryName(std::string_view typed) { return std::string(TrimBlanks(typed)); }
 
-std::optional<std::string> LibraryNameProblem(std::string_view name) {
+std::optional<Diagnostic> LibraryNameProblem(std::string_view name) {
     const std::string_view kept = TrimBlanks(name);
-    if (kept.empty()) return std::string("A hand pattern needs a name.");
+    if (kept.empty()) return Diagnostic{{}, {}, "A hand pattern needs a name."};
     if (kept.find_first_of("\r\n") != std::string_view::npos)
-        return "The name \"" + std::string(kept) + "\" cannot be used: a name must be on one line.";
+        return Diagnostic{{}, {}, "The name \"" + std::string(kept) + "\" cannot be used: a name must be on one line."};
+    if (kept == kNoDefinitionName)
+        return MakeDiagnostic("sb_nodefinitionname",
+                              "The name \"%s\" cannot be used: it stands for a hand without a definition, and a hand of "
+                              "that name would lose its patterns at the next start.",
+                              {std::string(kept)});
     return std::nullopt;
 }
 
@@ -72,7 +77,7 @@ LibraryDefinition ReadDefinition(const tMyINIFile& library, std::string_view nam
 
 std::optional<std::string> SaveDefinition(tMyINIFile& library, std::string_view name,
                                           const std::vector<std::string>& patternStrings) {
-    if (auto problem = LibraryNameProblem(name)) return problem;
+    if (const auto problem = LibraryNameProblem(name)) return problem->text;
     // Reading stops at the first missing or empty key, so an empty string
     // would silently cut the definition short when it is read back.
     if (patternStrings.empty() ||

@@ -8,17 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Diagnostic.h"
 #include "engine/MyIniFile.h"
 
 namespace vm {
+
+// The definition name the options file keeps for a hand without a valid
+// definition: a hand of that name is given the default pattern when the
+// options are read.
+inline constexpr std::string_view kNoDefinitionName = "xx";
 
 // The name a typed name is kept under: the settings file cannot keep blanks
 // at either end of a section name.
 std::string LibraryName(std::string_view typed);
 
-// Why the name cannot name a definition (empty, only blanks, a line break);
-// nothing when it can.
-std::optional<std::string> LibraryNameProblem(std::string_view name);
+// Why the name cannot name a definition (empty, only blanks, a line break,
+// or the name of no definition, under which a hand would lose its patterns
+// at the next start); nothing when it can.
+std::optional<Diagnostic> LibraryNameProblem(std::string_view name);
 
 // The definitions' names, sorted without regard to ASCII case.
 std::vector<std::string> LibraryNames(const tMyINIFile& library);

@@ -80,11 +80,12 @@ TEST_F(PatternLibraryTest, NamesAreSortedWithoutRegardToCase) {
 
 TEST_F(PatternLibraryTest, NamesTheFileCannotHoldAreRefusedWithAMessage) {
     ASSERT_EQ(SaveDefinition(library, "Kept", Numbered(2)), std::nullopt);
-    for (const char* name : {"", "   ", "two\nlines", "cr\rhere"}) {
+    // "xx" stands for a hand without a definition in the options file.
+    for (const char* name : {"", "   ", "two\nlines", "cr\rhere", "xx", " xx "}) {
         const std::optional<std::string> problem = SaveDefinition(library, name, Numbered(1));
         ASSERT_TRUE(problem.has_value()) << name;
         EXPECT_FALSE(problem->empty());
-        EXPECT_EQ(LibraryNameProblem(name), problem);
+        EXPECT_EQ(LibraryNameProblem(name)->text, problem);
     }
     EXPECT_EQ(LibraryNames(Reopened()), std::vector<std::string>{"Kept"});
     EXPECT_EQ(ReadDefinition(library, "Kept").patternStrings, Numbered(2));

@@ -40,6 +40,12 @@ TEST(FitWindowRect, KeptWhereItFitsElseInsideTheAvailableAreaWithItsFrame) {
         {"left off the screen", {-300, 300, 505, 1054}, desk, titleBar, {0, 286, 805, 1040}},
         {"frame on every side", {0, 0, 400, 300}, laptop, {4, 24, 4, 4}, {4, 24, 404, 324}, 300, 200},
         {"below the minimum: raised to it", {200, 100, 300, 150}, desk, titleBar, {200, 100, 960, 700}},
+        // Frames as a window manager draws them: thin borders, a resize
+        // edge below, a title bar that a large title font makes tall.
+        {"borders and a resize edge", {557, 58, 1362, 812}, laptop, {1, 20, 1, 5}, {557, 20, 1362, 723}},
+        {"larger than the area, borders all round", {-100, -50, 1900, 1150}, laptop, {1, 20, 1, 5},
+         {1, 20, 1365, 723}},
+        {"a tall title bar", {557, 24, 1362, 728}, laptop, {1, 42, 1, 5}, {557, 42, 1362, 723}},
         {"area smaller than the minimum: title bar in reach", {557, 58, 1362, 812}, {0, 0, 700, 500}, titleBar,
          {0, 20, 760, 620}},
     };
