@@ -33,6 +33,9 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.files.sb_appendself = S(prjconst::tr("A file cannot be appended to itself:"));
     //: Followed on the next line by the file's name.
     t.files.sb_saveoveropen = S(prjconst::tr("The deals cannot be saved over the database that is open:"));
+    //: Followed on the next line by the file's name.
+    t.files.sb_appendnoroom = S(prjconst::tr(
+        "The deals cannot be appended to this file: too few deal numbers are left after its highest one:"));
     //: A file type of the save dialog (*.pbn).
     t.files.sb_pbnfiles = S(prjconst::tr("PBN Bridge File"));
     //: A file type of the save dialog (*.sql).
@@ -275,6 +278,21 @@ LanguageTexts CurrentLanguageTexts(std::string_view languageCode) {
     t.commands.foreignencoding =
         S(prjconst::tr("This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file "
                        "stays as it is: its deals are shown and analysed in a copy; save them to keep the results:"));
+    //: Followed on the next line by the file's name.
+    t.commands.foreignlayout =
+        S(prjconst::tr("This file was not made by this program: its tables are laid out otherwise. The file stays as "
+                       "it is: its deals are shown and analysed in a copy; save them to keep the results:"));
+    //: %1 is the data folder; followed on the next line by the file's name.
+    t.commands.copynowhere =
+        S(prjconst::tr("The deals of this file are shown as it holds them, and the file stays as it is. They cannot "
+                       "be analysed: the program works on them in a copy in the data folder %1, which cannot be "
+                       "written. To analyse them, save them as an SQL file into a folder that can be written, and read "
+                       "that file:"));
+    //: %1 is the data folder; followed on the next line by the file's name.
+    t.commands.elsewherenowhere =
+        S(prjconst::tr("This file was made elsewhere and stays as it is: the program reads its deals only in a copy "
+                       "in the data folder %1, which cannot be written. Make the data folder writable to read the "
+                       "file:"));
     //: Followed on the next line by the name of the SQL file.
     t.commands.readonlydatabase =
         S(prjconst::tr("The SQL file of the same name beside this file cannot be replaced (it is read-only). The "

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <limits>
 #include <filesystem>
 #include <optional>
 
@@ -248,14 +249,14 @@ bool TBridgeINI::collectIDs(std::vector<std::int64_t>& ids) {
         SqlStatement st(Connection(), "SELECT ID FROM Game ORDER BY ID");
         while (st.step()) {
             if (st.columnType(0) != SQLITE_INTEGER) {
-                Messages().show("Deal ID is not a whole number:\n\"" + st.columnText(0) + "\" in " + FileName);
+                Messages().show("Deal ID is not a whole number:\n\"" + st.columnText(0) + "\" in " + Path);
                 return false;
             }
             ids.push_back(st.columnInt64(0));
         }
         return true;
     } catch (const SqlError& e) {
-        ShowDatabaseError(Messages(), FileName, e);
+        ShowDatabaseError(Messages(), Path, e);
         return false;
     }
 }
@@ -267,7 +268,7 @@ bool TBridgeINI::copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, 
         SqlStatement st(Connection(), "SELECT * FROM Game WHERE ID=?1");
         st.bind(1, fromID);
         if (!st.step()) {
-            Messages().show("Deal " + std::to_string(fromID) + " is not in " + FileName);
+            Messages().show("Deal " + std::to_string(fromID) + " is not in " + Path);
             return false;
         }
         for (int k = tpEvent; k <= tpDDLead; ++k) {
@@ -275,7 +276,7 @@ bool TBridgeINI::copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, 
             record.GameRecord[k] = c < 0 ? std::string("?") : st.columnText(c);
         }
     } catch (const SqlError& e) {
-        ShowDatabaseError(Messages(), FileName, e);
+        ShowDatabaseError(Messages(), Path, e);
         return false;
     }
     const std::string to = std::to_string(toID);
@@ -291,13 +292,26 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
         Messages().show("Deal ID is not a whole number:\n\"" + id + "\"");
         return false;
     }
+    std::int64_t next = 0;
+    if (!nextFreeID(target, 1, target.Path, next)) return false;
+    TFillRecord record(Messages());
+    if (!copyDeal(from, target, next, record)) return false;
+    LoadDeal(id, CurrentDeal, false, hands_);
+    return true;
+}
+
+bool TBridgeINI::nextFreeID(TBDB& target, std::int64_t count, const std::string& shownName, std::int64_t& next) {
     std::string last;
     if (!target.LastDealID(last)) return false;
     std::int64_t lastID = 0;
     ParseDealID(last, lastID);
-    TFillRecord record(Messages());
-    if (!copyDeal(from, target, lastID + 1, record)) return false;
-    LoadDeal(id, CurrentDeal, false, hands_);
+    // Numbered past the largest ID, the deals would wrap round to the
+    // smallest and each replace the one before.
+    if (lastID > 0 && count > std::numeric_limits<std::int64_t>::max() - lastID) {
+        Messages().show(Texts.sb_appendnoroom + "\n" + shownName);
+        return false;
+    }
+    next = lastID + 1;
     return true;
 }
 
@@ -357,6 +371,8 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
         TBDB target(temp, true, Messages());
         if (!target.IsOpen()) return false;
         target.FileName = fs::path(fileName).filename().string();
+        std::int64_t next = 0;
+        if (!nextFreeID(target, static_cast<std::int64_t>(ids.size()), fileName, next)) return false;
         for (std::int64_t id : ids)
             if (!CopyDealTo(std::to_string(id), target)) return false;
         return target.Commit();
@@ -432,7 +448,8 @@ bool TBridgeINI::copyDealsInto(const std::string& target, std::int64_t total, co
         }
         std::vector<std::string> columns;
         {
-            SqlStatement cols(to, "SELECT name FROM pragma_table_info('Game','source')");
+            // Generated ones too: the copy keeps the values they give.
+            SqlStatement cols(to, "SELECT name FROM pragma_table_xinfo('Game','source') WHERE hidden<>1");
             while (cols.step()) columns.push_back(cols.columnText(0));
         }
         const auto has = [&columns](std::string_view name) {

@@ -84,6 +84,8 @@ struct BridgeINITexts {
     std::string sb_appendsqlonly = "Deals can be appended to SQL files only:";
     std::string sb_appendself = "A file cannot be appended to itself:";
     std::string sb_saveoveropen = "The deals cannot be saved over the database that is open:";
+    std::string sb_appendnoroom =
+        "The deals cannot be appended to this file: too few deal numbers are left after its highest one:";
     // The file types the save dialog offers.
     std::string sb_pbnfiles = "PBN Bridge File";
     std::string sb_sqlfiles = "SQL Bridge File";
@@ -129,9 +131,13 @@ public:
     bool ImportLinFile(const std::string& fileName, std::vector<std::string>& lines, TFillRecord& deal);
 
     // Appends one deal (its Game row and every Data row) to the target under
-    // the target's highest ID + 1; the current deal is then that deal.
+    // the target's highest ID + 1; the current deal is then that deal. A
+    // target whose highest ID is the largest one there is takes no deal
+    // (reported).
     bool CopyDealTo(const std::string& id, TBDB& target);
     // Appends every deal to an existing SQL file, in ascending ID order.
+    // The file is refused, as it was, when too few IDs are left above its
+    // highest one for all the deals.
     bool AppendToSQLFile(const std::string& fileName);
     // Writes every deal into the SQL file, renumbered 1, 2, 3, ... in the
     // order of their IDs; an existing file is replaced. A cancel flag set
@@ -165,6 +171,9 @@ public:
 
 private:
     bool copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, TFillRecord& record);
+    // The ID after the target's highest, when count deals fit from there on;
+    // false, said naming shownName, when they do not.
+    bool nextFreeID(TBDB& target, std::int64_t count, const std::string& shownName, std::int64_t& next);
     bool collectIDs(std::vector<std::int64_t>& ids);
     bool copyDealsInto(const std::string& target, std::int64_t total, const std::atomic<bool>* cancelRequested,
                        const std::function<void(std::int64_t, std::int64_t, bool)>& report);

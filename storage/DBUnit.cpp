@@ -68,6 +68,97 @@ std::string headerProblem(const std::string& path, const MessageTexts& texts) {
     return {};
 }
 
+// A column as pragma_table_xinfo tells it, with its collation.
+struct ColumnLayout {
+    std::string name, type, collation;
+    bool key = false;  // part of the primary key
+    bool plain = true;  // no default, no NOT NULL, not generated, not hidden
+};
+
+std::vector<ColumnLayout> columnLayout(SqliteDb& db, const char* table) {
+    std::vector<ColumnLayout> columns;
+    SqlStatement st(db, "SELECT name, type, pk, \"notnull\", dflt_value IS NULL, hidden FROM pragma_table_xinfo(?1, 'main')");
+    st.bind(1, table);
+    while (st.step()) {
+        ColumnLayout c;
+        c.name = st.columnText(0);
+        c.type = st.columnText(1);
+        c.key = st.columnInt64(2) != 0;
+        c.plain = st.columnInt64(3) == 0 && st.columnInt64(4) != 0 && st.columnInt64(5) == 0;
+        const char* collation = nullptr;
+        if (sqlite3_table_column_metadata(db.handle(), "main", table, c.name.c_str(), nullptr, &collation, nullptr,
+                                          nullptr, nullptr) == SQLITE_OK &&
+            collation != nullptr)
+            c.collation = collation;
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+// A plain rowid table (not WITHOUT ROWID, not STRICT) whose indexes are
+// the program's: its primary key's and the index of deals.
+bool plainTable(SqliteDb& db, const char* table) {
+    {
+        SqlStatement st(db, "SELECT wr, strict FROM pragma_table_list WHERE schema='main' AND name=?1");
+        st.bind(1, table);
+        if (!st.step() || st.columnInt64(0) != 0 || st.columnInt64(1) != 0) return false;
+    }
+    SqlStatement indexes(db, "SELECT name, origin FROM pragma_index_list(?1)");
+    indexes.bind(1, table);
+    while (indexes.step())
+        if (indexes.columnView(1) != "pk" && indexes.columnView(0) != "aDeal") return false;
+    {
+        SqlStatement keys(db, "SELECT 1 FROM pragma_foreign_key_list(?1)");
+        keys.bind(1, table);
+        if (keys.step()) return false;
+    }
+    return true;
+}
+
+// Whether the file's tables are laid out as this program makes them, or as
+// one of its older versions made them: a Game table of ID (declared "int",
+// the primary key) followed by the program's columns in its order, Lead
+// last (the oldest files lack it), untyped but Auction; every column
+// case-free, or none but Lead (the oldest files, made before the case-free
+// columns, and given Lead by an upgrade); in a case-free table, columns a
+// file from elsewhere brought, which the program keeps after its own
+// (untyped and case-free); and the Data table of ID, Key and Value keyed
+// by ID and Key. Anything else (a table made by CREATE TABLE ... AS
+// SELECT, which keeps no key; a generated column; another order or type;
+// a missing table) was made elsewhere.
+bool laidOutAsOwn(SqliteDb& db) {
+    const std::vector<ColumnLayout> game = columnLayout(db, "Game");
+    const std::size_t own = static_cast<std::size_t>(tpOptTable - tpEvent) + 2;  // ID, Event ... OptimumResultTable
+    if (game.size() < own || !plainTable(db, "Game")) return false;
+    if (game[0].name != "ID" || !EqualsNoCase(game[0].type, "int") || !game[0].key || !game[0].plain) return false;
+    const bool caseFree = EqualsNoCase(game[1].collation, "NOCASE");
+    if (!caseFree && !EqualsNoCase(game[1].collation, "BINARY")) return false;
+    for (std::size_t i = 1; i < game.size(); ++i) {
+        const ColumnLayout& c = game[i];
+        if (c.key || !c.plain) return false;
+        const int k = tpEvent + static_cast<int>(i) - 1;
+        if (k <= tpDDLead) {
+            if (c.name != kPBNKeyNames[k]) return false;
+            const bool typeOwn = c.type.empty() || (k == tpAuction && EqualsNoCase(c.type, "VARCHAR(1000)"));
+            // An upgrade added Lead as it is declared in the oldest files.
+            const bool collationOwn = EqualsNoCase(c.collation, caseFree ? "NOCASE" : "BINARY") ||
+                                      (k == tpDDLead && EqualsNoCase(c.collation, "BINARY"));
+            if (!typeOwn || !collationOwn) return false;
+        } else if (!caseFree || !c.type.empty() || !EqualsNoCase(c.collation, "NOCASE") || GameColumnKey(c.name) >= 0 ||
+                   EqualsNoCase(c.name, "ID")) {
+            return false;
+        }
+    }
+    const std::vector<ColumnLayout> data = columnLayout(db, "Data");
+    if (data.size() != 3 || !plainTable(db, "Data")) return false;
+    const char* names[] = {"ID", "Key", "Value"};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (data[i].name != names[i] || !data[i].plain || data[i].key != (i < 2) ||
+            !EqualsNoCase(data[i].type, i == 0 ? "int" : ""))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::string QuotedName(std::string_view name) {
@@ -145,7 +236,7 @@ bool TBDB::fileHandlingError(const std::string& id, const SqlError& e) {
 }
 
 bool TBDB::badID(std::string_view id) {
-    return report("Deal ID is not a whole number", "\"" + std::string(id) + "\" in " + FileName);
+    return report("Deal ID is not a whole number", "\"" + std::string(id) + "\" in " + Path);
 }
 
 bool TBDB::rowID(const SqlStatement& st, int col, std::int64_t& id) {
@@ -225,6 +316,8 @@ bool TBDB::OpenDatabase() {
     else
         ok = createFreshFile();
     if (Pump != nullptr && db_.isOpen()) sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
+    // The pump is the opening's only.
+    if (Pump != nullptr) db_.watchLockWaits({});
     if (!ok) {
         finalizeCached();
         db_.close();
@@ -273,7 +366,12 @@ bool TBDB::openExisting() {
     ReadOnly = !CanChangeInPlace(Path);
     MissingColumns.clear();
     TextInUTF16 = false;
+    MadeElsewhere = false;
     if (!ReadOnly) RemoveLeftoverFiles(fs::path(WriteTargetOf(Path)).parent_path());
+    // A lock another program holds on the file is waited for once, as the
+    // file is opened, with the window answering; Esc ends the wait and
+    // the opening. So too a lock met while the file is brought up to date.
+    if (Pump != nullptr) db_.watchLockWaits({&TBDB::onLockWait, this});
     try {
         db_.open(Path, false, ReadOnly);
         MissingColumns = missingGameColumns();
@@ -281,7 +379,8 @@ bool TBDB::openExisting() {
             SqlStatement encoding(db_, "PRAGMA main.encoding");
             TextInUTF16 = encoding.step() && encoding.columnView(0) != "UTF-8";
         }
-        if ((!MissingColumns.empty() || TextInUTF16) && keepsForeignTables_ && !ReadOnly) {
+        MadeElsewhere = !MissingColumns.empty() || TextInUTF16 || !laidOutAsOwn(db_);
+        if (MadeElsewhere && keepsForeignTables_ && !ReadOnly) {
             // Nothing may be added to it, not even by accident. (Opened as
             // any file is, a change that a killed writer left unfinished
             // in it is still undone, as SQLite does for every reader.)
@@ -306,8 +405,10 @@ bool TBDB::openExisting() {
                 // The check itself looks at the stop as it goes: a stop
                 // asked before its statement began is heard as well (an
                 // interrupt of a connection with no statement at work
-                // would be forgotten).
+                // would be forgotten). It runs on a thread of its own,
+                // where nothing may let the window's events run.
                 const SqliteDb::ProgressWatch outer = db_.watchProgress({});
+                const SqliteDb::ProgressWatch locks = db_.watchLockWaits({});
                 RunBeside(
                     1,
                     [this, &check](std::size_t, const std::atomic<bool>& stop) {
@@ -322,6 +423,7 @@ bool TBDB::openExisting() {
                         return stopped_;
                     });
                 db_.watchProgress(outer);
+                db_.watchLockWaits(locks);
             }
         } catch (const SqlError&) {
             if (!stopped_) throw;
@@ -352,10 +454,18 @@ bool TBDB::openExisting() {
         return true;
     } catch (const SqlError& e) {
         db_.close();
+        // Esc while the lock was waited for: nothing to tell.
+        if (stopped_) return false;
         // Another copy writing the file is no damage.
         if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
         return report(named(messages_->texts().damagedOrNotDealDatabase), e.what());
     }
+}
+
+int TBDB::onLockWait(void* self) {
+    auto* db = static_cast<TBDB*>(self);
+    if (!db->stopped_ && db->Pump->Step(0)) db->stopped_ = true;
+    return db->stopped_ ? 1 : 0;
 }
 
 std::string TBDB::foreignSchema() {
@@ -391,7 +501,7 @@ bool TBDB::CreateTables() {
         return Commit();
     } catch (const SqlError& e) {
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return report("The tables of " + FileName + " cannot be created", e.what());
+        return report("The tables of " + Path + " cannot be created", e.what());
     }
 }
 
@@ -424,6 +534,8 @@ bool TBDB::UpgradeDatabase() {
             upgradeFailure_ = e.what();
             return false;
         }
+        // Esc while a lock was waited for: the file is as it was.
+        if (stopped_) return false;
         if (IsLockError(e)) return report(DatabaseErrorText(messages_->texts(), Path, e), "");
         return report(named(messages_->texts().databaseNotUpgraded), e.what());
     }
@@ -493,7 +605,7 @@ bool TBDB::upgradeSteps(bool& changed) {
              "WHERE Date LIKE '__.__.____'");
     bool hasLead = false;
     {
-        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_xinfo('Game') WHERE hidden<>1");
         while (cols.step()) hasLead |= cols.columnView(0) == "Lead";
     }
     if (!hasLead) {
@@ -523,13 +635,14 @@ bool TBDB::rebuild() {
         // A file that cannot take the change is still read as it is.
         const int primary = e.code() & 0xff;
         if (primary == SQLITE_FULL || primary == SQLITE_IOERR) throw;
-        return report("The Game table of " + FileName + " cannot be rebuilt", e.what());
+        return report("The Game table of " + Path + " cannot be rebuilt", e.what());
     }
 }
 
 std::vector<std::string> TBDB::missingGameColumns() {
     std::vector<std::string> present, missing;
-    SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+    // Generated columns too: a column's values are there, however made.
+    SqlStatement cols(db_, "SELECT name FROM pragma_table_xinfo('Game') WHERE hidden<>1");
     while (cols.step()) present.push_back(cols.columnText(0));
     // No Game table: nothing to miss.
     if (present.empty()) return missing;
@@ -550,9 +663,10 @@ void TBDB::RebuildGameTable() {
     // The old table's columns are matched by name, whatever their order: a
     // file from elsewhere may have them in another order, lack some (they
     // hold "?", as a column nothing has set) or bring more (kept after ours).
+    // A generated column is kept as a column holding the values it gave.
     std::vector<std::string> oldColumns;
     {
-        SqlStatement cols(db_, "SELECT name FROM pragma_table_info('Game')");
+        SqlStatement cols(db_, "SELECT name FROM pragma_table_xinfo('Game') WHERE hidden<>1");
         while (cols.step()) oldColumns.push_back(cols.columnText(0));
     }
     const auto hasColumn = [&oldColumns](std::string_view name) {
@@ -641,7 +755,7 @@ bool TBDB::RemoveDuplicateDeals() {
     try {
         if (!findDuplicatesByText(grouped)) return false;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     if (!grouped) try {
         // Every deal after the first of its (Deal, Date, South) group; the
@@ -658,7 +772,7 @@ bool TBDB::RemoveDuplicateDeals() {
             IDList.push_back(id);
         }
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     if (IDList.empty()) return true;
     std::sort(IDList.begin(), IDList.end());
@@ -686,7 +800,7 @@ bool TBDB::DeleteDeals(std::span<const std::int64_t> ids) {
         }
     } catch (const SqlError& e) {
         if (db_.inTransaction()) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return report("The deals of " + FileName + " cannot be deleted", e.what());
+        return report("The deals of " + Path + " cannot be deleted", e.what());
     }
     // Inside an upgrade the deletion is committed with the other steps.
     return upgrading_ || Commit();
@@ -699,7 +813,7 @@ bool TBDB::DropTable(std::string_view name) {
         db_.exec("DROP TABLE IF EXISTS " + std::string(name));
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -710,7 +824,7 @@ bool TBDB::TableExists(std::string_view name) {
         st.bind(1, name);
         return st.step();
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -720,7 +834,7 @@ std::int64_t TBDB::TableRowCount(std::string_view name) {
         SqlStatement st(db_, "SELECT Count(*) AS KT FROM " + std::string(name));
         return st.step() ? st.columnInt64(0) : 0;
     } catch (const SqlError& e) {
-        ShowDatabaseError(*messages_, FileName, e);
+        ShowDatabaseError(*messages_, Path, e);
         return 0;
     }
 }
@@ -735,7 +849,7 @@ bool TBDB::LastDealID(std::string& id) {
         id = std::to_string(n);
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -755,7 +869,7 @@ bool TBDB::ReadGameSummary() {
             (first ? FirstDeal : LastDeal) = st.columnText(1);
         }
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     GameRowCount = TableRowCount("Game");
     return true;
@@ -771,7 +885,7 @@ bool TBDB::ReadDataRows(const std::string& id, std::vector<std::string>& lines) 
         while (st.step()) lines.push_back(st.columnText(1) + "=" + st.columnText(0));
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -901,7 +1015,7 @@ bool TBDB::UpdateGameColumn(const std::string& id, std::string_view column, std:
         st.step();
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -917,7 +1031,7 @@ bool TBDB::ReadDataValue(const std::string& id, std::string_view key, std::strin
         if (st.step()) value = st.columnText(0);
         return true;
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
 }
 
@@ -932,7 +1046,7 @@ bool TBDB::ReportMissingDeclarers() {
             ids += "# " + shownValue(st, 0);
         }
     } catch (const SqlError& e) {
-        return ShowDatabaseError(*messages_, FileName, e);
+        return ShowDatabaseError(*messages_, Path, e);
     }
     if (!ids.empty()) messages_->show("A Contract exists but no Declarer for these ID numbers:\n" + ids);
     return true;

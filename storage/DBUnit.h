@@ -138,9 +138,8 @@ public:
     std::string Path, FileName, SaveName;
     // The existing file could not be changed where it lies (read-only media
     // or a file or folder without write permission), or it is a file from
-    // elsewhere that this object keeps as it is (MissingColumns,
-    // TextInUTF16): it was opened for reading only and not brought up to
-    // date.
+    // elsewhere that this object keeps as it is (MadeElsewhere): it was
+    // opened for reading only and not brought up to date.
     bool ReadOnly = false;
     // The program's Game columns that the file's Game table lacks: a table
     // made elsewhere. Bringing it up to date rebuilds it, its columns
@@ -155,6 +154,14 @@ public:
     // elsewhere as they are, it is opened for reading only, as one that
     // lacks columns; a copy of it (DatabaseCopy) is in UTF-8.
     bool TextInUTF16 = false;
+    // The file was not made by this program nor by an older version of it:
+    // its tables are laid out otherwise (a Game table made by CREATE TABLE
+    // ... AS SELECT, without its key; a generated column; columns missing,
+    // as MissingColumns; text in UTF-16). Where this object keeps files
+    // from elsewhere as they are, it is opened for reading only and
+    // nothing of it changes; the program's own older files are brought up
+    // to date where they lie.
+    bool MadeElsewhere = false;
     // Lets the program answer its window while OpenDatabase checks and
     // brings the file up to date; set only around that call.
     WorkPump* Pump = nullptr;
@@ -200,9 +207,8 @@ protected:
     // Opens nothing: for a derived class that decides which file to open
     // (Path, IsSQLFile) before calling OpenDatabase.
     explicit TBDB(UserMessages& messages) : messages_(&messages) {}
-    // A file whose Game table lacks columns, or that stores its text in
-    // UTF-16, is opened as it is, for reading only (see MissingColumns,
-    // TextInUTF16).
+    // A file made elsewhere is opened as it is, for reading only (see
+    // MadeElsewhere).
     bool keepsForeignTables_ = false;
 
 private:
@@ -220,6 +226,9 @@ private:
     bool rowID(const SqlStatement& st, int col, std::int64_t& id);
     bool createFreshFile();
     bool openExisting();
+    // While the opening waits for another program's lock: the window
+    // answers (Pump), and a stop asked for ends the wait.
+    static int onLockWait(void* self);
     // Why the open file's own SQL (views, triggers) keeps it from being
     // opened; empty when it has none.
     std::string foreignSchema();

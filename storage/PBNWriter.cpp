@@ -139,7 +139,7 @@ bool TPBNWriter::collectIDs(std::vector<std::int64_t>& ids) {
     SqlStatement st(source_->Connection(), "SELECT ID FROM Game ORDER BY ID ASC");
     while (st.step()) {
         if (st.columnType(0) != SQLITE_INTEGER)
-            return report("Deal ID is not a whole number:\n\"" + st.columnText(0) + "\" in " + source_->FileName);
+            return report("Deal ID is not a whole number:\n\"" + st.columnText(0) + "\" in " + source_->Path);
         ids.push_back(st.columnInt64(0));
     }
     return true;
@@ -183,7 +183,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
         ok = collectIDs(ids);
         playerTable_ = ok && source.TableExists("Player");
     } catch (const SqlError& e) {
-        ok = report(DatabaseErrorText(source.Messages().texts(), source.FileName, e));
+        ok = report(DatabaseErrorText(source.Messages().texts(), source.Path, e));
     }
     if (!ok) return false;
     deal.PlayerTable = playerTable_;
@@ -209,7 +209,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
         if (playerTable_ && source.WritePlayerValues)
             playerRow_ = SqlStatement(source.Connection(), "SELECT * FROM Player WHERE IDNo=?1");
     } catch (const SqlError& e) {
-        return report(DatabaseErrorText(source.Messages().texts(), source.FileName, e));
+        return report(DatabaseErrorText(source.Messages().texts(), source.Path, e));
     }
     const auto count = static_cast<std::int64_t>(ids.size());
 
@@ -250,7 +250,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
             }
         }
     } catch (const SqlError& e) {
-        ok = report(DatabaseErrorText(source.Messages().texts(), source.FileName, e));
+        ok = report(DatabaseErrorText(source.Messages().texts(), source.Path, e));
     }
     out_.close();
     if (ok && !out_) ok = report("The PBN file cannot be written:\n" + fileName + "\n" + std::strerror(errno));
@@ -295,7 +295,7 @@ bool TPBNWriter::loadDeal(TBridgeINI& source, const std::string& id, TFillRecord
     gameRow_.bind(1, n);
     if (!gameRow_.step()) {
         gameRow_.reset();
-        return report("Deal " + id + " cannot be read from " + source.FileName);
+        return report("Deal " + id + " cannot be read from " + source.Path);
     }
     // The Game columns as a whole load leaves them (TFillRecord::FillFromQuery):
     // as stored, and in a whole deal the auction as raw text and "NT" of
@@ -313,7 +313,7 @@ bool TPBNWriter::loadDeal(TBridgeINI& source, const std::string& id, TFillRecord
         deal.GameRecord[tpContract] = ReplaceAll(deal.GameRecord[tpContract], "NT", "N");
     }
     gameRow_.reset();
-    if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source.FileName);
+    if (deal.ID != id) return report("Deal " + id + " cannot be read from " + source.Path);
     return true;
 }
 

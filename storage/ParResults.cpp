@@ -111,7 +111,7 @@ ParResults::ParResults(TBridgeINI& db, SolverLink& solver, std::atomic<bool>& ca
 void ParResults::failed(const SqlError& e) {
     // A statement cut short by the stop is the pass stopped.
     if (IsInterrupt(e)) cancel_ = true;
-    ShowDatabaseError(db_.Messages(), db_.FileName, e);
+    ShowDatabaseError(db_.Messages(), db_.Path, e);
 }
 
 void ParResults::report(ProgressKind kind, std::int64_t position, std::int64_t maximum, bool visible) {

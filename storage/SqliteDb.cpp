@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <utility>
 
 #include "storage/StagedRows.h"
 
@@ -99,7 +100,18 @@ void SqliteDb::open(const std::string& path, bool create, bool readOnly) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // Another copy of the program may be writing the same file: its lock is
     // waited for a few seconds instead of failing at once.
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_handler(db, &SqliteDb::onBusy, this);
+    // The tables are read before anything else needs them: the one wait
+    // for a lock that an opening has. (Each setting below would otherwise
+    // wait in turn, and then fail without a word.) Any other failure is
+    // left to the first statement, as before.
+    if (const int read = sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+        (read & 0xff) == SQLITE_BUSY) {
+        const int code = sqlite3_extended_errcode(db);
+        const std::string msg = messageOf(db, read);
+        sqlite3_close(db);
+        throw SqlError(code, msg);
+    }
     // A pass over every deal changes more pages in one transaction than
     // SQLite's default cache holds: spilling them would write and sync the
     // file halfway through the pass. The cache only grows as pages are used.
@@ -119,6 +131,22 @@ void SqliteDb::close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     progress_ = {};
+}
+
+SqliteDb::ProgressWatch SqliteDb::watchLockWaits(ProgressWatch watch) { return std::exchange(lockWatch_, watch); }
+
+int SqliteDb::onBusy(void* self, int count) {
+    auto* db = static_cast<SqliteDb*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) {
+        db->busySince_ = now;
+        ++db->lockWaits_;
+    } else if (now - db->busySince_ >= std::chrono::milliseconds(kBusyTimeoutMs)) {
+        return 0;
+    }
+    if (db->lockWatch_.callback != nullptr && db->lockWatch_.callback(db->lockWatch_.context) != 0) return 0;
+    sqlite3_sleep(kLockPollMs);
+    return 1;
 }
 
 SqliteDb::ProgressWatch SqliteDb::watchProgress(ProgressWatch watch) {

@@ -2,6 +2,7 @@
 // A thin owner of one SQLite connection, its prepared statements and its
 // transactions. Failures throw SqlError; the deal-database layer catches them
 // at the boundary of each operation and reports them to the user.
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -36,8 +37,10 @@ private:
 
 class SqliteDb {
 public:
-    // How long a connection waits for a lock another connection holds.
+    // How long a connection waits for a lock another connection holds, and
+    // how often it looks whether the lock has gone meanwhile.
     static constexpr int kBusyTimeoutMs = 5000;
+    static constexpr int kLockPollMs = 10;
 
     SqliteDb() = default;
     ~SqliteDb();
@@ -47,7 +50,10 @@ public:
     // Opens the file read-write, or for reading only; with create set, a
     // missing file is created. Double-quoted string literals are switched off
     // so that a statement that relies on them fails instead of silently
-    // comparing identifiers.
+    // comparing identifiers. The file's tables are read here, once: a lock
+    // that another connection holds all the while is waited for this once
+    // (see watchLockWaits), and then fails the opening as locked (SqlError,
+    // closed), rather than each statement after it waiting in turn.
     void open(const std::string& path, bool create, bool readOnly = false);
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -70,10 +76,24 @@ public:
         void* context = nullptr;
     };
     ProgressWatch watchProgress(ProgressWatch watch);
+    // What runs while the connection waits for another connection's lock:
+    // the callback comes between two looks at the lock (every kLockPollMs),
+    // on the thread that waits, and gives the wait up by answering nonzero
+    // (the statement then fails as locked). It stays set across open and
+    // close, so that it can watch the wait of an opening; none: the
+    // connection only waits. Gives the one in force.
+    ProgressWatch watchLockWaits(ProgressWatch watch);
+    // Waits for a lock begun since the object was made (for tests).
+    std::int64_t LockWaits() const { return lockWaits_; }
 
 private:
+    static int onBusy(void* self, int count);
+
     sqlite3* db_ = nullptr;
     ProgressWatch progress_;
+    ProgressWatch lockWatch_;
+    std::chrono::steady_clock::time_point busySince_;
+    std::int64_t lockWaits_ = 0;
 };
 
 class SqlStatement {

@@ -252,7 +252,7 @@ bool AcceptAnalysis::ReadDeals(std::vector<AcceptDeal>& deals) {
             deals.clear();
             stopped_ = true;
         }
-        return ShowDatabaseError(state_.Messages, state_.BridgeINI->FileName, e);
+        return ShowDatabaseError(state_.Messages, state_.BridgeINI->Path, e);
     }
     return true;
 }

@@ -168,6 +168,13 @@ std::vector<std::string> AppState::StartMessages() const {
 bool AppState::SaveOptionsToDataFolder() {
     if (!DataFolderWritable()) return false;
     if (optionsUnreadable_ && keptOptionsFile_.empty()) return false;
+    // An options file the user keeps unchangeable (marked read-only) is
+    // left as it is at every save: that is told once, at the first.
+    if (const std::string refusal = ReplaceRefusal(OptionsFile()); !refusal.empty()) {
+        if (!optionsRefusalTold_) Messages.show(refusal);
+        optionsRefusalTold_ = true;
+        return false;
+    }
     if (!SaveOptionsFile(OptionsFile())) return false;
     optionsUnreadable_ = false;
     return true;

@@ -248,7 +248,9 @@ public:
     // Saves the options file in the data folder, as a run's start and the
     // program's end do. Nothing is written (the start said why) while the
     // data folder cannot be written, nor over an options file that could
-    // not be read and could not be kept beside.
+    // not be read and could not be kept beside. An options file that cannot
+    // be changed (marked read-only) is told of once a session, at the first
+    // save, and left as it is.
     bool SaveOptionsToDataFolder();
     // The message for a report of the options file or a project file, in
     // the user's language; empty when there is nothing to tell.
@@ -291,6 +293,8 @@ private:
     // Where an options file that could not be read was kept; empty when it
     // could not be.
     std::string keptOptionsFile_;
+    // The options file could not be changed, and the user has been told.
+    bool optionsRefusalTold_ = false;
 };
 
 }  // namespace vm

@@ -62,7 +62,7 @@ bool BiddingAnalysis::CountDealsCovered(DealsCovered& covered) {
                         std::string("SELECT COUNT(*), TOTAL(") + kHasDDTableSQL + ") FROM Game");
         if (st.step()) covered = {st.columnInt64(0), static_cast<std::int64_t>(st.columnDouble(1))};
     } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, state_.BridgeINI->FileName, e);
+        return ShowDatabaseError(state_.Messages, state_.BridgeINI->Path, e);
     }
     return true;
 }
@@ -163,7 +163,7 @@ bool BiddingAnalysis::storeResults(const AnalysisContracts& contracts) {
     // does (SQLite has rolled its writes back); anything else is a fault.
     const auto failed = [&](const SqlError& e) {
         if (IsInterrupt(e)) state_.Messages.show(state_.RunMessages.escaped);
-        return ShowDatabaseError(state_.Messages, db.FileName, e);
+        return ShowDatabaseError(state_.Messages, db.Path, e);
     };
     const bool reference = state_.Reference != nullptr;
     WindowPass pacer(&window_, state_.Run);
@@ -352,7 +352,7 @@ bool BiddingAnalysis::SettleOwedGameRows() {
         update.Apply();
         return pacer.Commit(db);
     } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, db.FileName, e);
+        return ShowDatabaseError(state_.Messages, db.Path, e);
     }
 }
 
@@ -368,7 +368,7 @@ bool BiddingAnalysis::SettleOwedGameColumns() {
         if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
         for (const OwedGame& o : owed) WriteGameColumns(update, owedDeclarer_, owedContract_, o.b, o.number);
     } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, db.FileName, e);
+        return ShowDatabaseError(state_.Messages, db.Path, e);
     }
     return db.Commit();
 }

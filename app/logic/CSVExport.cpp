@@ -295,7 +295,7 @@ bool AddLeadDeals(CSVExport& file, TBDB* db, const std::vector<LeadRow>& rows, c
         db->LoadDeal(id, record, false, hands);
         if (!record.DealValid || record.Deal != row.deal) {
             messages.show("Deal " + id + " of the last opening-lead run is not in the open deal database " +
-                          db->FileName + ".");
+                          db->Path + ".");
             return false;
         }
         // The run stores the solver's fixed-width text; its padding is no part of the deal.

@@ -205,12 +205,23 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
         if (database->ReadOnly) {
             // A file from elsewhere, which stays as it is, or one that
             // could not be brought up to date where it lies (a full disk),
-            // is worked on in a copy when one can be made, and otherwise
-            // shown as it is.
-            auto copy = openCopyOfReadOnlyFile(fileName, database->MissingColumns.empty() && !database->TextInUTF16,
-                                               database->TextInUTF16);
+            // is worked on in a copy in the data folder. Without one, a
+            // file of the program is shown as it holds its deals, which a
+            // save puts where they can be worked on; a file from elsewhere
+            // is not read, since the program reads files laid out
+            // otherwise only through such a copy.
+            std::unique_ptr<TBridgeINI> copy;
+            if (state_.DataFolderWritable())
+                copy = openCopyOfReadOnlyFile(fileName, !database->MadeElsewhere, database->MadeElsewhere,
+                                              database->TextInUTF16);
+            else if (database->MadeElsewhere)
+                state_.Messages.show(ReplaceAll(Texts.elsewherenowhere, "%1", state_.AppFolder) + "\n" + fileName);
+            else
+                state_.Messages.show(ReplaceAll(Texts.copynowhere, "%1", state_.AppFolder) + "\n" + fileName);
             if (copy)
                 database = std::move(copy);
+            else if (database->MadeElsewhere)
+                return false;
             else
                 viewOnly = true;
         }
@@ -325,7 +336,7 @@ void FileCommands::showFileDeals(const std::string& fileName, bool fromOpeningLe
 }
 
 std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly,
-                                                                  bool textInUTF16) {
+                                                                  bool madeElsewhere, bool textInUTF16) {
     // The analyses write their results into the open database, so a file
     // that cannot be changed is worked on in a copy: the work database,
     // whose deals are out of use once another file is read.
@@ -382,6 +393,8 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
         state_.Messages.show(ReplaceAll(Texts.foreigntable, "%1", columns) + "\n" + fileName);
     } else if (textInUTF16) {
         state_.Messages.show(Texts.foreignencoding + "\n" + fileName);
+    } else if (madeElsewhere) {
+        state_.Messages.show(Texts.foreignlayout + "\n" + fileName);
     }
     return database;
 }
@@ -396,7 +409,7 @@ bool FileCommands::markTablesForRecompute() {
     try {
         db.Connection().exec("UPDATE Game SET OptimumResultTable='x' WHERE ID <> 0");
     } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, db.FileName, e);
+        return ShowDatabaseError(state_.Messages, db.Path, e);
     }
     return db.Commit();
 }
@@ -417,7 +430,7 @@ bool FileCommands::keepSavedPar() {
                              ", OptimumResult=" + TBDB::KeptParResult("OptimumResult") + " WHERE " +
                              TBDB::KeptParCondition("ID", "OptimumScore", "OptimumResult", "OptimumResultTable"));
     } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, db.FileName, e);
+        return ShowDatabaseError(state_.Messages, db.Path, e);
     }
     return pacer.Commit(db);
 }
@@ -581,7 +594,10 @@ void FileCommands::SaveBridgeFileClick() {
                 return false;
             }
         }
-        return StoreDefinitionTags() && db.Commit();
+        // A database open for reading only (a file shown as it holds
+        // it) is saved as it is: a save to another file never writes into
+        // the open one.
+        return (db.ReadOnly || StoreDefinitionTags()) && db.Commit();
     };
     int result = 0;
     {

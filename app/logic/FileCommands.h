@@ -72,6 +72,15 @@ struct FileCommandTexts {
     std::string nowhere =
         "This file cannot be changed where it is, and the data folder %1, where its deals would otherwise be worked "
         "on in a copy, cannot be written either. Copy the file into a folder that can be written to read it:";
+    // %1 the data folder; followed by the file's name.
+    std::string copynowhere =
+        "The deals of this file are shown as it holds them, and the file stays as it is. They cannot be analysed: the "
+        "program works on them in a copy in the data folder %1, which cannot be written. To analyse them, save them "
+        "as an SQL file into a folder that can be written, and read that file:";
+    // %1 the data folder; followed by the file's name.
+    std::string elsewherenowhere =
+        "This file was made elsewhere and stays as it is: the program reads its deals only in a copy in the data "
+        "folder %1, which cannot be written. Make the data folder writable to read the file:";
     // Followed by the name of the SQL file.
     std::string readonlydatabase =
         "The SQL file of the same name beside this file cannot be replaced (it is read-only). The deals are read "
@@ -80,6 +89,10 @@ struct FileCommandTexts {
     std::string foreigntable =
         "The Game table of this file lacks columns the program keeps (%1); they read as \"?\". The file stays as it "
         "is: its deals are shown and analysed in a copy; save them to keep the results:";
+    // Followed by the file's name.
+    std::string foreignlayout =
+        "This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its "
+        "deals are shown and analysed in a copy; save them to keep the results:";
     // Followed by the file's name.
     std::string foreignencoding =
         "This file stores its text in UTF-16; the program keeps its deal files in UTF-8. The file stays as it is: its "
@@ -134,12 +147,12 @@ public:
 private:
     void restoreHand(int seat);
     // The deals of a file that cannot be changed (readOnly), or that is
-    // kept as it is (one from elsewhere: its Game table lacks columns, or
-    // it stores its text in UTF-16), copied into the work database,
-    // brought up to date there and opened; null when that failed
-    // (reported).
+    // kept as it is (madeElsewhere: its tables are not laid out as the
+    // program makes them, its Game table lacks columns, or it stores its
+    // text in UTF-16), copied into the work database, brought up to date
+    // there and opened; null when that failed (reported).
     std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly = true,
-                                                       bool textInUTF16 = false);
+                                                       bool madeElsewhere = false, bool textInUTF16 = false);
     bool markTablesForRecompute();
     bool keepSavedPar();
     // The figures of the deals open before, and those of the last

@@ -972,7 +972,7 @@ InviteAnalysis::InviteAnalysis(AppState& state, RunWindow& window) : state_(stat
 
 
 bool InviteAnalysis::reportError(const SqlError& e) {
-    const std::string file = state_.BridgeINI ? state_.BridgeINI->FileName : std::string();
+    const std::string file = state_.BridgeINI ? state_.BridgeINI->Path : std::string();
     return ShowDatabaseError(state_.Messages, file, e);
 }
 

@@ -100,7 +100,7 @@ InviteDealRows::InviteDealRows(AppState& state, CSVExport& file, InviteDealRowsS
 }
 
 void InviteDealRows::reportError(const SqlError& e) {
-    ShowDatabaseError(state_.Messages, state_.BridgeINI->FileName, e);
+    ShowDatabaseError(state_.Messages, state_.BridgeINI->Path, e);
     ok_ = false;
 }
 

@@ -313,7 +313,7 @@ bool CloseResults(TBDB& db, const RunWideColumns& values) {
             if (db.Connection().inTransaction()) db.Connection().exec("ROLLBACK");
         } catch (const SqlError&) {
         }
-        db.Messages().show(DatabaseErrorText(db.Messages().texts(), db.FileName, e));
+        db.Messages().show(DatabaseErrorText(db.Messages().texts(), db.Path, e));
         return false;
     }
     return db.Commit();

@@ -232,7 +232,7 @@ CompareTable CompareBids(AppState& state, const AnalysisContracts& contracts, st
         if (!pacer.Commit(db)) return table;
         state.OwedGameRows.reset();
     } catch (const SqlError& e) {
-        ShowDatabaseError(state.Messages, db.FileName, e);
+        ShowDatabaseError(state.Messages, db.Path, e);
         return table;
     }
     // Every deal with a table counts once: a database with fewer rows than
@@ -293,7 +293,7 @@ SlamTable SlamTry(AppState& state, const AnalysisContracts& contracts, std::int6
         }
         reader.Finish(evaluated ? 1u << North : 0u);
     } catch (const SqlError& e) {
-        ShowDatabaseError(state.Messages, db.FileName, e);
+        ShowDatabaseError(state.Messages, db.Path, e);
         return table;
     }
     for (std::size_t r = 0; r < 6; ++r) {

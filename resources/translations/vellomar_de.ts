@@ -895,6 +895,26 @@ Ein Bereich wird als a-b, a+ oder a eingegeben, zum Beispiel 12-14, 12+ oder 12.
         <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
         <translation>Der Name &quot;%s&quot; kann nicht verwendet werden: Er steht für eine Hand ohne Definition, und eine Hand dieses Namens würde beim nächsten Start ihre Muster verlieren.</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Die Spiele können nicht an diese Datei angehängt werden: Nach ihrer höchsten Spielnummer sind zu wenige Nummern übrig:</translation>
+    </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Diese Datei wurde nicht von diesem Programm erstellt: Ihre Tabellen sind anders aufgebaut. Die Datei bleibt, wie sie ist: Ihre Spiele werden in einer Kopie gezeigt und analysiert; speichern Sie sie, um die Ergebnisse zu behalten:</translation>
+    </message>
+    <message>
+        <source>The deals of this file are shown as it holds them, and the file stays as it is. They cannot be analysed: the program works on them in a copy in the data folder %1, which cannot be written. To analyse them, save them as an SQL file into a folder that can be written, and read that file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Die Spiele dieser Datei werden so gezeigt, wie sie sie enthält, und die Datei bleibt, wie sie ist. Sie können nicht analysiert werden: Das Programm bearbeitet sie in einer Kopie im Datenordner %1, in den nicht geschrieben werden kann. Um sie zu analysieren, speichern Sie sie als SQL-Datei in einem Ordner, in den geschrieben werden kann, und lesen Sie diese Datei:</translation>
+    </message>
+    <message>
+        <source>This file was made elsewhere and stays as it is: the program reads its deals only in a copy in the data folder %1, which cannot be written. Make the data folder writable to read the file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Diese Datei wurde anderswo erstellt und bleibt, wie sie ist: Das Programm liest ihre Spiele nur in einer Kopie im Datenordner %1, in den nicht geschrieben werden kann. Machen Sie den Datenordner beschreibbar, um die Datei zu lesen:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

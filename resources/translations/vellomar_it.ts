@@ -895,6 +895,26 @@ Un intervallo si scrive a-b, a+ o a, per esempio 12-14, 12+ o 12.</translation>
         <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
         <translation>Il nome &quot;%s&quot; non può essere usato: indica una mano senza definizione, e una mano con questo nome perderebbe i suoi schemi al prossimo avvio.</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Le smazzate non possono essere aggiunte a questo file: dopo il suo numero di smazzata più alto restano troppo pochi numeri:</translation>
+    </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Questo file non è stato creato da questo programma: le sue tabelle sono strutturate diversamente. Il file resta com&apos;è: le sue smazzate vengono mostrate e analizzate in una copia; salvatele per conservare i risultati:</translation>
+    </message>
+    <message>
+        <source>The deals of this file are shown as it holds them, and the file stays as it is. They cannot be analysed: the program works on them in a copy in the data folder %1, which cannot be written. To analyse them, save them as an SQL file into a folder that can be written, and read that file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Le smazzate di questo file sono mostrate così come il file le contiene, e il file resta com&apos;è. Non possono essere analizzate: il programma le elabora in una copia nella cartella dei dati %1, in cui non si può scrivere. Per analizzarle, salvatele come file SQL in una cartella in cui si può scrivere e leggete quel file:</translation>
+    </message>
+    <message>
+        <source>This file was made elsewhere and stays as it is: the program reads its deals only in a copy in the data folder %1, which cannot be written. Make the data folder writable to read the file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Questo file è stato creato altrove e resta com&apos;è: il programma legge le sue smazzate solo in una copia nella cartella dei dati %1, in cui non si può scrivere. Rendete scrivibile la cartella dei dati per leggere il file:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -895,6 +895,26 @@ Een bereik typt u als a-b, a+ of a, bijvoorbeeld 12-14, 12+ of 12.</translation>
         <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
         <translation>De naam &quot;%s&quot; kan niet worden gebruikt: die staat voor een hand zonder definitie, en een hand met die naam zou bij de volgende start zijn patronen verliezen.</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>De spellen kunnen niet aan dit bestand worden toegevoegd: na het hoogste spelnummer zijn te weinig nummers over:</translation>
+    </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Dit bestand is niet door dit programma gemaakt: de tabellen zijn anders opgebouwd. Het bestand blijft zoals het is: de spellen worden in een kopie getoond en geanalyseerd; sla ze op om de resultaten te bewaren:</translation>
+    </message>
+    <message>
+        <source>The deals of this file are shown as it holds them, and the file stays as it is. They cannot be analysed: the program works on them in a copy in the data folder %1, which cannot be written. To analyse them, save them as an SQL file into a folder that can be written, and read that file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>De spellen van dit bestand worden getoond zoals het bestand ze bevat, en het bestand blijft zoals het is. Ze kunnen niet worden geanalyseerd: het programma bewerkt ze in een kopie in de gegevensmap %1, waarin niet kan worden geschreven. Sla ze om ze te analyseren op als SQL-bestand in een map waarin kan worden geschreven, en lees dat bestand:</translation>
+    </message>
+    <message>
+        <source>This file was made elsewhere and stays as it is: the program reads its deals only in a copy in the data folder %1, which cannot be written. Make the data folder writable to read the file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Dit bestand is elders gemaakt en blijft zoals het is: het programma leest de spellen alleen in een kopie in de gegevensmap %1, waarin niet kan worden geschreven. Maak de gegevensmap beschrijfbaar om het bestand te lezen:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -895,6 +895,26 @@ Ett intervall skrivs som a-b, a+ eller a, till exempel 12-14, 12+ eller 12.</tra
         <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
         <translation>Namnet &quot;%s&quot; kan inte användas: det står för en hand utan definition, och en hand med det namnet skulle förlora sina mönster vid nästa start.</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Givarna kan inte läggas till i den här filen: efter dess högsta givnummer finns för få nummer kvar:</translation>
+    </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Denna fil har inte skapats av det här programmet: dess tabeller är uppbyggda på ett annat sätt. Filen förblir som den är: dess givar visas och analyseras i en kopia; spara dem för att behålla resultaten:</translation>
+    </message>
+    <message>
+        <source>The deals of this file are shown as it holds them, and the file stays as it is. They cannot be analysed: the program works on them in a copy in the data folder %1, which cannot be written. To analyse them, save them as an SQL file into a folder that can be written, and read that file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Filens givar visas så som filen innehåller dem, och filen förblir som den är. De kan inte analyseras: programmet bearbetar dem i en kopia i datamappen %1, där det inte går att skriva. Spara dem som en SQL-fil i en mapp där det går att skriva och läs den filen för att analysera dem:</translation>
+    </message>
+    <message>
+        <source>This file was made elsewhere and stays as it is: the program reads its deals only in a copy in the data folder %1, which cannot be written. Make the data folder writable to read the file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>Denna fil har skapats någon annanstans och förblir som den är: programmet läser dess givar bara i en kopia i datamappen %1, där det inte går att skriva. Gör datamappen skrivbar för att läsa filen:</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

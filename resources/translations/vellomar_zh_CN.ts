@@ -895,6 +895,26 @@ A range is typed as a-b, a+ or a, for example 12-14, 12+ or 12.</source>
         <source>The name &quot;%s&quot; cannot be used: it stands for a hand without a definition, and a hand of that name would lose its patterns at the next start.</source>
         <translation>名称“%s”不能使用：它表示没有定义的手牌，使用此名称的手牌将在下次启动时丢失其牌型。</translation>
     </message>
+    <message>
+        <source>The deals cannot be appended to this file: too few deal numbers are left after its highest one:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>无法将牌局追加到此文件：其最大牌局编号之后剩余的编号太少：</translation>
+    </message>
+    <message>
+        <source>This file was not made by this program: its tables are laid out otherwise. The file stays as it is: its deals are shown and analysed in a copy; save them to keep the results:</source>
+        <extracomment>Followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件不是由本程序创建的：其表的结构不同。该文件保持原样：其牌局在副本中显示和分析；请保存它们以保留结果：</translation>
+    </message>
+    <message>
+        <source>The deals of this file are shown as it holds them, and the file stays as it is. They cannot be analysed: the program works on them in a copy in the data folder %1, which cannot be written. To analyse them, save them as an SQL file into a folder that can be written, and read that file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件的牌局按文件所含内容显示，文件保持原样。它们无法分析：程序在数据文件夹 %1 中的副本里处理它们，而该文件夹无法写入。要分析它们，请将其另存为 SQL 文件到可写入的文件夹，然后读取该文件：</translation>
+    </message>
+    <message>
+        <source>This file was made elsewhere and stays as it is: the program reads its deals only in a copy in the data folder %1, which cannot be written. Make the data folder writable to read the file:</source>
+        <extracomment>%1 is the data folder; followed on the next line by the file&apos;s name.</extracomment>
+        <translation>此文件由其他程序创建，保持原样：程序只在数据文件夹 %1 中的副本里读取其牌局，而该文件夹无法写入。请使数据文件夹可写入后再读取该文件：</translation>
+    </message>
 </context>
 <context>
     <name>vm::BiddingPages</name>

@@ -241,7 +241,8 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
                         {t.messages.cannotBeRead, m.cannotBeRead}, {t.messages.emptyFile, m.emptyFile},
                         {t.messages.notSQLite, m.notSQLite}, {t.files.sb_appendsqlonly, files.sb_appendsqlonly},
                         {t.files.sb_appendself, files.sb_appendself},
-                        {t.files.sb_saveoveropen, files.sb_saveoveropen}})
+                        {t.files.sb_saveoveropen, files.sb_saveoveropen},
+                        {t.files.sb_appendnoroom, files.sb_appendnoroom}})
         EXPECT_EQ(a, b);
     const MainTexts w;
     for (auto [a, b] : {std::pair{t.window.version, w.version}, {t.window.project, w.project}, {t.window.maxpbn, w.maxpbn},
@@ -279,6 +280,9 @@ TEST(LanguageTexts, EnglishIsTheDefaultOfEveryText) {
     const FileCommandTexts fc;
     EXPECT_EQ(t.commands.randompat, fc.randompat);
     EXPECT_EQ(t.commands.bothfiles, fc.bothfiles);
+    EXPECT_EQ(t.commands.foreignlayout, fc.foreignlayout);
+    EXPECT_EQ(t.commands.copynowhere, fc.copynowhere);
+    EXPECT_EQ(t.commands.elsewherenowhere, fc.elsewherenowhere);
     const CSVTexts csv;
     for (auto [a, b] : {std::pair{t.csv.replacefile, csv.replacefile}, {t.csv.closecsv, csv.closecsv},
                         {t.csv.fileopened, csv.fileopened}, {t.csv.pbn, csv.pbn}, {t.csv.escaped, csv.escaped},

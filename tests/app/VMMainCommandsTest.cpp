@@ -34,9 +34,11 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "engine/FileUtils.h"
+#include "engine/TextUtils.h"
 #include "logic/AppTestSupport.h"
 #include "logic/SaveAsDialogs.h"
 #include "storage/SqliteDb.h"
+#include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BridgeGrid.h"
@@ -475,6 +477,79 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
     EXPECT_FALSE(state->Run.ResultsStale);
     EXPECT_EQ(state->BridgeINI->TableRowCount("InvTable"), 20);
     EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
+// A deal file that another program holds locked, read through the menu:
+// the window answers while the lock is waited for, and Esc pressed then
+// stops the reading at once with the one message of a stopped reading.
+// Without Esc the lock is told once. Either way the file stays as it was
+// and the deals open before stay open.
+TEST_F(MainWindowCommandsTest, EscIsHeardWhileALockedFileIsWaitedFor) {
+    open("[Options]\nPgmType=1\nDeals=8\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->BridgeINI);
+    const std::string work = state->BridgeINI->Path;
+    const fs::path locked = files / "club.sql";
+    {
+        test::RecordingMessages sink;
+        TBDB made(locked.string(), false, sink);
+        ASSERT_TRUE(made.IsOpen());
+    }
+    const std::string bytes = ReadFileBytes(locked);
+    test::OpenAs read(locked.string());
+    window->fileCommands().SetDialogs(read);
+    test::LockHolder other(locked.string());
+    ASSERT_TRUE(other.Start());
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "no Esc");
+        messages.shown.clear();
+        bool answeredWhileReading = false;
+        WhenShown user([&] { return state->Run.PassDepth > 0; },
+                       [&] {
+                           answeredWhileReading = true;
+                           if (esc) QTest::keyClick(window.get(), Qt::Key_Escape);
+                       });
+        menuItem("Read deals from bridge file")->trigger();
+        EXPECT_TRUE(answeredWhileReading);
+        const std::string told = esc ? window->fileCommands().Texts.readstopped + "\n" + locked.string()
+                                     : ReplaceAll(messages.texts().fileLocked, "%1", locked.string());
+        EXPECT_EQ(messages.shown, std::vector<std::string>{told});
+        EXPECT_FALSE(state->Run.EscPressed) << "the request ended with the command";
+        ASSERT_TRUE(state->BridgeINI);
+        EXPECT_TRUE(state->BridgeINI->IsOpenDatabase(work));
+        EXPECT_TRUE(ReadFileBytes(locked) == bytes) << "the file changed";
+    }
+}
+
+// A deal file read through the menu, which another program then changes
+// under the window (its Data table gone): Analyze says so naming the file
+// whole, as every message about a file does, never by its base name alone.
+TEST_F(MainWindowCommandsTest, ADatabaseErrorAtAnalyzeNamesTheFileWhole) {
+    open("[Options]\nPgmType=1\nDeals=8\n");
+    biddingHands();
+    createDeals();
+    analyze();
+    const fs::path big = files / "big100k.sql";
+    test::SaveAs save(big.string());
+    window->fileCommands().SetDialogs(save);
+    menuItem("Save deals to bridge file")->trigger();
+    test::OpenAs read(big.string());
+    window->fileCommands().SetDialogs(read);
+    menuItem("Read deals from bridge file")->trigger();
+    ASSERT_TRUE(state->BridgeINI && state->BridgeINI->IsOpenDatabase(big.string()));
+    {
+        SqliteDb other;
+        other.open(big.string(), false);
+        other.exec("DROP TABLE Data");
+    }
+    messages.shown.clear();
+    analyze();
+    ASSERT_FALSE(messages.shown.empty());
+    const std::string& text = messages.shown.front();
+    EXPECT_EQ(text.rfind(ReplaceAll(messages.texts().databaseError, "%1", big.string()), 0), 0u) << text;
+    EXPECT_NE(text.find("no such table: Data"), std::string::npos) << text;
+    EXPECT_EQ(text.find("in big100k"), std::string::npos) << text;
 }
 
 // A switch of the program type leaves no deals counted: "Save deals to

@@ -32,8 +32,10 @@
 #include "engine/TextUtils.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/SqliteDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/RandomDeal.h"
 #include "support/RecordingMessages.h"
+#include "support/UTF16Copy.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
@@ -435,6 +437,131 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     closeWindow();
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
     EXPECT_EQ(FolderFiles(dataFolder()), before);
+}
+
+// An options file marked read-only in a data folder that can be written:
+// every Create Deals and the close would save it. It stays as it is, and
+// that is told once, at the first Create Deals, in the file's whole name.
+TEST_F(MainWindowOptionsTest, AReadOnlyOptionsFileIsToldOnceASession) {
+    std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(optionsFile(), readOnly);
+    struct Writable {
+        fs::path file;
+        ~Writable() { fs::permissions(file, fs::perms::owner_write, fs::perm_options::add); }
+    } restore{optionsFile()};
+    const std::string bytes = ReadFileBytes(optionsFile());
+
+    TVMMainUnit& w = open();
+    ASSERT_FALSE(w.startFailed());
+    messages.shown.clear();
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(w.runOptions()->createDealsButton(), Qt::LeftButton);
+        EXPECT_TRUE(state->Run.DealsReady) << run;
+    }
+    closeWindow();
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Cannot write file \"" + optionsFile().string() + "\": it is read-only."});
+    EXPECT_EQ(ReadFileBytes(optionsFile()), bytes);
+    EXPECT_EQ(fs::status(optionsFile()).permissions(), readOnly);
+}
+
+// The data folder cannot be written, where the program works on a copy of
+// a file it cannot bring up to date where it lies. A deal file made
+// elsewhere (its text in UTF-16, or its Game table short of columns) is
+// read only through such a copy: the read says what to do and changes
+// nothing. A file of an older version of the program on a full disk is
+// shown as it holds its deals, with the advice to save them elsewhere and
+// read that file; the save writes nothing into the file, which stays byte
+// for byte, and the file it makes is read and analysed.
+TEST_F(MainWindowOptionsTest, WithoutADataFolderToCopyIntoFilesAreToldWhatToDoAndStayAsTheyWere) {
+    std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
+    open();
+    readClubFileThroughTheMenu();
+    closeWindow();
+    const fs::path club = files.path() / "club.sql";
+    const fs::path sixteen = files.path() / "sixteen.sql", lacking = files.path() / "lacking.sql",
+                   old = files.path() / "old.sql";
+    ASSERT_NO_FATAL_FAILURE(test::CopyInUTF16(club.string(), sixteen.string()));
+    {
+        SqliteDb raw;
+        raw.open(lacking.string(), true);
+        raw.exec("CREATE TABLE Game (ID int, Deal COLLATE NOCASE, Dealer COLLATE NOCASE, Vulnerable COLLATE NOCASE, "
+                 "PRIMARY KEY (ID))");
+        raw.exec(kDataTableStatement);
+        raw.exec("ATTACH DATABASE '" + club.string() + "' AS club");
+        raw.exec("INSERT INTO Game SELECT ID, Deal, Dealer, Vulnerable FROM club.Game");
+    }
+    {
+        // The club's deals as an older version kept them: no case-free
+        // columns, and large enough that no upgrade fits on the disk.
+        SqliteDb raw;
+        raw.open(old.string(), true);
+        std::string columns = "ID int";
+        for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Game (" + columns + ", PRIMARY KEY (ID))");
+        raw.exec(kDataTableStatement);
+        raw.exec("ATTACH DATABASE '" + club.string() + "' AS club");
+        raw.exec("INSERT INTO Game SELECT * FROM club.Game");
+        raw.exec("UPDATE Game SET Site=hex(randomblob(30000))");
+    }
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    fs::permissions(dataFolder(), readOnly);
+    struct Writable {
+        fs::path folder;
+        ~Writable() { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
+    } restore{dataFolder()};
+    const auto dataBefore = FolderFiles(dataFolder());
+
+    TVMMainUnit& w = open();
+    w.fileCommands().SetDialogs(menuDialogs);
+    const QString deals = w.runOptions()->dealNumberText();
+    for (const fs::path& file : {sixteen, lacking}) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string bytes = ReadFileBytes(file);
+        menuDialogs.names = {file.string()};
+        messages.shown.clear();
+        w.readBridgeFileAction()->trigger();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(FileCommandTexts{}.elsewherenowhere, "%1",
+                                                                      dataFolder().string()) +
+                                                           "\n" + file.string()});
+        EXPECT_EQ(state->BridgeINI, nullptr);
+        EXPECT_EQ(w.runOptions()->dealNumberText(), deals);
+        EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+        EXPECT_TRUE(ReadFileBytes(file) == bytes) << "the file changed";
+    }
+
+    const std::string bytes = ReadFileBytes(old);
+    menuDialogs.names = {old.string()};
+    messages.shown.clear();
+    {
+        test::FileSizeLimit full(64 * 1024);
+        w.readBridgeFileAction()->trigger();
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string advice = ReplaceAll(FileCommandTexts{}.copynowhere, "%1", dataFolder().string()) + "\n" + old.string();
+    EXPECT_NE(messages.shown[0].find(advice), std::string::npos) << messages.shown[0];
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "2");
+    EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+
+    const fs::path saved = files.path() / "saved.sql";
+    menuDialogs.saveName = saved.string();
+    messages.shown.clear();
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Save deals to bridge file")) a->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"SQL file written: saved.sql"});
+    EXPECT_TRUE(ReadFileBytes(old) == bytes) << "the file changed";
+
+    menuDialogs.names = {saved.string()};
+    messages.shown.clear();
+    w.readBridgeFileAction()->trigger();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    ASSERT_TRUE(state->BridgeINI && state->BridgeINI->IsOpenDatabase(saved.string()));
+    EXPECT_EQ(w.runOptions()->dealNumberText(), "2");
+    EXPECT_TRUE(w.runOptions()->analyzeButton()->isEnabled());
+    EXPECT_FALSE(state->Run.ResultsStale) << "the deals were analysed";
+    closeWindow();
+    EXPECT_EQ(FolderFiles(dataFolder()), dataBefore);
 }
 
 // A bridge file that cannot be changed where it lies is worked on in the

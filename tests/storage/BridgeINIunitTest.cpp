@@ -1,6 +1,7 @@
 #include "storage/BridgeINIunit.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -8,10 +9,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "engine/TextFileLines.h"
 #include "storage/PBNWriter.h"
+#include "storage/ParResults.h"
+#include "engine/TextUtils.h"
 #include "storage/WorkPump.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcess.h"
@@ -845,6 +849,49 @@ TEST_F(SaveAsTest, AReadOnlyFileIsRefusedByName) {
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(folderFiles(dir.path()), before);
     for (const char* name : {"kept.sql", "kept.pbn"}) EXPECT_EQ(fs::status(file(name)).permissions(), readOnly);
+}
+
+// Another program holds the open file locked: whatever reads it then says
+// so naming the file whole, as the file's other messages do ("big100k"
+// alone could be any file of that name, in any folder).
+TEST_F(BridgeINITest, ALockOnTheOpenFileIsToldWithTheFilesWholeName) {
+    const fs::path big = file("big100k.sql");
+    makeDatabase(big, {1, 2, 3});
+    makeDatabase(file("other.sql"), {1});
+    TBridgeINI db(big.string(), false, messages, hands);
+    ASSERT_TRUE(db.IsOpen());
+    ASSERT_EQ(db.FileName, "big100k");
+    TBDB other(file("other.sql").string(), false, messages);
+    std::atomic<bool> cancel{false};
+    TPBNWriter writer(cancel);
+    SolverLink solver;
+    ParResults pass(db, solver, cancel);
+    // The lock is told at once, without the wait for it to end.
+    sqlite3_busy_timeout(db.Connection().handle(), 0);
+    test::LockHolder holder(big.string());
+    ASSERT_TRUE(holder.Start());
+    std::vector<std::string> rows;
+    std::string id;
+    // Each says why it failed; the double-dummy pass's counts each go as
+    // far as they can.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"summary", [&] { EXPECT_FALSE(db.ReadGameSummary()); }},
+        {"last ID", [&] { EXPECT_FALSE(db.LastDealID(id)); }},
+        {"Data rows", [&] { EXPECT_FALSE(db.ReadDataRows("1", rows)); }},
+        {"table", [&] { EXPECT_FALSE(db.TableExists("Player")); }},
+        {"save as SQL", [&] { EXPECT_FALSE(db.SaveAsSQLFile(file("saved.sql").string())); }},
+        {"one deal copied", [&] { EXPECT_FALSE(db.CopyDealTo("2", other)); }},
+        {"PBN", [&] { EXPECT_FALSE(writer.WritePBN(db, file("saved.pbn").string())); }},
+        {"tables and par", [&] { pass.FillOptimumResults(); }},
+    };
+    const std::string told = ReplaceAll(messages.texts().fileLocked, "%1", big.string());
+    for (const auto& [name, work] : cases) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        work();
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.front(), told);
+    }
 }
 
 TEST_F(BridgeINITest, LeftoversOfAKilledImportGoWithTheNextImport) {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 
+#include "engine/TextUtils.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/WorkPump.h"
 #include "support/FileSizeLimit.h"
@@ -243,7 +245,7 @@ TEST_F(DBUnitTest, AFailedUpgradeLeavesTheFileByteForByte) {
         }
         EXPECT_EQ(msgs.asked.size(), foreign ? 0u : 1u) << "the duplicates were offered for deleting";
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos)
+        EXPECT_NE(msgs.shown[0].find("The Game table of " + sqlPath() + " cannot be rebuilt"), std::string::npos)
             << msgs.shown[0];
         EXPECT_TRUE(snapshot(dir.path()) == before);
     }
@@ -310,7 +312,7 @@ TEST_F(DBUnitTest, FailedRebuildLeavesTheGameTableWhole) {
         EXPECT_FALSE(db.IsOpen());
     }
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_NE(msgs.shown[0].find("The Game table of deals.sql cannot be rebuilt"), std::string::npos) << msgs.shown[0];
+    EXPECT_NE(msgs.shown[0].find("The Game table of " + sqlPath() + " cannot be rebuilt"), std::string::npos) << msgs.shown[0];
     SqliteDb raw;
     raw.open(sqlPath(), false);
     EXPECT_EQ(count(raw, "SELECT count(*) FROM Game"), 2);
@@ -438,6 +440,116 @@ TEST_F(DBUnitTest, ABridgeFileFromElsewhereIsOpenedAsItIs) {
     EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
     EXPECT_TRUE(msgs.asked.empty()) << msgs.asked[0];
     EXPECT_TRUE(snapshot(dir.path()) == before);
+}
+
+// The Game columns ID to Lead as a creation statement declares them: each
+// name followed by what `declare` gives it.
+std::string gameColumns(const std::function<std::string(int)>& declare, bool lead = true) {
+    std::string cols = "ID int";
+    for (int k = tpEvent; k <= (lead ? tpDDLead : tpOptTable); ++k)
+        cols += "," + std::string(kPBNKeyNames[k]) + declare(k);
+    return cols;
+}
+
+// A bridge file is the program's own when its tables are laid out as this
+// version or an older one made them: it is brought up to date where it
+// lies. Any other layout, though it holds every column, was made
+// elsewhere: it is opened for reading only and stays byte for byte.
+TEST_F(DBUnitTest, OnlyTheProgramsOwnLayoutsAreBroughtUpToDateWhereTheyLie) {
+    const auto none = [](int) { return std::string(); };
+    const auto caseFree = [](int k) {
+        return std::string(k == tpAuction ? " VARCHAR(1000)" : "") + " COLLATE NOCASE";
+    };
+    const auto typed = [](int) { return std::string(" TEXT"); };
+    const std::string data = kDataTableStatement;
+    struct Case {
+        const char* name;
+        std::vector<std::string> sql;
+        bool own;
+    };
+    const Case cases[] = {
+        {"as made now", {"CREATE TABLE Game (" + gameColumns(caseFree) + ", PRIMARY KEY (ID))", kDealIndexStatement, data},
+         true},
+        {"oldest, without Lead", {"CREATE TABLE Game (" + gameColumns(none, false) + ", PRIMARY KEY (ID))", data}, true},
+        {"oldest, Lead added", {"CREATE TABLE Game (" + gameColumns(none) + ", PRIMARY KEY (ID))", data}, true},
+        {"case-free, Lead added",
+         {"CREATE TABLE Game (" + gameColumns(caseFree, false) + ", PRIMARY KEY (ID))", "ALTER TABLE Game ADD Lead",
+          data},
+         true},
+        {"saved with a column from elsewhere",
+         {"CREATE TABLE Game (" + gameColumns(caseFree) + ", PRIMARY KEY (ID))",
+          "ALTER TABLE Game ADD COLUMN \"Rank\" COLLATE NOCASE", kDealIndexStatement, data},
+         true},
+        {"CREATE TABLE AS SELECT",
+         {"CREATE TABLE Made (" + gameColumns(none) + ", PRIMARY KEY (ID))", "CREATE TABLE Game AS SELECT * FROM Made",
+          "DROP TABLE Made", data},
+         false},
+        {"a generated column",
+         {"CREATE TABLE Game (" + gameColumns(caseFree) + ", PRIMARY KEY (ID))",
+          "ALTER TABLE Game ADD COLUMN Size AS (length(Deal))", data},
+         false},
+        {"typed columns", {"CREATE TABLE Game (" + gameColumns(typed) + ", PRIMARY KEY (ID))", data}, false},
+        {"no row IDs", {"CREATE TABLE Game (" + gameColumns(caseFree) + ", PRIMARY KEY (ID)) WITHOUT ROWID", data}, false},
+        {"an index of its own",
+         {"CREATE TABLE Game (" + gameColumns(caseFree) + ", PRIMARY KEY (ID))", "CREATE INDEX bySouth ON Game(South)",
+          data},
+         false},
+        {"a Data table without its key",
+         {"CREATE TABLE Game (" + gameColumns(caseFree) + ", PRIMARY KEY (ID))", "CREATE TABLE Data (ID int, Key, Value)"},
+         false},
+        {"no Data table", {"CREATE TABLE Game (" + gameColumns(caseFree) + ", PRIMARY KEY (ID))"}, false},
+    };
+    SeatHands hands = MakeSeatHands();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(sqlPath());
+        {
+            SqliteDb raw;
+            raw.open(sqlPath(), true);
+            for (const std::string& sql : c.sql) raw.exec(sql);
+            // Dates in an old form: an upgrade changes them.
+            raw.exec("INSERT INTO Game (ID, Deal, Date) VALUES (1, '" + kDeal + "', '2019-03-17'), (2, '" + kOtherDeal +
+                     "', '2019-03-17')");
+        }
+        const auto before = snapshot(dir.path());
+        msgs.shown.clear();
+        {
+            TBridgeINI file(sqlPath(), true, msgs, hands);
+            ASSERT_TRUE(file.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+            EXPECT_EQ(file.MadeElsewhere, !c.own);
+            EXPECT_EQ(file.ReadOnly, !c.own);
+            EXPECT_EQ(file.TableRowCount("Game"), 2);
+            EXPECT_EQ(scalar(file.Connection(), "SELECT Date FROM Game WHERE ID=1"), c.own ? "2019.03.17" : "2019-03-17");
+        }
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
+        EXPECT_EQ(snapshot(dir.path()) == before, !c.own);
+    }
+}
+
+// A Game table made elsewhere, without the case-free columns, with a
+// generated column of its own: brought up to date (in a copy of the file)
+// it keeps every column, the generated one holding the values it gave.
+TEST_F(DBUnitTest, ARebuiltGameTableKeepsAGeneratedColumnsValues) {
+    {
+        SqliteDb raw;
+        raw.open(sqlPath(), true);
+        raw.exec("CREATE TABLE Made (" + gameColumns([](int) { return std::string(); }) + ")");
+        raw.exec("INSERT INTO Made (ID, Deal, South) VALUES (1, '" + kDeal + "', 'Sue'), (2, 'N:short', 'Sam')");
+        raw.exec("CREATE TABLE Game AS SELECT * FROM Made");
+        raw.exec("DROP TABLE Made");
+        raw.exec("ALTER TABLE Game ADD COLUMN Size AS (length(Deal))");
+        raw.exec(kDataTableStatement);
+        ASSERT_EQ(count(raw, "SELECT count(*) FROM pragma_table_xinfo('Game')"), 29);
+    }
+    TBDB db(sqlPath(), false, msgs);
+    ASSERT_TRUE(db.IsOpen()) << (msgs.shown.empty() ? "" : msgs.shown[0]);
+    EXPECT_TRUE(db.MadeElsewhere);
+    SqliteDb& c = db.Connection();
+    EXPECT_NE(scalar(c, "SELECT sql FROM sqlite_master WHERE name='Game'").find("NOCASE"), std::string::npos);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM pragma_table_xinfo('Game')"), 29);
+    EXPECT_EQ(scalar(c, "SELECT group_concat(ID||':'||Size||':'||South, ',') FROM (SELECT * FROM Game ORDER BY ID)"),
+              "1:" + std::to_string(kDeal.size()) + ":Sue,2:7:Sam");
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
 }
 
 TEST_F(DBUnitTest, MatchingPlayerTableIsKept) {
@@ -967,6 +1079,52 @@ TEST_F(DBUnitTest, AnotherWritersLockIsWaitedForAndToldAsALock) {
     msgs.shown.clear();
     TBDB db(sqlPath(), false, msgs);
     EXPECT_TRUE(db.IsOpen());
+}
+
+// A pump that asks the opening to stop at its step number stopAt (never
+// at 0), as Esc pressed while the window answers would.
+class StoppingPump : public RecordingPump {
+public:
+    explicit StoppingPump(std::int64_t stopAt) : stopAt_(stopAt) {}
+    bool Step(std::int64_t position) override {
+        RecordingPump::Step(position);
+        return steps == stopAt_;
+    }
+
+private:
+    std::int64_t stopAt_;
+};
+
+// Another program holds the file locked all the while it is opened as a
+// bridge file: the lock is waited for once, the window answering during
+// the wait. A stop asked then ends the wait and the opening without a
+// word; otherwise the lock is told once. The file stays as it was.
+TEST_F(DBUnitTest, AnotherProgramsLockIsWaitedForOnceWithTheWindowAnswering) {
+    ASSERT_NO_FATAL_FAILURE(makeDealFile(sqlPath(), 10, msgs));
+    const auto before = snapshot(dir.path());
+    SeatHands hands = MakeSeatHands();
+    test::LockHolder other(sqlPath());
+    ASSERT_TRUE(other.Start());
+    {
+        StoppingPump esc(3);
+        TBridgeINI db(sqlPath(), true, msgs, hands, nullptr, {}, &esc);
+        EXPECT_TRUE(db.Stopped());
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_EQ(esc.steps, 3) << "the stop was heard during the wait";
+        EXPECT_EQ(db.Connection().LockWaits(), 1);
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0];
+    }
+    {
+        StoppingPump answering(0);
+        TBridgeINI db(sqlPath(), true, msgs, hands, nullptr, {}, &answering);
+        EXPECT_FALSE(db.Stopped());
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_GT(answering.steps, 1) << "the window answered during the wait";
+        EXPECT_EQ(db.Connection().LockWaits(), 1) << "one wait";
+        EXPECT_EQ(msgs.shown, std::vector<std::string>{ReplaceAll(msgs.texts().fileLocked, "%1", sqlPath())});
+    }
+    other.Release();
+    EXPECT_TRUE(snapshot(dir.path()) == before);
 }
 
 // An old file on a full disk: it cannot be brought up to date, and its

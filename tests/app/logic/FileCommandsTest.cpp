@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <fstream>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "support/FixedClock.h"
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
+#include "support/UTF16Copy.h"
 #include "storage/ParResults.h"
 #include "support/TestData.h"
 
@@ -381,6 +383,46 @@ TEST_F(FileCommandsTest, AReadOnlyFileReadIsNeitherReplacedNorAppendedTo) {
     }
 }
 
+// Appending 100 deals to a file whose highest deal ID leaves too few
+// numbers after it (the largest ID there is, or 50 below it): numbered on,
+// the deals would wrap round to the smallest ID and replace each other.
+// The append is refused by name; the file stays byte for byte, its mode
+// too, and the deals open stay open.
+TEST_F(FileCommandsTest, AnAppendWithTooFewDealNumbersLeftIsRefusedAndChangesNothing) {
+    const std::string open = (files / "club.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(open, 100));
+    ASSERT_TRUE(commands.ReadBridgeFile(open)) << (messages.shown.empty() ? "" : messages.shown.front());
+    state.Run.OutputMenuEnabled = true;
+    const std::string target = (files / "season.sql").string();
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const std::int64_t highest : {std::numeric_limits<std::int64_t>::max(),
+                                       std::numeric_limits<std::int64_t>::max() - 50}) {
+        SCOPED_TRACE(highest);
+        fs::remove(target);
+        ASSERT_NO_FATAL_FAILURE(MakeDealFile(target, 3));
+        {
+            SqliteDb raw;
+            raw.open(target, false);
+            raw.exec("UPDATE Game SET ID=" + std::to_string(highest) + " WHERE ID=3");
+        }
+        fs::permissions(target, mode);
+        const std::string bytes = ReadFileBytes(target);
+        messages.shown.clear();
+        messages.asked.clear();
+        messages.answers = {false, true};  // not replaced, appended
+        dialogs.names = {target};
+        commands.SaveBridgeFileClick();
+        ASSERT_GE(messages.asked.size(), 2u);
+        EXPECT_EQ(messages.asked[1].rfind("Append to the end of this file: ", 0), 0u) << messages.asked[1];
+        EXPECT_EQ(messages.shown, std::vector<std::string>{state.BridgeINI->Texts.sb_appendnoroom + "\n" + target});
+        EXPECT_TRUE(ReadFileBytes(target) == bytes) << "the file changed";
+        EXPECT_EQ(fs::status(target).permissions(), mode);
+        EXPECT_EQ(Count(target, "SELECT count(*) FROM Game"), 3);
+        EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(open));
+        EXPECT_EQ(openDeals(), 100);
+    }
+}
+
 // A PBN save replaces the PBN file and the SQL file of its name beside it:
 // both keep their permissions, and an SQL file marked read-only there
 // refuses the save before anything is written.
@@ -513,47 +555,78 @@ TEST_F(FileCommandsTest, AFileFromElsewhereIsWorkedOnInACopyAndStaysAsItIs) {
     EXPECT_EQ(ReadFileBytes(foreign), bytes);
 }
 
-// The same deal file stored in UTF-16, as SQLite keeps a file made so
-// elsewhere: each table made by its own statement and filled value for
-// value.
-void CopyInUTF16(const std::string& from, const std::string& to) {
-    SqliteDb source, target;
-    source.open(from, false, true);
-    target.open(to, true);
-    target.exec("PRAGMA encoding='UTF-16le'");
-    std::vector<std::string> tables;
+// A deal file made elsewhere from one of the program's: its Game table has
+// every column but was made by CREATE TABLE ... AS SELECT (no key, no
+// case-free columns), and it has a generated column of its own (29 in
+// all). Read, it stays byte for byte as it was, its mode too, and is
+// worked on in a copy that keeps all 29 columns, the generated one
+// holding its values; saved as SQL, the deals keep them. A file of an
+// older version of the program is still brought up to date where it lies.
+TEST_F(FileCommandsTest, AFileMadeElsewhereWithEveryColumnStaysAsItWas) {
+    const std::string foreign = (files / "club.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(foreign, 20));
     {
-        SqlStatement schema(source, "SELECT type, name, sql FROM sqlite_master WHERE sql NOT NULL "
-                                    "ORDER BY type='index', rowid");
-        while (schema.step()) {
-            target.exec(schema.columnText(2));
-            if (schema.columnView(0) == "table") tables.push_back(schema.columnText(1));
-        }
+        SqliteDb raw;
+        raw.open(foreign, false);
+        raw.exec("UPDATE Game SET Deal=lower(Deal) WHERE ID % 2 = 0");
+        raw.exec("CREATE TABLE Made AS SELECT * FROM Game");
+        raw.exec("DROP TABLE Game");
+        raw.exec("ALTER TABLE Made RENAME TO Game");
+        raw.exec("ALTER TABLE Game ADD COLUMN Size AS (length(Event))");
     }
-    SqlTransaction t(target);
-    for (const std::string& table : tables) {
-        SqlStatement rows(source, "SELECT * FROM " + QuotedName(table));
-        std::string marks;
-        for (int i = 0; i < rows.columnCount(); ++i) marks += i == 0 ? "?" : ",?";
-        SqlStatement insert(target, "INSERT INTO " + QuotedName(table) + " VALUES (" + marks + ")");
-        while (rows.step()) {
-            insert.reset();
-            for (int i = 0; i < rows.columnCount(); ++i) {
-                switch (rows.columnType(i)) {
-                    case SQLITE_INTEGER: insert.bind(i + 1, rows.columnInt64(i)); break;
-                    case SQLITE_FLOAT: insert.bindReal(i + 1, rows.columnDouble(i)); break;
-                    case SQLITE_TEXT: insert.bind(i + 1, rows.columnView(i)); break;
-                    case SQLITE_NULL: insert.bindNull(i + 1); break;
-                    default: FAIL() << "a blob in " << table;
-                }
-            }
-            insert.step();
-        }
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(foreign, mode);
+    ASSERT_EQ(Count(foreign, "SELECT count(*) FROM pragma_table_xinfo('Game')"), 29);
+    const std::string bytes = ReadFileBytes(foreign);
+
+    ASSERT_TRUE(commands.ReadBridgeFile(foreign)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_TRUE(ReadFileBytes(foreign) == bytes) << "the file changed";
+    EXPECT_EQ(fs::status(foreign).permissions(), mode);
+    EXPECT_FALSE(fs::exists(foreign + "-journal"));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{commands.Texts.foreignlayout + "\n" + foreign});
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(state.WorkDatabaseFile));
+    EXPECT_EQ(openDeals(), 20);
+    EXPECT_EQ(window.analyzeCalls, 1);
+    const auto sizes = [](const std::string& file) {
+        SqliteDb db;
+        db.open(file, false, true);
+        SqlStatement st(db, "SELECT group_concat(Size, ',') FROM (SELECT Size FROM Game ORDER BY ID)");
+        return st.step() ? st.columnText(0) : std::string("<none>");
+    };
+    const std::string expected = sizes(foreign);
+    EXPECT_EQ(Count(state.WorkDatabaseFile, "SELECT count(*) FROM pragma_table_xinfo('Game')"), 29);
+    EXPECT_EQ(sizes(state.WorkDatabaseFile), expected);
+
+    state.Run.OutputMenuEnabled = true;
+    const std::string saved = (files / "saved.sql").string();
+    dialogs.names = {saved};
+    messages.shown.clear();
+    commands.SaveBridgeFileClick();
+    ASSERT_TRUE(state.BridgeINI->IsOpenDatabase(saved)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_EQ(sizes(saved), expected);
+    EXPECT_TRUE(ReadFileBytes(foreign) == bytes) << "the file changed";
+
+    // The same deals in a file of an older version (no case-free columns,
+    // dates in an old form): brought up to date where it lies.
+    const std::string old = (files / "old.sql").string();
+    ASSERT_NO_FATAL_FAILURE(MakeDealFile(old, 20));
+    {
+        SqliteDb raw;
+        raw.open(old, false);
+        std::string columns = "ID int";
+        for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Old (" + columns + ", PRIMARY KEY (ID))");
+        raw.exec("INSERT INTO Old SELECT * FROM Game");
+        raw.exec("DROP TABLE Game");
+        raw.exec("ALTER TABLE Old RENAME TO Game");
+        raw.exec("UPDATE Game SET Date='2019-03-17'");
     }
-    t.commit();
-    SqlStatement encoding(target, "PRAGMA encoding");
-    ASSERT_TRUE(encoding.step());
-    ASSERT_EQ(encoding.columnText(0), "UTF-16le");
+    messages.shown.clear();
+    ASSERT_TRUE(commands.ReadBridgeFile(old)) << (messages.shown.empty() ? "" : messages.shown.front());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(state.BridgeINI->IsOpenDatabase(old));
+    EXPECT_EQ(Count(old, "SELECT count(*) FROM Game WHERE Date='2019.03.17'"), 20);
+    EXPECT_EQ(Count(old, "SELECT count(*) FROM sqlite_master WHERE name='Game' AND sql LIKE '%NOCASE%'"), 1);
 }
 
 // A sound deal file stored in UTF-16 (made so elsewhere) is read as the
@@ -567,7 +640,7 @@ TEST_F(FileCommandsTest, ADealFileStoredInUTF16ReadsAsInUTF8) {
     ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.pbn")));
     state.BridgeINI.reset();
     fs::rename(files / "example1.sql", files / "eight.sql");
-    ASSERT_NO_FATAL_FAILURE(CopyInUTF16((files / "eight.sql").string(), (files / "sixteen.sql").string()));
+    ASSERT_NO_FATAL_FAILURE(test::CopyInUTF16((files / "eight.sql").string(), (files / "sixteen.sql").string()));
     fs::copy_file(files / "sixteen.sql", files / "kept.sql");
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(files / "kept.sql", readOnly);
@@ -687,7 +760,10 @@ TEST_F(FileCommandsTest, AnOldFileOnAFullDiskIsShownAsItIs) {
         SqliteDb raw;
         raw.open(old, false);
         raw.exec("UPDATE Game SET Site=hex(randomblob(100))");
-        raw.exec("CREATE TABLE Old AS SELECT * FROM Game");
+        std::string columns = "ID int";
+        for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
+        raw.exec("CREATE TABLE Old (" + columns + ", PRIMARY KEY (ID))");
+        raw.exec("INSERT INTO Old SELECT * FROM Game");
         raw.exec("DROP TABLE Game");
         raw.exec("ALTER TABLE Old RENAME TO Game");
     }

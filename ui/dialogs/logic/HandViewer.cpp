@@ -97,7 +97,7 @@ void HandViewer::Open(TBDB* database, const TFillRecord* currentDeal, const Hand
                 readable_.push_back(integer && ParseDealID(ids_.back(), number) ? NotKnown : CannotShow);
             }
         } catch (const SqlError& e) {
-            messages_.show(Filled(texts_.unreadableDatabase, database_->FileName) + "\n" + e.what());
+            messages_.show(Filled(texts_.unreadableDatabase, database_->Path) + "\n" + e.what());
             ids_.clear();
             readable_.clear();
         }
@@ -149,7 +149,7 @@ bool HandViewer::learnReadable(std::size_t from, std::size_t to) {
             if ((i - from) % kStretch == 0 && KeepGoing && !KeepGoing()) return false;
         }
     } catch (const SqlError& e) {
-        messages_.show(Filled(texts_.unreadableDatabase, database_->FileName) + "\n" + e.what());
+        messages_.show(Filled(texts_.unreadableDatabase, database_->Path) + "\n" + e.what());
     }
     // Rows gone meanwhile, or not read, cannot be shown.
     for (; i < to; ++i)

@@ -156,7 +156,7 @@ bool ReadPreviewDeals(PreviewSource& source, int seat, std::vector<PreviewDeal>&
             deal.ShapeCode = hand.ShapeCode;
         }
     } catch (const SqlError& e) {
-        db.Messages().show("The deals of " + db.FileName + " cannot be read:\n" + e.what());
+        db.Messages().show("The deals of " + db.Path + " cannot be read:\n" + e.what());
         ok = false;
     }
     ReportUnshownDeals(db, unreadableIDs, incomplete, badPatternNumbers);

@@ -73,6 +73,20 @@ protected:
     HandViewer viewer;
 };
 
+// A database that another program has changed under the viewer (its Game
+// table gone) is told naming the file whole.
+TEST_F(HandViewerTest, AnUnreadableDatabaseIsNamedWhole) {
+    storeRange(1, 3);
+    {
+        SqliteDb other;
+        other.open(db.Path, false);
+        other.exec("DROP TABLE Game");
+    }
+    open();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.front(), "The deals of " + (dir / "viewer.sql").string() + " cannot be read:\nno such table: Game");
+}
+
 TEST_F(HandViewerTest, ThirtyDealsPageByTwentyFive) {
     storeRange(1, 30);
     settings.Hands = North;  // the viewer always opens on all hands

@@ -177,6 +177,22 @@ TEST_F(PreviewRowsTest, EmptyDatabaseGivesNoRows) {
     EXPECT_TRUE(msgs.shown.empty());
 }
 
+// A database that another program has changed under the preview (its Game
+// table gone) is told naming the file whole.
+TEST_F(PreviewRowsTest, AnUnreadableDatabaseIsNamedWhole) {
+    store("1", RotatedDeal(0));
+    {
+        SqliteDb other;
+        other.open(db.Path, false);
+        other.exec("DROP TABLE Game");
+    }
+    PreviewSource source{db, conditions, adjustments};
+    std::vector<PreviewDeal> deals;
+    EXPECT_FALSE(ReadPreviewDeals(source, kPreviewAllHands, deals));
+    EXPECT_EQ(msgs.shown, std::vector<std::string>{"The deals of " + (dir / "preview.sql").string() +
+                                                   " cannot be read:\nno such table: Game"});
+}
+
 TEST_F(PreviewRowsTest, IncompleteDealKeepsItsRowAndIsReported) {
     store("1", RotatedDeal(0));
     // Thirteen cards of North's are gone.
