@@ -54,7 +54,8 @@ protected:
         window = std::make_unique<TVMMainUnit>(*state);
         messages.setParent(window.get());
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // A window system under load may take its time to show the window.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), 30000));
         return *window;
     }
     void closeWindow() {
@@ -169,17 +170,18 @@ void WaitForFrame(QWidget& w) {
             const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
             return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
         },
-        3000);
-    (void)QTest::qWaitFor([&] { return w.screen()->availableGeometry().contains(WholeFrame(w)); }, 3000);
+        10000);
+    (void)QTest::qWaitFor([&] { return w.screen()->availableGeometry().contains(WholeFrame(w)); }, 10000);
 }
 
 // A window manager frames a window after it shows, without moving it, and
 // its frame may be any size (borders all round, a tall title bar). Once
 // framed, the whole frame lies inside the available area, at a first start,
 // from a place kept for a larger screen, and pushed against the area's far
-// corner. Run on X with a window manager (QT_QPA_PLATFORM=xcb, openbox
-// under Xvfb, say), this is where a frame learnt late shows; the offscreen
-// platform frames each window as it is made.
+// corner. The offscreen platform frames each window as it is made; a frame
+// learnt late shows on X under a window manager, where
+// under-window-manager.sh runs this test (with and without a panel and a
+// tall title bar).
 TEST_F(WindowPlacementTest, TheWholeFrameLiesInsideTheAvailableAreaOnceFramed) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     auto place = [](const QRect& r) {

@@ -52,7 +52,9 @@ QRect FrameOf(const QWidget& window) { return window.geometry().marginsAdded(Kno
 // title bar taller than assumed, borders on its sides and below). A window
 // manager frames a window without moving it, so no move or resize tells of
 // the frame: the window is checked whenever it is shown, exposed, drawn or
-// activated, until its frame is known.
+// activated. While the window manager is at work the frame reported may be
+// a passing one, so the watch stays: each frame reported anew is checked,
+// and a frame that has not changed never moves a window the user placed.
 class FrameWatch : public QObject {
 public:
     static constexpr const char* kName = "vmFrameWatch";
@@ -79,12 +81,11 @@ protected:
         if (watched != window_ && watched != handle_) return false;
         watchHandle();
         if (!window_->isVisible() || !FrameKnown(*window_)) return false;
-        QWidget* window = window_;
-        window->removeEventFilter(this);
-        if (handle_) handle_->removeEventFilter(this);
-        deleteLater();
-        const QScreen* s = window->screen();
-        if (s && !s->availableGeometry().contains(FrameOf(*window))) WindowPlacement::Keep(*window);
+        const QMargins frame = KnownFrame(*window_);
+        if (frame == checked_) return false;
+        checked_ = frame;
+        const QScreen* s = window_->screen();
+        if (s && !s->availableGeometry().contains(FrameOf(*window_))) WindowPlacement::Keep(*window_);
         return false;
     }
 
@@ -98,6 +99,8 @@ private:
 
     QPointer<QWidget> window_;
     QPointer<QWindow> handle_;
+    // The last frame the window was checked against.
+    QMargins checked_;
 };
 
 }  // namespace
@@ -122,8 +125,7 @@ void WindowPlacement::Place(QWidget& window, const QRect& wanted) {
     const Rect fitted = FitWindowRect(FromQRect(wanted), minimum.width(), minimum.height(),
                                       FromQRect(screen->availableGeometry()), ExpectedFrame(window));
     window.setGeometry(ToQRect(fitted));
-    if (!FrameKnown(window) &&
-        window.findChild<QObject*>(QLatin1String(FrameWatch::kName), Qt::FindDirectChildrenOnly) == nullptr)
+    if (window.findChild<QObject*>(QLatin1String(FrameWatch::kName), Qt::FindDirectChildrenOnly) == nullptr)
         new FrameWatch(window);
 }
 
