@@ -16,6 +16,9 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libdds-dev
 # do wherever Ghostscript or ImageMagick is installed), so that no drawing
 # may lean on a named font holding a glyph.
 if [[ $mode == test ]]; then packages+=(fonts-urw-base35); fi
+# A window manager frames a window only once it shows: the window-placement
+# test runs on a virtual X screen under one, as on a desktop.
+if [[ $mode == test ]]; then packages+=(xvfb openbox); fi
 
 missing=()
 for p in "${packages[@]}"; do
