@@ -60,8 +60,11 @@ public:
     }
     bool ask(const std::string& text) override {
         std::this_thread::sleep_for(reading);
+        if (beforeAnswer) beforeAnswer();
         return RecordingMessages::ask(text);
     }
+    // What happens while a question stands open, before the user answers.
+    std::function<void()> beforeAnswer;
 };
 
 class GivenName : public CSVFileChooser {
@@ -519,6 +522,104 @@ TEST_F(MainWindowCommandsTest, EscIsHeardWhileALockedFileIsWaitedFor) {
         ASSERT_TRUE(state->BridgeINI);
         EXPECT_TRUE(state->BridgeINI->IsOpenDatabase(work));
         EXPECT_TRUE(ReadFileBytes(locked) == bytes) << "the file changed";
+    }
+}
+
+// Another program holds the open deal file (another copy of the program at
+// work on it): Analyze waits for it once, says so once and stops, whether
+// the lock was there when Analyze was pressed or came as the double-dummy
+// pass began. No figure is shown of deals it could not read; once the lock
+// is gone, Analyze works as ever.
+TEST_F(MainWindowCommandsTest, AnalyzeOnALockedFileTellsTheLockOnceAndStops) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    const std::string file = state->BridgeINI->Path;
+    const std::string told = ReplaceAll(messages.texts().fileLocked, "%1", file);
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "locked before Analyze" : "locked as the double-dummy pass begins");
+        messages.shown.clear();
+        test::LockHolder other(file);
+        std::optional<WhenShown> locking;
+        if (before)
+            ASSERT_TRUE(other.Start());
+        else
+            locking.emplace([&] { return actionShows("Calculating DD Results"); },
+                            [&] { ASSERT_TRUE(other.Start()); });
+        const std::int64_t waits = state->BridgeINI->Connection().LockWaits();
+        analyze();
+        if (locking) ASSERT_TRUE(locking->done());
+        EXPECT_EQ(state->BridgeINI->Connection().LockWaits() - waits, 1) << "the lock is waited for once";
+        EXPECT_EQ(messages.shown, std::vector<std::string>{told});
+        EXPECT_TRUE(state->Run.ResultsStale);
+        EXPECT_FALSE(actionLabel()->isVisible());
+        EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+        for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
+            EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+        other.Release();
+        EXPECT_EQ(dataRows("_Result"), 0);
+    }
+    messages.shown.clear();
+    analyze();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(dataRows("_Result"), 40);
+    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
+// Another program takes the file while the first deals are solved: their
+// tables are kept and the user is asked. "Yes", once the other program has
+// let go, stores them and the analysis goes on to its figures; "No" gives
+// them up, says so once, and the analysis stops with no figure shown and no
+// table of the batch stored half.
+TEST_F(MainWindowCommandsTest, TablesSolvedWhileAnotherProgramTakesTheFileAreStoredOrGivenUpAsTheUserSays) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    const std::string file = state->BridgeINI->Path;
+    QProgressBar* bar = window->runOptions()->progressBar();
+    const auto solved = [&] {
+        SqlStatement st(state->BridgeINI->Connection(),
+                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+        return st.step() ? st.columnInt64(0) : -1;
+    };
+    const auto told = [&](std::string text) {
+        return ReplaceAll(ReplaceAll(text, "%2", "32"), "%1", file);
+    };
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        messages.shown.clear();
+        messages.asked.clear();
+        messages.answers = {yes};
+        test::LockHolder other(file);
+        messages.beforeAnswer = [&] {
+            if (yes) other.Release();
+        };
+        WhenShown locking(
+            [&] { return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning; },
+            [&] { ASSERT_TRUE(other.Start()); });
+        analyze();
+        messages.beforeAnswer = nullptr;
+        ASSERT_TRUE(locking.done());
+        other.Release();
+        EXPECT_EQ(messages.asked, std::vector<std::string>{told(state->ParMessages.sb_lockedkeep)});
+        if (yes) {
+            for (const auto& m : messages.shown) ADD_FAILURE() << m;
+            EXPECT_FALSE(state->Run.ResultsStale);
+            EXPECT_EQ(solved(), 40);
+            EXPECT_EQ(dataRows("_Result"), 40);
+            EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+        } else {
+            EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
+            EXPECT_TRUE(state->Run.ResultsStale);
+            EXPECT_EQ(solved(), 0);
+            EXPECT_EQ(dataRows("_Result"), 0);
+            for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
+                EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+            EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+        }
     }
 }
 
