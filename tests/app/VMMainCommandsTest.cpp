@@ -354,6 +354,70 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnal
     EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
 }
 
+// A PBN file this program saved brings back the tables and the par it was
+// saved with, as the reading keeps them: an Esc as soon as the analysis of
+// the file's deals begins finds nothing left half done. The deals stay open
+// and counted, Analyze and the output commands wait for the user, and
+// Analyze then computes nothing again and shows the figures shown before
+// the save.
+TEST_F(MainWindowCommandsTest, APBNFileTheProgramSavedKeepsItsParWhenItsAnalysisIsStopped) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    analyze();
+    ASSERT_FALSE(state->Run.ResultsStale);
+    const auto parColumns = [&] {
+        std::vector<std::string> out;
+        SqlStatement st(state->BridgeINI->Connection(),
+                        "SELECT ID, OptimumResultTable, OptimumResult, OptimumScore FROM Game ORDER BY ID");
+        while (st.step())
+            out.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" + st.columnText(3));
+        return out;
+    };
+    const auto figures = [&] {
+        std::vector<QString> out;
+        for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite}) {
+            const TBridgeGrid* grid = window->biddingPages()->grid(page);
+            for (int r = 0; r < grid->RowCount(); ++r)
+                for (int c = 0; c < grid->ColCount(); ++c) out.push_back(grid->Cells(c, r));
+        }
+        return out;
+    };
+    const std::vector<std::string> par = parColumns();
+    ASSERT_EQ(par.size(), 40u);
+    const std::vector<QString> shown = figures();
+    ASSERT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    const fs::path saved = files / "club.pbn";
+    test::SaveAs save(saved.string());
+    window->fileCommands().SetDialogs(save);
+    menuItem("Save deals to bridge file")->trigger();
+    ASSERT_TRUE(fs::exists(saved));
+
+    test::OpenAs read(saved.string());
+    window->fileCommands().SetDialogs(read);
+    messages.shown.clear();
+    WhenShown esc([&] { return actionShows("Calculating DD Results"); },
+                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    menuItem("Read deals from bridge file")->trigger();
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    ASSERT_TRUE(state->BridgeINI->IsOpenDatabase((files / "club.sql").string()));
+    EXPECT_EQ(parColumns(), par) << "the par as it was saved, in the program's form";
+    EXPECT_EQ(state->Run.DealCount, 40);
+    EXPECT_EQ(window->runOptions()->dealNumberText().toStdString(), "40");
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+    for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
+        EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+
+    messages.shown.clear();
+    analyze();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(parColumns(), par);
+    EXPECT_EQ(figures(), shown);
+}
+
 // "Total time" is the time of the work: the seconds the stop message stood
 // open before the user closed it are not in it.
 TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
