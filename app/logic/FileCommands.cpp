@@ -259,14 +259,16 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
-    // Esc while the deals are solved keeps those solved so far: the deals
-    // read stay open, as after a stopped Analyze, and Analyze solves the rest.
+    // Esc while the deals are solved keeps those solved so far, and tables
+    // given up to another program's lock are solved again later: either way
+    // the deals read stay open, as after a stopped Analyze, and Analyze
+    // solves the rest.
     bool solvingStopped = false;
     if (pbnFile && count != kAdjustmentTagValues) {
         // Tables that came with a file from elsewhere are not trusted.
         if (!markTablesForRecompute()) return true;
         if (!window_.storeDD()) {
-            if (!run.EscPressed || run.CloseRequested) return true;
+            if (run.CloseRequested) return true;
             solvingStopped = true;
         }
     }

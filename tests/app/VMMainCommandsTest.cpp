@@ -418,6 +418,75 @@ TEST_F(MainWindowCommandsTest, APBNFileTheProgramSavedKeepsItsParWhenItsAnalysis
     EXPECT_EQ(figures(), shown);
 }
 
+// Another program takes the file's database while the deals of a file being
+// read are solved: the tables solved are kept and the user is asked once the
+// other program has let go. "Yes" stores them and the reading goes on to the
+// analysis; "No" gives them up, says so once, and leaves the deals read open
+// and counted, Analyze solving them all when the user asks for it.
+TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseTablesWereGivenUpStayOpenForAnalyze) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    open("[Options]\nPgmType=1\nVul=3\n");
+    const fs::path file = files / "example1.pbn";
+    fs::copy_file(dir / "endplay/example1.pbn", file);
+    const std::string sql = (files / "example1.sql").string();
+    test::OpenAs dialogs(file.string());
+    window->fileCommands().SetDialogs(dialogs);
+    QProgressBar* bar = window->runOptions()->progressBar();
+    const auto solved = [&] {
+        SqlStatement st(state->BridgeINI->Connection(),
+                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+        return st.step() ? st.columnInt64(0) : -1;
+    };
+    const auto told = [&](std::string text) { return ReplaceAll(ReplaceAll(text, "%2", "40"), "%1", sql); };
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        messages.shown.clear();
+        messages.asked.clear();
+        messages.answers = {yes};
+        test::LockHolder other(sql);
+        messages.beforeAnswer = [&] { other.Release(); };
+        WhenShown locking(
+            [&] { return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning; },
+            [&] { ASSERT_TRUE(other.Start()); });
+        menuItem("Read deals from bridge file")->trigger();
+        messages.beforeAnswer = nullptr;
+        ASSERT_TRUE(locking.done());
+        other.Release();
+        EXPECT_EQ(messages.asked, std::vector<std::string>{told(state->ParMessages.sb_lockedkeep)});
+        ASSERT_TRUE(state->BridgeINI->IsOpenDatabase(sql));
+        EXPECT_EQ(window->runOptions()->filterLabel()->text().toStdString(), "40 deals read from example1.pbn");
+        EXPECT_EQ(window->runOptions()->dealNumberText().toStdString(), "40");
+        EXPECT_EQ(state->Run.DealCount, 40);
+        EXPECT_EQ(window->runOptions()->vul(), 0) << "the vulnerability of the file's first deal";
+        EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+        for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
+            EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+        if (yes) {
+            for (const auto& m : messages.shown) ADD_FAILURE() << m;
+            EXPECT_FALSE(state->Run.ResultsStale);
+            EXPECT_EQ(solved(), 40);
+            EXPECT_EQ(dataRows("_Result"), 40);
+            EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+            continue;
+        }
+        EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
+        EXPECT_TRUE(state->Run.ResultsStale);
+        EXPECT_EQ(solved(), 0);
+        EXPECT_EQ(dataRows("_Result"), 0);
+        for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
+            EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+
+        // As the message says, the next pass solves them.
+        messages.shown.clear();
+        analyze();
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+        EXPECT_FALSE(state->Run.ResultsStale);
+        EXPECT_EQ(solved(), 40);
+        EXPECT_EQ(dataRows("_Result"), 40);
+        EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    }
+}
+
 // "Total time" is the time of the work: the seconds the stop message stood
 // open before the user closed it are not in it.
 TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
