@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/Bridge.h"
@@ -118,22 +119,24 @@ void ParResults::report(ProgressKind kind, std::int64_t position, std::int64_t m
     if (progress_) progress_(ProgressInfo{kind, position, maximum, visible});
 }
 
-std::int64_t ParResults::count(const char* sql) {
+std::optional<std::int64_t> ParResults::count(const char* sql) {
     try {
         SqlStatement st(db_.Connection(), sql);
         return st.step() ? st.columnInt64(0) : 0;
     } catch (const SqlError& e) {
         failed(e);
-        return 0;
+        return std::nullopt;
     }
 }
 
-std::int64_t ParResults::CountMissingTables() { return count(kCountTablesSQL); }
-std::int64_t ParResults::CountMissingPar() { return count(kCountParSQL); }
+std::int64_t ParResults::CountMissingTables() { return count(kCountTablesSQL).value_or(0); }
+std::int64_t ParResults::CountMissingPar() { return count(kCountParSQL).value_or(0); }
 
 bool ParResults::FillOptimumResults() {
     cancel_ = false;
-    bool ok = true;
+    // A count that failed (told) leaves the pass failed, whatever it could
+    // do besides: deals may lack what it did not find.
+    bool counted = true;
     std::int64_t tables = 0, par = 0;
     try {
         SqlStatement st(db_.Connection(), kCountBothSQL);
@@ -141,19 +144,37 @@ bool ParResults::FillOptimumResults() {
             tables = st.columnInt64(0);
             par = st.columnInt64(1);
         }
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        // A file another program holds, or a stop: no other count would
+        // read it either.
+        if (IsLockError(e) || IsInterrupt(e)) {
+            failed(e);
+            return false;
+        }
         // A file without the tables one count reads (no Data table): each
         // count on its own, as far as it goes, the failure reported there.
-        tables = CountMissingTables();
-        if (tables == 0) par = CountMissingPar();
+        const std::optional<std::int64_t> missingTables = count(kCountTablesSQL);
+        tables = missingTables.value_or(0);
+        counted = missingTables.has_value();
+        if (tables == 0) {
+            const std::optional<std::int64_t> missingPar = count(kCountParSQL);
+            par = missingPar.value_or(0);
+            counted = counted && missingPar.has_value();
+        }
     }
+    bool ok = true;
     if (tables > 0) {
         ok = CalcMissingDDTables();
-        par = ok && !cancel_ ? CountMissingPar() : 0;
+        par = 0;
+        if (ok && !cancel_) {
+            const std::optional<std::int64_t> missingPar = count(kCountParSQL);
+            ok = missingPar.has_value();
+            par = missingPar.value_or(0);
+        }
     }
     if (ok && !cancel_ && par > 0) ok = CalcMissingPar();
     report(ProgressKind::Par, 0, 0, false);
-    return ok && !cancel_;
+    return ok && counted && !cancel_;
 }
 
 bool ParResults::CalcMissingDDTables() {
@@ -367,7 +388,9 @@ bool ParResults::CalcMissingPar() {
         db_.Messages().show("Double dummy solver not loaded");
         return false;
     }
-    const std::int64_t total = CountMissingPar();
+    const std::optional<std::int64_t> missing = count(kCountParSQL);
+    if (!missing) return false;
+    const std::int64_t total = *missing;
     report(ProgressKind::Par, 0, total, true);
     struct Pending {
         std::int64_t id;

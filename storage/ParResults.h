@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     // the cancel flag or a failure (reported).
     bool FillOptimumResults();
     // Rows that need a table (and can have one); rows that have a table but
-    // no par result.
+    // no par result. 0 when the count failed (told).
     std::int64_t CountMissingTables();
     std::int64_t CountMissingPar();
     // The table pass.
@@ -110,7 +111,8 @@ private:
     void report(ProgressKind kind, std::int64_t position, std::int64_t maximum, bool visible);
     // Tells a failed statement; one cut short by the stop stops the pass.
     void failed(const SqlError& e);
-    std::int64_t count(const char* sql);
+    // None when the count failed (told).
+    std::optional<std::int64_t> count(const char* sql);
 
     TBridgeINI& db_;
     SolverLink& solver_;

@@ -43,9 +43,10 @@ bool BiddingAnalysis::checkContracts(const AnalysisContracts& contracts) {
     return true;
 }
 
-std::string BiddingAnalysis::ReadCreatedStamp() {
+std::string BiddingAnalysis::ReadCreatedStamp(bool* read) {
     std::string value = "xxx";
-    if (state_.BridgeINI) state_.BridgeINI->ReadDataValue("0", "Created", value, "xxx");
+    const bool ok = !state_.BridgeINI || state_.BridgeINI->ReadDataValue("0", "Created", value, "xxx");
+    if (read != nullptr) *read = ok;
     return value;
 }
 
@@ -76,7 +77,11 @@ BiddingAnalysis::Outcome BiddingAnalysis::Analyze(const AnalysisContracts& contr
     // "Analyze" as one command: an Esc in any of its passes stops the rest.
     const CommandScope command(state_.Run, &state_.StopWatch);
     if (!state_.StopWatch.IsRunning()) state_.StopWatch.Start();
-    CreatedStamp = ReadCreatedStamp();
+    bool stampRead = true;
+    CreatedStamp = ReadCreatedStamp(&stampRead);
+    // A file that cannot be read now (another program holds it) has been
+    // told of once: no pass below could read it either.
+    if (!stampRead) return Outcome::Stopped;
     if (CreatedStamp == state_.Run.AnalysedStamp) return Outcome::Skipped;
     if (!StoreDD()) return Outcome::Stopped;
     if (!StoreResults(contracts)) return Outcome::Stopped;

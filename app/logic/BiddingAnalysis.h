@@ -80,8 +80,9 @@ public:
     // state's lane choice when every ID is a whole number found once.
     int LanesRun = 0;
 
-    // The Data value "Created" of deal 0 ("xxx" when there is none).
-    std::string ReadCreatedStamp();
+    // The Data value "Created" of deal 0 ("xxx" when there is none); read
+    // is set false when the database could not be read (told).
+    std::string ReadCreatedStamp(bool* read = nullptr);
 
     // The deals of the open database and those of them that have a
     // double-dummy table: the deals every figure is over. False when the

@@ -259,21 +259,22 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
     RestoreDefinitions();
     const int count = RestoreAdjustments();
     const bool pbnFile = upperAscii(fs::path(fileName).extension().string()) == ".PBN";
-    // Esc while the deals are solved keeps those solved so far: the deals
-    // read stay open, as after a stopped Analyze, and Analyze solves the rest.
+    // Esc while the deals are solved keeps those solved so far, and tables
+    // given up to another program's lock are solved again later: either way
+    // the deals read stay open, as after a stopped Analyze, and Analyze
+    // solves the rest.
     bool solvingStopped = false;
     if (pbnFile && count != kAdjustmentTagValues) {
         // Tables that came with a file from elsewhere are not trusted.
         if (!markTablesForRecompute()) return true;
         if (!window_.storeDD()) {
-            if (!run.EscPressed || run.CloseRequested) return true;
+            if (run.CloseRequested) return true;
             solvingStopped = true;
         }
-    } else if (pbnFile && !state_.BridgeINI->SavedParKept() && !keepSavedPar()) {
-        // The par of a file this program saved is kept as the file is
-        // read; a pass over the whole table keeps it otherwise.
-        return true;
     }
+    // A file this program saved brings its tables and the par computed with
+    // them, which the reading keeps in the program's form: Analyze computes
+    // only what a deal still lacks.
 
     TBridgeINI& db = *state_.BridgeINI;
     run.DealCount = static_cast<int>(std::min<std::int64_t>(db.TableRowCount("Game"), INT32_MAX));
@@ -412,27 +413,6 @@ bool FileCommands::markTablesForRecompute() {
         return ShowDatabaseError(state_.Messages, db.Path, e);
     }
     return db.Commit();
-}
-
-bool FileCommands::keepSavedPar() {
-    // A file this program saved carries the par it computed with each
-    // table. The reader keeps a score without its side ("NS 420" is read
-    // as 420), which the double-dummy pass would take for no par at all
-    // and compute again for every deal: the side comes back instead, and a
-    // no-trump par contract its stored form (the file spells 3N as 3NT).
-    TBridgeINI& db = *state_.BridgeINI;
-    WindowPass pacer(&window_.runWindow(), state_.Run, PumpInterval);
-    pacer.LeaveProgress();
-    pacer.Watch(db.Connection());
-    try {
-        if (!db.Connection().inTransaction()) db.Connection().exec("BEGIN");
-        db.Connection().exec("UPDATE Game SET OptimumScore=" + TBDB::KeptParScore("OptimumScore") +
-                             ", OptimumResult=" + TBDB::KeptParResult("OptimumResult") + " WHERE " +
-                             TBDB::KeptParCondition("ID", "OptimumScore", "OptimumResult", "OptimumResultTable"));
-    } catch (const SqlError& e) {
-        return ShowDatabaseError(state_.Messages, db.Path, e);
-    }
-    return pacer.Commit(db);
 }
 
 void FileCommands::RestoreDefinitions() {

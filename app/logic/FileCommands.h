@@ -154,7 +154,6 @@ private:
     std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly = true,
                                                        bool madeElsewhere = false, bool textInUTF16 = false);
     bool markTablesForRecompute();
-    bool keepSavedPar();
     // The figures of the deals open before, and those of the last
     // opening-lead run, whose deals go too, leave the window at once: the
     // file's deals replace them.

@@ -60,8 +60,11 @@ public:
     }
     bool ask(const std::string& text) override {
         std::this_thread::sleep_for(reading);
+        if (beforeAnswer) beforeAnswer();
         return RecordingMessages::ask(text);
     }
+    // What happens while a question stands open, before the user answers.
+    std::function<void()> beforeAnswer;
 };
 
 class GivenName : public CSVFileChooser {
@@ -351,6 +354,139 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnal
     EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
 }
 
+// A PBN file this program saved brings back the tables and the par it was
+// saved with, as the reading keeps them: an Esc as soon as the analysis of
+// the file's deals begins finds nothing left half done. The deals stay open
+// and counted, Analyze and the output commands wait for the user, and
+// Analyze then computes nothing again and shows the figures shown before
+// the save.
+TEST_F(MainWindowCommandsTest, APBNFileTheProgramSavedKeepsItsParWhenItsAnalysisIsStopped) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    analyze();
+    ASSERT_FALSE(state->Run.ResultsStale);
+    const auto parColumns = [&] {
+        std::vector<std::string> out;
+        SqlStatement st(state->BridgeINI->Connection(),
+                        "SELECT ID, OptimumResultTable, OptimumResult, OptimumScore FROM Game ORDER BY ID");
+        while (st.step())
+            out.push_back(st.columnText(0) + "|" + st.columnText(1) + "|" + st.columnText(2) + "|" + st.columnText(3));
+        return out;
+    };
+    const auto figures = [&] {
+        std::vector<QString> out;
+        for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite}) {
+            const TBridgeGrid* grid = window->biddingPages()->grid(page);
+            for (int r = 0; r < grid->RowCount(); ++r)
+                for (int c = 0; c < grid->ColCount(); ++c) out.push_back(grid->Cells(c, r));
+        }
+        return out;
+    };
+    const std::vector<std::string> par = parColumns();
+    ASSERT_EQ(par.size(), 40u);
+    const std::vector<QString> shown = figures();
+    ASSERT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    const fs::path saved = files / "club.pbn";
+    test::SaveAs save(saved.string());
+    window->fileCommands().SetDialogs(save);
+    menuItem("Save deals to bridge file")->trigger();
+    ASSERT_TRUE(fs::exists(saved));
+
+    test::OpenAs read(saved.string());
+    window->fileCommands().SetDialogs(read);
+    messages.shown.clear();
+    WhenShown esc([&] { return actionShows("Calculating DD Results"); },
+                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    menuItem("Read deals from bridge file")->trigger();
+    ASSERT_TRUE(esc.done());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
+    ASSERT_TRUE(state->BridgeINI->IsOpenDatabase((files / "club.sql").string()));
+    EXPECT_EQ(parColumns(), par) << "the par as it was saved, in the program's form";
+    EXPECT_EQ(state->Run.DealCount, 40);
+    EXPECT_EQ(window->runOptions()->dealNumberText().toStdString(), "40");
+    EXPECT_TRUE(state->Run.ResultsStale);
+    EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+    for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
+        EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+
+    messages.shown.clear();
+    analyze();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(parColumns(), par);
+    EXPECT_EQ(figures(), shown);
+}
+
+// Another program takes the file's database while the deals of a file being
+// read are solved: the tables solved are kept and the user is asked once the
+// other program has let go. "Yes" stores them and the reading goes on to the
+// analysis; "No" gives them up, says so once, and leaves the deals read open
+// and counted, Analyze solving them all when the user asks for it.
+TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseTablesWereGivenUpStayOpenForAnalyze) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    open("[Options]\nPgmType=1\nVul=3\n");
+    const fs::path file = files / "example1.pbn";
+    fs::copy_file(dir / "endplay/example1.pbn", file);
+    const std::string sql = (files / "example1.sql").string();
+    test::OpenAs dialogs(file.string());
+    window->fileCommands().SetDialogs(dialogs);
+    QProgressBar* bar = window->runOptions()->progressBar();
+    const auto solved = [&] {
+        SqlStatement st(state->BridgeINI->Connection(),
+                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+        return st.step() ? st.columnInt64(0) : -1;
+    };
+    const auto told = [&](std::string text) { return ReplaceAll(ReplaceAll(text, "%2", "40"), "%1", sql); };
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        messages.shown.clear();
+        messages.asked.clear();
+        messages.answers = {yes};
+        test::LockHolder other(sql);
+        messages.beforeAnswer = [&] { other.Release(); };
+        WhenShown locking(
+            [&] { return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning; },
+            [&] { ASSERT_TRUE(other.Start()); });
+        menuItem("Read deals from bridge file")->trigger();
+        messages.beforeAnswer = nullptr;
+        ASSERT_TRUE(locking.done());
+        other.Release();
+        EXPECT_EQ(messages.asked, std::vector<std::string>{told(state->ParMessages.sb_lockedkeep)});
+        ASSERT_TRUE(state->BridgeINI->IsOpenDatabase(sql));
+        EXPECT_EQ(window->runOptions()->filterLabel()->text().toStdString(), "40 deals read from example1.pbn");
+        EXPECT_EQ(window->runOptions()->dealNumberText().toStdString(), "40");
+        EXPECT_EQ(state->Run.DealCount, 40);
+        EXPECT_EQ(window->runOptions()->vul(), 0) << "the vulnerability of the file's first deal";
+        EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+        for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
+            EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+        if (yes) {
+            for (const auto& m : messages.shown) ADD_FAILURE() << m;
+            EXPECT_FALSE(state->Run.ResultsStale);
+            EXPECT_EQ(solved(), 40);
+            EXPECT_EQ(dataRows("_Result"), 40);
+            EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+            continue;
+        }
+        EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
+        EXPECT_TRUE(state->Run.ResultsStale);
+        EXPECT_EQ(solved(), 0);
+        EXPECT_EQ(dataRows("_Result"), 0);
+        for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
+            EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+
+        // As the message says, the next pass solves them.
+        messages.shown.clear();
+        analyze();
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+        EXPECT_FALSE(state->Run.ResultsStale);
+        EXPECT_EQ(solved(), 40);
+        EXPECT_EQ(dataRows("_Result"), 40);
+        EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    }
+}
+
 // "Total time" is the time of the work: the seconds the stop message stood
 // open before the user closed it are not in it.
 TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeAMessageStoodOpen) {
@@ -519,6 +655,104 @@ TEST_F(MainWindowCommandsTest, EscIsHeardWhileALockedFileIsWaitedFor) {
         ASSERT_TRUE(state->BridgeINI);
         EXPECT_TRUE(state->BridgeINI->IsOpenDatabase(work));
         EXPECT_TRUE(ReadFileBytes(locked) == bytes) << "the file changed";
+    }
+}
+
+// Another program holds the open deal file (another copy of the program at
+// work on it): Analyze waits for it once, says so once and stops, whether
+// the lock was there when Analyze was pressed or came as the double-dummy
+// pass began. No figure is shown of deals it could not read; once the lock
+// is gone, Analyze works as ever.
+TEST_F(MainWindowCommandsTest, AnalyzeOnALockedFileTellsTheLockOnceAndStops) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    const std::string file = state->BridgeINI->Path;
+    const std::string told = ReplaceAll(messages.texts().fileLocked, "%1", file);
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "locked before Analyze" : "locked as the double-dummy pass begins");
+        messages.shown.clear();
+        test::LockHolder other(file);
+        std::optional<WhenShown> locking;
+        if (before)
+            ASSERT_TRUE(other.Start());
+        else
+            locking.emplace([&] { return actionShows("Calculating DD Results"); },
+                            [&] { ASSERT_TRUE(other.Start()); });
+        const std::int64_t waits = state->BridgeINI->Connection().LockWaits();
+        analyze();
+        if (locking) ASSERT_TRUE(locking->done());
+        EXPECT_EQ(state->BridgeINI->Connection().LockWaits() - waits, 1) << "the lock is waited for once";
+        EXPECT_EQ(messages.shown, std::vector<std::string>{told});
+        EXPECT_TRUE(state->Run.ResultsStale);
+        EXPECT_FALSE(actionLabel()->isVisible());
+        EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+        for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
+            EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+        other.Release();
+        EXPECT_EQ(dataRows("_Result"), 0);
+    }
+    messages.shown.clear();
+    analyze();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m;
+    EXPECT_FALSE(state->Run.ResultsStale);
+    EXPECT_EQ(dataRows("_Result"), 40);
+    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+}
+
+// Another program takes the file while the first deals are solved: their
+// tables are kept and the user is asked. "Yes", once the other program has
+// let go, stores them and the analysis goes on to its figures; "No" gives
+// them up, says so once, and the analysis stops with no figure shown and no
+// table of the batch stored half.
+TEST_F(MainWindowCommandsTest, TablesSolvedWhileAnotherProgramTakesTheFileAreStoredOrGivenUpAsTheUserSays) {
+    open("[Options]\nPgmType=1\nDeals=40\n");
+    biddingHands();
+    createDeals();
+    ASSERT_TRUE(state->Run.DealsReady);
+    const std::string file = state->BridgeINI->Path;
+    QProgressBar* bar = window->runOptions()->progressBar();
+    const auto solved = [&] {
+        SqlStatement st(state->BridgeINI->Connection(),
+                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+        return st.step() ? st.columnInt64(0) : -1;
+    };
+    const auto told = [&](std::string text) {
+        return ReplaceAll(ReplaceAll(text, "%2", "32"), "%1", file);
+    };
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        messages.shown.clear();
+        messages.asked.clear();
+        messages.answers = {yes};
+        test::LockHolder other(file);
+        messages.beforeAnswer = [&] {
+            if (yes) other.Release();
+        };
+        WhenShown locking(
+            [&] { return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning; },
+            [&] { ASSERT_TRUE(other.Start()); });
+        analyze();
+        messages.beforeAnswer = nullptr;
+        ASSERT_TRUE(locking.done());
+        other.Release();
+        EXPECT_EQ(messages.asked, std::vector<std::string>{told(state->ParMessages.sb_lockedkeep)});
+        if (yes) {
+            for (const auto& m : messages.shown) ADD_FAILURE() << m;
+            EXPECT_FALSE(state->Run.ResultsStale);
+            EXPECT_EQ(solved(), 40);
+            EXPECT_EQ(dataRows("_Result"), 40);
+            EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+        } else {
+            EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
+            EXPECT_TRUE(state->Run.ResultsStale);
+            EXPECT_EQ(solved(), 0);
+            EXPECT_EQ(dataRows("_Result"), 0);
+            for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
+                EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+            EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
+        }
     }
 }
 

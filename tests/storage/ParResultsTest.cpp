@@ -501,7 +501,8 @@ TEST_F(ParResultsTest, ManyRowsWithoutParGetTheirOwnParInOneCommit) {
 }
 
 // A file without a Data table cannot say which deals the solver refused:
-// that count fails (and says so), yet the deals with a table get their par.
+// that count fails (and says so once), yet the deals with a table get their
+// par; the pass is told as failed, not as done.
 TEST_F(ParResultsTest, AFileWithoutDataTableStillGetsItsPar) {
     const auto deals = RandomDeals(2, 5);
     const auto direct = DirectResults(deals, {0, 1}, {0, 3});
@@ -509,7 +510,9 @@ TEST_F(ParResultsTest, AFileWithoutDataTableStillGetsItsPar) {
     AddRows(db, {{1, deals[0], "N", "None", direct[0].table, "", ""}, {2, deals[1], "E", "EW", direct[1].table, "", ""}});
     ASSERT_TRUE(db.DropTable("Data"));
     ParResults pass(db, Solver(), cancel);
-    pass.FillOptimumResults();
+    EXPECT_FALSE(pass.FillOptimumResults());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("no such table: Data"), std::string::npos) << messages.shown[0];
     const auto stored = ReadResults(db);
     for (int id = 1; id <= 2; ++id) EXPECT_EQ(stored.at(id), direct[static_cast<std::size_t>(id - 1)]) << id;
 }
