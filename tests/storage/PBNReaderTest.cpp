@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 const std::string kDeal = "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+const std::string kOtherDeal = "N:T987.JT9.JT9.JT9 AKQJ.AKQ.AKQ.AKQ 32.432.5432.5432 654.8765.876.876";
 
 std::string fileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -365,17 +366,22 @@ TEST_F(RealPBNFiles, ScoreTablesOfAClubNightWithoutAFinalLineBreak) {
 
 
 TEST_F(PBNReaderTest, ATagAGameAlreadyHoldsBeginsTheNextGame) {
-    // No blank line between the games; the layout is repaired and said once.
+    // No blank line between the games, each with a deal of its own; the
+    // layout is repaired and said once, naming the games.
     ASSERT_TRUE(import("[Event \"A\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n% second file\n[Event \"B\"]\n"
-                       "[Board \"2\"]\n[Board \"3\"]\n"));
+                       "[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n[Board \"3\"]\n[Deal \"" + kDeal + "\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(game(1, "Board"), "1");
+    EXPECT_EQ(game(1, "Event"), "A");
     EXPECT_EQ(game(2, "Event"), "B");
-    EXPECT_EQ(game(2, "Deal"), "?");
+    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
     EXPECT_EQ(data(2, "_HEADER"), "\"% second file\"") << "the comment heads the game after it";
     EXPECT_EQ(game(3, "Board"), "3");
+    EXPECT_EQ(game(3, "Deal"), kDeal);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].find("2 games did not begin after a blank line"), std::string::npos)
+    EXPECT_NE(messages.shown[0].find("2 games did not begin after a blank line; each was read as a game of its own: "
+                                     "board 2 (deal 2) near line 5, board 3 (deal 3) near line 8."),
+              std::string::npos)
         << messages.shown[0];
 
     // Many games without any blank line, and notes, which repeat by nature.
@@ -486,20 +492,24 @@ TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
     // "%" lines after a game whose deal a tag followed, no blank line: the
     // tags after them are the next file's, even those the game lacks.
     ASSERT_TRUE(import("[Board \"7\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n"
-                       "% Second file\n%\n[Event \"B\"]\n[Board \"1\"]\n[Contract \"3NT\"]\n"));
+                       "% Second file\n%\n[Event \"B\"]\n[Board \"1\"]\n[Deal \"" + kOtherDeal +
+                       "\"]\n[Contract \"3NT\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
     EXPECT_EQ(game(1, "Event"), "?");
     EXPECT_EQ(game(1, "Board"), "7");
     EXPECT_EQ(game(1, "Contract"), "?");
     EXPECT_EQ(game(2, "Event"), "B");
+    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
     EXPECT_EQ(game(2, "Contract"), "3NT");
     EXPECT_EQ(data(2, "_HEADER"), "\"% Second file\",%");
 
-    // A "% PBN" line opens a file: the game before it ends there (it has no
-    // deal), its lines that say what the file is are no comments, a byte-order
-    // mark may come before it, and the file before carries nothing over.
-    ASSERT_TRUE(import("[Event \"##A\"]\n[Board \"1\"]\n\xEF\xBB\xBF% PBN 2.1\n% EXPORT\n"
-                       "% by hand\n[Board \"2\"]\n[Site \"#\"]\n\n[Board \"3\"]\n"));
+    // A "% PBN" line after a game's deal, followed by a deal, opens a file:
+    // the game before it ends there, its lines that say what the file is are
+    // no comments, a byte-order mark may come before it, and the file before
+    // carries nothing over.
+    ASSERT_TRUE(import("[Event \"##A\"]\n[Board \"1\"]\n[Deal \"" + kOtherDeal +
+                       "\"]\n\xEF\xBB\xBF% PBN 2.1\n% EXPORT\n"
+                       "% by hand\n[Board \"2\"]\n[Deal \"" + kDeal + "\"]\n[Site \"#\"]\n\n[Board \"3\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(game(1, "Board"), "1");
     EXPECT_EQ(game(2, "Board"), "2");
@@ -511,7 +521,7 @@ TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
 TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {
     // A file without a final line break, another put after it: its first
     // line is glued to the last line of a play, a table, an auction or a tag.
-    const std::string second = "% PBN 2.1\n[Event \"B\"]\n[Board \"2\"]\n";
+    const std::string second = "% PBN 2.1\n[Event \"B\"]\n[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n";
     ASSERT_TRUE(import("[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\nS2 S3 S4 S5\n*" + second));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
     EXPECT_EQ(game(1, "Play"), "W,C2,C3,C4,C5,S2,S3,S4,S5,*") << "no card is lost";
@@ -523,7 +533,8 @@ TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {
 
     // The table's last line keeps its entry: West's no trump, and North's
     // clubs are not touched.
-    std::string table = "[Board \"1\"]\n[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\n";
+    std::string table = "[Board \"1\"]\n[Deal \"" + kDeal +
+                        "\"]\n[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\n";
     for (const char* seat : {"N", "E", "S", "W"})
         for (const char* strain : {"C", "D", "H", "S", "NT"})
             table += std::string(seat) + " " + strain + " " + (std::string(seat) == "N" ? "2" : "7") + "\n";
@@ -537,7 +548,8 @@ TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {
     // "% PBN" line glued to a tag opens a file.
     messages.shown.clear();
     ASSERT_TRUE(import("[Board \"1\"]\n[Auction \"N\"]\n1NT Pass 3NT Pass[Declarer \"S\"]\n"
-                       "[Board \"2\"]\n[Declarer \"W\"]% PBN 2.1\n[Board \"3\"]\n"));
+                       "[Board \"2\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"W\"]% PBN 2.1\n[Board \"3\"]\n"
+                       "[Deal \"" + kOtherDeal + "\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,3NT,Pass,Pass,Pass");
     EXPECT_EQ(game(1, "Declarer"), "S");
@@ -565,7 +577,7 @@ TEST_F(PBNReaderTest, EachByteSequenceIsDecodedForItselfAndTheDealsAreNamed) {
     // deal it belongs to.
     messages.shown.clear();
     ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n% from M\xfcnchen\n"
-                       "[Board \"2\"]\n[ScoreTable \"Names\"]\n\"M\xfcller\"\n\n"));
+                       "[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n[ScoreTable \"Names\"]\n\"M\xfcller\"\n\n"));
     EXPECT_EQ(data(2, "_HEADER"), "\"% from M\u00fcnchen\"");
     EXPECT_EQ(data(2, "ScoreTable"), "Names\r\n\"M\u00fcller\"\r\n");
     EXPECT_EQ(std::count_if(messages.shown.begin(), messages.shown.end(),
@@ -690,6 +702,153 @@ TEST_F(PBNReaderTest, ALineDeclaringTheEncodingIsNoComment) {
                        "%Content-type: text/x-pbn; charset=ISO-8859-1\n% other\n[Event \"B\"]\n"));
     EXPECT_EQ(data(1, "_HEADER"), "<none>");
     EXPECT_EQ(data(2, "_HEADER"), "\"% other\"");
+}
+
+// ---- where one game ends and the next begins ----
+
+TEST_F(PBNReaderTest, ATagThatNamesAGameGivenAgainInsideItIsNamedAndSplitsNothing) {
+    // Every tag that says which game it is, given again after the deal or
+    // after the play: one game, the value given last, the repeat named.
+    struct Tag {
+        const char* name;
+        const char* first;
+        const char* again;
+    };
+    const Tag tags[] = {{"Event", "Club", "Cup"}, {"Site", "Oslo", "Bergen"}, {"Date", "2020.01.01", "2021.02.02"},
+                        {"Board", "1", "2"},      {"West", "Ann", "Bo"},       {"North", "Cy", "Di"},
+                        {"East", "Ed", "Flo"},    {"South", "Gus", "Hal"},     {"Dealer", "N", "E"},
+                        {"Vulnerable", "None", "NS"}};
+    for (const Tag& tag : tags)
+        for (const bool afterPlay : {false, true}) {
+            SCOPED_TRACE(std::string(tag.name) + (afterPlay ? " after the play" : " after the deal"));
+            std::string text;
+            for (const Tag& t : tags) text += "[" + std::string(t.name) + " \"" + t.first + "\"]\n";
+            text += "[Deal \"" + kDeal + "\"]\n";
+            const std::string again = "[" + std::string(tag.name) + " \"" + tag.again + "\"]\n";
+            if (!afterPlay) text += again;
+            text += "[Auction \"N\"]\n1NT Pass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n*\n";
+            if (afterPlay) text += again;
+            text += "[Result \"7\"]\n";
+            messages.shown.clear();
+            ASSERT_TRUE(import(text));
+            EXPECT_EQ(ids(), Strings{"1"});
+            EXPECT_EQ(game(1, tag.name), tag.again);
+            EXPECT_EQ(game(1, "Deal"), kDeal);
+            EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,Pass,Pass");
+            EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
+            EXPECT_EQ(game(1, "Result"), "7");
+            EXPECT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(errorMessages(), Strings{"Tag given twice in one game; the value given last is kept "});
+        }
+
+    // Before the deal too.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Event \"A\"]\n[Event \"B\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n"));
+    EXPECT_EQ(ids(), Strings{"1"});
+    EXPECT_EQ(game(1, "Event"), "B");
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    EXPECT_EQ(errorMessages(), Strings{"Tag given twice in one game; the value given last is kept "});
+}
+
+TEST_F(PBNReaderTest, ACommentInsideAGameSplitsNothing) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* commentKey;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {"a \"%\" line after the deal and a tag",
+         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Dealer \"N\"]\n% note\n[Event \"Club\"]\n[Auction \"N\"]\n"
+         "1NT Pass Pass Pass\n[Result \"7\"]\n",
+         "_Dealer", "\"% note\""},
+        {"a \"%\" line after the play",
+         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Auction \"N\"]\n1NT Pass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n"
+         "*\n% note\n[Event \"Club\"]\n[Result \"7\"]\n",
+         "_Play", "\"% note\""},
+        {"a \"% PBN\" line inside the game",
+         "[Event \"Club\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n% PBN is what this is\n[Auction \"N\"]\n"
+         "1NT Pass Pass Pass\n[Result \"7\"]\n",
+         "_Deal", "\"% PBN is what this is\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        ASSERT_TRUE(import(c.text));
+        EXPECT_EQ(ids(), Strings{"1"});
+        EXPECT_EQ(game(1, "Event"), "Club");
+        EXPECT_EQ(game(1, "Deal"), kDeal);
+        EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,Pass,Pass");
+        EXPECT_EQ(game(1, "Result"), "7");
+        EXPECT_EQ(data(1, c.commentKey), c.comment);
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    }
+}
+
+TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
+    // The first file's last game ends in its deal, a tag after it or its
+    // play; it holds no Event, Site or Date. The next file's game opens with
+    // them.
+    const std::string next = "[Event \"B\"]\n[Site \"Bergen\"]\n[Date \"2021.02.02\"]\n[Board \"1\"]\n[Deal \"" +
+                             kOtherDeal + "\"]\n[Declarer \"N\"]\n[Contract \"3NT\"]\n";
+    for (const std::string& end : {std::string(""), std::string("[Declarer \"S\"]\n"),
+                                   std::string("[Declarer \"S\"]\n[Play \"W\"]\nSK H3 S4 S3\n*\n")}) {
+        SCOPED_TRACE(end);
+        messages.shown.clear();
+        ASSERT_TRUE(import("[Board \"3\"]\n[Deal \"" + kDeal + "\"]\n" + end + next));
+        EXPECT_EQ(ids(), (Strings{"1", "2"}));
+        for (const char* column : {"Event", "Site", "Date"}) EXPECT_EQ(game(1, column), "?") << column;
+        EXPECT_EQ(game(1, "Board"), "3");
+        EXPECT_EQ(game(1, "Deal"), kDeal);
+        EXPECT_EQ(game(1, "Declarer"), end.empty() ? "?" : "S");
+        EXPECT_EQ(game(2, "Event"), "B");
+        EXPECT_EQ(game(2, "Site"), "Bergen");
+        EXPECT_EQ(game(2, "Date"), "2021.02.02");
+        EXPECT_EQ(game(2, "Board"), "1");
+        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
+        EXPECT_EQ(game(2, "Declarer"), "N");
+        EXPECT_TRUE(errorMessages().empty());
+    }
+
+    // The first file ends in a game without cards (a second room's record);
+    // the next file's first game keeps its own values, and the fragment its.
+    for (const std::string& board : {std::string("[Board \"5\"]\n"), std::string()}) {
+        SCOPED_TRACE(board);
+        messages.shown.clear();
+        ASSERT_TRUE(import(board + "[Declarer \"S\"]\n[Contract \"4S\"]\n[Result \"10\"]\n[Auction \"N\"]\n"
+                                   "Pass 1S Pass 4S\nPass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n*\n" +
+                           next));
+        EXPECT_EQ(ids(), (Strings{"1", "2"}));
+        EXPECT_EQ(game(1, "Board"), board.empty() ? "?" : "5");
+        EXPECT_EQ(game(1, "Deal"), "?");
+        EXPECT_EQ(game(1, "Declarer"), "S");
+        EXPECT_EQ(game(1, "Contract"), "4S");
+        EXPECT_EQ(game(1, "Result"), "10");
+        EXPECT_EQ(game(1, "Auction"), "N,Pass,1S,Pass,4S,Pass,Pass,Pass");
+        EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
+        EXPECT_EQ(game(1, "Event"), "?");
+        EXPECT_EQ(game(2, "Event"), "B");
+        EXPECT_EQ(game(2, "Board"), "1");
+        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
+        EXPECT_EQ(game(2, "Declarer"), "N");
+        EXPECT_EQ(game(2, "Contract"), "3NT");
+        EXPECT_EQ(game(2, "Auction"), "?");
+        EXPECT_TRUE(errorMessages().empty());
+        // The games read apart are named by their boards.
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].find("1 game did not begin after a blank line"), std::string::npos)
+            << messages.shown[0];
+        EXPECT_NE(messages.shown[0].find("board 1 (deal 2)"), std::string::npos) << messages.shown[0];
+    }
+
+    // A game without cards that the text after it does not repeat is the
+    // start of the game whose deal follows.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Declarer \"S\"]\n[Contract \"4S\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n"));
+    EXPECT_EQ(ids(), Strings{"1"});
+    EXPECT_EQ(game(1, "Contract"), "4S");
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace
