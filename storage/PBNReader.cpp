@@ -487,6 +487,11 @@ void PBNReader::noteRepair() {
     if (repairCount_++ < kShownRepairs) repairs_.push_back({id_, {}, lineIndex_ + 1});
 }
 
+void PBNReader::reportOpenAuction() {
+    report("An auction that is not complete where its game ends is not kept \r\n", sectionOpenText_,
+           sectionOpenLine_);
+}
+
 void PBNReader::parseTag(std::string_view text) {
     // Read as PBN readers read: blanks before the name, none needed between
     // the name and its quoted value, the value to its closing quote.
@@ -531,20 +536,35 @@ void PBNReader::parseTag(std::string_view text) {
             }
         }
         name = (playNote_ ? "PlayNote" : "Note") + n;
+        const auto end = heldNotes_.begin() + static_cast<std::ptrdiff_t>(notesHeld_);
+        if (std::find(heldNotes_.begin(), end, name) != end) {
+            reportNote("Note given twice under one number; the note given last is kept \r\n");
+        } else {
+            if (notesHeld_ == heldNotes_.size()) heldNotes_.emplace_back();
+            heldNotes_[notesHeld_++].assign(name);
+        }
     }
     // The name is looked up once; its spelling changes below, its key not.
     const int key = PBNKeyFromTag(name);
+    // Whether the value is the game before's, as that game read it.
+    bool copied = false;
     if (isSpecialTag(key)) {
         if (value[0] == '#') {
             reportError("Can not use # feature\r\n");
             return;
         }
     } else {
+        copied = value == "#";
         value = rememberedValue(name, std::move(value));
     }
     dealHasTag_ = true;
     // A value taken from nothing is no value.
     if (value.empty()) return;
+    if (isScoreTag(key) && !copied) {
+        value = scoreValue(name, std::move(value));
+        // A score carried to the games after is the score this game reads.
+        remembered_[name].value = value;
+    }
     ++tagsRead_;
     fileHead_ = false;
     if (key == tpBoard) board_ = value;
@@ -571,7 +591,6 @@ void PBNReader::parseTag(std::string_view text) {
         currentTag_.assign(kPBNKeyNames[static_cast<std::size_t>(key)]);
     else
         currentTag_.assign(name);
-    if (isScoreTag(key)) value = scoreValue(name, std::move(value));
     if (key == tpContract) {
         if (value == "P") {
             reportError("Illegal Contract \r\n");
@@ -614,6 +633,9 @@ void PBNReader::parseTag(std::string_view text) {
     }
     sectionLines_.assign(1, value);
     sectionConverted_ = lineConverted_ || continuedConverted_;
+    // Kept as a report shows a line: in part when it is long.
+    sectionOpenLine_ = lineIndex_;
+    sectionOpenText_.assign(std::string_view(currentLine_).substr(0, 401));
 }
 
 std::string PBNReader::rememberedValue(const std::string& name, std::string value) {
@@ -701,6 +723,7 @@ void PBNReader::startDeal() {
     }
     dealHasTag_ = false;
     heldCount_ = 0;
+    notesHeld_ = 0;
     dealSeen_ = resultSeen_ = false;
     // Every game gets its Game row, also one that gives no Game column. A
     // game without a Scoring tag has no known scoring.
@@ -719,6 +742,7 @@ void PBNReader::startDeal() {
 
 void PBNReader::endDeal(bool lastLine) {
     if (state_ == psContinuedTag) brokenContinuedTag();
+    if (state_ == psAuction) reportOpenAuction();
     if (!repairs_.empty() && repairs_.back().id == id_) repairs_.back().board = board_;
     // A play section is complete at the end of its game.
     if (state_ == psPlay) endPlay();
@@ -732,6 +756,7 @@ bool PBNReader::finish() {
     if (state_ == psCommentBlock) closeCommentBlock();
     if (!failed_ && inTableSection()) storeRawTable();
     if (!failed_ && state_ == psPlay) endPlay();
+    if (state_ == psAuction) reportOpenAuction();
     if (state_ == psContinuedTag) brokenContinuedTag();
     if (!repairs_.empty() && repairs_.back().id == id_) repairs_.back().board = board_;
     if (!failed_ && tagsRead_ == 0) {

@@ -85,6 +85,8 @@ private:
     // The game begun was begun where the one before ended without a blank
     // line.
     void noteRepair();
+    // An auction still open where its game ends is not kept; it is named.
+    void reportOpenAuction();
     std::string rememberedValue(const std::string& name, std::string value);
     void remember(const std::string& name, const std::string& value, bool carried);
     std::string scoreValue(const std::string& name, std::string value);
@@ -146,6 +148,13 @@ private:
     PBNLines* lines_ = nullptr;
     PBNTagsAhead ahead_;
     std::string_view afterTag_;
+    // The numbers of the notes the current game gave itself, as stored
+    // ("Note1", "PlayNote1"): the first notesHeld_ entries.
+    std::vector<std::string> heldNotes_;
+    std::size_t notesHeld_ = 0;
+    // Where the open section's tag stands.
+    std::size_t sectionOpenLine_ = 0;
+    std::string sectionOpenText_;
     // Whether the line being read is the text's last.
     bool lastLine_ = false;
     // Set from a line that opens a file to its first tag: the lines that

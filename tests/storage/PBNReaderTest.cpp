@@ -785,6 +785,26 @@ TEST_F(PBNReaderTest, ACommentInsideAGameSplitsNothing) {
     }
 }
 
+TEST_F(PBNReaderTest, AScoreCarriedToLaterGamesIsReadAsTheGamesOwn) {
+    struct Case {
+        const char* tag;
+        const char* value;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"ScoreIMP", "NS 2,5", "2.5"}, Case{"ScoreIMP", "2,5", "2.5"},
+                          Case{"ScoreIMP", "-1,5", "-1.5"}, Case{"ScoreMP", "EW 3,5", "-3.5"},
+                          Case{"Score", "EW 420", "-420"}, Case{"OptimumScore", "NS 100", "100"},
+                          Case{"ScorePercentage", "55,5%", "55.5"}, Case{"ScoreIMP", "NS 12345", "?"}}) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.value);
+        messages.shown.clear();
+        ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[" + c.tag + " \"##" + c.value + "\"]\n\n"
+                           "[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n\n[Board \"3\"]\n[" + c.tag + " \"#\"]\n"));
+        for (int id : {1, 2, 3}) EXPECT_EQ(game(id, c.tag), c.stored) << id;
+        // A value that is no score is named once, where it is given.
+        EXPECT_EQ(errorMessages().size(), std::string(c.stored) == "?" ? 1u : 0u);
+    }
+}
+
 TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
     // The first file's last game ends in its deal, a tag after it or its
     // play; it holds no Event, Site or Date. The next file's game opens with
@@ -849,6 +869,35 @@ TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
     EXPECT_EQ(game(1, "Contract"), "4S");
     EXPECT_EQ(game(1, "Deal"), kDeal);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNReaderTest, WhatTheReaderDoesNotKeepIsNamed) {
+    // An auction still open where its game ends is not kept.
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Auction \"N\"]\n1NT Pass\n\n"
+                       "[Board \"2\"]\n[Auction \"E\"]\n1S Pass\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(1, "Auction"), "?");
+    EXPECT_EQ(game(2, "Auction"), "?");
+    Strings errors = errorMessages();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& e : errors) EXPECT_EQ(e, "An auction that is not complete where its game ends is not kept ");
+    EXPECT_NE(messages.shown[0].find("\r\nBoard 1\r\n"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[0].find("[Auction \"N\"]\r\nLook near line 3"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[1].find("[Auction \"E\"]\r\nLook near line 7"), std::string::npos) << messages.shown[1];
+
+    // A note given twice under one number, before the play or after it:
+    // the last is kept and the first named. One of each is no repeat.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Note \"1:first\"]\n[Note \"1:second\"]\n[Note \"2:x\"]\n[Play \"W\"]\n"
+                       "SK H3 S4 S3\n*\n[Note \"1:lead\"]\n[Note \"1:best lead\"]\n"));
+    EXPECT_EQ(data(1, "Note1"), "second");
+    EXPECT_EQ(data(1, "Note2"), "x");
+    EXPECT_EQ(data(1, "PlayNote1"), "best lead");
+    errors = errorMessages();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& e : errors) EXPECT_EQ(e, "Note given twice under one number; the note given last is kept ");
+    EXPECT_NE(messages.shown[0].find("[Note \"1:second\"]\r\nLook near line 3"), std::string::npos);
+    EXPECT_NE(messages.shown[1].find("[Note \"1:best lead\"]\r\nLook near line 9"), std::string::npos);
 }
 
 }  // namespace
