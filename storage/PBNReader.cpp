@@ -190,7 +190,8 @@ bool PBNReader::beginFile() {
     // before its blank line.
     if (dealHasTag_) {
         if (!dealSeen_ && !resultSeen_) return false;
-        ahead_.from(lineIndex_, {});
+        // Inside a "{" comment, what follows is comment up to its "}".
+        ahead_.from(lineIndex_, {}, state_ == psCommentBlock);
         if (!ahead_.dealFollows()) return false;
     }
     if (state_ == psCommentBlock) closeCommentBlock();

@@ -24,7 +24,7 @@ int PBNTagsAhead::GameKey(std::string_view name) {
     return -1;
 }
 
-void PBNTagsAhead::from(std::size_t line, std::string_view rest) {
+void PBNTagsAhead::from(std::size_t line, std::string_view rest, bool inBlock) {
     // The tags on the lines the reader has read are behind it.
     while (!tagLines_.empty() && tagLines_.front() <= line) {
         tagLines_.pop_front();
@@ -40,10 +40,12 @@ void PBNTagsAhead::from(std::size_t line, std::string_view rest) {
     // this line or before, reached past it, and the game did not end before.
     if (firstLine_ <= line + 1 && line + 1 <= nextLine_ && line < endLine_) {
         Scan scan;
+        scan.inBlock = inBlock;
         restEnds_ = !scanText(scan, rest, onRest);
         return;
     }
     scan_ = Scan();
+    scan_.inBlock = inBlock;
     tagLines_.clear();
     deals_.clear();
     passed_ = 0;

@@ -38,9 +38,10 @@ public:
     static int GameKey(std::string_view name);
 
     // Looks at what follows rest, the text after a tag (or nothing, after a
-    // whole line) on the line of that index. The reader asks about places
-    // in the order of the text.
-    void from(std::size_t line, std::string_view rest);
+    // whole line) on the line of that index; inBlock when that text stands
+    // inside a "{" comment. The reader asks about places in the order of the
+    // text.
+    void from(std::size_t line, std::string_view rest, bool inBlock = false);
     // Whether a Deal tag with a value of its own (not empty, "?" or
     // another game's) follows before the game ends.
     bool dealFollows();

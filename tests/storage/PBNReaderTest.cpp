@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <random>
 
 #include "PBNTestFixture.h"
 #include "engine/SolverLink.h"
+#include "storage/PBNWriter.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
@@ -486,6 +488,41 @@ TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsEachFileAlone) {
                 while (i < both.size() && i < expected.size() && both[i] == expected[i]) ++i;
                 ADD_FAILURE() << "read:     " << shownRow(both, i) << "\nexpected: " << shownRow(expected, i);
             }
+}
+
+// Where games meet, what the reader read it writes as a file that reads back
+// the same: the file has every game on its own, and a comment where its tag
+// is written, after the deal or before it.
+TEST_F(PBNReaderTest, GamesReadWhereTheyMeetReadBackTheSameAfterASave) {
+    const std::string cases[] = {
+        // A "% PBN" line in a "{" comment, with a deal in it, of a tag that
+        // is written after the game's deal.
+        "[Board \"1\"]\n[Stage \"Final\"] { open\n% PBN inside\n[Deal \"" + kOtherDeal + "\"]\n}\n[Deal \"" + kDeal +
+            "\"]\n",
+        // A "% PBN" line in a game, before its deal and after it.
+        "[Board \"1\"]\n[Stage \"Final\"]\n% PBN before\n[Deal \"" + kDeal + "\"]\n[Round \"2\"]\n% PBN after\n",
+        // Tags given twice, games that meet, a game without cards.
+        "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Board \"2\"]\n[Play \"E\"]\nC2 C3 C4 C5\n*\n% next\n[Event \"B\"]\n"
+        "[Deal \"" + kOtherDeal + "\"]\n[Declarer \"S\"]\n[Contract \"4S\"]\n[Event \"C\"]\n[Board \"3\"]\n"
+        "[Deal \"" + kDeal + "\"]\n[Declarer \"N\"]\n",
+        // A score carried to later games.
+        "[Board \"1\"]\n[ScoreIMP \"##EW 2,5\"]\n[Deal \"" + kDeal + "\"]\n\n[Board \"2\"]\n",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(import(text));
+        const DealRows first = dealRows(db->Connection(), 0);
+        std::atomic<bool> cancel{false};
+        TPBNWriter writer(cancel);
+        ASSERT_TRUE(writer.WritePBN(*db, (dir / "written.pbn").string()));
+        EXPECT_EQ(writer.SaveNotice(), "");
+        ASSERT_TRUE(importFile(dir / "written.pbn"));
+        const DealRows back = dealRows(db->Connection(), 0);
+        if (back == first) continue;
+        std::size_t i = 0;
+        while (i < back.size() && i < first.size() && back[i] == first[i]) ++i;
+        ADD_FAILURE() << "read:      " << shownRow(first, i) << "\nread back: " << shownRow(back, i);
+    }
 }
 
 TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {

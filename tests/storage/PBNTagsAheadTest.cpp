@@ -57,6 +57,14 @@ TEST(PBNTagsAhead, ADealFollowsOnlyWhereTheReaderWouldReadOneBeforeTheGameEnds) 
         a.tags.from(0, c.rest);
         EXPECT_EQ(a.tags.dealFollows(), c.follows) << c.what;
     }
+
+    // From inside a "{" comment: what it holds is comment up to its "}".
+    Ahead inside(Strings{"% PBN 2.1", deal, "}"});
+    inside.tags.from(0, "", true);
+    EXPECT_FALSE(inside.tags.dealFollows());
+    Ahead after(Strings{"% PBN 2.1", "}", deal});
+    after.tags.from(0, "", true);
+    EXPECT_TRUE(after.tags.dealFollows());
 }
 
 TEST(PBNTagsAhead, EachPlaceSeesOnlyTheTagsAfterIt) {
