@@ -88,39 +88,70 @@ void TPBNWriter::dropKey(const std::string& key) {
     noteDeal(deals);
 }
 
+std::vector<TPBNWriter::SaveChange> TPBNWriter::SaveChanges() const {
+    std::vector<SaveChange> changes;
+    const auto add = [&changes](SaveChange::Kind kind, const std::vector<std::string>& deals, std::string key = {}) {
+        if (!deals.empty()) changes.push_back({kind, std::move(key), deals});
+    };
+    add(SaveChange::Recoded, recodedDeals_);
+    add(SaveChange::PartialTable, partialTableDeals_);
+    add(SaveChange::LongPlay, longPlayDeals_);
+    add(SaveChange::HashValue, hashValueDeals_);
+    add(SaveChange::ReshapedTable, reshapedTableDeals_);
+    add(SaveChange::UnwrittenAuction, unwrittenAuctionDeals_);
+    add(SaveChange::UnwrittenComment, unwrittenCommentDeals_);
+    add(SaveChange::CardNote, cardNoteDeals_);
+    add(SaveChange::NoteMark, noteMarkDeals_);
+    for (const auto& [key, deals] : droppedKeys_) add(SaveChange::KeyLeftOut, deals, key);
+    return changes;
+}
+
 std::string TPBNWriter::SaveNotice() const {
     std::string text;
-    const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
-    if (!recodedDeals_.empty())
-        add("Text that was not UTF-8 was written as Windows-1252 characters, deals " + DealListText(recodedDeals_) +
-            ".");
-    if (!partialTableDeals_.empty())
-        add("Double-dummy tables with unknown entries were written with their known entries only, deals " +
-            DealListText(partialTableDeals_) + ".");
-    if (!longPlayDeals_.empty())
-        add("Play beyond 52 cards was left out, deals " + DealListText(longPlayDeals_) + ".");
-    if (!hashValueDeals_.empty())
-        add("Values beginning with \"#\", which PBN reads as values of other games, were not written (a "
-            "mandatory tag was written \"?\"), deals " +
-            DealListText(hashValueDeals_) + ".");
-    if (!reshapedTableDeals_.empty())
-        add("Tables kept as one line were written as lines of a table, deals " + DealListText(reshapedTableDeals_) +
-            ".");
-    if (!unwrittenAuctionDeals_.empty())
-        add("Auctions that name no first caller were not written, deals " + DealListText(unwrittenAuctionDeals_) +
-            ".");
-    if (!unwrittenCommentDeals_.empty())
-        add("Comments of a tag the file does not hold (such as an auction not kept) were not written, deals " +
-            DealListText(unwrittenCommentDeals_) + ".");
-    if (!cardNoteDeals_.empty())
-        add("Play notes filed under a card were written as the numbered notes the card refers to, deals " +
-            DealListText(cardNoteDeals_) + ".");
-    if (!noteMarkDeals_.empty())
-        add("Marks such as \"(1)\" that began play notes were left out, deals " + DealListText(noteMarkDeals_) +
-            ".");
-    for (const auto& [key, deals] : droppedKeys_)
-        add("Not written: \"" + key + "\", which cannot be a PBN tag name beside the others, deals " +
-            DealListText(deals) + ".");
+    for (const SaveChange& change : SaveChanges()) {
+        const std::string deals = DealListText(change.deals);
+        std::string line;
+        switch (change.kind) {
+            case SaveChange::Recoded:
+                line = "Text that was not UTF-8 was written as Windows-1252 characters, deals " + deals + ".";
+                break;
+            case SaveChange::PartialTable:
+                line = "Double-dummy tables with unknown entries were written with their known entries only, deals " +
+                       deals + ".";
+                break;
+            case SaveChange::LongPlay:
+                line = "Play beyond 52 cards was left out, deals " + deals + ".";
+                break;
+            case SaveChange::HashValue:
+                line = "Values beginning with \"#\", which PBN reads as values of other games, were not written (a "
+                       "mandatory tag was written \"?\"), deals " +
+                       deals + ".";
+                break;
+            case SaveChange::ReshapedTable:
+                line = "Tables kept as one line were written as lines of a table, deals " + deals + ".";
+                break;
+            case SaveChange::UnwrittenAuction:
+                line = "Auctions that name no first caller were not written, deals " + deals + ".";
+                break;
+            case SaveChange::UnwrittenComment:
+                line = "Comments of a tag the file does not hold (such as an auction not kept) were not written, "
+                       "deals " +
+                       deals + ".";
+                break;
+            case SaveChange::CardNote:
+                line = "Play notes filed under a card were written as the numbered notes the card refers to, deals " +
+                       deals + ".";
+                break;
+            case SaveChange::NoteMark:
+                line = "Marks such as \"(1)\" that began play notes were left out, deals " + deals + ".";
+                break;
+            case SaveChange::KeyLeftOut:
+                line = "Not written: \"" + change.key + "\", which cannot be a PBN tag name beside the others, deals " +
+                       deals + ".";
+                break;
+        }
+        text += (text.empty() ? "" : "\n") + line;
+    }
     return text;
 }
 

@@ -52,6 +52,28 @@ public:
     // naming the deals; empty when every value was written as it is.
     std::string SaveNotice() const override;
 
+    // The same, a kind of change at a time, with every deal it concerns (the
+    // notice names the first few): what a check of the file's reading back
+    // leaves aside.
+    struct SaveChange {
+        enum Kind {
+            Recoded,           // text that was not UTF-8
+            PartialTable,      // a double-dummy table with unknown entries
+            LongPlay,          // play beyond 52 cards
+            HashValue,         // a value beginning with "#"
+            ReshapedTable,     // a table kept as one line
+            UnwrittenAuction,  // an auction naming no first caller
+            UnwrittenComment,  // comments of a tag the file does not hold
+            CardNote,          // a play note filed under a card
+            NoteMark,          // a mark such as "(1)" before a play note
+            KeyLeftOut         // a Data row whose key is no tag name
+        };
+        Kind kind;
+        std::string key;  // of KeyLeftOut
+        std::vector<std::string> deals;
+    };
+    std::vector<SaveChange> SaveChanges() const;
+
 protected:
     // A deal's Data rows as key and value.
     using DataPairs = std::vector<std::pair<std::string, std::string>>;

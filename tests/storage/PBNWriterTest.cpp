@@ -683,6 +683,13 @@ TEST_F(RoundTripTest, WhatAFileCannotHoldIsNamedInTheSaveNotice) {
               std::string::npos)
         << notice;
     EXPECT_NE(notice.find("Play beyond 52 cards was left out, deals 2."), std::string::npos) << notice;
+    // The same, a kind of change at a time.
+    const auto changes = writer.SaveChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].kind, TPBNWriter::SaveChange::PartialTable);
+    EXPECT_EQ(changes[0].deals, Strings{"1"});
+    EXPECT_EQ(changes[1].kind, TPBNWriter::SaveChange::LongPlay);
+    EXPECT_EQ(changes[1].deals, Strings{"2"});
     std::size_t cards = 0;
     for (const std::string& l : written)
         if (l.starts_with(" C2")) cards += 4;
