@@ -744,8 +744,9 @@ TEST_F(PBNReaderTest, ALineDeclaringTheEncodingIsNoComment) {
 // ---- where one game ends and the next begins ----
 
 TEST_F(PBNReaderTest, ATagThatNamesAGameGivenAgainInsideItIsNamedAndSplitsNothing) {
-    // Every tag that says which game it is, given again after the deal or
-    // after the play: one game, the value given last, the repeat named.
+    // Every tag that says which game it is, given again before the deal,
+    // after it or after the play: one game, the value given last, the
+    // repeat named.
     struct Tag {
         const char* name;
         const char* first;
@@ -756,15 +757,16 @@ TEST_F(PBNReaderTest, ATagThatNamesAGameGivenAgainInsideItIsNamedAndSplitsNothin
                         {"East", "Ed", "Flo"},    {"South", "Gus", "Hal"},     {"Dealer", "N", "E"},
                         {"Vulnerable", "None", "NS"}};
     for (const Tag& tag : tags)
-        for (const bool afterPlay : {false, true}) {
-            SCOPED_TRACE(std::string(tag.name) + (afterPlay ? " after the play" : " after the deal"));
+        for (const char* where : {"before the deal", "after the deal", "after the play"}) {
+            SCOPED_TRACE(std::string(tag.name) + " " + where);
+            const std::string again = "[" + std::string(tag.name) + " \"" + tag.again + "\"]\n";
             std::string text;
             for (const Tag& t : tags) text += "[" + std::string(t.name) + " \"" + t.first + "\"]\n";
+            if (where == std::string("before the deal")) text += again;
             text += "[Deal \"" + kDeal + "\"]\n";
-            const std::string again = "[" + std::string(tag.name) + " \"" + tag.again + "\"]\n";
-            if (!afterPlay) text += again;
+            if (where == std::string("after the deal")) text += again;
             text += "[Auction \"N\"]\n1NT Pass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n*\n";
-            if (afterPlay) text += again;
+            if (where == std::string("after the play")) text += again;
             text += "[Result \"7\"]\n";
             messages.shown.clear();
             ASSERT_TRUE(import(text));
@@ -778,7 +780,7 @@ TEST_F(PBNReaderTest, ATagThatNamesAGameGivenAgainInsideItIsNamedAndSplitsNothin
             EXPECT_EQ(errorMessages(), Strings{"Tag given twice in one game; the value given last is kept "});
         }
 
-    // Before the deal too.
+    // Two in a row before the deal.
     messages.shown.clear();
     ASSERT_TRUE(import("[Event \"A\"]\n[Event \"B\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n"));
     EXPECT_EQ(ids(), Strings{"1"});
@@ -935,6 +937,16 @@ TEST_F(PBNReaderTest, WhatTheReaderDoesNotKeepIsNamed) {
     for (const std::string& e : errors) EXPECT_EQ(e, "Note given twice under one number; the note given last is kept ");
     EXPECT_NE(messages.shown[0].find("[Note \"1:second\"]\r\nLook near line 3"), std::string::npos);
     EXPECT_NE(messages.shown[1].find("[Note \"1:best lead\"]\r\nLook near line 9"), std::string::npos);
+
+    // A tag named as the program keeps a tag's comments, or the calls'
+    // NAGs, would be taken for them.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Event \"A\"]\n[_Event \"12\"]\n[NAGs \"03\"]\n[Auction \"N\"]\n"
+                       "1S! Pass Pass Pass\n"));
+    EXPECT_EQ(data(1, "_Event"), "<none>");
+    EXPECT_EQ(data(1, "NAGs"), "01");
+    EXPECT_EQ(errorMessages(),
+              Strings(2, "A tag of this name would be taken for the program's own values; it is not kept "));
 }
 
 }  // namespace
