@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "engine/TextUtils.h"
 #include "storage/CommaText.h"
@@ -415,6 +416,17 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     // tag only: one without a known play names no leader.
     if (playLines.empty() && (!source_->PlayNotes.empty() || !deal.DataValue("_Play").empty()))
         playLines.push_back(PBNTagLine("Play", "?"));
+    // A play table kept as its lines was read before any play: after the
+    // play, the reader would end it at four lines a card played.
+    if (!playLines.empty()) {
+        const auto keptAsLines = [](const auto& row) {
+            return EqualsNoCase(row.first, "OptimumPlayTable") && row.second.find('\r') != std::string::npos;
+        };
+        DataPairs before;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(before), keptAsLines);
+        std::erase_if(rows, keptAsLines);
+        writeDataLines(std::move(before));
+    }
     lines(playLines);
     if (!playLines.empty()) writeComments("Play");
     const std::vector<std::string> played = FromCommaText(play);
