@@ -190,9 +190,16 @@ bool PBNReader::beginFile() {
     // before its blank line.
     if (dealHasTag_) {
         if (!dealSeen_ && !resultSeen_) return false;
-        // Inside a "{" comment, what follows is comment up to its "}".
-        ahead_.from(lineIndex_, {}, state_ == psCommentBlock);
-        if (!ahead_.dealFollows()) return false;
+        // Inside a "{" comment, what follows is comment up to its "}"; one
+        // never closed ends with its file (so the next file's deal counts).
+        const bool inComment = state_ == psCommentBlock;
+        ahead_.from(lineIndex_, {}, inComment);
+        if (!ahead_.dealFollows()) {
+            if (!inComment || !ahead_.commentRunsToTheEnd()) return false;
+            PBNTagsAhead pastComment([this](std::size_t index) { return lines_->at(index); });
+            pastComment.from(lineIndex_, {});
+            if (!pastComment.dealFollows()) return false;
+        }
     }
     if (state_ == psCommentBlock) closeCommentBlock();
     if (dealHasTag_) {

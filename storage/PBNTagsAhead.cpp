@@ -53,6 +53,7 @@ void PBNTagsAhead::from(std::size_t line, std::string_view rest, bool inBlock) {
     restEnds_ = !scanText(scan_, rest, onRest);
     firstLine_ = nextLine_ = line + 1;
     ended_ = restEnds_;
+    textEnded_ = false;
     endLine_ = restEnds_ ? line : static_cast<std::size_t>(-1);
 }
 
@@ -74,6 +75,13 @@ bool PBNTagsAhead::follows(int gameKey) {
     return seen_[k] && lastOf_[k] >= passed_;
 }
 
+bool PBNTagsAhead::commentRunsToTheEnd() {
+    if (restEnds_) return false;
+    while (extend()) {
+    }
+    return textEnded_ && scan_.inBlock;
+}
+
 bool PBNTagsAhead::extend() {
     if (ended_) return false;
     const std::string* text = lineAt_(nextLine_);
@@ -92,6 +100,7 @@ bool PBNTagsAhead::extend() {
     ++nextLine_;
     if (!goesOn) {
         ended_ = true;
+        textEnded_ = text == nullptr;
         endLine_ = line;
     }
     return goesOn;

@@ -48,6 +48,9 @@ public:
     // Whether a tag of that position in kGameKeys follows before the game
     // ends.
     bool follows(int gameKey);
+    // Whether the "{" comment the place stands in runs to the end of the
+    // text, never closed.
+    bool commentRunsToTheEnd();
 
 private:
     // How a line is being read, carried from line to line.
@@ -90,6 +93,7 @@ private:
     std::size_t nextLine_ = 0;
     std::size_t endLine_ = 0;
     bool ended_ = true;
+    bool textEnded_ = false;
     // The line of each tag found on them, from the oldest not yet passed;
     // the tags passed; the positions (counted over all tags found) of the
     // Deal tags with a value not passed, and the last position of each of

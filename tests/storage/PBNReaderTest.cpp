@@ -553,6 +553,22 @@ TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
     EXPECT_EQ(data(2, "_HEADER"), "\"% by hand\"");
     for (int id : {2, 3}) EXPECT_EQ(game(id, "Event"), "?") << id;
     EXPECT_EQ(game(2, "Site"), "?");
+
+    // A "{" comment the first file never closes ends with it; one closed
+    // later holds the "% PBN" line.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n{ never closed\n% PBN 2.1\n[Board \"2\"]\n"
+                       "[Deal \"" + kOtherDeal + "\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(data(1, "_Deal"), "\"{ never closed\",}");
+    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
+    EXPECT_EQ(errorMessages(), Strings{"A comment opened with \"{\" is not closed; it ends with its file "});
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n{ closed\n% PBN 2.1\n[Board \"2\"]\n"
+                       "[Deal \"" + kOtherDeal + "\"] }\n"));
+    EXPECT_EQ(ids(), Strings{"1"});
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {

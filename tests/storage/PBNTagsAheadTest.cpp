@@ -65,6 +65,11 @@ TEST(PBNTagsAhead, ADealFollowsOnlyWhereTheReaderWouldReadOneBeforeTheGameEnds) 
     Ahead after(Strings{"% PBN 2.1", "}", deal});
     after.tags.from(0, "", true);
     EXPECT_TRUE(after.tags.dealFollows());
+    EXPECT_FALSE(after.tags.commentRunsToTheEnd());
+    Ahead open(Strings{"% PBN 2.1", deal, "", "[Board \"2\"]"});
+    open.tags.from(0, "", true);
+    EXPECT_FALSE(open.tags.dealFollows());
+    EXPECT_TRUE(open.tags.commentRunsToTheEnd());
 }
 
 TEST(PBNTagsAhead, EachPlaceSeesOnlyTheTagsAfterIt) {
