@@ -28,13 +28,15 @@ public:
     using LineAt = std::function<const std::string*(std::size_t index)>;
     explicit PBNTagsAhead(LineAt lineAt);
 
-    // The names of a game's own tags that tell one game from another: what
-    // says which game it is, its cards and their result. Lower case.
+    // The names of a game's own tags that tell one game from another, in
+    // lower case: those before the deal say which game it is, those after
+    // it are what follows the cards.
     static constexpr std::array<std::string_view, 16> kGameKeys{
         "event",  "site",       "date", "board",    "west",     "north",  "east",   "south",
         "dealer", "vulnerable", "deal", "declarer", "contract", "result", "auction", "play"};
     static constexpr int kDealKey = 10;
-    // The name's position in kGameKeys, -1 for any other name; in any case.
+    // The name's position in kGameKeys, compared without regard to case; -1
+    // for any other name.
     static int GameKey(std::string_view name);
 
     // Looks at what follows rest, the text after a tag (or nothing, after a
