@@ -552,9 +552,9 @@ void PBNReader::parseTag(std::string_view text) {
             heldNotes_[notesHeld_++].assign(name);
         }
     }
-    // The program keeps a tag's comments under "_" and its name, and the
-    // calls' NAGs under "NAGs": a tag so named would be taken for them.
-    if (name.starts_with("_") || name == "NAGs") {
+    // The program keeps the calls' NAGs under "NAGs": a tag so named would
+    // be taken for them.
+    if (name == "NAGs") {
         reportError("A tag of this name would be taken for the program's own values; it is not kept \r\n");
         return;
     }

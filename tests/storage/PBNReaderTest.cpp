@@ -954,15 +954,13 @@ TEST_F(PBNReaderTest, WhatTheReaderDoesNotKeepIsNamed) {
     EXPECT_NE(messages.shown[0].find("[Note \"1:second\"]\r\nLook near line 3"), std::string::npos);
     EXPECT_NE(messages.shown[1].find("[Note \"1:best lead\"]\r\nLook near line 9"), std::string::npos);
 
-    // A tag named as the program keeps a tag's comments, or the calls'
-    // NAGs, would be taken for them.
+    // A tag named as the program keeps the calls' NAGs would be taken for
+    // them.
     messages.shown.clear();
-    ASSERT_TRUE(import("[Board \"1\"]\n[Event \"A\"]\n[_Event \"12\"]\n[NAGs \"03\"]\n[Auction \"N\"]\n"
-                       "1S! Pass Pass Pass\n"));
-    EXPECT_EQ(data(1, "_Event"), "<none>");
-    EXPECT_EQ(data(1, "NAGs"), "01");
+    ASSERT_TRUE(import("[Board \"1\"]\n[NAGs \"03\"]\n[Auction \"N\"]\n1S Pass Pass Pass\n"));
+    EXPECT_EQ(data(1, "NAGs"), "<none>");
     EXPECT_EQ(errorMessages(),
-              Strings(2, "A tag of this name would be taken for the program's own values; it is not kept "));
+              Strings{"A tag of this name would be taken for the program's own values; it is not kept "});
 }
 
 }  // namespace
