@@ -15,6 +15,7 @@
 #include "engine/TextUtils.h"
 #include "fuzz/FuzzSupport.h"
 #include "storage/BridgeINIunit.h"
+#include "storage/CommaText.h"
 #include "storage/PBNWriter.h"
 #include "storage/SqliteDb.h"
 
@@ -45,7 +46,12 @@ std::vector<Row> dealContents(vm::TBDB& db) {
     vm::SqlStatement st(db.Connection(),
                         "SELECT ID, Cast(Key as Blob), Cast(Value as Blob) FROM Data WHERE ID>0 AND Key<>'_DDError' "
                         "AND Value<>'?' ORDER BY ID, Key");
-    while (st.step()) rows.push_back({"Data " + st.columnText(0), st.columnText(1), st.columnText(2)});
+    while (st.step()) {
+        std::string key = st.columnText(1), value = st.columnText(2);
+        // Comments are their lines, however their comma text is written.
+        if (key.starts_with("_")) value = vm::ToCommaText(vm::FromCommaText(value));
+        rows.push_back({"Data " + st.columnText(0), std::move(key), std::move(value)});
+    }
     return rows;
 }
 
@@ -79,6 +85,8 @@ bool concerns(const vm::TPBNWriter::SaveChange& change, const Row& row, const st
             return !game && keyStarts("PlayNote");
         case Change::KeyLeftOut:
             return !game && row.key == change.key;
+        case Change::RewrittenComment:
+            return !game && vm::EqualsNoCase(row.key, "_" + change.key);
     }
     return false;
 }

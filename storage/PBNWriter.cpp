@@ -104,6 +104,7 @@ std::vector<TPBNWriter::SaveChange> TPBNWriter::SaveChanges() const {
     add(SaveChange::CardNote, cardNoteDeals_);
     add(SaveChange::NoteMark, noteMarkDeals_);
     for (const auto& [key, deals] : droppedKeys_) add(SaveChange::KeyLeftOut, deals, key);
+    for (const auto& [key, deals] : rewrittenComments_) add(SaveChange::RewrittenComment, deals, key);
     return changes;
 }
 
@@ -150,6 +151,11 @@ std::string TPBNWriter::SaveNotice() const {
                 line = "Not written: \"" + change.key + "\", which cannot be a PBN tag name beside the others, deals " +
                        deals + ".";
                 break;
+            case SaveChange::RewrittenComment:
+                line = "Comments of \"" + change.key +
+                       "\" were written as a PBN file holds comments, which reads them back otherwise, deals " + deals +
+                       ".";
+                break;
         }
         text += (text.empty() ? "" : "\n") + line;
     }
@@ -185,6 +191,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     cardNoteDeals_.clear();
     noteMarkDeals_.clear();
     droppedKeys_.clear();
+    rewrittenComments_.clear();
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
         if (hooks_.Progress) hooks_.Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
     };
@@ -579,7 +586,11 @@ void TPBNWriter::writeComments(std::string_view key) {
     const std::string value = deal_->DataValue("_" + std::string(key));
     if (value.empty() || value == "?") return;
     writtenComments_.push_back("_" + std::string(key));
-    lines(PBNCommentLines(value, firstDeal_ && EqualsNoCase(key, "Header")));
+    const std::vector<std::string> written = PBNCommentLines(value, firstDeal_ && EqualsNoCase(key, "Header"));
+    // Comments the reader did not store as they are (a tag's value, say)
+    // come back as a file holds comments.
+    if (!PBNCommentsReadBackAsStored(value, written)) noteDeal(rewrittenComments_[std::string(key)]);
+    lines(written);
 }
 
 }  // namespace vm

@@ -66,10 +66,11 @@ public:
             UnwrittenComment,  // comments of a tag the file does not hold
             CardNote,          // a play note filed under a card
             NoteMark,          // a mark such as "(1)" before a play note
-            KeyLeftOut         // a Data row whose key is no tag name
+            KeyLeftOut,        // a Data row whose key is no tag name
+            RewrittenComment   // comments a file cannot hold as stored
         };
         Kind kind;
-        std::string key;  // of KeyLeftOut
+        std::string key;  // of KeyLeftOut; the tag, of RewrittenComment
         std::vector<std::string> deals;
     };
     std::vector<SaveChange> SaveChanges() const;
@@ -127,6 +128,8 @@ private:
     std::string storedContract_;
     std::vector<std::string> writtenComments_;
     std::map<std::string, std::vector<std::string>> droppedKeys_;
+    // The deals whose comments of each tag read back otherwise than stored.
+    std::map<std::string, std::vector<std::string>> rewrittenComments_;
 };
 
 }  // namespace vm

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/CommaText.h"
+
 namespace vm {
 namespace {
 
@@ -174,6 +176,41 @@ TEST(PBNFormat, CommentsKeepTheirFormAndBracesAreClosed) {
         {"\"% PBN 1.0\",\"% EXPORT\",%", false, {"% PBN 1.0", "% EXPORT", "%"}},
     };
     for (const auto& c : cases) EXPECT_EQ(PBNCommentLines(c.stored, c.fileHeader), c.written) << c.stored;
+}
+
+// What the reader keeps of comment lines written after a tag: a comment
+// stored as the reader stores comments reads back as the lines it holds; any
+// other comes back otherwise, or not as a comment at all.
+TEST(PBNFormat, CommentLinesReadBackAsTheReaderKeepsThem) {
+    const struct {
+        const char* stored;
+        bool asStored;
+    } cases[] = {
+        {"\"{ a comment }\"", true},
+        {"\"% a line\",\"; another\"", true},
+        {"\"{ this is a\",\"comment }\"", true},
+        {"\"{ open\",\" \",\"still open }\"", true},
+        {"%,\"% The intention\"", true},
+        // Its items, however the comma text was written.
+        {"{Pattern:Opener 0/0/12-14 0/1/15+}", true},
+        {"{ a\r\nb }\r\n", true},
+        // Lines no reading gives: put inside braces, or closed.
+        {"plain", false},
+        {"\"{ open\",\"still open\"", false},
+        {"% old", false},
+        {"{ a\r\nb }\r\nlost", false},
+        // Text after a comment's "}", or a line break, is no comment.
+        {"\"{ a } [Event \"\"x\"\"]\"", false},
+        {"\"{ a\",\"b } c\"", false},
+        {"\"% a\nb\"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PBNCommentsReadBackAsStored(c.stored, PBNCommentLines(c.stored, false)), c.asStored) << c.stored;
+    Strings comments;
+    EXPECT_TRUE(PBNCommentsReadBack({"{", "plain", "}"}, comments));
+    EXPECT_EQ(comments, (Strings{"{", "plain", "}"}));
+    EXPECT_FALSE(PBNCommentsReadBack({"[Event \"x\"]"}, comments));
+    EXPECT_FALSE(PBNCommentsReadBack({"{ never closed"}, comments));
 }
 
 }  // namespace

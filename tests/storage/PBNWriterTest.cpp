@@ -772,6 +772,10 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // play after it would ask for.
         {"playtable", "[Board \"1\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n32 -\n[Play \"N\"]\nHQ\n*\n\n",
          nullptr},
+        // A tag named as a tag's comments are kept: written as comments, in
+        // braces.
+        {"underscore", "[Board \"1\"]\n[Event \"A\"]\n[_Event \"12\"]\n\n",
+         "Comments of \"Event\" were written as a PBN file holds comments, which reads them back otherwise, deals 1."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
