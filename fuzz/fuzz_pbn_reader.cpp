@@ -63,7 +63,8 @@ bool concerns(const vm::TPBNWriter::SaveChange& change, const Row& row, const st
     using Change = vm::TPBNWriter::SaveChange;
     const bool game = row.where.starts_with("Game ");
     const auto keyStarts = [&row](std::string_view start) {
-        return row.key.size() >= start.size() && vm::EqualsNoCase(std::string_view(row.key).substr(0, start.size()), start);
+        return row.key.size() >= start.size() &&
+               vm::EqualsNoCase(std::string_view(row.key).substr(0, start.size()), start);
     };
     switch (change.kind) {
         case Change::Recoded:

@@ -935,7 +935,8 @@ TEST_F(PBNReaderTest, WhatTheReaderDoesNotKeepIsNamed) {
     EXPECT_EQ(game(2, "Auction"), "?");
     Strings errors = errorMessages();
     ASSERT_EQ(errors.size(), 2u);
-    for (const std::string& e : errors) EXPECT_EQ(e, "An auction that is not complete where its game ends is not kept ");
+    for (const std::string& e : errors)
+        EXPECT_EQ(e, "An auction that is not complete where its game ends is not kept ");
     EXPECT_NE(messages.shown[0].find("\r\nBoard 1\r\n"), std::string::npos) << messages.shown[0];
     EXPECT_NE(messages.shown[0].find("[Auction \"N\"]\r\nLook near line 3"), std::string::npos) << messages.shown[0];
     EXPECT_NE(messages.shown[1].find("[Auction \"E\"]\r\nLook near line 7"), std::string::npos) << messages.shown[1];

@@ -770,7 +770,8 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         {"note", "[Board \"1\"]\n[Auction \"N\"]\n1S ! $13 =x Pass Pass Pass\n\n", nullptr},
         // A play table before the play, kept as its lines: as many as the
         // play after it would ask for.
-        {"playtable", "[Board \"1\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n32 -\n[Play \"N\"]\nHQ\n*\n\n",
+        {"playtable",
+         "[Board \"1\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n32 -\n[Play \"N\"]\nHQ\n*\n\n",
          nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
         // braces.
