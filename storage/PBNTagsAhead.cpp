@@ -203,8 +203,8 @@ void PBNTagsAhead::tagFound(Scan& scan, std::size_t end, const Record& record) {
         const std::size_t q1 = text.find('"', nameEnd);
         if (q1 != std::string_view::npos) {
             const std::size_t q2 = PBNClosingQuote(text, q1);
-            const std::size_t end = q2 == std::string_view::npos ? text.size() : q2;
-            const std::string_view value = text.substr(q1 + 1, end - q1 - 1);
+            const std::size_t q2End = q2 == std::string_view::npos ? text.size() : q2;
+            const std::string_view value = text.substr(q1 + 1, q2End - q1 - 1);
             valuedDeal = !value.empty() && value[0] != '#' && value != "?";
         }
     }
