@@ -1,6 +1,7 @@
 #include "storage/PBNTagsAhead.h"
 
 #include "engine/Bridge.h"
+#include "engine/TextUtils.h"
 #include "storage/DBUnit.h"
 
 namespace vm {
@@ -112,14 +113,30 @@ bool PBNTagsAhead::wholeLine(Scan& scan, std::string_view text, const Record& re
     // A blank line ends the game, also inside a tag.
     if (text.empty() || text == " ") return false;
     while (!text.empty() && isJunk(text[0])) text.remove_prefix(1);
-    if (scan.inTag) {
-        // A line break outside the value separates the parts of the tag.
-        if (!scan.inValue) scan.tagText += ' ';
-        return scanText(scan, text, record);
-    }
     std::string_view opening = text.starts_with("<pre>") ? text.substr(5) : text;
     while (!opening.empty() && isJunk(opening[0])) opening.remove_prefix(1);
     if (opening.starts_with("% PBN")) return false;
+    if (scan.inTag) {
+        // As the reader goes on with a tag: comments at the start of a line
+        // are no part of it, and a line that begins another tag leaves it
+        // unfinished.
+        if (text.starts_with("%") || text.starts_with(";")) return true;
+        if (text.starts_with("{")) {
+            const std::size_t e = text.find('}', 1);
+            if (e == std::string_view::npos) {
+                scan.inBlock = true;
+                return true;
+            }
+            text = TrimBlanks(text.substr(e + 1));
+        }
+        if (text.starts_with("[")) {
+            scan.inTag = scan.inValue = false;
+            scan.tagText.clear();
+        } else if (!text.empty() && !scan.inValue) {
+            // A line break outside the value separates the parts of the tag.
+            scan.tagText += ' ';
+        }
+    }
     return scanText(scan, text, record);
 }
 
