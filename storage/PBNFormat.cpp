@@ -417,7 +417,9 @@ std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<s
     int column = 0, breaks = 0;
     for (std::size_t i = 1; i < items.size(); ++i) {
         const std::string& item = items[i];
-        if (column == 4) {
+        // The reader ends a play at a line whose last entry begins with "*":
+        // one that more cards follow takes the next card on its line.
+        if (column >= 4 && !items[i - 1].starts_with("*")) {
             lines.push_back(std::move(pending));
             pending.clear();
             ++breaks;

@@ -70,6 +70,12 @@ TEST(PBNFormat, APlayIsWrittenATrickALineAndEndedWhenShort) {
     EXPECT_EQ(stored, (Strings{"[Play \"W\"]", " C2 S2 H2 D2", " C3 S3 H3 D3", " *"}));
 
     EXPECT_EQ(PBNPlayLines("N,HQ,-,-,-", {}), (Strings{"[Play \"N\"]", " HQ -  -  - ", "*"}));
+    // A "*" that more cards follow never ends a line, where the reader would
+    // end the play.
+    EXPECT_EQ(PBNPlayLines("W,SQ,S6,SK,*,S3,HA,H5,H4,*", {}),
+              (Strings{"[Play \"W\"]", " SQ S6 SK * S3", " HA H5 H4 *"}));
+    EXPECT_EQ(PBNPlayLines("W,SQ,S6,SK,S3,*X,HA,H5", {}), (Strings{"[Play \"W\"]", " SQ S6 SK S3", " *X HA H5", "*"}));
+    EXPECT_EQ(PBNPlayLines("W,SQ,S6,SK,*,*,HA", {}), (Strings{"[Play \"W\"]", " SQ S6 SK * * HA", "*"}));
     // A leader without cards is written as the tag alone, which reads back as it.
     EXPECT_EQ(PBNPlayLines("W", {}), Strings{"[Play \"W\"]"});
     EXPECT_EQ(PBNPlayLines("W,", {}), Strings{"[Play \"W\"]"});

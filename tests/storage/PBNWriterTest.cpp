@@ -773,6 +773,8 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         {"playtable",
          "[Board \"1\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n32 -\n[Play \"N\"]\nHQ\n*\n\n",
          nullptr},
+        // A play with a "*" inside it.
+        {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
         // braces.
         {"underscore", "[Board \"1\"]\n[Event \"A\"]\n[_Event \"12\"]\n\n",
