@@ -72,6 +72,7 @@ bool concerns(const vm::TPBNWriter::SaveChange& change, const Row& row, const st
         case Change::PartialTable:
             return game && row.key == "OptimumResultTable";
         case Change::LongPlay:
+        case Change::PlayMark:
             return game && row.key == "Play";
         case Change::HashValue:
             return row.value.starts_with("#");

@@ -103,6 +103,7 @@ std::vector<TPBNWriter::SaveChange> TPBNWriter::SaveChanges() const {
     add(SaveChange::UnwrittenComment, unwrittenCommentDeals_);
     add(SaveChange::CardNote, cardNoteDeals_);
     add(SaveChange::NoteMark, noteMarkDeals_);
+    add(SaveChange::PlayMark, playMarkDeals_);
     for (const auto& [key, deals] : droppedKeys_) add(SaveChange::KeyLeftOut, deals, key);
     for (const auto& [key, deals] : rewrittenComments_) add(SaveChange::RewrittenComment, deals, key);
     return changes;
@@ -147,6 +148,11 @@ std::string TPBNWriter::SaveNotice() const {
             case SaveChange::NoteMark:
                 line = "Marks such as \"(1)\" that began play notes were left out, deals " + deals + ".";
                 break;
+            case SaveChange::PlayMark:
+                line = "Marks such as \"(1)\" after cards of a play were written as PBN note references such as "
+                       "\"=1=\", deals " +
+                       deals + ".";
+                break;
             case SaveChange::KeyLeftOut:
                 line = "Not written: \"" + change.key + "\", which cannot be a PBN tag name beside the others, deals " +
                        deals + ".";
@@ -190,6 +196,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     unwrittenAuctionDeals_.clear();
     cardNoteDeals_.clear();
     noteMarkDeals_.clear();
+    playMarkDeals_.clear();
     droppedKeys_.clear();
     rewrittenComments_.clear();
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
@@ -419,6 +426,14 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         }
     }
     std::vector<std::string> playLines = PBNPlayLines(play, source_->PlayNotes);
+    // The marks in parentheses some programs keep after cards are written as
+    // PBN's, the leader's as it is.
+    if (play.size() >= 11) {
+        const std::vector<std::string> items = FromCommaText(play);
+        if (std::any_of(items.begin() + (items.empty() ? 0 : 1), items.end(),
+                        [](const std::string& item) { return item.find_first_of("()") != std::string::npos; }))
+            noteDeal(playMarkDeals_);
+    }
     // Notes and comments of the play are read as the play's after a Play
     // tag only: one without a known play names no leader.
     if (playLines.empty() && (!source_->PlayNotes.empty() || !deal.DataValue("_Play").empty()))

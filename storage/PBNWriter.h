@@ -67,7 +67,8 @@ public:
             CardNote,          // a play note filed under a card
             NoteMark,          // a mark such as "(1)" before a play note
             KeyLeftOut,        // a Data row whose key is no tag name
-            RewrittenComment   // comments a file cannot hold as stored
+            RewrittenComment,  // comments a file cannot hold as stored
+            PlayMark           // a mark in parentheses after a card
         };
         Kind kind;
         std::string key;  // of KeyLeftOut; the tag, of RewrittenComment
@@ -122,7 +123,7 @@ private:
     std::string currentID_;
     std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_, hashValueDeals_,
         reshapedTableDeals_, unwrittenCommentDeals_, unwrittenAuctionDeals_, cardNoteDeals_,
-        noteMarkDeals_;
+        noteMarkDeals_, playMarkDeals_;
     // The Contract column as stored (a whole deal's load writes "NT" as "N"),
     // and the comment keys ("_" + tag) the deal's file got.
     std::string storedContract_;

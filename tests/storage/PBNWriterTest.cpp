@@ -773,6 +773,9 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         {"playtable",
          "[Board \"1\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n32 -\n[Play \"N\"]\nHQ\n*\n\n",
          nullptr},
+        // A mark in parentheses after a card.
+        {"playmark", "[Board \"1\"]\n[Play \"W\"]\nSK$200 H3 S4 S3$(14\n*\n\n",
+         "Marks such as \"(1)\" after cards of a play were written as PBN note references such as \"=1=\", deals 1."},
         // A play with a "*" inside it.
         {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
