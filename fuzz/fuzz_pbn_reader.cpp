@@ -76,6 +76,8 @@ bool concerns(const vm::TPBNWriter::SaveChange& change, const Row& row, const st
             return game && row.key == "Play";
         case Change::HashValue:
             return row.value.starts_with("#");
+        case Change::PlayTable:
+            return !game && vm::TBDB::TableKind(row.key) == 5;
         case Change::ReshapedTable:
             return !game && vm::TBDB::TableKind(row.key) >= 7 && row.value.find('\r') == std::string::npos;
         case Change::UnwrittenAuction:

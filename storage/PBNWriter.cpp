@@ -104,6 +104,7 @@ std::vector<TPBNWriter::SaveChange> TPBNWriter::SaveChanges() const {
     add(SaveChange::CardNote, cardNoteDeals_);
     add(SaveChange::NoteMark, noteMarkDeals_);
     add(SaveChange::PlayMark, playMarkDeals_);
+    add(SaveChange::PlayTable, playTableDeals_);
     for (const auto& [key, deals] : droppedKeys_) add(SaveChange::KeyLeftOut, deals, key);
     for (const auto& [key, deals] : rewrittenComments_) add(SaveChange::RewrittenComment, deals, key);
     return changes;
@@ -147,6 +148,10 @@ std::string TPBNWriter::SaveNotice() const {
                 break;
             case SaveChange::NoteMark:
                 line = "Marks such as \"(1)\" that began play notes were left out, deals " + deals + ".";
+                break;
+            case SaveChange::PlayTable:
+                line = "Play tables of more or fewer lines than four a card of the play were written as lines, deals " +
+                       deals + ".";
                 break;
             case SaveChange::PlayMark:
                 line = "Marks such as \"(1)\" after cards of a play were written as PBN note references such as "
@@ -197,6 +202,7 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     cardNoteDeals_.clear();
     noteMarkDeals_.clear();
     playMarkDeals_.clear();
+    playTableDeals_.clear();
     droppedKeys_.clear();
     rewrittenComments_.clear();
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
@@ -426,6 +432,10 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         }
     }
     std::vector<std::string> playLines = PBNPlayLines(play, source_->PlayNotes);
+    // As the reader counts them: the entries after the leader, the closing
+    // "*" but of a whole play not counted.
+    const std::size_t entries = playLines.empty() ? 0 : FromCommaText(play).size() - 1;
+    playCards_ = entries == 52 ? 52 : (entries > 0 ? entries - 1 : 0);
     // The marks in parentheses some programs keep after cards are written as
     // PBN's, the leader's as it is.
     if (play.size() >= 11) {
@@ -559,6 +569,10 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
                 const bool oneLine = value.find('\r', 1) == std::string_view::npos;
                 const bool whole = kind >= 7 && oneLine && FromCommaText(value).size() > 2;
                 if (kind >= 7 && oneLine && !whole) noteDeal(reshapedTableDeals_);
+                // A play table read whole holds four lines a card of the play
+                // before it; one that does not is read back as its lines.
+                if (kind == 5 && oneLine && (playCards_ == 0 || FromCommaText(value).size() - 1 != 4 * playCards_))
+                    noteDeal(playTableDeals_);
                 const std::vector<std::string> table = whole ? std::vector<std::string>{PBNTagLine(key, value)}
                                                              : PBNTableLines(key, value);
                 const std::string head = whole ? std::string(value)

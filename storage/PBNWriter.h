@@ -68,7 +68,8 @@ public:
             NoteMark,          // a mark such as "(1)" before a play note
             KeyLeftOut,        // a Data row whose key is no tag name
             RewrittenComment,  // comments a file cannot hold as stored
-            PlayMark           // a mark in parentheses after a card
+            PlayMark,          // a mark in parentheses after a card
+            PlayTable          // a play table the play does not match
         };
         Kind kind;
         std::string key;  // of KeyLeftOut; the tag, of RewrittenComment
@@ -123,7 +124,10 @@ private:
     std::string currentID_;
     std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_, hashValueDeals_,
         reshapedTableDeals_, unwrittenCommentDeals_, unwrittenAuctionDeals_, cardNoteDeals_,
-        noteMarkDeals_, playMarkDeals_;
+        noteMarkDeals_, playMarkDeals_, playTableDeals_;
+    // The cards of the play written, by which the reader reads a play table
+    // after it.
+    std::size_t playCards_ = 0;
     // The Contract column as stored (a whole deal's load writes "NT" as "N"),
     // and the comment keys ("_" + tag) the deal's file got.
     std::string storedContract_;

@@ -776,6 +776,10 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // A mark in parentheses after a card.
         {"playmark", "[Board \"1\"]\n[Play \"W\"]\nSK$200 H3 S4 S3$(14\n*\n\n",
          "Marks such as \"(1)\" after cards of a play were written as PBN note references such as \"=1=\", deals 1."},
+        // A play table read whole after one play, and another play after it.
+        {"playtables", "[Board \"1\"]\n[Play \"W\"]\nSK\n*\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n"
+                       "32 -\n[Play \"W\"]\nSK H3 S4 S3\n*\n\n",
+         "Play tables of more or fewer lines than four a card of the play were written as lines, deals 1."},
         // A play with a "*" inside it.
         {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
