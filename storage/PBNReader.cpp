@@ -307,6 +307,8 @@ void PBNReader::scanLine(std::string& line) {
         if (line[pos] == '[') {
             if (state_ == psAuction) endAuction(true);
             if (state_ == psPlay) endPlay();
+            // Also after blanks: no table line begins with a tag.
+            if (inTableSection()) storeRawTable();
             if (state_ == psContinuedTag) brokenContinuedTag();
         }
         if (atStart && pos == 0) {

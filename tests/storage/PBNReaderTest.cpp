@@ -507,6 +507,8 @@ TEST_F(PBNReaderTest, GamesReadWhereTheyMeetReadBackTheSameAfterASave) {
         "[Deal \"" + kDeal + "\"]\n[Declarer \"N\"]\n",
         // A score carried to later games.
         "[Board \"1\"]\n[ScoreIMP \"##EW 2,5\"]\n[Deal \"" + kDeal + "\"]\n\n[Board \"2\"]\n",
+        // A play table ended by a tag after blanks on its line.
+        "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\n [Event \"B\"]\n",
         // A file opened after a game, its first tag left open by the line
         // after it.
         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n% PBN 2.1\n[Board \"3*]\n[Deal \"" + kOtherDeal +
