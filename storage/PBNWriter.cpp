@@ -501,11 +501,13 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     }
     writeDataLines(std::move(rows));
     // Comments of a tag the file does not hold would be read as another
-    // tag's.
-    for (const std::string& key : commentKeys)
-        if (std::none_of(writtenComments_.begin(), writtenComments_.end(),
-                         [&key](const std::string& k) { return EqualsNoCase(k, key); }))
+    // tag's. Of keys that differ only in case, the first is the one written.
+    for (auto key = commentKeys.begin(); key != commentKeys.end(); ++key) {
+        const auto sameKey = [&key](const std::string& k) { return EqualsNoCase(k, *key); };
+        if (std::none_of(writtenComments_.begin(), writtenComments_.end(), sameKey) ||
+            std::any_of(commentKeys.begin(), key, sameKey))
             noteDeal(unwrittenCommentDeals_);
+    }
     line("");
     return true;
 }

@@ -780,6 +780,10 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         {"playtables", "[Board \"1\"]\n[Play \"W\"]\nSK\n*\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n"
                        "32 -\n[Play \"W\"]\nSK H3 S4 S3\n*\n\n",
          "Play tables of more or fewer lines than four a card of the play were written as lines, deals 1."},
+        // Comments of two tags whose names differ only in case: one is
+        // written.
+        {"casecomments", "[Board \"1\"]\n[Stage \"a\"] { one }\n[STAGe \"b\"] { two }\n\n",
+         "Comments of a tag the file does not hold"},
         // A play with a "*" inside it.
         {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
