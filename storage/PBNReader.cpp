@@ -200,6 +200,11 @@ bool PBNReader::beginFile() {
             pastComment.from(lineIndex_, {});
             if (!pastComment.dealFollows()) return false;
         }
+    } else if (state_ == psCommentBlock) {
+        // Before a game's first tag, a "{" comment closed later holds the
+        // line; one never closed ends with its file.
+        ahead_.from(lineIndex_, {}, true);
+        if (!ahead_.commentRunsToTheEnd()) return false;
     }
     if (state_ == psCommentBlock) closeCommentBlock();
     if (dealHasTag_) {

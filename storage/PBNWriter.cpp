@@ -11,6 +11,7 @@
 #include "engine/TextUtils.h"
 #include "storage/CommaText.h"
 #include "storage/PBNFormat.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -363,10 +364,12 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     TFillRecord& deal = *deal_;
     if (!loadDeal(*source_, id, deal, rows, storedContract_)) return false;
     loadPlayNotes(deal.DataRows);
-    // The deal's comments ("_" + tag), each of which must follow its tag.
+    // The deal's comments ("_" + tag), each of which must follow its tag;
+    // the mark of a deal refused as it was read is the program's own.
     std::vector<std::string> commentKeys;
     for (const auto& [key, value] : rows)
-        if (key.starts_with("_") && !value.empty() && value != "?") commentKeys.push_back(key);
+        if (key.starts_with("_") && !value.empty() && value != "?" && key != ParResults::kRefusedKey)
+            commentKeys.push_back(key);
 
     // The Game columns as stored: loading fills in a Board, a Scoring and a
     // score for showing the deal, moves a lead into the play, and keeps

@@ -9,6 +9,7 @@
 #include "PBNTestFixture.h"
 #include "engine/SolverLink.h"
 #include "storage/PBNWriter.h"
+#include "storage/ParResults.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
@@ -507,6 +508,9 @@ TEST_F(PBNReaderTest, GamesReadWhereTheyMeetReadBackTheSameAfterASave) {
         "[Deal \"" + kDeal + "\"]\n[Declarer \"N\"]\n",
         // A score carried to later games.
         "[Board \"1\"]\n[ScoreIMP \"##EW 2,5\"]\n[Deal \"" + kDeal + "\"]\n\n[Board \"2\"]\n",
+        // A comment with a "% PBN" line in it, before the tags of a game
+        // whose deal is not kept.
+        "[Board \"1\"]\n\n[Deal \"N:AKQ\"]\n{ open\n% PBN inside\n}\n[Board \"2\"]\n",
         // A play table ended by a tag after blanks on its line.
         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\n [Event \"B\"]\n",
         // A file opened after a game, its first tag left open by the line
@@ -514,16 +518,22 @@ TEST_F(PBNReaderTest, GamesReadWhereTheyMeetReadBackTheSameAfterASave) {
         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n% PBN 2.1\n[Board \"3*]\n[Deal \"" + kOtherDeal +
             "\"]\n",
     };
+    // The mark of a deal refused as it was read is no part of the file.
+    const auto fileRows = [this] {
+        DealRows rows = dealRows(db->Connection(), 0);
+        std::erase_if(rows, [](const Strings& r) { return r[0] == "Data" && r[2] == ParResults::kRefusedKey; });
+        return rows;
+    };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(import(text));
-        const DealRows first = dealRows(db->Connection(), 0);
+        const DealRows first = fileRows();
         std::atomic<bool> cancel{false};
         TPBNWriter writer(cancel);
         ASSERT_TRUE(writer.WritePBN(*db, (dir / "written.pbn").string()));
         EXPECT_EQ(writer.SaveNotice(), "");
         ASSERT_TRUE(importFile(dir / "written.pbn"));
-        const DealRows back = dealRows(db->Connection(), 0);
+        const DealRows back = fileRows();
         if (back == first) continue;
         std::size_t i = 0;
         while (i < back.size() && i < first.size() && back[i] == first[i]) ++i;
@@ -561,7 +571,12 @@ TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
     EXPECT_EQ(game(2, "Site"), "?");
 
     // A "{" comment the first file never closes ends with it; one closed
-    // later holds the "% PBN" line.
+    // later holds the "% PBN" line, also before a game's first tag.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n\n{ before\n% PBN inside\n}\n[Board \"2\"]\n[Deal \"" + kDeal + "\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(data(2, "_HEADER"), "\"{ before\",\"% PBN inside\",}");
+    EXPECT_TRUE(messages.shown.empty());
     messages.shown.clear();
     ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n{ never closed\n% PBN 2.1\n[Board \"2\"]\n"
                        "[Deal \"" + kOtherDeal + "\"]\n"));
