@@ -88,7 +88,9 @@ bool concerns(const vm::TPBNWriter::SaveChange& change, const Row& row, const st
         case Change::NoteMark:
             return !game && keyStarts("PlayNote");
         case Change::KeyLeftOut:
-            return !game && row.key == change.key;
+            // With its comments, which a tag whose name differs only in case
+            // may take.
+            return !game && (row.key == change.key || vm::EqualsNoCase(row.key, "_" + change.key));
         case Change::RewrittenComment:
             return !game && vm::EqualsNoCase(row.key, "_" + change.key);
     }
