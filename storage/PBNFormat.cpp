@@ -563,14 +563,23 @@ std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader
     return out;
 }
 
-bool PBNCommentsReadBack(const std::vector<std::string>& written, std::vector<std::string>& comments) {
+bool PBNCommentsReadBack(const std::vector<std::string>& written, std::vector<std::string>& comments,
+                         PBNCommentPlace place) {
     comments.clear();
     bool inBlock = false;
+    bool fileHead = place == PBNCommentPlace::FileHead;
     for (std::string_view line : written) {
         // A line break would make two lines of it.
         if (line.find_first_of("\r\n") != std::string_view::npos) return false;
         // A byte-order mark may begin any line of files put together.
         if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        if (place != PBNCommentPlace::AfterTag) {
+            std::string_view text = line;
+            while (!text.empty() && static_cast<unsigned char>(text[0]) <= 32) text.remove_prefix(1);
+            // Before a game's first tag a file begins there.
+            if (!inBlock && text.starts_with("% PBN")) fileHead = true;
+            if (fileHead && PBNIsFormatLine(text)) continue;
+        }
         std::size_t end = std::string_view::npos;
         if (inBlock) {
             end = line.find('}');
@@ -600,9 +609,10 @@ bool PBNCommentsReadBack(const std::vector<std::string>& written, std::vector<st
     return !inBlock;
 }
 
-bool PBNCommentsReadBackAsStored(std::string_view value, const std::vector<std::string>& written) {
+bool PBNCommentsReadBackAsStored(std::string_view value, const std::vector<std::string>& written,
+                                 PBNCommentPlace place) {
     std::vector<std::string> comments;
-    if (!PBNCommentsReadBack(written, comments)) return false;
+    if (!PBNCommentsReadBack(written, comments, place)) return false;
     if (value.find("\r\n") == std::string_view::npos) return comments == FromCommaText(value);
     std::vector<std::string> lines = splitAtCRLF(value);
     if (const std::size_t tail = value.rfind("\r\n") + 2; tail < value.size()) lines.emplace_back(value.substr(tail));

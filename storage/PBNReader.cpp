@@ -596,6 +596,9 @@ void PBNReader::parseTag(std::string_view text) {
             reportError("Bad deal (" + problem + "); the game is kept without its cards \r\n");
             // Named here, it is not named again by the double-dummy pass.
             storeValue(ParResults::kRefusedKey, "Deal error");
+            // The comments after it follow the deal, which a save writes as
+            // not known.
+            currentTag_.assign(kPBNKeyNames[tpDeal]);
             return;
         }
         // Kept in the form the solver and the export rules take.

@@ -620,10 +620,14 @@ void TPBNWriter::writeComments(std::string_view key) {
     const std::string value = deal_->DataValue("_" + std::string(key));
     if (value.empty() || value == "?") return;
     writtenComments_.push_back("_" + std::string(key));
-    const std::vector<std::string> written = PBNCommentLines(value, firstDeal_ && EqualsNoCase(key, "Header"));
+    const bool header = EqualsNoCase(key, "Header");
+    const std::vector<std::string> written = PBNCommentLines(value, firstDeal_ && header);
     // Comments the reader did not store as they are (a tag's value, say)
     // come back as a file holds comments.
-    if (!PBNCommentsReadBackAsStored(value, written)) noteDeal(rewrittenComments_[std::string(key)]);
+    const PBNCommentPlace place = !header     ? PBNCommentPlace::AfterTag
+                                  : firstDeal_ ? PBNCommentPlace::FileHead
+                                               : PBNCommentPlace::GameHead;
+    if (!PBNCommentsReadBackAsStored(value, written, place)) noteDeal(rewrittenComments_[std::string(key)]);
     lines(written);
 }
 

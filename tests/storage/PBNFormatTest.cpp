@@ -217,6 +217,17 @@ TEST(PBNFormat, CommentLinesReadBackAsTheReaderKeepsThem) {
     EXPECT_EQ(comments, (Strings{"{", "plain", "}"}));
     EXPECT_FALSE(PBNCommentsReadBack({"[Event \"x\"]"}, comments));
     EXPECT_FALSE(PBNCommentsReadBack({"{ never closed"}, comments));
+    // Before a game's first tag, a "% PBN" line opens a file: it and the
+    // lines after it that say what a file is are no comments.
+    const Strings head{"% before", "% PBN 2.1", "% EXPORT", "{", "% EXPORT", "}", "% after"};
+    EXPECT_TRUE(PBNCommentsReadBack(head, comments, PBNCommentPlace::GameHead));
+    EXPECT_EQ(comments, (Strings{"% before", "{", "}", "% after"}));
+    EXPECT_TRUE(PBNCommentsReadBack(head, comments, PBNCommentPlace::AfterTag));
+    EXPECT_EQ(comments, head);
+    EXPECT_TRUE(PBNCommentsReadBack({"% EXPORT", "% x"}, comments, PBNCommentPlace::FileHead));
+    EXPECT_EQ(comments, Strings{"% x"});
+    EXPECT_TRUE(PBNCommentsReadBack({"% EXPORT", "% x"}, comments, PBNCommentPlace::GameHead));
+    EXPECT_EQ(comments, (Strings{"% EXPORT", "% x"}));
 }
 
 }  // namespace

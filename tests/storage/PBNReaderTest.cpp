@@ -511,6 +511,8 @@ TEST_F(PBNReaderTest, GamesReadWhereTheyMeetReadBackTheSameAfterASave) {
         // A comment with a "% PBN" line in it, before the tags of a game
         // whose deal is not kept.
         "[Board \"1\"]\n\n[Deal \"N:AKQ\"]\n{ open\n% PBN inside\n}\n[Board \"2\"]\n",
+        // A "% PBN" line after a deal that is not kept, the game's first tag.
+        "[Board \"1\"]\n\n[Deal \"N:AKQ\"]\n% PBN 2.1\n\n[Board \"2\"]\n",
         // A play table ended by a tag after blanks on its line.
         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\n [Event \"B\"]\n",
         // A file opened after a game, its first tag left open by the line
