@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/Bridge.h"
+#include "engine/TextUtils.h"
 #include "storage/CommaText.h"
 
 namespace vm {
@@ -416,7 +417,9 @@ std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<s
     int column = 0, breaks = 0;
     for (std::size_t i = 1; i < items.size(); ++i) {
         const std::string& item = items[i];
-        if (column == 4) {
+        // The reader ends a play at a line whose last entry begins with "*":
+        // one that more cards follow takes the next card on its line.
+        if (column >= 4 && !items[i - 1].starts_with("*")) {
             lines.push_back(std::move(pending));
             pending.clear();
             ++breaks;
@@ -558,6 +561,62 @@ std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader
     }
     if (open) out.emplace_back("}");
     return out;
+}
+
+bool PBNCommentsReadBack(const std::vector<std::string>& written, std::vector<std::string>& comments,
+                         PBNCommentPlace place) {
+    comments.clear();
+    bool inBlock = false;
+    bool fileHead = place == PBNCommentPlace::FileHead;
+    for (std::string_view line : written) {
+        // A line break would make two lines of it.
+        if (line.find_first_of("\r\n") != std::string_view::npos) return false;
+        // A byte-order mark may begin any line of files put together.
+        if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        if (place != PBNCommentPlace::AfterTag) {
+            std::string_view text = line;
+            while (!text.empty() && static_cast<unsigned char>(text[0]) <= 32) text.remove_prefix(1);
+            // Before a game's first tag a file begins there.
+            if (!inBlock && text.starts_with("% PBN")) fileHead = true;
+            if (fileHead && PBNIsFormatLine(text)) continue;
+        }
+        std::size_t end = std::string_view::npos;
+        if (inBlock) {
+            end = line.find('}');
+            if (end == std::string_view::npos) {
+                comments.emplace_back(line.empty() ? std::string_view(" ") : line);
+                continue;
+            }
+            inBlock = false;
+        } else if (line.starts_with("%") || line.starts_with(";")) {
+            comments.emplace_back(line);
+            continue;
+        } else if (line.starts_with("{")) {
+            end = line.find('}', 1);
+            if (end == std::string_view::npos) {
+                comments.emplace_back(line);
+                inBlock = true;
+                continue;
+            }
+        } else {
+            // A tag line, or a blank line that ends the deal.
+            return false;
+        }
+        comments.emplace_back(line.substr(0, end + 1));
+        // What follows the comment on its line is read as a line of its own.
+        if (!TrimBlanks(line.substr(end + 1)).empty()) return false;
+    }
+    return !inBlock;
+}
+
+bool PBNCommentsReadBackAsStored(std::string_view value, const std::vector<std::string>& written,
+                                 PBNCommentPlace place) {
+    std::vector<std::string> comments;
+    if (!PBNCommentsReadBack(written, comments, place)) return false;
+    if (value.find("\r\n") == std::string_view::npos) return comments == FromCommaText(value);
+    std::vector<std::string> lines = splitAtCRLF(value);
+    if (const std::size_t tail = value.rfind("\r\n") + 2; tail < value.size()) lines.emplace_back(value.substr(tail));
+    return comments == lines;
 }
 
 }  // namespace vm

@@ -66,6 +66,19 @@ std::vector<std::string> PBNTableLines(std::string_view key, std::string_view va
 // itself. Comments that are not "%" lines are put inside braces, and a brace
 // block is always closed before the next tag.
 std::vector<std::string> PBNCommentLines(std::string_view value, bool fileHeader);
+// Where comment lines stand: after a tag, or before the first tag of the
+// file's first game or of a later game, where the lines that say what a file
+// is (PBNIsFormatLine) are no comments once a file begins.
+enum class PBNCommentPlace { AfterTag, FileHead, GameHead };
+// The comment lines the reader keeps for such lines written there, into
+// comments; false when a line would be read as more than a comment.
+bool PBNCommentsReadBack(const std::vector<std::string>& written, std::vector<std::string>& comments,
+                         PBNCommentPlace place = PBNCommentPlace::AfterTag);
+// Whether the lines written there for a stored comment value read back as
+// the lines it holds (its comma text's items, or its lines when it holds CR
+// LF).
+bool PBNCommentsReadBackAsStored(std::string_view value, const std::vector<std::string>& written,
+                                 PBNCommentPlace place = PBNCommentPlace::AfterTag);
 
 // Whether the line is one of the lines a PBN file begins with to say what it
 // is ("% PBN 2.1", "% EXPORT", the writer's "% DDS" line): the writer writes

@@ -33,8 +33,8 @@ void PBNLines::hold() {
     run.count = 1;
 }
 
-bool PBNLines::ensure() {
-    while (confirmed_ == 0 && !sourceDone_) {
+bool PBNLines::pull() {
+    while (!sourceDone_) {
         if (!source_(incoming_)) {
             sourceDone_ = true;
             break;
@@ -43,16 +43,26 @@ bool PBNLines::ensure() {
             if (TrimBlanks(incoming_).empty() || preAt(incoming_, "<pre>")) continue;
             started_ = true;
         }
+        ++heldLines_;
         if (mayEnd(incoming_)) {
-            if (heldCount_ > 0 && held(heldCount_ - 1).line == incoming_)
+            if (heldCount_ > 0 && held(heldCount_ - 1).line == incoming_) {
                 ++held(heldCount_ - 1).count;
-            else
+                // A look past the last run looks past the line added to it.
+                if (cursorRun_ == heldCount_) ++cursorLine_;
+            } else {
                 hold();
-            continue;
+            }
+            return true;
         }
         hold();
-        confirmed_ = 0;
-        for (std::size_t i = 0; i < heldCount_; ++i) confirmed_ += held(i).count;
+        confirmed_ = heldLines_;
+        return true;
+    }
+    return false;
+}
+
+bool PBNLines::ensure() {
+    while (confirmed_ == 0 && pull()) {
     }
     return confirmed_ > 0;
 }
@@ -61,16 +71,41 @@ bool PBNLines::next(std::string& line) {
     if (!ensure()) return false;
     Run& front = held(0);
     --confirmed_;
+    --heldLines_;
+    ++given_;
     if (--front.count == 0) {
         line.swap(front.line);
         head_ = (head_ + 1) % runs_.size();
         --heldCount_;
+        if (cursorRun_ > 0) --cursorRun_;
     } else {
         line = front.line;
     }
+    if (cursorRun_ == 0) cursorLine_ = given_;
     return true;
 }
 
 const std::string* PBNLines::peek() { return ensure() ? &held(0).line : nullptr; }
+
+const std::string* PBNLines::at(std::size_t index) {
+    if (index < given_) return nullptr;
+    if (index < cursorLine_) {
+        cursorRun_ = 0;
+        cursorLine_ = given_;
+    }
+    while (true) {
+        if (cursorRun_ == heldCount_) {
+            // The line drawn next may lengthen the last run: the look goes on
+            // from that run's start.
+            if (heldCount_ > 0) cursorLine_ -= held(--cursorRun_).count;
+            if (!pull()) return nullptr;
+            continue;
+        }
+        const Run& run = held(cursorRun_);
+        if (index < cursorLine_ + run.count) return &run.line;
+        cursorLine_ += run.count;
+        ++cursorRun_;
+    }
+}
 
 }  // namespace vm

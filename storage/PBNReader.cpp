@@ -87,7 +87,10 @@ bool ReadPBN(TextFileLines& file, TFillRecord& deal, TBDB& target, const std::st
 }
 
 PBNReader::PBNReader(TFillRecord& deal, TBDB& target, std::string reportName)
-    : PBNSections(deal), target_(target), reportName_(std::move(reportName)) {}
+    : PBNSections(deal),
+      target_(target),
+      reportName_(std::move(reportName)),
+      ahead_([this](std::size_t index) { return lines_ == nullptr ? nullptr : lines_->at(index); }) {}
 
 bool PBNReader::storeValue(const std::string& tag, const std::string& value) {
     return storeKeyed(PBNKeyFromTag(tag), tag, value);
@@ -125,6 +128,7 @@ void PBNReader::report(std::string_view message, std::string_view lineText, std:
 }
 
 bool PBNReader::Read(PBNLines& lines) {
+    lines_ = &lines;
     // Even a text of one line is a deal.
     startDeal();
     std::string line;
@@ -151,10 +155,11 @@ void PBNReader::readLine(std::string& line) {
         std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
         // Blanks before it hide nothing: the line is read without them.
         while (!text.empty() && isLeadingJunk(static_cast<unsigned char>(text[0]))) text.remove_prefix(1);
-        if (text.starts_with("% PBN")) beginFile();
+        // Inside a game that goes on after it, such a line is a comment.
+        const bool fileBegins = text.starts_with("% PBN") && beginFile();
         // The lines that say what the file is are not comments of its first
         // game: the writer writes its own.
-        if ((tagsRead_ == 0 || fileHead_) && PBNIsFormatLine(text)) return;
+        if ((tagsRead_ == 0 || fileHead_ || fileBegins) && PBNIsFormatLine(text)) return;
     }
     // A line that declares the file's encoding tells of the file, not of a
     // game, wherever it stands (files put one after the other).
@@ -177,9 +182,30 @@ void PBNReader::readLine(std::string& line) {
     scanLine(line);
 }
 
-void PBNReader::beginFile() {
+bool PBNReader::beginFile() {
     // The text's own first lines.
-    if (tagsRead_ == 0) return;
+    if (tagsRead_ == 0) return true;
+    // A game read so far ends here only where it holds its deal (or, without
+    // cards, what follows them) and what follows brings a deal of its own
+    // before its blank line.
+    if (dealHasTag_) {
+        if (!dealSeen_ && !resultSeen_) return false;
+        // Inside a "{" comment, what follows is comment up to its "}"; one
+        // never closed ends with its file (so the next file's deal counts).
+        const bool inComment = state_ == psCommentBlock;
+        ahead_.from(lineIndex_, {}, inComment);
+        if (!ahead_.dealFollows()) {
+            if (!inComment || !ahead_.commentRunsToTheEnd()) return false;
+            PBNTagsAhead pastComment([this](std::size_t index) { return lines_->at(index); });
+            pastComment.from(lineIndex_, {});
+            if (!pastComment.dealFollows()) return false;
+        }
+    } else if (state_ == psCommentBlock) {
+        // Before a game's first tag, a "{" comment closed later holds the
+        // line; one never closed ends with its file.
+        ahead_.from(lineIndex_, {}, true);
+        if (!ahead_.commentRunsToTheEnd()) return false;
+    }
     if (state_ == psCommentBlock) closeCommentBlock();
     if (dealHasTag_) {
         if (inTableSection()) storeRawTable();
@@ -193,6 +219,7 @@ void PBNReader::beginFile() {
     remembered_.clear();
     fileHead_ = true;
     if (!failed_) startDeal();
+    return true;
 }
 
 void PBNReader::closeCommentBlock() {
@@ -285,6 +312,8 @@ void PBNReader::scanLine(std::string& line) {
         if (line[pos] == '[') {
             if (state_ == psAuction) endAuction(true);
             if (state_ == psPlay) endPlay();
+            // Also after blanks: no table line begins with a tag.
+            if (inTableSection()) storeRawTable();
             if (state_ == psContinuedTag) brokenContinuedTag();
         }
         if (atStart && pos == 0) {
@@ -356,6 +385,7 @@ std::size_t PBNReader::tagLine(const std::string& line, std::size_t pos) {
         state_ = psContinuedTag;
         return std::string::npos;
     }
+    afterTag_ = std::string_view(line).substr(rb + 1);
     parseTag(std::string_view(line).substr(b + 1, rb - b - 1));
     return rb + 1;
 }
@@ -378,9 +408,11 @@ std::size_t PBNReader::continuedTag(const std::string& line, std::size_t pos) {
     state_ = psTags;
     const std::string text = continued_.substr(0, rb);
     continued_.clear();
+    const std::size_t after = pos + (rb < offset ? 0 : rb - offset) + 1;
+    afterTag_ = std::string_view(line).substr(std::min(after, line.size()));
     parseTag(text);
     continuedConverted_ = false;
-    return pos + (rb < offset ? 0 : rb - offset) + 1;
+    return after;
 }
 
 // A tag left open when a new tag line or the end of the deal comes: the
@@ -396,46 +428,44 @@ void PBNReader::brokenContinuedTag() {
     state_ = psTags;
 }
 
-// Before a tag is read: a tag that its game already holds begins the next
-// game (the blank line between them is missing), and the comments since the
-// tag before are stored.
-void PBNReader::beginTag(std::string_view name) {
+bool PBNReader::holds(std::string_view key) const {
+    const auto end = heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_);
+    return std::find(heldTags_.begin(), end, key) != end;
+}
+
+// Before a tag is read: the game read so far may end before it (the blank
+// line between two games missing), and the comments since the tag before
+// are stored.
+void PBNReader::beginTag(std::string_view name, std::string_view value) {
     std::string& key = tagKey_;
     key.assign(name);
     for (char& c : key)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    // Notes repeat within a game; each has its own number.
-    if (!key.empty() && !key.starts_with("note")) {
-        // "%" lines just before the tag head a new game; comments before
-        // them stay with the tag they follow, and so do the lines of a "{"
-        // block, whatever they begin with.
+    // A value of its own: not taken from another game, nor unknown.
+    const bool valued = !value.empty() && value[0] != '#' && value != "?";
+    // Notes repeat within a game; each has its own number. A tag without a
+    // value is no tag.
+    if (!key.empty() && !key.starts_with("note") && !value.empty()) {
+        const int gameKey = PBNTagsAhead::GameKey(key);
+        bool isHeld = holds(key);
+        // "%" lines just before the tag would head the next game; comments
+        // before them stay with the tag they follow, and so do the lines of
+        // a "{" block, whatever they begin with.
         std::size_t keep = comments_.size();
         while (keep > 0 && comments_[keep - 1].starts_with("%") && (commentFlags_[keep - 1] & kCommentInBlock) == 0)
             --keep;
-        // A game's deal and play come after the tags that name it: "%" lines
-        // after a play, or after a deal and a tag after it, and then such a
-        // tag are the head of the next game (a file put after another).
-        const bool namesAGame = key == "event" || key == "site" || key == "date" || key == "board";
-        const bool headOfNext = (playNote_ || dealThenTag_) && namesAGame && keep < comments_.size();
-        const auto held = [this, &key] {
-            return std::find(heldTags_.begin(), heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_), key) !=
-                   heldTags_.begin() + static_cast<std::ptrdiff_t>(heldCount_);
-        };
-        // Looked for once: a game ended here holds no tag yet.
-        bool isHeld = held();
-        // Only a tag that says which game it is begins a game when it comes
-        // again; any other tag given twice is named, and its last value kept.
-        const bool describesAGame = isHeld && (namesAGame || key == "deal" || key == "dealer" ||
-                                               key == "vulnerable" || key == "west" || key == "north" ||
-                                               key == "east" || key == "south");
-        if (dealHasTag_ && ((isHeld && describesAGame) || headOfNext)) {
+        // A game that holds its deal, or what follows the cards, may end
+        // before a tag that says which game it is, or one it holds already.
+        const bool namesAGame = gameKey >= 0 && gameKey < PBNTagsAhead::kDealKey;
+        if (dealHasTag_ && (dealSeen_ || resultSeen_) && (isHeld || namesAGame) &&
+            nextGameBeginsHere(gameKey, isHeld || keep < comments_.size(), valued)) {
             std::vector<std::string> heading(comments_.begin() + static_cast<std::ptrdiff_t>(keep), comments_.end());
             std::vector<char> headingFlags(commentFlags_.begin() + static_cast<std::ptrdiff_t>(keep),
                                            commentFlags_.end());
             comments_.resize(keep);
             commentFlags_.resize(keep);
-            if (layoutRepairs_++ == 0) firstRepairLine_ = lineIndex_ + 1;
             endDeal(false);
+            noteRepair();
             comments_ = std::move(heading);
             commentFlags_ = std::move(headingFlags);
             dealHasContent_ = true;
@@ -447,10 +477,34 @@ void PBNReader::beginTag(std::string_view name) {
             if (heldCount_ == heldTags_.size()) heldTags_.emplace_back();
             heldTags_[heldCount_++].assign(key);
         }
+        if (gameKey == PBNTagsAhead::kDealKey && valued) dealSeen_ = true;
+        if (gameKey > PBNTagsAhead::kDealKey) resultSeen_ = true;
     }
-    if (dealSeen_) dealThenTag_ = true;
-    if (key == "deal") dealSeen_ = true;
     storeComments();
+}
+
+bool PBNReader::nextGameBeginsHere(int gameKey, bool marked, bool valued) {
+    ahead_.from(lineIndex_, afterTag_);
+    // The deal may be this very tag.
+    if (!(gameKey == PBNTagsAhead::kDealKey && valued) && !ahead_.dealFollows()) return false;
+    if (dealSeen_) return true;
+    // A game without cards (the record of a second room, say) ends only
+    // where the text marks the next game's start (the tag is one it holds
+    // already, or "%" lines head it) or where the next gives again what it
+    // gives; until then, the deal that follows may be its own.
+    if (marked) return true;
+    for (std::size_t k = 0; k < PBNTagsAhead::kGameKeys.size(); ++k)
+        if (holds(PBNTagsAhead::kGameKeys[k]) && ahead_.follows(static_cast<int>(k))) return true;
+    return false;
+}
+
+void PBNReader::noteRepair() {
+    if (repairCount_++ < kShownRepairs) repairs_.push_back({id_, {}, lineIndex_ + 1});
+}
+
+void PBNReader::reportOpenAuction() {
+    report("An auction that is not complete where its game ends is not kept \r\n", sectionOpenText_,
+           sectionOpenLine_);
 }
 
 void PBNReader::parseTag(std::string_view text) {
@@ -465,8 +519,13 @@ void PBNReader::parseTag(std::string_view text) {
     // earlier one left.
     std::string& name = tagName_;
     name.assign(text.substr(start, nameEnd - start));
-    beginTag(name);
     const std::size_t q1 = text.find('"', nameEnd);
+    std::string value;
+    if (q1 != std::string_view::npos) {
+        const std::size_t q2 = PBNClosingQuote(text, q1);
+        value = PBNUnescape(text.substr(q1 + 1, (q2 == std::string_view::npos ? text.size() : q2) - q1 - 1));
+    }
+    beginTag(name, value);
     if (name.empty()) {
         reportError("Illegal Key\r\n");
         return;
@@ -475,8 +534,6 @@ void PBNReader::parseTag(std::string_view text) {
         reportError("Missing \" in tag \r\n");
         return;
     }
-    const std::size_t q2 = PBNClosingQuote(text, q1);
-    std::string value = PBNUnescape(text.substr(q1 + 1, (q2 == std::string_view::npos ? text.size() : q2) - q1 - 1));
     if (value.empty()) return;
 
     if (name.starts_with("Note")) {
@@ -494,20 +551,41 @@ void PBNReader::parseTag(std::string_view text) {
             }
         }
         name = (playNote_ ? "PlayNote" : "Note") + n;
+        const auto end = heldNotes_.begin() + static_cast<std::ptrdiff_t>(notesHeld_);
+        if (std::find(heldNotes_.begin(), end, name) != end) {
+            reportNote("Note given twice under one number; the note given last is kept \r\n");
+        } else {
+            if (notesHeld_ == heldNotes_.size()) heldNotes_.emplace_back();
+            heldNotes_[notesHeld_++].assign(name);
+        }
+    }
+    // The program keeps the calls' NAGs under "NAGs": a tag so named would
+    // be taken for them.
+    if (name == "NAGs") {
+        reportError("A tag of this name would be taken for the program's own values; it is not kept \r\n");
+        return;
     }
     // The name is looked up once; its spelling changes below, its key not.
     const int key = PBNKeyFromTag(name);
+    // Whether the value is the game before's, as that game read it.
+    bool copied = false;
     if (isSpecialTag(key)) {
         if (value[0] == '#') {
             reportError("Can not use # feature\r\n");
             return;
         }
     } else {
+        copied = value == "#";
         value = rememberedValue(name, std::move(value));
     }
     dealHasTag_ = true;
     // A value taken from nothing is no value.
     if (value.empty()) return;
+    if (isScoreTag(key) && !copied) {
+        value = scoreValue(name, std::move(value));
+        // A score carried to the games after is the score this game reads.
+        remembered_[name].value = value;
+    }
     ++tagsRead_;
     fileHead_ = false;
     if (key == tpBoard) board_ = value;
@@ -518,6 +596,9 @@ void PBNReader::parseTag(std::string_view text) {
             reportError("Bad deal (" + problem + "); the game is kept without its cards \r\n");
             // Named here, it is not named again by the double-dummy pass.
             storeValue(ParResults::kRefusedKey, "Deal error");
+            // The comments after it follow the deal, which a save writes as
+            // not known.
+            currentTag_.assign(kPBNKeyNames[tpDeal]);
             return;
         }
         // Kept in the form the solver and the export rules take.
@@ -534,7 +615,6 @@ void PBNReader::parseTag(std::string_view text) {
         currentTag_.assign(kPBNKeyNames[static_cast<std::size_t>(key)]);
     else
         currentTag_.assign(name);
-    if (isScoreTag(key)) value = scoreValue(name, std::move(value));
     if (key == tpContract) {
         if (value == "P") {
             reportError("Illegal Contract \r\n");
@@ -577,6 +657,9 @@ void PBNReader::parseTag(std::string_view text) {
     }
     sectionLines_.assign(1, value);
     sectionConverted_ = lineConverted_ || continuedConverted_;
+    // Kept as a report shows a line: in part when it is long.
+    sectionOpenLine_ = lineIndex_;
+    sectionOpenText_.assign(std::string_view(currentLine_).substr(0, 401));
 }
 
 std::string PBNReader::rememberedValue(const std::string& name, std::string value) {
@@ -664,7 +747,8 @@ void PBNReader::startDeal() {
     }
     dealHasTag_ = false;
     heldCount_ = 0;
-    dealSeen_ = dealThenTag_ = false;
+    notesHeld_ = 0;
+    dealSeen_ = resultSeen_ = false;
     // Every game gets its Game row, also one that gives no Game column. A
     // game without a Scoring tag has no known scoring.
     storeValue("Score", "?");
@@ -682,6 +766,8 @@ void PBNReader::startDeal() {
 
 void PBNReader::endDeal(bool lastLine) {
     if (state_ == psContinuedTag) brokenContinuedTag();
+    if (state_ == psAuction) reportOpenAuction();
+    if (!repairs_.empty() && repairs_.back().id == id_) repairs_.back().board = board_;
     // A play section is complete at the end of its game.
     if (state_ == psPlay) endPlay();
     storeNags();
@@ -694,7 +780,9 @@ bool PBNReader::finish() {
     if (state_ == psCommentBlock) closeCommentBlock();
     if (!failed_ && inTableSection()) storeRawTable();
     if (!failed_ && state_ == psPlay) endPlay();
+    if (state_ == psAuction) reportOpenAuction();
     if (state_ == psContinuedTag) brokenContinuedTag();
+    if (!repairs_.empty() && repairs_.back().id == id_) repairs_.back().board = board_;
     if (!failed_ && tagsRead_ == 0) {
         target_.Messages().show(reportName_ + "\r\n\r\nNo PBN tag was found in this file; nothing was read.");
         return false;
@@ -709,11 +797,20 @@ bool PBNReader::finish() {
     if (failed_) return false;
     if (!target_.WriteGameRow(id_, deal_, true) || !target_.Commit()) return false;
     target_.ReportMissingDeclarers();
-    if (layoutRepairs_ > 0)
-        target_.Messages().show(reportName_ + "\r\n\r\n" + std::to_string(layoutRepairs_) +
-                                (layoutRepairs_ == 1 ? " game did" : " games did") +
-                                " not begin after a blank line; each was read as a game of its own (first near line " +
-                                std::to_string(firstRepairLine_) + ").");
+    if (repairCount_ > 0) {
+        // Each named by its board, where the text cannot tell the games apart
+        // but by their tags.
+        std::string games;
+        for (const Repair& r : repairs_) {
+            if (!games.empty()) games += ", ";
+            games += (r.board.empty() ? "deal " + r.id : "board " + r.board + " (deal " + r.id + ")") +
+                     " near line " + std::to_string(r.line);
+        }
+        if (repairCount_ > repairs_.size()) games += " and " + std::to_string(repairCount_ - repairs_.size()) + " more";
+        target_.Messages().show(reportName_ + "\r\n\r\n" + std::to_string(repairCount_) +
+                                (repairCount_ == 1 ? " game did" : " games did") +
+                                " not begin after a blank line; each was read as a game of its own: " + games + ".");
+    }
     if (!convertedDeals_.empty())
         target_.Messages().show(reportName_ + "\r\n\r\nBytes that are not UTF-8 were read as Windows-1252 "
                                               "characters in " +

@@ -13,6 +13,7 @@
 #include "storage/FillUnit.h"
 #include "storage/PBNFormat.h"
 #include "storage/PBNSections.h"
+#include "storage/PBNTagsAhead.h"
 
 namespace vm {
 
@@ -61,8 +62,9 @@ private:
     void sectionLine(std::string_view text);
     // A line that opens a file ("% PBN ..."): the game before ends there,
     // and what one file carried over to its games is not carried into the
-    // next file's.
-    void beginFile();
+    // next file's. False when the line stands inside a game that goes on
+    // after it: it is a comment there.
+    bool beginFile();
     // A "{" comment still open where its file ends is closed there.
     void closeCommentBlock();
     // The game begun after the last one holds no tag: what it was given goes
@@ -73,7 +75,18 @@ private:
     std::size_t tagLine(const std::string& line, std::size_t pos);
     std::size_t continuedTag(const std::string& line, std::size_t pos);
     void parseTag(std::string_view text);
-    void beginTag(std::string_view name);
+    void beginTag(std::string_view name, std::string_view value);
+    // Whether the game read so far ends before the tag being read: of that
+    // position in PBNTagsAhead::kGameKeys, marked as a game's start (held by
+    // the game already, or headed by "%" lines), valued when it has a value
+    // of its own.
+    bool nextGameBeginsHere(int gameKey, bool marked, bool valued);
+    bool holds(std::string_view key) const;
+    // The game begun was begun where the one before ended without a blank
+    // line.
+    void noteRepair();
+    // An auction still open where its game ends is not kept; it is named.
+    void reportOpenAuction();
     std::string rememberedValue(const std::string& name, std::string value);
     void remember(const std::string& name, const std::string& value, bool carried);
     std::string scoreValue(const std::string& name, std::string value);
@@ -120,18 +133,37 @@ private:
     std::string tagKey_;
     // The name of the tag being read.
     std::string tagName_;
-    // Games that followed another without a blank line, and the line of
-    // the first.
-    std::size_t layoutRepairs_ = 0;
-    std::size_t firstRepairLine_ = 0;
+    // Games that followed another without a blank line: how many, and the
+    // first few (the deal, its Board once read, and the line where it
+    // began).
+    struct Repair {
+        std::string id, board;
+        std::size_t line = 0;
+    };
+    static constexpr std::size_t kShownRepairs = 10;
+    std::size_t repairCount_ = 0;
+    std::vector<Repair> repairs_;
+    // The lines of the text and what follows the place being read; the text
+    // on the line after the tag being read.
+    PBNLines* lines_ = nullptr;
+    PBNTagsAhead ahead_;
+    std::string_view afterTag_;
+    // The numbers of the notes the current game gave itself, as stored
+    // ("Note1", "PlayNote1"): the first notesHeld_ entries.
+    std::vector<std::string> heldNotes_;
+    std::size_t notesHeld_ = 0;
+    // Where the open section's tag stands.
+    std::size_t sectionOpenLine_ = 0;
+    std::string sectionOpenText_;
     // Whether the line being read is the text's last.
     bool lastLine_ = false;
     // Set from a line that opens a file to its first tag: the lines that
     // say what the file is are no comments.
     bool fileHead_ = false;
-    // Whether the game has its Deal tag, and a tag after it.
+    // Whether the game has a Deal tag with a value, and a tag of what
+    // follows the cards (Declarer, Contract, Result, Auction, Play).
     bool dealSeen_ = false;
-    bool dealThenTag_ = false;
+    bool resultSeen_ = false;
     // Deals that held bytes that are not UTF-8, in the order found.
     std::vector<std::string> convertedDeals_;
 };

@@ -6,10 +6,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "engine/TextUtils.h"
 #include "storage/CommaText.h"
 #include "storage/PBNFormat.h"
+#include "storage/ParResults.h"
 
 namespace vm {
 
@@ -95,39 +97,87 @@ void TPBNWriter::dropKey(const std::string& key) {
     noteDeal(deals);
 }
 
+std::vector<TPBNWriter::SaveChange> TPBNWriter::SaveChanges() const {
+    std::vector<SaveChange> changes;
+    const auto add = [&changes](SaveChange::Kind kind, const std::vector<std::string>& deals, std::string key = {}) {
+        if (!deals.empty()) changes.push_back({kind, std::move(key), deals});
+    };
+    add(SaveChange::Recoded, recodedDeals_);
+    add(SaveChange::PartialTable, partialTableDeals_);
+    add(SaveChange::LongPlay, longPlayDeals_);
+    add(SaveChange::HashValue, hashValueDeals_);
+    add(SaveChange::ReshapedTable, reshapedTableDeals_);
+    add(SaveChange::UnwrittenAuction, unwrittenAuctionDeals_);
+    add(SaveChange::UnwrittenComment, unwrittenCommentDeals_);
+    add(SaveChange::CardNote, cardNoteDeals_);
+    add(SaveChange::NoteMark, noteMarkDeals_);
+    add(SaveChange::PlayMark, playMarkDeals_);
+    add(SaveChange::PlayTable, playTableDeals_);
+    for (const auto& [key, deals] : droppedKeys_) add(SaveChange::KeyLeftOut, deals, key);
+    for (const auto& [key, deals] : rewrittenComments_) add(SaveChange::RewrittenComment, deals, key);
+    return changes;
+}
+
 std::string TPBNWriter::SaveNotice() const {
     std::string text;
-    const auto add = [&text](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
-    if (!recodedDeals_.empty())
-        add("Text that was not UTF-8 was written as Windows-1252 characters, deals " + DealListText(recodedDeals_) +
-            ".");
-    if (!partialTableDeals_.empty())
-        add("Double-dummy tables with unknown entries were written with their known entries only, deals " +
-            DealListText(partialTableDeals_) + ".");
-    if (!longPlayDeals_.empty())
-        add("Play beyond 52 cards was left out, deals " + DealListText(longPlayDeals_) + ".");
-    if (!hashValueDeals_.empty())
-        add("Values beginning with \"#\", which PBN reads as values of other games, were not written (a "
-            "mandatory tag was written \"?\"), deals " +
-            DealListText(hashValueDeals_) + ".");
-    if (!reshapedTableDeals_.empty())
-        add("Tables kept as one line were written as lines of a table, deals " + DealListText(reshapedTableDeals_) +
-            ".");
-    if (!unwrittenAuctionDeals_.empty())
-        add("Auctions that name no first caller were not written, deals " + DealListText(unwrittenAuctionDeals_) +
-            ".");
-    if (!unwrittenCommentDeals_.empty())
-        add("Comments of a tag the file does not hold (such as an auction not kept) were not written, deals " +
-            DealListText(unwrittenCommentDeals_) + ".");
-    if (!cardNoteDeals_.empty())
-        add("Play notes filed under a card were written as the numbered notes the card refers to, deals " +
-            DealListText(cardNoteDeals_) + ".");
-    if (!noteMarkDeals_.empty())
-        add("Marks such as \"(1)\" that began play notes were left out, deals " + DealListText(noteMarkDeals_) +
-            ".");
-    for (const auto& [key, deals] : droppedKeys_)
-        add("Not written: \"" + key + "\", which cannot be a PBN tag name beside the others, deals " +
-            DealListText(deals) + ".");
+    for (const SaveChange& change : SaveChanges()) {
+        const std::string deals = DealListText(change.deals);
+        std::string line;
+        switch (change.kind) {
+            case SaveChange::Recoded:
+                line = "Text that was not UTF-8 was written as Windows-1252 characters, deals " + deals + ".";
+                break;
+            case SaveChange::PartialTable:
+                line = "Double-dummy tables with unknown entries were written with their known entries only, deals " +
+                       deals + ".";
+                break;
+            case SaveChange::LongPlay:
+                line = "Play beyond 52 cards was left out, deals " + deals + ".";
+                break;
+            case SaveChange::HashValue:
+                line = "Values beginning with \"#\", which PBN reads as values of other games, were not written (a "
+                       "mandatory tag was written \"?\"), deals " +
+                       deals + ".";
+                break;
+            case SaveChange::ReshapedTable:
+                line = "Tables kept as one line were written as lines of a table, deals " + deals + ".";
+                break;
+            case SaveChange::UnwrittenAuction:
+                line = "Auctions that name no first caller were not written, deals " + deals + ".";
+                break;
+            case SaveChange::UnwrittenComment:
+                line = "Comments of a tag the file does not hold (such as an auction not kept) were not written, "
+                       "deals " +
+                       deals + ".";
+                break;
+            case SaveChange::CardNote:
+                line = "Play notes filed under a card were written as the numbered notes the card refers to, deals " +
+                       deals + ".";
+                break;
+            case SaveChange::NoteMark:
+                line = "Marks such as \"(1)\" that began play notes were left out, deals " + deals + ".";
+                break;
+            case SaveChange::PlayTable:
+                line = "Play tables of more or fewer lines than four a card of the play were written as lines, deals " +
+                       deals + ".";
+                break;
+            case SaveChange::PlayMark:
+                line = "Marks such as \"(1)\" after cards of a play were written as PBN note references such as "
+                       "\"=1=\", deals " +
+                       deals + ".";
+                break;
+            case SaveChange::KeyLeftOut:
+                line = "Not written: \"" + change.key + "\", which cannot be a PBN tag name beside the others, deals " +
+                       deals + ".";
+                break;
+            case SaveChange::RewrittenComment:
+                line = "Comments of \"" + change.key +
+                       "\" were written as a PBN file holds comments, which reads them back otherwise, deals " + deals +
+                       ".";
+                break;
+        }
+        text += (text.empty() ? "" : "\n") + line;
+    }
     return text;
 }
 
@@ -160,7 +210,10 @@ bool TPBNWriter::WritePBN(TBridgeINI& source, const std::string& fileName) {
     unwrittenAuctionDeals_.clear();
     cardNoteDeals_.clear();
     noteMarkDeals_.clear();
+    playMarkDeals_.clear();
+    playTableDeals_.clear();
     droppedKeys_.clear();
+    rewrittenComments_.clear();
     const auto progress = [this](std::int64_t position, std::int64_t maximum, bool visible) {
         if (hooks_.Progress) hooks_.Progress(ProgressInfo{ProgressKind::Saving, position, maximum, visible});
     };
@@ -327,10 +380,12 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         const std::string_view key = keyOf(row);
         if (key.starts_with("_") && key.size() < row.size()) comments_.emplace(foldedKey(key), valueOf(row));
     }
-    // The deal's comments ("_" + tag), each of which must follow its tag.
+    // The deal's comments ("_" + tag), each of which must follow its tag;
+    // the mark of a deal refused as it was read is the program's own.
     std::vector<std::string> commentKeys;
     for (const auto& [key, value] : rows)
-        if (key.starts_with("_") && !value.empty() && value != "?") commentKeys.push_back(key);
+        if (key.starts_with("_") && !value.empty() && value != "?" && key != ParResults::kRefusedKey)
+            commentKeys.push_back(key);
 
     // The Game columns as stored: loading fills in a Board, a Scoring and a
     // score for showing the deal, moves a lead into the play, and keeps
@@ -396,10 +451,33 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
         }
     }
     std::vector<std::string> playLines = PBNPlayLines(play, source_->PlayNotes);
+    // As the reader counts them: the entries after the leader, the closing
+    // "*" but of a whole play not counted.
+    const std::size_t entries = playLines.empty() ? 0 : FromCommaText(play).size() - 1;
+    playCards_ = entries == 52 ? 52 : (entries > 0 ? entries - 1 : 0);
+    // The marks in parentheses some programs keep after cards are written as
+    // PBN's, the leader's as it is.
+    if (play.size() >= 11) {
+        const std::vector<std::string> items = FromCommaText(play);
+        if (std::any_of(items.begin() + (items.empty() ? 0 : 1), items.end(),
+                        [](const std::string& item) { return item.find_first_of("()") != std::string::npos; }))
+            noteDeal(playMarkDeals_);
+    }
     // Notes and comments of the play are read as the play's after a Play
     // tag only: one without a known play names no leader.
     if (playLines.empty() && (!source_->PlayNotes.empty() || !commentOf("_Play").empty()))
         playLines.push_back(PBNTagLine("Play", "?"));
+    // A play table kept as its lines was read before any play: after the
+    // play, the reader would end it at four lines a card played.
+    if (!playLines.empty()) {
+        const auto keptAsLines = [](const auto& row) {
+            return EqualsNoCase(row.first, "OptimumPlayTable") && row.second.find('\r') != std::string::npos;
+        };
+        DataPairs before;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(before), keptAsLines);
+        std::erase_if(rows, keptAsLines);
+        writeDataLines(std::move(before));
+    }
     lines(playLines);
     if (!playLines.empty()) writeComments("Play");
     const std::vector<std::string> played = FromCommaText(play);
@@ -442,9 +520,13 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     }
     writeDataLines(std::move(rows));
     // Comments of a tag the file does not hold would be read as another
-    // tag's.
-    for (const std::string& key : commentKeys)
-        if (!writtenComments_.contains(foldedKey(key))) noteDeal(unwrittenCommentDeals_);
+    // tag's. Of keys that differ only in case, the first is the one written.
+    std::unordered_set<std::string> seenKeys;
+    for (const std::string& key : commentKeys) {
+        const std::string folded = foldedKey(key);
+        if (!writtenComments_.contains(folded) || !seenKeys.insert(folded).second)
+            noteDeal(unwrittenCommentDeals_);
+    }
     line("");
     return true;
 }
@@ -508,6 +590,10 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
                 const bool oneLine = value.find('\r', 1) == std::string_view::npos;
                 const bool whole = kind >= 7 && oneLine && FromCommaText(value).size() > 2;
                 if (kind >= 7 && oneLine && !whole) noteDeal(reshapedTableDeals_);
+                // A play table read whole holds four lines a card of the play
+                // before it; one that does not is read back as its lines.
+                if (kind == 5 && oneLine && (playCards_ == 0 || FromCommaText(value).size() - 1 != 4 * playCards_))
+                    noteDeal(playTableDeals_);
                 const std::vector<std::string> table = whole ? std::vector<std::string>{PBNTagLine(key, value)}
                                                              : PBNTableLines(key, value);
                 const std::string head = whole ? std::string(value)
@@ -556,7 +642,15 @@ void TPBNWriter::writeComments(std::string_view key) {
     const std::string value = commentOf(commentKey);
     if (value.empty() || value == "?") return;
     writtenComments_.insert(foldedKey(commentKey));
-    lines(PBNCommentLines(value, firstDeal_ && EqualsNoCase(key, "Header")));
+    const bool header = EqualsNoCase(key, "Header");
+    const std::vector<std::string> written = PBNCommentLines(value, firstDeal_ && header);
+    // Comments the reader did not store as they are (a tag's value, say)
+    // come back as a file holds comments.
+    const PBNCommentPlace place = !header     ? PBNCommentPlace::AfterTag
+                                  : firstDeal_ ? PBNCommentPlace::FileHead
+                                               : PBNCommentPlace::GameHead;
+    if (!PBNCommentsReadBackAsStored(value, written, place)) noteDeal(rewrittenComments_[std::string(key)]);
+    lines(written);
 }
 
 }  // namespace vm

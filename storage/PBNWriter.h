@@ -56,6 +56,31 @@ public:
     std::string SaveNotice() const override;
     bool WroteEveryDeal() const override { return everyDeal_; }
 
+    // The same, a kind of change at a time, with every deal it concerns (the
+    // notice names the first few): what a check of the file's reading back
+    // leaves aside.
+    struct SaveChange {
+        enum Kind {
+            Recoded,           // text that was not UTF-8
+            PartialTable,      // a double-dummy table with unknown entries
+            LongPlay,          // play beyond 52 cards
+            HashValue,         // a value beginning with "#"
+            ReshapedTable,     // a table kept as one line
+            UnwrittenAuction,  // an auction naming no first caller
+            UnwrittenComment,  // comments of a tag the file does not hold
+            CardNote,          // a play note filed under a card
+            NoteMark,          // a mark such as "(1)" before a play note
+            KeyLeftOut,        // a Data row whose key is no tag name
+            RewrittenComment,  // comments a file cannot hold as stored
+            PlayMark,          // a mark in parentheses after a card
+            PlayTable          // a play table the play does not match
+        };
+        Kind kind;
+        std::string key;  // of KeyLeftOut; the tag, of RewrittenComment
+        std::vector<std::string> deals;
+    };
+    std::vector<SaveChange> SaveChanges() const;
+
 protected:
     // A deal's Data rows as key and value.
     using DataPairs = std::vector<std::pair<std::string, std::string>>;
@@ -106,7 +131,10 @@ private:
     std::string currentID_;
     std::vector<std::string> recodedDeals_, partialTableDeals_, longPlayDeals_, hashValueDeals_,
         reshapedTableDeals_, unwrittenCommentDeals_, unwrittenAuctionDeals_, cardNoteDeals_,
-        noteMarkDeals_;
+        noteMarkDeals_, playMarkDeals_, playTableDeals_;
+    // The cards of the play written, by which the reader reads a play table
+    // after it.
+    std::size_t playCards_ = 0;
     // The Contract column as stored (a whole deal's load writes "NT" as "N").
     std::string storedContract_;
     // The deal's comments by key ("_" + tag, without regard to ASCII case;
@@ -116,6 +144,8 @@ private:
     std::unordered_map<std::string, std::string> comments_;
     std::unordered_set<std::string> writtenComments_;
     std::map<std::string, std::vector<std::string>> droppedKeys_;
+    // The deals whose comments of each tag read back otherwise than stored.
+    std::map<std::string, std::vector<std::string>> rewrittenComments_;
 };
 
 }  // namespace vm

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/CommaText.h"
+
 namespace vm {
 namespace {
 
@@ -68,6 +70,12 @@ TEST(PBNFormat, APlayIsWrittenATrickALineAndEndedWhenShort) {
     EXPECT_EQ(stored, (Strings{"[Play \"W\"]", " C2 S2 H2 D2", " C3 S3 H3 D3", " *"}));
 
     EXPECT_EQ(PBNPlayLines("N,HQ,-,-,-", {}), (Strings{"[Play \"N\"]", " HQ -  -  - ", "*"}));
+    // A "*" that more cards follow never ends a line, where the reader would
+    // end the play.
+    EXPECT_EQ(PBNPlayLines("W,SQ,S6,SK,*,S3,HA,H5,H4,*", {}),
+              (Strings{"[Play \"W\"]", " SQ S6 SK * S3", " HA H5 H4 *"}));
+    EXPECT_EQ(PBNPlayLines("W,SQ,S6,SK,S3,*X,HA,H5", {}), (Strings{"[Play \"W\"]", " SQ S6 SK S3", " *X HA H5", "*"}));
+    EXPECT_EQ(PBNPlayLines("W,SQ,S6,SK,*,*,HA", {}), (Strings{"[Play \"W\"]", " SQ S6 SK * * HA", "*"}));
     // A leader without cards is written as the tag alone, which reads back as it.
     EXPECT_EQ(PBNPlayLines("W", {}), Strings{"[Play \"W\"]"});
     EXPECT_EQ(PBNPlayLines("W,", {}), Strings{"[Play \"W\"]"});
@@ -174,6 +182,52 @@ TEST(PBNFormat, CommentsKeepTheirFormAndBracesAreClosed) {
         {"\"% PBN 1.0\",\"% EXPORT\",%", false, {"% PBN 1.0", "% EXPORT", "%"}},
     };
     for (const auto& c : cases) EXPECT_EQ(PBNCommentLines(c.stored, c.fileHeader), c.written) << c.stored;
+}
+
+// What the reader keeps of comment lines written after a tag: a comment
+// stored as the reader stores comments reads back as the lines it holds; any
+// other comes back otherwise, or not as a comment at all.
+TEST(PBNFormat, CommentLinesReadBackAsTheReaderKeepsThem) {
+    const struct {
+        const char* stored;
+        bool asStored;
+    } cases[] = {
+        {"\"{ a comment }\"", true},
+        {"\"% a line\",\"; another\"", true},
+        {"\"{ this is a\",\"comment }\"", true},
+        {"\"{ open\",\" \",\"still open }\"", true},
+        {"%,\"% The intention\"", true},
+        // Its items, however the comma text was written.
+        {"{Pattern:Opener 0/0/12-14 0/1/15+}", true},
+        {"{ a\r\nb }\r\n", true},
+        // Lines no reading gives: put inside braces, or closed.
+        {"plain", false},
+        {"\"{ open\",\"still open\"", false},
+        {"% old", false},
+        {"{ a\r\nb }\r\nlost", false},
+        // Text after a comment's "}", or a line break, is no comment.
+        {"\"{ a } [Event \"\"x\"\"]\"", false},
+        {"\"{ a\",\"b } c\"", false},
+        {"\"% a\nb\"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PBNCommentsReadBackAsStored(c.stored, PBNCommentLines(c.stored, false)), c.asStored) << c.stored;
+    Strings comments;
+    EXPECT_TRUE(PBNCommentsReadBack({"{", "plain", "}"}, comments));
+    EXPECT_EQ(comments, (Strings{"{", "plain", "}"}));
+    EXPECT_FALSE(PBNCommentsReadBack({"[Event \"x\"]"}, comments));
+    EXPECT_FALSE(PBNCommentsReadBack({"{ never closed"}, comments));
+    // Before a game's first tag, a "% PBN" line opens a file: it and the
+    // lines after it that say what a file is are no comments.
+    const Strings head{"% before", "% PBN 2.1", "% EXPORT", "{", "% EXPORT", "}", "% after"};
+    EXPECT_TRUE(PBNCommentsReadBack(head, comments, PBNCommentPlace::GameHead));
+    EXPECT_EQ(comments, (Strings{"% before", "{", "}", "% after"}));
+    EXPECT_TRUE(PBNCommentsReadBack(head, comments, PBNCommentPlace::AfterTag));
+    EXPECT_EQ(comments, head);
+    EXPECT_TRUE(PBNCommentsReadBack({"% EXPORT", "% x"}, comments, PBNCommentPlace::FileHead));
+    EXPECT_EQ(comments, Strings{"% x"});
+    EXPECT_TRUE(PBNCommentsReadBack({"% EXPORT", "% x"}, comments, PBNCommentPlace::GameHead));
+    EXPECT_EQ(comments, (Strings{"% EXPORT", "% x"}));
 }
 
 }  // namespace

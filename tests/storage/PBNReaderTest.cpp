@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <random>
 
 #include "PBNTestFixture.h"
 #include "engine/SolverLink.h"
+#include "storage/PBNWriter.h"
+#include "storage/ParResults.h"
 #include "storage/SqliteDb.h"
 
 namespace vm {
@@ -16,6 +19,7 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 const std::string kDeal = "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 654.8765.876.876 32.432.5432.5432";
+const std::string kOtherDeal = "N:T987.JT9.JT9.JT9 AKQJ.AKQ.AKQ.AKQ 32.432.5432.5432 654.8765.876.876";
 
 std::string fileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -365,17 +369,22 @@ TEST_F(RealPBNFiles, ScoreTablesOfAClubNightWithoutAFinalLineBreak) {
 
 
 TEST_F(PBNReaderTest, ATagAGameAlreadyHoldsBeginsTheNextGame) {
-    // No blank line between the games; the layout is repaired and said once.
+    // No blank line between the games, each with a deal of its own; the
+    // layout is repaired and said once, naming the games.
     ASSERT_TRUE(import("[Event \"A\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n% second file\n[Event \"B\"]\n"
-                       "[Board \"2\"]\n[Board \"3\"]\n"));
+                       "[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n[Board \"3\"]\n[Deal \"" + kDeal + "\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(game(1, "Board"), "1");
+    EXPECT_EQ(game(1, "Event"), "A");
     EXPECT_EQ(game(2, "Event"), "B");
-    EXPECT_EQ(game(2, "Deal"), "?");
+    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
     EXPECT_EQ(data(2, "_HEADER"), "\"% second file\"") << "the comment heads the game after it";
     EXPECT_EQ(game(3, "Board"), "3");
+    EXPECT_EQ(game(3, "Deal"), kDeal);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].find("2 games did not begin after a blank line"), std::string::npos)
+    EXPECT_NE(messages.shown[0].find("2 games did not begin after a blank line; each was read as a game of its own: "
+                                     "board 2 (deal 2) near line 5, board 3 (deal 3) near line 8."),
+              std::string::npos)
         << messages.shown[0];
 
     // Many games without any blank line, and notes, which repeat by nature.
@@ -482,36 +491,113 @@ TEST_F(PBNReaderTest, AnyTwoRealFilesPutTogetherReadAsEachFileAlone) {
             }
 }
 
+// Where games meet, what the reader read it writes as a file that reads back
+// the same: the file has every game on its own, and a comment where its tag
+// is written, after the deal or before it.
+TEST_F(PBNReaderTest, GamesReadWhereTheyMeetReadBackTheSameAfterASave) {
+    const std::string cases[] = {
+        // A "% PBN" line in a "{" comment, with a deal in it, of a tag that
+        // is written after the game's deal.
+        "[Board \"1\"]\n[Stage \"Final\"] { open\n% PBN inside\n[Deal \"" + kOtherDeal + "\"]\n}\n[Deal \"" + kDeal +
+            "\"]\n",
+        // A "% PBN" line in a game, before its deal and after it.
+        "[Board \"1\"]\n[Stage \"Final\"]\n% PBN before\n[Deal \"" + kDeal + "\"]\n[Round \"2\"]\n% PBN after\n",
+        // Tags given twice, games that meet, a game without cards.
+        "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Board \"2\"]\n[Play \"E\"]\nC2 C3 C4 C5\n*\n% next\n[Event \"B\"]\n"
+        "[Deal \"" + kOtherDeal + "\"]\n[Declarer \"S\"]\n[Contract \"4S\"]\n[Event \"C\"]\n[Board \"3\"]\n"
+        "[Deal \"" + kDeal + "\"]\n[Declarer \"N\"]\n",
+        // A score carried to later games.
+        "[Board \"1\"]\n[ScoreIMP \"##EW 2,5\"]\n[Deal \"" + kDeal + "\"]\n\n[Board \"2\"]\n",
+        // A comment with a "% PBN" line in it, before the tags of a game
+        // whose deal is not kept.
+        "[Board \"1\"]\n\n[Deal \"N:AKQ\"]\n{ open\n% PBN inside\n}\n[Board \"2\"]\n",
+        // A "% PBN" line after a deal that is not kept, the game's first tag.
+        "[Board \"1\"]\n\n[Deal \"N:AKQ\"]\n% PBN 2.1\n\n[Board \"2\"]\n",
+        // A play table ended by a tag after blanks on its line.
+        "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\n [Event \"B\"]\n",
+        // A file opened after a game, its first tag left open by the line
+        // after it.
+        "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n% PBN 2.1\n[Board \"3*]\n[Deal \"" + kOtherDeal +
+            "\"]\n",
+    };
+    // The mark of a deal refused as it was read is no part of the file.
+    const auto fileRows = [this] {
+        DealRows rows = dealRows(db->Connection(), 0);
+        std::erase_if(rows, [](const Strings& r) { return r[0] == "Data" && r[2] == ParResults::kRefusedKey; });
+        return rows;
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(import(text));
+        const DealRows first = fileRows();
+        std::atomic<bool> cancel{false};
+        TPBNWriter writer(cancel);
+        ASSERT_TRUE(writer.WritePBN(*db, (dir / "written.pbn").string()));
+        EXPECT_EQ(writer.SaveNotice(), "");
+        ASSERT_TRUE(importFile(dir / "written.pbn"));
+        const DealRows back = fileRows();
+        if (back == first) continue;
+        std::size_t i = 0;
+        while (i < back.size() && i < first.size() && back[i] == first[i]) ++i;
+        ADD_FAILURE() << "read:      " << shownRow(first, i) << "\nread back: " << shownRow(back, i);
+    }
+}
+
 TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
     // "%" lines after a game whose deal a tag followed, no blank line: the
     // tags after them are the next file's, even those the game lacks.
     ASSERT_TRUE(import("[Board \"7\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n"
-                       "% Second file\n%\n[Event \"B\"]\n[Board \"1\"]\n[Contract \"3NT\"]\n"));
+                       "% Second file\n%\n[Event \"B\"]\n[Board \"1\"]\n[Deal \"" + kOtherDeal +
+                       "\"]\n[Contract \"3NT\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
     EXPECT_EQ(game(1, "Event"), "?");
     EXPECT_EQ(game(1, "Board"), "7");
     EXPECT_EQ(game(1, "Contract"), "?");
     EXPECT_EQ(game(2, "Event"), "B");
+    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
     EXPECT_EQ(game(2, "Contract"), "3NT");
     EXPECT_EQ(data(2, "_HEADER"), "\"% Second file\",%");
 
-    // A "% PBN" line opens a file: the game before it ends there (it has no
-    // deal), its lines that say what the file is are no comments, a byte-order
-    // mark may come before it, and the file before carries nothing over.
-    ASSERT_TRUE(import("[Event \"##A\"]\n[Board \"1\"]\n\xEF\xBB\xBF% PBN 2.1\n% EXPORT\n"
-                       "% by hand\n[Board \"2\"]\n[Site \"#\"]\n\n[Board \"3\"]\n"));
+    // A "% PBN" line after a game's deal, followed by a deal, opens a file:
+    // the game before it ends there, its lines that say what the file is are
+    // no comments, a byte-order mark may come before it, and the file before
+    // carries nothing over.
+    ASSERT_TRUE(import("[Event \"##A\"]\n[Board \"1\"]\n[Deal \"" + kOtherDeal +
+                       "\"]\n\xEF\xBB\xBF% PBN 2.1\n% EXPORT\n"
+                       "% by hand\n[Board \"2\"]\n[Deal \"" + kDeal + "\"]\n[Site \"#\"]\n\n[Board \"3\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(game(1, "Board"), "1");
     EXPECT_EQ(game(2, "Board"), "2");
     EXPECT_EQ(data(2, "_HEADER"), "\"% by hand\"");
     for (int id : {2, 3}) EXPECT_EQ(game(id, "Event"), "?") << id;
     EXPECT_EQ(game(2, "Site"), "?");
+
+    // A "{" comment the first file never closes ends with it; one closed
+    // later holds the "% PBN" line, also before a game's first tag.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n\n{ before\n% PBN inside\n}\n[Board \"2\"]\n[Deal \"" + kDeal + "\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(data(2, "_HEADER"), "\"{ before\",\"% PBN inside\",}");
+    EXPECT_TRUE(messages.shown.empty());
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n{ never closed\n% PBN 2.1\n[Board \"2\"]\n"
+                       "[Deal \"" + kOtherDeal + "\"]\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(data(1, "_Deal"), "\"{ never closed\",}");
+    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
+    EXPECT_EQ(errorMessages(), Strings{"A comment opened with \"{\" is not closed; it ends with its file "});
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n{ closed\n% PBN 2.1\n[Board \"2\"]\n"
+                       "[Deal \"" + kOtherDeal + "\"] }\n"));
+    EXPECT_EQ(ids(), Strings{"1"});
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {
     // A file without a final line break, another put after it: its first
     // line is glued to the last line of a play, a table, an auction or a tag.
-    const std::string second = "% PBN 2.1\n[Event \"B\"]\n[Board \"2\"]\n";
+    const std::string second = "% PBN 2.1\n[Event \"B\"]\n[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n";
     ASSERT_TRUE(import("[Board \"1\"]\n[Play \"W\"]\nC2 C3 C4 C5\nS2 S3 S4 S5\n*" + second));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
     EXPECT_EQ(game(1, "Play"), "W,C2,C3,C4,C5,S2,S3,S4,S5,*") << "no card is lost";
@@ -523,7 +609,8 @@ TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {
 
     // The table's last line keeps its entry: West's no trump, and North's
     // clubs are not touched.
-    std::string table = "[Board \"1\"]\n[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\n";
+    std::string table = "[Board \"1\"]\n[Deal \"" + kDeal +
+                        "\"]\n[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\n";
     for (const char* seat : {"N", "E", "S", "W"})
         for (const char* strain : {"C", "D", "H", "S", "NT"})
             table += std::string(seat) + " " + strain + " " + (std::string(seat) == "N" ? "2" : "7") + "\n";
@@ -537,7 +624,8 @@ TEST_F(PBNReaderTest, TextGluedToALastLineIsReadAsALineOfItsOwnAndNamed) {
     // "% PBN" line glued to a tag opens a file.
     messages.shown.clear();
     ASSERT_TRUE(import("[Board \"1\"]\n[Auction \"N\"]\n1NT Pass 3NT Pass[Declarer \"S\"]\n"
-                       "[Board \"2\"]\n[Declarer \"W\"]% PBN 2.1\n[Board \"3\"]\n"));
+                       "[Board \"2\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"W\"]% PBN 2.1\n[Board \"3\"]\n"
+                       "[Deal \"" + kOtherDeal + "\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,3NT,Pass,Pass,Pass");
     EXPECT_EQ(game(1, "Declarer"), "S");
@@ -565,7 +653,7 @@ TEST_F(PBNReaderTest, EachByteSequenceIsDecodedForItselfAndTheDealsAreNamed) {
     // deal it belongs to.
     messages.shown.clear();
     ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Declarer \"S\"]\n% from M\xfcnchen\n"
-                       "[Board \"2\"]\n[ScoreTable \"Names\"]\n\"M\xfcller\"\n\n"));
+                       "[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n[ScoreTable \"Names\"]\n\"M\xfcller\"\n\n"));
     EXPECT_EQ(data(2, "_HEADER"), "\"% from M\u00fcnchen\"");
     EXPECT_EQ(data(2, "ScoreTable"), "Names\r\n\"M\u00fcller\"\r\n");
     EXPECT_EQ(std::count_if(messages.shown.begin(), messages.shown.end(),
@@ -690,6 +778,213 @@ TEST_F(PBNReaderTest, ALineDeclaringTheEncodingIsNoComment) {
                        "%Content-type: text/x-pbn; charset=ISO-8859-1\n% other\n[Event \"B\"]\n"));
     EXPECT_EQ(data(1, "_HEADER"), "<none>");
     EXPECT_EQ(data(2, "_HEADER"), "\"% other\"");
+}
+
+// ---- where one game ends and the next begins ----
+
+TEST_F(PBNReaderTest, ATagThatNamesAGameGivenAgainInsideItIsNamedAndSplitsNothing) {
+    // Every tag that says which game it is, given again before the deal,
+    // after it or after the play: one game, the value given last, the
+    // repeat named.
+    struct Tag {
+        const char* name;
+        const char* first;
+        const char* again;
+    };
+    const Tag tags[] = {{"Event", "Club", "Cup"}, {"Site", "Oslo", "Bergen"}, {"Date", "2020.01.01", "2021.02.02"},
+                        {"Board", "1", "2"},      {"West", "Ann", "Bo"},       {"North", "Cy", "Di"},
+                        {"East", "Ed", "Flo"},    {"South", "Gus", "Hal"},     {"Dealer", "N", "E"},
+                        {"Vulnerable", "None", "NS"}};
+    for (const Tag& tag : tags)
+        for (const char* where : {"before the deal", "after the deal", "after the play"}) {
+            SCOPED_TRACE(std::string(tag.name) + " " + where);
+            const std::string again = "[" + std::string(tag.name) + " \"" + tag.again + "\"]\n";
+            std::string text;
+            for (const Tag& t : tags) text += "[" + std::string(t.name) + " \"" + t.first + "\"]\n";
+            if (where == std::string("before the deal")) text += again;
+            text += "[Deal \"" + kDeal + "\"]\n";
+            if (where == std::string("after the deal")) text += again;
+            text += "[Auction \"N\"]\n1NT Pass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n*\n";
+            if (where == std::string("after the play")) text += again;
+            text += "[Result \"7\"]\n";
+            messages.shown.clear();
+            ASSERT_TRUE(import(text));
+            EXPECT_EQ(ids(), Strings{"1"});
+            EXPECT_EQ(game(1, tag.name), tag.again);
+            EXPECT_EQ(game(1, "Deal"), kDeal);
+            EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,Pass,Pass");
+            EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
+            EXPECT_EQ(game(1, "Result"), "7");
+            EXPECT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(errorMessages(), Strings{"Tag given twice in one game; the value given last is kept "});
+        }
+
+    // Two in a row before the deal.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Event \"A\"]\n[Event \"B\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n"));
+    EXPECT_EQ(ids(), Strings{"1"});
+    EXPECT_EQ(game(1, "Event"), "B");
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    EXPECT_EQ(errorMessages(), Strings{"Tag given twice in one game; the value given last is kept "});
+}
+
+TEST_F(PBNReaderTest, ACommentInsideAGameSplitsNothing) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* commentKey;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {"a \"%\" line after the deal and a tag",
+         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Dealer \"N\"]\n% note\n[Event \"Club\"]\n[Auction \"N\"]\n"
+         "1NT Pass Pass Pass\n[Result \"7\"]\n",
+         "_Dealer", "\"% note\""},
+        {"a \"%\" line after the play",
+         "[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Auction \"N\"]\n1NT Pass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n"
+         "*\n% note\n[Event \"Club\"]\n[Result \"7\"]\n",
+         "_Play", "\"% note\""},
+        {"a \"% PBN\" line inside the game",
+         "[Event \"Club\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n% PBN is what this is\n[Auction \"N\"]\n"
+         "1NT Pass Pass Pass\n[Result \"7\"]\n",
+         "_Deal", "\"% PBN is what this is\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        ASSERT_TRUE(import(c.text));
+        EXPECT_EQ(ids(), Strings{"1"});
+        EXPECT_EQ(game(1, "Event"), "Club");
+        EXPECT_EQ(game(1, "Deal"), kDeal);
+        EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,Pass,Pass");
+        EXPECT_EQ(game(1, "Result"), "7");
+        EXPECT_EQ(data(1, c.commentKey), c.comment);
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    }
+}
+
+TEST_F(PBNReaderTest, AScoreCarriedToLaterGamesIsReadAsTheGamesOwn) {
+    struct Case {
+        const char* tag;
+        const char* value;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"ScoreIMP", "NS 2,5", "2.5"}, Case{"ScoreIMP", "2,5", "2.5"},
+                          Case{"ScoreIMP", "-1,5", "-1.5"}, Case{"ScoreMP", "EW 3,5", "-3.5"},
+                          Case{"Score", "EW 420", "-420"}, Case{"OptimumScore", "NS 100", "100"},
+                          Case{"ScorePercentage", "55,5%", "55.5"}, Case{"ScoreIMP", "NS 12345", "?"}}) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.value);
+        messages.shown.clear();
+        ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[" + c.tag + " \"##" + c.value + "\"]\n\n"
+                           "[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n\n[Board \"3\"]\n[" + c.tag + " \"#\"]\n"));
+        for (int id : {1, 2, 3}) EXPECT_EQ(game(id, c.tag), c.stored) << id;
+        // A value that is no score is named once, where it is given.
+        EXPECT_EQ(errorMessages().size(), std::string(c.stored) == "?" ? 1u : 0u);
+    }
+}
+
+TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
+    // The first file's last game ends in its deal, a tag after it or its
+    // play; it holds no Event, Site or Date. The next file's game opens with
+    // them.
+    const std::string next = "[Event \"B\"]\n[Site \"Bergen\"]\n[Date \"2021.02.02\"]\n[Board \"1\"]\n[Deal \"" +
+                             kOtherDeal + "\"]\n[Declarer \"N\"]\n[Contract \"3NT\"]\n";
+    for (const std::string& end : {std::string(""), std::string("[Declarer \"S\"]\n"),
+                                   std::string("[Declarer \"S\"]\n[Play \"W\"]\nSK H3 S4 S3\n*\n")}) {
+        SCOPED_TRACE(end);
+        messages.shown.clear();
+        ASSERT_TRUE(import("[Board \"3\"]\n[Deal \"" + kDeal + "\"]\n" + end + next));
+        EXPECT_EQ(ids(), (Strings{"1", "2"}));
+        for (const char* column : {"Event", "Site", "Date"}) EXPECT_EQ(game(1, column), "?") << column;
+        EXPECT_EQ(game(1, "Board"), "3");
+        EXPECT_EQ(game(1, "Deal"), kDeal);
+        EXPECT_EQ(game(1, "Declarer"), end.empty() ? "?" : "S");
+        EXPECT_EQ(game(2, "Event"), "B");
+        EXPECT_EQ(game(2, "Site"), "Bergen");
+        EXPECT_EQ(game(2, "Date"), "2021.02.02");
+        EXPECT_EQ(game(2, "Board"), "1");
+        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
+        EXPECT_EQ(game(2, "Declarer"), "N");
+        EXPECT_TRUE(errorMessages().empty());
+    }
+
+    // The first file ends in a game without cards (a second room's record);
+    // the next file's first game keeps its own values, and the fragment its.
+    for (const std::string& board : {std::string("[Board \"5\"]\n"), std::string()}) {
+        SCOPED_TRACE(board);
+        messages.shown.clear();
+        ASSERT_TRUE(import(board + "[Declarer \"S\"]\n[Contract \"4S\"]\n[Result \"10\"]\n[Auction \"N\"]\n"
+                                   "Pass 1S Pass 4S\nPass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n*\n" +
+                           next));
+        EXPECT_EQ(ids(), (Strings{"1", "2"}));
+        EXPECT_EQ(game(1, "Board"), board.empty() ? "?" : "5");
+        EXPECT_EQ(game(1, "Deal"), "?");
+        EXPECT_EQ(game(1, "Declarer"), "S");
+        EXPECT_EQ(game(1, "Contract"), "4S");
+        EXPECT_EQ(game(1, "Result"), "10");
+        EXPECT_EQ(game(1, "Auction"), "N,Pass,1S,Pass,4S,Pass,Pass,Pass");
+        EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
+        EXPECT_EQ(game(1, "Event"), "?");
+        EXPECT_EQ(game(2, "Event"), "B");
+        EXPECT_EQ(game(2, "Board"), "1");
+        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
+        EXPECT_EQ(game(2, "Declarer"), "N");
+        EXPECT_EQ(game(2, "Contract"), "3NT");
+        EXPECT_EQ(game(2, "Auction"), "?");
+        EXPECT_TRUE(errorMessages().empty());
+        // The games read apart are named by their boards.
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].find("1 game did not begin after a blank line"), std::string::npos)
+            << messages.shown[0];
+        EXPECT_NE(messages.shown[0].find("board 1 (deal 2)"), std::string::npos) << messages.shown[0];
+    }
+
+    // A game without cards that the text after it does not repeat is the
+    // start of the game whose deal follows.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Declarer \"S\"]\n[Contract \"4S\"]\n[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n"));
+    EXPECT_EQ(ids(), Strings{"1"});
+    EXPECT_EQ(game(1, "Contract"), "4S");
+    EXPECT_EQ(game(1, "Deal"), kDeal);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PBNReaderTest, WhatTheReaderDoesNotKeepIsNamed) {
+    // An auction still open where its game ends is not kept.
+    ASSERT_TRUE(import("[Board \"1\"]\n[Deal \"" + kDeal + "\"]\n[Auction \"N\"]\n1NT Pass\n\n"
+                       "[Board \"2\"]\n[Auction \"E\"]\n1S Pass\n"));
+    EXPECT_EQ(ids(), (Strings{"1", "2"}));
+    EXPECT_EQ(game(1, "Auction"), "?");
+    EXPECT_EQ(game(2, "Auction"), "?");
+    Strings errors = errorMessages();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& e : errors)
+        EXPECT_EQ(e, "An auction that is not complete where its game ends is not kept ");
+    EXPECT_NE(messages.shown[0].find("\r\nBoard 1\r\n"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[0].find("[Auction \"N\"]\r\nLook near line 3"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[1].find("[Auction \"E\"]\r\nLook near line 7"), std::string::npos) << messages.shown[1];
+
+    // A note given twice under one number, before the play or after it:
+    // the last is kept and the first named. One of each is no repeat.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[Note \"1:first\"]\n[Note \"1:second\"]\n[Note \"2:x\"]\n[Play \"W\"]\n"
+                       "SK H3 S4 S3\n*\n[Note \"1:lead\"]\n[Note \"1:best lead\"]\n"));
+    EXPECT_EQ(data(1, "Note1"), "second");
+    EXPECT_EQ(data(1, "Note2"), "x");
+    EXPECT_EQ(data(1, "PlayNote1"), "best lead");
+    errors = errorMessages();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& e : errors) EXPECT_EQ(e, "Note given twice under one number; the note given last is kept ");
+    EXPECT_NE(messages.shown[0].find("[Note \"1:second\"]\r\nLook near line 3"), std::string::npos);
+    EXPECT_NE(messages.shown[1].find("[Note \"1:best lead\"]\r\nLook near line 9"), std::string::npos);
+
+    // A tag named as the program keeps the calls' NAGs would be taken for
+    // them.
+    messages.shown.clear();
+    ASSERT_TRUE(import("[Board \"1\"]\n[NAGs \"03\"]\n[Auction \"N\"]\n1S Pass Pass Pass\n"));
+    EXPECT_EQ(data(1, "NAGs"), "<none>");
+    EXPECT_EQ(errorMessages(),
+              Strings{"A tag of this name would be taken for the program's own values; it is not kept "});
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(PBNSectionsTest, AnAuctionCutOffByABlankLineIsNotStored) {
     ASSERT_TRUE(import("[Event \"A\"]\n[Auction \"N\"]\n1S Pass\n\n[Event \"B\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
     EXPECT_NE(game(1, "Auction").substr(0, 1), "N");
-    EXPECT_TRUE(messages.shown.empty());
+    // Not without a word.
+    EXPECT_EQ(errorMessages(), Strings{"An auction that is not complete where its game ends is not kept "});
 }
 
 std::string fullPlay() {

@@ -683,6 +683,13 @@ TEST_F(RoundTripTest, WhatAFileCannotHoldIsNamedInTheSaveNotice) {
               std::string::npos)
         << notice;
     EXPECT_NE(notice.find("Play beyond 52 cards was left out, deals 2."), std::string::npos) << notice;
+    // The same, a kind of change at a time.
+    const auto changes = writer.SaveChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].kind, TPBNWriter::SaveChange::PartialTable);
+    EXPECT_EQ(changes[0].deals, Strings{"1"});
+    EXPECT_EQ(changes[1].kind, TPBNWriter::SaveChange::LongPlay);
+    EXPECT_EQ(changes[1].deals, Strings{"2"});
     std::size_t cards = 0;
     for (const std::string& l : written)
         if (l.starts_with(" C2")) cards += 4;
@@ -761,6 +768,28 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
          nullptr},
         // A note reference without its closing "=", before NAGs.
         {"note", "[Board \"1\"]\n[Auction \"N\"]\n1S ! $13 =x Pass Pass Pass\n\n", nullptr},
+        // A play table before the play, kept as its lines: as many as the
+        // play after it would ask for.
+        {"playtable",
+         "[Board \"1\"]\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n32 -\n[Play \"N\"]\nHQ\n*\n\n",
+         nullptr},
+        // A mark in parentheses after a card.
+        {"playmark", "[Board \"1\"]\n[Play \"W\"]\nSK$200 H3 S4 S3$(14\n*\n\n",
+         "Marks such as \"(1)\" after cards of a play were written as PBN note references such as \"=1=\", deals 1."},
+        // A play table read whole after one play, and another play after it.
+        {"playtables", "[Board \"1\"]\n[Play \"W\"]\nSK\n*\n[OptimumPlayTable \"S\\8R;H\\8R\"]\nKQ86 -\nT -\nAJ9 -\n"
+                       "32 -\n[Play \"W\"]\nSK H3 S4 S3\n*\n\n",
+         "Play tables of more or fewer lines than four a card of the play were written as lines, deals 1."},
+        // Comments of two tags whose names differ only in case: one is
+        // written.
+        {"casecomments", "[Board \"1\"]\n[Stage \"a\"] { one }\n[STAGe \"b\"] { two }\n\n",
+         "Comments of a tag the file does not hold"},
+        // A play with a "*" inside it.
+        {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
+        // A tag named as a tag's comments are kept: written as comments, in
+        // braces.
+        {"underscore", "[Board \"1\"]\n[Event \"A\"]\n[_Event \"12\"]\n\n",
+         "Comments of \"Event\" were written as a PBN file holds comments, which reads them back otherwise, deals 1."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
