@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -240,6 +241,91 @@ TEST_F(MainWindowPrintAllTest, ABoardWithoutAResultShowsNoScore) {
                 << id << ": " << block.toStdString();
         }
         EXPECT_EQ(messages.shown, e.messages);
+    }
+}
+
+// The same boards reached another way (the next 25 deals and back, the
+// information hidden and shown again, the double-dummy tables shown and
+// hidden, the window in another language) show the same result and score:
+// none where the result is unknown.
+TEST_F(MainWindowPrintAllTest, ABoardWithoutAResultShowsNoScoreWhicheverWayItIsReached) {
+    VM_REQUIRE_BRIDGE_FILES(dir);
+    const std::filesystem::path pbn = data.path() / "correct_20.pbn";
+    std::filesystem::copy_file(dir / "bridge-pbn/correct_20.pbn", pbn);
+    using Cells = std::map<std::string, std::pair<std::string, std::string>>;
+    // Each deal's information block: Result in row R, Score in row R + 1.
+    const auto cells = [](const TPrintAllForm& form) {
+        Cells shown;
+        const std::vector<std::string>& ids = form.Viewer().ShownIDs();
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const int r = 1 + 17 * static_cast<int>(k);
+            shown[ids[k]] = {form.Viewer().Sheet().CellText(r, 13), form.Viewer().Sheet().CellText(r + 1, 13)};
+        }
+        return shown;
+    };
+    const auto view = [&](const std::function<void(TPrintAllForm&, std::map<std::string, Cells>&)>& ways) {
+        std::map<std::string, Cells> seen;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TPrintAllForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            ways(*form, seen);
+            QTest::keyClick(form->Grid(), Qt::Key_Escape);
+        });
+        // What the menu item "View/Print Deals" does, whatever the language.
+        window->PrintAllDeals();
+        return seen;
+    };
+    ASSERT_TRUE(window->fileCommands().ReadBridgeFile(pbn.string()));
+    const std::map<std::string, Cells> english = view([&](TPrintAllForm& form, std::map<std::string, Cells>& seen) {
+        seen["first 25"] = cells(form);
+        QTest::keyClick(form.Grid(), Qt::Key_F4);
+        seen["next 25"] = cells(form);
+        QTest::keyClick(form.Grid(), Qt::Key_F3);
+        seen["prior 25"] = cells(form);
+        QTest::keyClick(form.Grid(), Qt::Key_F6);
+        seen["all"] = cells(form);
+        form.InfoMI()->trigger();
+        form.InfoMI()->trigger();
+        seen["information hidden and shown"] = cells(form);
+        form.ShowDDMI()->trigger();
+        seen["tables shown"] = cells(form);
+        form.ShowDDMI()->trigger();
+        seen["tables hidden again"] = cells(form);
+    });
+    ASSERT_TRUE(english.contains("all"));
+    const Cells& all = english.at("all");
+    for (const char* id : {"25", "26", "27", "28", "29"}) {
+        ASSERT_TRUE(all.contains(id)) << id;
+        EXPECT_EQ(all.at(id), (std::pair<std::string, std::string>{"", ""})) << "deal " << id;
+    }
+    ASSERT_TRUE(all.contains("19"));
+    EXPECT_EQ(all.at("19"), (std::pair<std::string, std::string>{"6♠ N -4", "-200"}));
+    for (const auto& [way, shown] : english) {
+        EXPECT_FALSE(shown.empty()) << way;
+        for (const auto& [id, cell] : shown) {
+            ASSERT_TRUE(all.contains(id)) << way << " " << id;
+            EXPECT_EQ(cell, all.at(id)) << way << ", deal " << id;
+        }
+    }
+    EXPECT_TRUE(english.at("first 25").contains("25"));
+    EXPECT_TRUE(english.at("next 25").contains("26"));
+
+    // In German the contract is written in its words; the scores stay, and
+    // a board without a result shows nothing still.
+    window->close();
+    window.reset();
+    state.reset();
+    start("[Options]\nPgmType=0\nLanguage=5\n[PrintOptions]\nInfo=1\n4Colors=1\nShowHCP=1\nDD=0\nHands=2\n");
+    ASSERT_TRUE(window->fileCommands().ReadBridgeFile(pbn.string()));
+    const Cells german = view([&](TPrintAllForm& form, std::map<std::string, Cells>& seen) {
+        QTest::keyClick(form.Grid(), Qt::Key_F6);
+        seen["all"] = cells(form);
+    }).at("all");
+    ASSERT_EQ(german.size(), all.size());
+    for (const auto& [id, cell] : all) {
+        ASSERT_TRUE(german.contains(id)) << id;
+        EXPECT_EQ(german.at(id).second, cell.second) << "deal " << id;
+        EXPECT_EQ(german.at(id).first.empty(), cell.first.empty()) << "deal " << id;
     }
 }
 
