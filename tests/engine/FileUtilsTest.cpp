@@ -130,12 +130,23 @@ TEST(FileUtils, FileDateOf) {
     test::TempDir dir;
     const auto name = dir / "deals.lin";
     EXPECT_FALSE(FileDateOf(name).has_value());
-    WriteBytes(name, "x");
-    // The file's own time, set to a known moment: no clock is read.
-    std::filesystem::last_write_time(name, std::chrono::file_clock::from_sys(test::FixedMoment()));
+    // The files' own times, set to known moments, to the nanosecond: no
+    // clock is read. They are compared with what the file system reports,
+    // which a tool that fakes the clock shifts as well.
+    using namespace std::chrono;
+    const auto later = name.parent_path() / "later.lin";
+    const auto step = seconds(90) + nanoseconds(123456789);
+    for (const auto& [file, moment] :
+         {std::pair{name, test::FixedMoment()}, std::pair{later, test::FixedMoment() + step}}) {
+        WriteBytes(file, "x");
+        std::filesystem::last_write_time(file, file_clock::from_sys(moment));
+    }
     const auto date = FileDateOf(name);
-    ASSERT_TRUE(date.has_value());
-    EXPECT_EQ(*date, test::FixedMoment());
+    const auto laterDate = FileDateOf(later);
+    ASSERT_TRUE(date.has_value() && laterDate.has_value());
+    const auto reported = file_clock::to_sys(std::filesystem::last_write_time(name));
+    EXPECT_EQ(*date, time_point_cast<system_clock::duration>(reported));
+    EXPECT_EQ(*laterDate - *date, duration_cast<system_clock::duration>(step));
 }
 
 TEST(FileUtils, CopyFileStreamCopiesAndReplaces) {
