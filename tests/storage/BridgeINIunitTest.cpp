@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -367,8 +368,17 @@ TEST_F(BridgeINITest, LinFilesAreDatedByTheirNameOrTheirFile) {
                                         std::chrono::hours{12}};
     const auto when = std::chrono::file_clock::from_sys(noon);
     fs::last_write_time(file("club.lin"), when);
+    // The date of the file's time as the file system reports it (a tool that
+    // fakes the clock shifts it there), in the user's time zone: noon keeps
+    // 5 June in every zone but the farthest.
+    const std::time_t reported =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(fs::last_write_time(file("club.lin"))));
+    std::tm local{};
+    localtime_r(&reported, &local);
+    char expected[16];
+    std::strftime(expected, sizeof expected, "%Y.%m.%d", &local);
     { TBridgeINI db(file("club.lin").string(), false, messages, hands, &readers); }
-    EXPECT_EQ(readers.date, "2021.06.05");
+    EXPECT_EQ(readers.date, expected);
 }
 
 TEST_F(BridgeINITest, CopyDealToCopiesTheGameRowEvenWithoutItsPlayerRow) {
