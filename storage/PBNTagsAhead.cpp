@@ -187,18 +187,13 @@ bool PBNTagsAhead::scanText(Scan& scan, std::string_view text, const Record& rec
             continue;
         }
         if (c == '[') {
+            // The tag's text after its "[" is read as the text a tag's later
+            // lines add.
             scan.inTag = true;
             scan.inValue = false;
-            scan.tagText.assign(text.substr(p + 1));
+            scan.tagText.clear();
             scan.tagScan = PBNTagScan();
-            bool inValue = false;
-            const std::size_t rb = scan.tagScan.end(scan.tagText, inValue);
-            if (rb == npos) {
-                scan.inValue = inValue;
-                return true;
-            }
-            tagFound(scan, rb, record);
-            p += rb + 2;
+            ++p;
             continue;
         }
         p = text.find_first_of(scan.inSection ? "[{%;\"" : "[{%;", p + 1);
