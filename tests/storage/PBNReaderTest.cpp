@@ -550,12 +550,8 @@ TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
                        "% Second file\n%\n[Event \"B\"]\n[Board \"1\"]\n[Deal \"" + kOtherDeal +
                        "\"]\n[Contract \"3NT\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
-    EXPECT_EQ(game(1, "Event"), "?");
-    EXPECT_EQ(game(1, "Board"), "7");
-    EXPECT_EQ(game(1, "Contract"), "?");
-    EXPECT_EQ(game(2, "Event"), "B");
-    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
-    EXPECT_EQ(game(2, "Contract"), "3NT");
+    expectGame(1, {{"Event", "?"}, {"Board", "7"}, {"Contract", "?"}});
+    expectGame(2, {{"Event", "B"}, {"Deal", kOtherDeal}, {"Contract", "3NT"}});
     EXPECT_EQ(data(2, "_HEADER"), "\"% Second file\",%");
 
     // A "% PBN" line after a game's deal, followed by a deal, opens a file:
@@ -899,12 +895,12 @@ TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
         EXPECT_EQ(game(1, "Board"), "3");
         EXPECT_EQ(game(1, "Deal"), kDeal);
         EXPECT_EQ(game(1, "Declarer"), end.empty() ? "?" : "S");
-        EXPECT_EQ(game(2, "Event"), "B");
-        EXPECT_EQ(game(2, "Site"), "Bergen");
-        EXPECT_EQ(game(2, "Date"), "2021.02.02");
-        EXPECT_EQ(game(2, "Board"), "1");
-        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
-        EXPECT_EQ(game(2, "Declarer"), "N");
+        expectGame(2, {{"Event", "B"},
+                       {"Site", "Bergen"},
+                       {"Date", "2021.02.02"},
+                       {"Board", "1"},
+                       {"Deal", kOtherDeal},
+                       {"Declarer", "N"}});
         EXPECT_TRUE(errorMessages().empty());
     }
 
@@ -917,20 +913,20 @@ TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
                                    "Pass 1S Pass 4S\nPass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n*\n" +
                            next));
         EXPECT_EQ(ids(), (Strings{"1", "2"}));
-        EXPECT_EQ(game(1, "Board"), board.empty() ? "?" : "5");
-        EXPECT_EQ(game(1, "Deal"), "?");
-        EXPECT_EQ(game(1, "Declarer"), "S");
-        EXPECT_EQ(game(1, "Contract"), "4S");
-        EXPECT_EQ(game(1, "Result"), "10");
-        EXPECT_EQ(game(1, "Auction"), "N,Pass,1S,Pass,4S,Pass,Pass,Pass");
-        EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
-        EXPECT_EQ(game(1, "Event"), "?");
-        EXPECT_EQ(game(2, "Event"), "B");
-        EXPECT_EQ(game(2, "Board"), "1");
-        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
-        EXPECT_EQ(game(2, "Declarer"), "N");
-        EXPECT_EQ(game(2, "Contract"), "3NT");
-        EXPECT_EQ(game(2, "Auction"), "?");
+        expectGame(1, {{"Board", board.empty() ? "?" : "5"},
+                       {"Deal", "?"},
+                       {"Declarer", "S"},
+                       {"Contract", "4S"},
+                       {"Result", "10"},
+                       {"Auction", "N,Pass,1S,Pass,4S,Pass,Pass,Pass"},
+                       {"Play", "E,C2,C3,C4,C5,*"},
+                       {"Event", "?"}});
+        expectGame(2, {{"Event", "B"},
+                       {"Board", "1"},
+                       {"Deal", kOtherDeal},
+                       {"Declarer", "N"},
+                       {"Contract", "3NT"},
+                       {"Auction", "?"}});
         EXPECT_TRUE(errorMessages().empty());
         // The games read apart are named by their boards.
         ASSERT_EQ(messages.shown.size(), 1u);
