@@ -444,13 +444,13 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     std::vector<std::string> playLines = PBNPlayLines(play, source_->PlayNotes);
     // As the reader counts them: the entries after the leader, the closing
     // "*" but of a whole play not counted.
-    const std::size_t entries = playLines.empty() ? 0 : FromCommaText(play).size() - 1;
+    const std::vector<std::string> played = FromCommaText(play);
+    const std::size_t entries = playLines.empty() ? 0 : played.size() - 1;
     playCards_ = entries == 52 ? 52 : (entries > 0 ? entries - 1 : 0);
     // The marks in parentheses some programs keep after cards are written as
     // PBN's, the leader's as it is.
     if (play.size() >= 11) {
-        const std::vector<std::string> items = FromCommaText(play);
-        if (std::any_of(items.begin() + (items.empty() ? 0 : 1), items.end(),
+        if (std::any_of(played.begin() + (played.empty() ? 0 : 1), played.end(),
                         [](const std::string& item) { return item.find_first_of("()") != std::string::npos; }))
             noteDeal(playMarkDeals_);
     }
@@ -471,7 +471,6 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     }
     lines(playLines);
     if (!playLines.empty()) writeComments("Play");
-    const std::vector<std::string> played = FromCommaText(play);
     for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n) {
         const std::string& note = source_->PlayNotes[n];
         // A note filed under a card of the play (as some programs keep
