@@ -140,6 +140,17 @@ std::string PBNDealProblem(std::string_view deal);
 // one blank each, the ranks in capitals. "?" stays.
 void PBNNormaliseDeal(std::string& deal);
 
+// Bytes the reader passes over before a line's text and between its parts:
+// controls, blanks and the stray continuation bytes a broken encoding leaves.
+inline bool PBNIsLeadingJunk(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 32 || (u >= 128 && u <= 191);
+}
+
+// Whether a tag's value is its game's own: given, not unknown ("?") and not
+// taken from another game ("#").
+inline bool PBNIsOwnValue(std::string_view value) { return !value.empty() && value[0] != '#' && value != "?"; }
+
 // Bytes 0..32 removed from both ends.
 std::string_view PBNTrim(std::string_view text);
 

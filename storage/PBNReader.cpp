@@ -18,10 +18,6 @@ namespace vm {
 
 namespace {
 
-// Bytes a line may start with that are not text: controls, blanks and the
-// stray continuation bytes a broken encoding leaves.
-bool isLeadingJunk(unsigned char c) { return c <= 32 || (c >= 128 && c <= 191); }
-
 bool allCapitals(std::string_view name) {
     bool letter = false;
     for (char c : name) {
@@ -154,7 +150,7 @@ void PBNReader::readLine(std::string& line) {
     if (!blank) {
         std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
         // Blanks before it hide nothing: the line is read without them.
-        while (!text.empty() && isLeadingJunk(static_cast<unsigned char>(text[0]))) text.remove_prefix(1);
+        while (!text.empty() && PBNIsLeadingJunk(text[0])) text.remove_prefix(1);
         // Inside a game that goes on after it, such a line is a comment.
         const bool fileBegins = text.starts_with("% PBN") && beginFile();
         // The lines that say what the file is are not comments of its first
@@ -174,7 +170,7 @@ void PBNReader::readLine(std::string& line) {
     if (!line.empty() && line[0] != '%') dealHasContent_ = true;
     if (state_ != psCommentBlock) {
         std::size_t skip = 0;
-        while (skip < line.size() && isLeadingJunk(static_cast<unsigned char>(line[skip]))) ++skip;
+        while (skip < line.size() && PBNIsLeadingJunk(line[skip])) ++skip;
         line.erase(0, skip);
     } else if (line.empty()) {
         line = " ";
@@ -359,7 +355,7 @@ void PBNReader::scanLine(std::string& line) {
                 // Blanks and control bytes between a tag and what follows it
                 // on the line separate, as at the start of a line; a comment,
                 // another tag or a section's first line may follow them.
-                while (pos < line.size() && isLeadingJunk(static_cast<unsigned char>(line[pos]))) ++pos;
+                while (pos < line.size() && PBNIsLeadingJunk(line[pos])) ++pos;
                 break;
             default:
                 sectionLine(std::string_view(line).substr(pos));
@@ -441,8 +437,7 @@ void PBNReader::beginTag(std::string_view name, std::string_view value) {
     key.assign(name);
     for (char& c : key)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    // A value of its own: not taken from another game, nor unknown.
-    const bool valued = !value.empty() && value[0] != '#' && value != "?";
+    const bool valued = PBNIsOwnValue(value);
     // Notes repeat within a game; each has its own number. A tag without a
     // value is no tag.
     if (!key.empty() && !key.starts_with("note") && !value.empty()) {

@@ -6,17 +6,6 @@
 
 namespace vm {
 
-namespace {
-
-// Bytes the reader passes over between the parts of a line: controls,
-// blanks and the stray continuation bytes of a broken encoding.
-bool isJunk(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u <= 32 || (u >= 128 && u <= 191);
-}
-
-}  // namespace
-
 PBNTagsAhead::PBNTagsAhead(LineAt lineAt) : lineAt_(std::move(lineAt)) {}
 
 int PBNTagsAhead::GameKey(std::string_view name) {
@@ -112,9 +101,9 @@ bool PBNTagsAhead::wholeLine(Scan& scan, std::string_view text, const Record& re
     if (scan.inBlock) return scanText(scan, text, record);
     // A blank line ends the game, also inside a tag.
     if (text.empty() || text == " ") return false;
-    while (!text.empty() && isJunk(text[0])) text.remove_prefix(1);
+    while (!text.empty() && PBNIsLeadingJunk(text[0])) text.remove_prefix(1);
     std::string_view opening = text.starts_with("<pre>") ? text.substr(5) : text;
-    while (!opening.empty() && isJunk(opening[0])) opening.remove_prefix(1);
+    while (!opening.empty() && PBNIsLeadingJunk(opening[0])) opening.remove_prefix(1);
     if (opening.starts_with("% PBN")) return false;
     if (scan.inTag) {
         // As the reader goes on with a tag: comments at the start of a line
@@ -164,7 +153,7 @@ bool PBNTagsAhead::scanText(Scan& scan, std::string_view text, const Record& rec
             p += (rb < offset ? 0 : rb - offset) + 1;
             continue;
         }
-        while (p < text.size() && isJunk(text[p])) ++p;
+        while (p < text.size() && PBNIsLeadingJunk(text[p])) ++p;
         if (p >= text.size()) return true;
         const char c = text[p];
         if (c == '%') return !text.substr(p).starts_with("% PBN");
@@ -187,18 +176,13 @@ bool PBNTagsAhead::scanText(Scan& scan, std::string_view text, const Record& rec
             continue;
         }
         if (c == '[') {
+            // The tag's text after its "[" is read as the text a tag's later
+            // lines add.
             scan.inTag = true;
             scan.inValue = false;
-            scan.tagText.assign(text.substr(p + 1));
+            scan.tagText.clear();
             scan.tagScan = PBNTagScan();
-            bool inValue = false;
-            const std::size_t rb = scan.tagScan.end(scan.tagText, inValue);
-            if (rb == npos) {
-                scan.inValue = inValue;
-                return true;
-            }
-            tagFound(scan, rb, record);
-            p += rb + 2;
+            ++p;
             continue;
         }
         p = text.find_first_of(scan.inSection ? "[{%;\"" : "[{%;", p + 1);
@@ -222,7 +206,7 @@ void PBNTagsAhead::tagFound(Scan& scan, std::size_t end, const Record& record) {
             const std::size_t q2 = PBNClosingQuote(text, q1);
             const std::size_t q2End = q2 == std::string_view::npos ? text.size() : q2;
             const std::string_view value = text.substr(q1 + 1, q2End - q1 - 1);
-            valuedDeal = !value.empty() && value[0] != '#' && value != "?";
+            valuedDeal = PBNIsOwnValue(value);
         }
     }
     const int kind = TBDB::TableKind(name);

@@ -121,62 +121,53 @@ std::vector<TPBNWriter::SaveChange> TPBNWriter::SaveChanges() const {
 std::string TPBNWriter::SaveNotice() const {
     std::string text;
     for (const SaveChange& change : SaveChanges()) {
-        const std::string deals = DealListText(change.deals);
-        std::string line;
+        // What the file does not hold as it was read; the deals follow.
+        std::string what;
         switch (change.kind) {
             case SaveChange::Recoded:
-                line = "Text that was not UTF-8 was written as Windows-1252 characters, deals " + deals + ".";
+                what = "Text that was not UTF-8 was written as Windows-1252 characters";
                 break;
             case SaveChange::PartialTable:
-                line = "Double-dummy tables with unknown entries were written with their known entries only, deals " +
-                       deals + ".";
+                what = "Double-dummy tables with unknown entries were written with their known entries only";
                 break;
             case SaveChange::LongPlay:
-                line = "Play beyond 52 cards was left out, deals " + deals + ".";
+                what = "Play beyond 52 cards was left out";
                 break;
             case SaveChange::HashValue:
-                line = "Values beginning with \"#\", which PBN reads as values of other games, were not written (a "
-                       "mandatory tag was written \"?\"), deals " +
-                       deals + ".";
+                what = "Values beginning with \"#\", which PBN reads as values of other games, were not written (a "
+                       "mandatory tag was written \"?\")";
                 break;
             case SaveChange::ReshapedTable:
-                line = "Tables kept as one line were written as lines of a table, deals " + deals + ".";
+                what = "Tables kept as one line were written as lines of a table";
                 break;
             case SaveChange::UnwrittenAuction:
-                line = "Auctions that name no first caller were not written, deals " + deals + ".";
+                what = "Auctions that name no first caller were not written";
                 break;
             case SaveChange::UnwrittenComment:
-                line = "Comments of a tag the file does not hold (such as an auction not kept) were not written, "
-                       "deals " +
-                       deals + ".";
+                what = "Comments of a tag the file does not hold (such as an auction not kept) were not written";
                 break;
             case SaveChange::CardNote:
-                line = "Play notes filed under a card were written as the numbered notes the card refers to, deals " +
-                       deals + ".";
+                what = "Play notes filed under a card were written as the numbered notes the card refers to";
                 break;
             case SaveChange::NoteMark:
-                line = "Marks such as \"(1)\" that began play notes were left out, deals " + deals + ".";
+                what = "Marks such as \"(1)\" that began play notes were left out";
                 break;
             case SaveChange::PlayTable:
-                line = "Play tables of more or fewer lines than four a card of the play were written as lines, deals " +
-                       deals + ".";
+                what = "Play tables of more or fewer lines than four a card of the play were written as lines";
                 break;
             case SaveChange::PlayMark:
-                line = "Marks such as \"(1)\" after cards of a play were written as PBN note references such as "
-                       "\"=1=\", deals " +
-                       deals + ".";
+                what = "Marks such as \"(1)\" after cards of a play were written as PBN note references such as "
+                       "\"=1=\"";
                 break;
             case SaveChange::KeyLeftOut:
-                line = "Not written: \"" + change.key + "\", which cannot be a PBN tag name beside the others, deals " +
-                       deals + ".";
+                what = "Not written: \"" + change.key + "\", which cannot be a PBN tag name beside the others";
                 break;
             case SaveChange::RewrittenComment:
-                line = "Comments of \"" + change.key +
-                       "\" were written as a PBN file holds comments, which reads them back otherwise, deals " + deals +
-                       ".";
+                what = "Comments of \"" + change.key +
+                       "\" were written as a PBN file holds comments, which reads them back otherwise";
                 break;
         }
-        text += (text.empty() ? "" : "\n") + line;
+        text += (text.empty() ? "" : "\n") + what + ", deals " + DealListText(change.deals) + ".";
     }
     return text;
 }
@@ -453,13 +444,13 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     std::vector<std::string> playLines = PBNPlayLines(play, source_->PlayNotes);
     // As the reader counts them: the entries after the leader, the closing
     // "*" but of a whole play not counted.
-    const std::size_t entries = playLines.empty() ? 0 : FromCommaText(play).size() - 1;
+    const std::vector<std::string> played = FromCommaText(play);
+    const std::size_t entries = playLines.empty() ? 0 : played.size() - 1;
     playCards_ = entries == 52 ? 52 : (entries > 0 ? entries - 1 : 0);
     // The marks in parentheses some programs keep after cards are written as
     // PBN's, the leader's as it is.
     if (play.size() >= 11) {
-        const std::vector<std::string> items = FromCommaText(play);
-        if (std::any_of(items.begin() + (items.empty() ? 0 : 1), items.end(),
+        if (std::any_of(played.begin() + (played.empty() ? 0 : 1), played.end(),
                         [](const std::string& item) { return item.find_first_of("()") != std::string::npos; }))
             noteDeal(playMarkDeals_);
     }
@@ -480,7 +471,6 @@ bool TPBNWriter::WritePBNDeal(const std::string& id) {
     }
     lines(playLines);
     if (!playLines.empty()) writeComments("Play");
-    const std::vector<std::string> played = FromCommaText(play);
     for (std::size_t n = 0; n < source_->PlayNotes.size(); ++n) {
         const std::string& note = source_->PlayNotes[n];
         // A note filed under a card of the play (as some programs keep

@@ -550,12 +550,8 @@ TEST_F(PBNReaderTest, TheNextFilesOpeningTagsBeginAGameOfTheirOwn) {
                        "% Second file\n%\n[Event \"B\"]\n[Board \"1\"]\n[Deal \"" + kOtherDeal +
                        "\"]\n[Contract \"3NT\"]\n"));
     EXPECT_EQ(ids(), (Strings{"1", "2"}));
-    EXPECT_EQ(game(1, "Event"), "?");
-    EXPECT_EQ(game(1, "Board"), "7");
-    EXPECT_EQ(game(1, "Contract"), "?");
-    EXPECT_EQ(game(2, "Event"), "B");
-    EXPECT_EQ(game(2, "Deal"), kOtherDeal);
-    EXPECT_EQ(game(2, "Contract"), "3NT");
+    expectGame(1, {{"Event", "?"}, {"Board", "7"}, {"Contract", "?"}});
+    expectGame(2, {{"Event", "B"}, {"Deal", kOtherDeal}, {"Contract", "3NT"}});
     EXPECT_EQ(data(2, "_HEADER"), "\"% Second file\",%");
 
     // A "% PBN" line after a game's deal, followed by a deal, opens a file:
@@ -899,12 +895,12 @@ TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
         EXPECT_EQ(game(1, "Board"), "3");
         EXPECT_EQ(game(1, "Deal"), kDeal);
         EXPECT_EQ(game(1, "Declarer"), end.empty() ? "?" : "S");
-        EXPECT_EQ(game(2, "Event"), "B");
-        EXPECT_EQ(game(2, "Site"), "Bergen");
-        EXPECT_EQ(game(2, "Date"), "2021.02.02");
-        EXPECT_EQ(game(2, "Board"), "1");
-        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
-        EXPECT_EQ(game(2, "Declarer"), "N");
+        expectGame(2, {{"Event", "B"},
+                       {"Site", "Bergen"},
+                       {"Date", "2021.02.02"},
+                       {"Board", "1"},
+                       {"Deal", kOtherDeal},
+                       {"Declarer", "N"}});
         EXPECT_TRUE(errorMessages().empty());
     }
 
@@ -917,20 +913,20 @@ TEST_F(PBNReaderTest, FilesPutTogetherWithoutABlankLineKeepEachGameWhole) {
                                    "Pass 1S Pass 4S\nPass Pass Pass\n[Play \"E\"]\nC2 C3 C4 C5\n*\n" +
                            next));
         EXPECT_EQ(ids(), (Strings{"1", "2"}));
-        EXPECT_EQ(game(1, "Board"), board.empty() ? "?" : "5");
-        EXPECT_EQ(game(1, "Deal"), "?");
-        EXPECT_EQ(game(1, "Declarer"), "S");
-        EXPECT_EQ(game(1, "Contract"), "4S");
-        EXPECT_EQ(game(1, "Result"), "10");
-        EXPECT_EQ(game(1, "Auction"), "N,Pass,1S,Pass,4S,Pass,Pass,Pass");
-        EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
-        EXPECT_EQ(game(1, "Event"), "?");
-        EXPECT_EQ(game(2, "Event"), "B");
-        EXPECT_EQ(game(2, "Board"), "1");
-        EXPECT_EQ(game(2, "Deal"), kOtherDeal);
-        EXPECT_EQ(game(2, "Declarer"), "N");
-        EXPECT_EQ(game(2, "Contract"), "3NT");
-        EXPECT_EQ(game(2, "Auction"), "?");
+        expectGame(1, {{"Board", board.empty() ? "?" : "5"},
+                       {"Deal", "?"},
+                       {"Declarer", "S"},
+                       {"Contract", "4S"},
+                       {"Result", "10"},
+                       {"Auction", "N,Pass,1S,Pass,4S,Pass,Pass,Pass"},
+                       {"Play", "E,C2,C3,C4,C5,*"},
+                       {"Event", "?"}});
+        expectGame(2, {{"Event", "B"},
+                       {"Board", "1"},
+                       {"Deal", kOtherDeal},
+                       {"Declarer", "N"},
+                       {"Contract", "3NT"},
+                       {"Auction", "?"}});
         EXPECT_TRUE(errorMessages().empty());
         // The games read apart are named by their boards.
         ASSERT_EQ(messages.shown.size(), 1u);
@@ -985,6 +981,226 @@ TEST_F(PBNReaderTest, WhatTheReaderDoesNotKeepIsNamed) {
     EXPECT_EQ(data(1, "NAGs"), "<none>");
     EXPECT_EQ(errorMessages(),
               Strings{"A tag of this name would be taken for the program's own values; it is not kept "});
+}
+
+
+// One game, its parts in any order and with comments anywhere: the same
+// values whatever the layout. A name below stands for its part of the game;
+// any other text is put in as it is.
+class OneLegalGame : public PBNReaderTest {
+protected:
+    static const std::vector<std::pair<std::string, std::string>>& tags() {
+        static const std::vector<std::pair<std::string, std::string>> kTags{
+            {"Event", "Club"},   {"Site", "Oslo"},       {"Date", "2020.01.01"}, {"Board", "1"},
+            {"West", "Ann"},     {"North", "Cy"},        {"East", "Ed"},         {"South", "Gus"},
+            {"Dealer", "N"},     {"Vulnerable", "None"}, {"Deal", kDeal},        {"Declarer", "N"},
+            {"Contract", "1NT"}, {"Result", "7"}};
+        return kTags;
+    }
+    static std::string part(const std::string& name) {
+        if (name == "Auction") return "[Auction \"N\"]\n1NT Pass Pass Pass\n";
+        if (name == "Play") return "[Play \"E\"]\nC2 C3 C4 C5\n*\n";
+        for (const auto& [tag, value] : tags())
+            if (tag == name) return "[" + tag + " \"" + value + "\"]\n";
+        return name;
+    }
+    static std::string text(const Strings& parts) {
+        std::string t;
+        for (const std::string& p : parts) t += part(p);
+        return t;
+    }
+    // The parts in the order games are written.
+    static Strings inOrder() {
+        Strings parts;
+        for (const auto& [tag, value] : tags()) parts.push_back(tag);
+        parts.push_back("Auction");
+        parts.push_back("Play");
+        return parts;
+    }
+    // Every comment kept with the game.
+    std::string comments() {
+        SqlStatement st(db->Connection(),
+                        "SELECT group_concat(Cast(Value as Blob), '|') FROM Data WHERE ID=1 AND Key LIKE '\\_%' "
+                        "ESCAPE '\\'");
+        return st.step() ? st.columnText(0) : "";
+    }
+    // Reads the text as one game with every value, the value named changed.
+    void expectOneGame(const std::string& t, const std::string& changedTag = {}, const std::string& changed = {}) {
+        SCOPED_TRACE(t);
+        messages.shown.clear();
+        ASSERT_TRUE(import(t));
+        EXPECT_EQ(ids(), Strings{"1"});
+        for (const auto& [tag, value] : tags())
+            EXPECT_EQ(game(1, tag), tag == changedTag ? changed : value) << tag;
+        EXPECT_EQ(game(1, "Auction"), "N,1NT,Pass,Pass,Pass");
+        EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
+    }
+};
+
+TEST_F(OneLegalGame, ATagGivenTwiceAnywhereInItIsNamedAndSplitsNothing) {
+    const char* const places[] = {"before the deal", "after the deal", "after the auction", "after the play",
+                                  "after the play, the deal given first"};
+    for (const char* tag : {"Event", "Site", "Date", "Board", "West", "North", "East", "South", "Dealer", "Vulnerable"})
+        for (const std::string where : places) {
+            SCOPED_TRACE(std::string(tag) + " " + where);
+            const std::string again = std::string(tag) == "Dealer"       ? "E"
+                                      : std::string(tag) == "Vulnerable" ? "NS"
+                                      : std::string(tag) == "Date"       ? "2021.02.02"
+                                      : std::string(tag) == "Board"      ? "2"
+                                                                         : "Other";
+            const std::string repeat = "[" + std::string(tag) + " \"" + again + "\"]\n";
+            Strings parts = inOrder();
+            if (where.ends_with("first")) std::rotate(parts.begin(), parts.begin() + 10, parts.begin() + 11);
+            const auto after = [&](const char* p) { return std::find(parts.begin(), parts.end(), p) + 1; };
+            if (where == "before the deal") parts.insert(after("Deal") - 1, repeat);
+            if (where == "after the deal") parts.insert(after("Deal"), repeat);
+            if (where == "after the auction") parts.insert(after("Auction"), repeat);
+            if (where.starts_with("after the play")) parts.push_back(repeat);
+            expectOneGame(text(parts), tag, again);
+            EXPECT_EQ(errorMessages(), Strings{"Tag given twice in one game; the value given last is kept "});
+        }
+}
+
+TEST_F(OneLegalGame, ACommentAnywhereInItSplitsNothing) {
+    const std::string kinds[] = {"; semi\n", "{ one line }\n", "{ first\nsecond }\n", "{\n\n}\n", "% percent\n",
+                                 "% PBN is what this is\n", "{ % PBN 2.1 }\n", "{\n% PBN 2.1\n[Deal \"" +
+                                 kOtherDeal + "\"]\n}\n"};
+    const Strings whole = inOrder();
+    // At the start, between tags, after the deal, after the result, at the
+    // end, inside the auction and inside the play.
+    for (const std::string& comment : kinds)
+        for (const std::size_t at : {std::size_t{0}, std::size_t{3}, std::size_t{11}, std::size_t{14}, whole.size(),
+                                     whole.size() + 1, whole.size() + 2}) {
+            SCOPED_TRACE(comment + " at " + std::to_string(at));
+            Strings parts = whole;
+            std::string t;
+            if (at < parts.size()) {
+                parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(at), comment);
+                t = text(parts);
+            } else if (at == parts.size()) {
+                t = text(parts) + comment;
+            } else {
+                // Inside the auction or the play, between its lines.
+                t = text(parts);
+                const std::string line = at == parts.size() + 1 ? "1NT Pass " : "C2 C3 C4 C5";
+                t.insert(t.find(line) + line.size(), "\n" + comment);
+            }
+            expectOneGame(t);
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+            std::string kept = comment.substr(0, comment.find('\n'));
+            EXPECT_NE(comments().find(kept), std::string::npos) << comments();
+        }
+    // After a tag on its line.
+    for (const std::string& comment : {std::string(" ; semi"), std::string(" { one line }"),
+                                       std::string(" { first\nsecond }"), std::string(" % percent")})
+        for (const char* tag : {"Event", "Board", "Deal", "Result"}) {
+            std::string t = text(inOrder());
+            const std::string line = part(tag);
+            t.insert(t.find(line) + line.size() - 1, comment);
+            expectOneGame(t);
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+        }
+}
+
+TEST_F(OneLegalGame, ItsTagsInAnyOrderMakeOneGame) {
+    const Strings whole = inOrder();
+    const auto moved = [&](const std::string& name, std::size_t to) {
+        Strings parts = whole;
+        parts.erase(std::find(parts.begin(), parts.end(), name));
+        parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(std::min(to, parts.size())), name);
+        return parts;
+    };
+    std::vector<Strings> orders{moved("Deal", 0), moved("Deal", 99), moved("Event", 11), moved("Board", 99),
+                                moved("Dealer", 99), moved("Event", 99), Strings(whole.rbegin(), whole.rend())};
+    // The cards last, each tag that says which game it is after what follows
+    // them.
+    Strings late(whole.begin() + 11, whole.end());
+    late.insert(late.end(), whole.begin(), whole.begin() + 11);
+    orders.push_back(late);
+    for (const Strings& parts : orders) {
+        expectOneGame(text(parts));
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+        // And with a "%" line before each of its tags in turn.
+        for (std::size_t at = 1; at < parts.size(); ++at) {
+            Strings commented = parts;
+            commented.insert(commented.begin() + static_cast<std::ptrdiff_t>(at), "% about " + parts[at] + "\n");
+            const std::string t = text(commented);
+            // What follows the cards, then "%" lines and a game's names and
+            // deal: as well a record without cards (a second room's) with a
+            // file put after it that opens with comments. Read as two games,
+            // and said, rather than one game of two files' values.
+            const bool asFilesPutTogether = &parts == &orders.back() && at >= 5 && parts[at] != "Deal";
+            if (!asFilesPutTogether) {
+                expectOneGame(t);
+                EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+                continue;
+            }
+            SCOPED_TRACE(t);
+            messages.shown.clear();
+            ASSERT_TRUE(import(t));
+            EXPECT_EQ(ids(), (Strings{"1", "2"}));
+            EXPECT_EQ(game(1, "Play"), "E,C2,C3,C4,C5,*");
+            EXPECT_EQ(game(2, "Deal"), kDeal);
+            EXPECT_EQ(game(2, "Vulnerable"), "None");
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_NE(messages.shown[0].find("1 game did not begin after a blank line"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(OneLegalGame, ItsEndNeedsNoBlankLineNorLineBreak) {
+    // Without its last line break; its play without "*" or a line break;
+    // a tag last without a line break; blank lines after it.
+    const std::string whole = text(inOrder());
+    const std::string tagLast = text({"Event", "Board", "Deal", "Declarer", "Contract", "Result", "Auction", "Play",
+                                      "Site", "Date", "West", "North", "East", "South", "Dealer"}) +
+                                "[Vulnerable \"None\"]";
+    for (const std::string& t : {whole, whole.substr(0, whole.size() - 1), whole.substr(0, whole.size() - 3), tagLast,
+                                 whole + "\n\n\n", whole + "\r\n \r\n"}) {
+        expectOneGame(t);
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    }
+}
+
+TEST_F(OneLegalGame, ValuesCarriedOrCopiedInASingleGameAreItsOwn) {
+    Strings parts = inOrder();
+    parts.insert(parts.begin(), "[Round \"##3\"]\n[ScoreIMP \"##EW 2,5\"]\n[Stage \"#\"]\n[Annotator \"##\"]\n");
+    std::replace(parts.begin(), parts.end(), std::string("Site"), std::string("[Site \"##Oslo\"]\n"));
+    expectOneGame(text(parts));
+    EXPECT_EQ(data(1, "Round"), "3");
+    EXPECT_EQ(game(1, "ScoreIMP"), "-2.5");
+    EXPECT_EQ(data(1, "Stage"), "<none>");
+    EXPECT_EQ(data(1, "Annotator"), "<none>");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    // A "% PBN" text in a tag's value.
+    std::replace(parts.begin(), parts.end(), std::string("Event"), std::string("[Event \"% PBN 2.1\"]\n"));
+    expectOneGame(text(parts), "Event", "% PBN 2.1");
+}
+
+TEST_F(OneLegalGame, GamesBetweenBlankLinesAreCountedExactly) {
+    // Games in every layout above, each after a blank line (or several, or
+    // lines of blanks), with carried values between them.
+    const Strings whole = inOrder();
+    const std::string layouts[] = {
+        text(whole),
+        text(Strings(whole.rbegin(), whole.rend())),
+        "% c\n" + text(whole) + "{ end }\n",
+        "[Event \"##Cup\"]\n[Board \"2\"]\n[Deal \"" + kOtherDeal + "\"]\n",
+        "[Event \"#\"]\n[Board \"3\"]\n[Deal \"" + kDeal + "\"]\n[Auction \"N\"]\n1NT Pass\n% mid\nPass Pass\n",
+        "[Board \"4\"]\n[Declarer \"S\"]\n[Contract \"4S\"]\n[Result \"10\"]\n",
+        "{ only\n\na comment }\n[Board \"5\"]\n[Deal \"" + kDeal + "\"]\n[Board \"5\"]\n",
+    };
+    for (const std::string& gap : {std::string("\n"), std::string("\n\n\n"), std::string(" \n"), std::string("\r\n")})
+        for (std::size_t n = 1; n <= std::size(layouts); ++n) {
+            std::string t;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i > 0) t += gap;
+                t += layouts[i];
+            }
+            SCOPED_TRACE(t);
+            ASSERT_TRUE(import(t));
+            EXPECT_EQ(ids().size(), n);
+        }
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ protected:
         st.bind(1, std::int64_t{id});
         return st.step() ? st.columnText(0) : "<no deal>";
     }
+    // Each Game column named holds its value in that deal.
+    void expectGame(int id, const std::vector<std::pair<std::string, std::string>>& columns) {
+        for (const auto& [column, value] : columns) EXPECT_EQ(game(id, column), value) << "deal " << id << " " << column;
+    }
     // A Data value of a deal; "<none>" when the deal has no such row.
     std::string data(int id, const std::string& key) {
         SqlStatement st(db->Connection(), "SELECT Cast(Value as Blob) FROM Data WHERE ID=?1 AND Key=?2");
