@@ -41,6 +41,7 @@
 #include "engine/Patterns.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/SqliteDb.h"
+#include "tests/app/logic/SaveAsDialogs.h"
 
 namespace {
 
@@ -52,21 +53,6 @@ public:
     void show(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
     // Yes to replacing a file, no to the rest.
     bool ask(const std::string& text) override { return text.rfind("Replace", 0) == 0; }
-};
-
-// The open and save dialogs, answered with one name.
-class Named : public vm::FileDialogs {
-public:
-    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    std::string name;
 };
 
 struct Figure {
@@ -158,7 +144,7 @@ SettingsFigures SettingsAt(const fs::path& folder, std::size_t sections) {
         window->show();
     });
     if (state.Hands[vm::North].DefinitionName != "Opener") std::abort();
-    Named dialogs;
+    vm::test::Named dialogs;
     dialogs.name = project.string();
     window->fileCommands().SetDialogs(dialogs);
     f.project = Measure([&] {
@@ -241,7 +227,7 @@ SaveFigures SaveAt(const fs::path& folder, std::size_t rows) {
     state.Run.DealCount = 1;
     state.Run.NumDeals = 1;
     state.Run.OutputMenuEnabled = true;
-    Named dialogs;
+    vm::test::Named dialogs;
     dialogs.name = (home / "saved.pbn").string();
     window.fileCommands().SetDialogs(dialogs);
     f.save = Measure([&] { window.fileCommands().SaveBridgeFileClick(); });
