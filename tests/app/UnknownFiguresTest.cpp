@@ -27,6 +27,7 @@
 #include "app/BiddingPages.h"
 #include "app/InviteController.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "app/logic/CSVExport.h"
 #include "app/logic/FileCommands.h"
 #include "app/RunOptionsPanel.h"
@@ -114,16 +115,12 @@ constexpr std::size_t kDealColumns = 57;
 
 class UnknownFiguresTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        fs::create_directories(data.path() / "Vellomar");
-    }
     void TearDown() override {
         if (window) window->close();
         window.reset();
     }
     TVMMainUnit& open(const std::string& options) {
-        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        data.writeOptions(options);
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->setCSVFileChooser(&chooser);
@@ -184,7 +181,8 @@ protected:
         return st.step() ? st.columnText(0) + "|" + st.columnText(1) : "<none>";
     }
 
-    test::TempDir data, out;
+    test::DataFolder data;
+    test::TempDir out;
     test::RecordingMessages messages;
     GivenName chooser;
     std::unique_ptr<AppState> state;

@@ -29,6 +29,7 @@
 #include "app/InviteController.h"
 #include "app/logic/AcceptAnalysis.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "app/logic/CSVExport.h"
 #include "app/logic/FileCommands.h"
 #include "app/RunOptionsPanel.h"
@@ -99,16 +100,12 @@ private:
 // builds it; the user's files are never touched.
 class MainWindowCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        fs::create_directories(data.path() / "Vellomar");
-    }
     void TearDown() override {
         if (window) window->close();
         window.reset();
     }
     TVMMainUnit& open(const std::string& options) {
-        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        data.writeOptions(options);
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->setCSVFileChooser(&chooser);
@@ -184,7 +181,8 @@ protected:
         return st.step() ? static_cast<int>(st.columnInt64(0)) : -1;
     }
 
-    test::TempDir data, files;
+    test::DataFolder data;
+    test::TempDir files;
     SlowReader messages;
     GivenName chooser;
     std::unique_ptr<AppState> state;

@@ -27,6 +27,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/LanguageTexts.h"
+#include "DataFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
 #include "engine/TextUtils.h"
@@ -94,12 +95,8 @@ constexpr const char* kPlayedBoards =
 
 class MainWindowOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        fs::create_directories(dataFolder());
-    }
-    fs::path dataFolder() const { return data.path() / "Vellomar"; }
-    fs::path optionsFile() const { return dataFolder() / "Vellomar Options.INI"; }
+    fs::path dataFolder() const { return data.folder(); }
+    fs::path optionsFile() const { return data.optionsFile(); }
     // As the program's start does it.
     TVMMainUnit& open() {
         state = std::make_unique<AppState>(messages);
@@ -132,7 +129,8 @@ protected:
         return rows;
     }
 
-    test::TempDir data, files;
+    test::DataFolder data;
+    test::TempDir files;
     test::RecordingMessages messages;
     // Before the window: it holds them until it is gone.
     NamedFiles menuDialogs;

@@ -28,6 +28,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
@@ -41,12 +42,8 @@ namespace {
 
 class WindowKeyboardTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        std::filesystem::create_directories(data.path() / "Vellomar");
-    }
     TVMMainUnit& start(const std::string& options) {
-        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        data.writeOptions(options);
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->show();
@@ -113,7 +110,7 @@ protected:
         return left;
     }
 
-    test::TempDir data;
+    test::DataFolder data;
     test::RecordingMessages messages;
     std::unique_ptr<AppState> state;
     std::unique_ptr<TVMMainUnit> window;
