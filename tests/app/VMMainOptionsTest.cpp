@@ -37,6 +37,7 @@
 #include "support/RandomDeal.h"
 #include "support/RecordingMessages.h"
 #include "support/UTF16Copy.h"
+#include "support/WritableAgain.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
@@ -408,10 +409,7 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     std::ofstream(dataFolder() / "Library.INI") << "[Opener]\n1=" << Pattern({{2, "15-17"}}) << "\n";
     fs::permissions(dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    struct Writable {
-        fs::path folder;
-        ~Writable() { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
-    } restore{dataFolder()};
+    const test::WritableAgain restore({dataFolder()});
     const auto before = FolderFiles(dataFolder());
 
     TVMMainUnit& w = open();
@@ -444,10 +442,7 @@ TEST_F(MainWindowOptionsTest, AReadOnlyOptionsFileIsToldOnceASession) {
     std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(optionsFile(), readOnly);
-    struct Writable {
-        fs::path file;
-        ~Writable() { fs::permissions(file, fs::perms::owner_write, fs::perm_options::add); }
-    } restore{optionsFile()};
+    const test::WritableAgain restore({optionsFile()});
     const std::string bytes = ReadFileBytes(optionsFile());
 
     TVMMainUnit& w = open();
@@ -505,10 +500,7 @@ TEST_F(MainWindowOptionsTest, WithoutADataFolderToCopyIntoFilesAreToldWhatToDoAn
     }
     const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
     fs::permissions(dataFolder(), readOnly);
-    struct Writable {
-        fs::path folder;
-        ~Writable() { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
-    } restore{dataFolder()};
+    const test::WritableAgain restore({dataFolder()});
     const auto dataBefore = FolderFiles(dataFolder());
 
     TVMMainUnit& w = open();
@@ -585,12 +577,7 @@ TEST_F(MainWindowOptionsTest, AFileThatCannotBeChangedWhileTheDataFolderCannotBe
     fs::permissions(sql, fs::perms::owner_read);
     fs::permissions(folder, readOnly);
     fs::permissions(dataFolder(), readOnly);
-    struct Writable {
-        std::vector<fs::path> paths;
-        ~Writable() {
-            for (const fs::path& p : paths) fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
-        }
-    } restore{{dataFolder(), folder, sql}};
+    const test::WritableAgain restore({dataFolder(), folder, sql});
     const auto before = FolderFiles(files.path());
     const auto folderBefore = FolderFiles(folder);
 

@@ -25,6 +25,7 @@
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/UTF16Copy.h"
+#include "support/WritableAgain.h"
 #include "storage/ParResults.h"
 #include "support/TestData.h"
 
@@ -282,6 +283,7 @@ TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
     }
     fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    const test::WritableAgain restore({files / "media"});
     const std::string keptBytes = ReadFileBytes(kept);
     window = FakeWindow{};
     window.fromFile = &state.Run.FromFile;
@@ -312,7 +314,6 @@ TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
 
     EXPECT_EQ(ReadFileBytes(kept), keptBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
-    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
 // A deal file of n deals "e1" ... as the program writes them.
@@ -345,6 +346,7 @@ TEST_F(FileCommandsTest, AReadOnlyFileWithAnUnfinishedChangeIsReadAsLastCommitte
     ASSERT_TRUE(fs::exists(kept + "-journal"));
     fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    const test::WritableAgain restore({files / "media"});
     const std::string bytes = ReadFileBytes(kept), journal = ReadFileBytes(kept + "-journal");
 
     ASSERT_TRUE(commands.ReadBridgeFile(kept)) << (messages.shown.empty() ? "" : messages.shown.front());
@@ -355,7 +357,6 @@ TEST_F(FileCommandsTest, AReadOnlyFileWithAnUnfinishedChangeIsReadAsLastCommitte
     EXPECT_EQ(Count(state.WorkDatabaseFile, "SELECT count(*) FROM Game WHERE Event='changed'"), 0);
     EXPECT_EQ(ReadFileBytes(kept), bytes);
     EXPECT_EQ(ReadFileBytes(kept + "-journal"), journal);
-    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
 // A file marked read-only, read (in a copy) and then chosen to save the
@@ -789,6 +790,7 @@ TEST_F(FileCommandsTest, ABridgeFileOnReadOnlyMediaIsReadIntoTheWorkDatabase) {
     fs::copy_file(dir / "endplay" / "example4.pbn", pbn);
     fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    const test::WritableAgain restore({files / "media"});
     WriteFileReplacing(state.WorkDatabaseFile, "last run");
 
     ASSERT_TRUE(commands.ReadBridgeFile(pbn.string())) << (messages.shown.empty() ? "" : messages.shown.front());
@@ -799,7 +801,6 @@ TEST_F(FileCommandsTest, ABridgeFileOnReadOnlyMediaIsReadIntoTheWorkDatabase) {
     EXPECT_GT(openDeals(), 0);
     EXPECT_EQ(window.analyzeCalls, 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
-    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
 // ---- a file that cannot be read ----
@@ -1454,10 +1455,7 @@ TEST_F(FileCommandsTest, AProjectFileThatCannotBeReplacedIsRefusedBeforeAnything
     WriteFileReplacing(inLocked, old);
     fs::permissions(files / "locked", perms::owner_write | perms::group_write | perms::others_write,
                     fs::perm_options::remove);
-    struct Writable {
-        fs::path folder;
-        ~Writable() { fs::permissions(folder, perms::owner_write, fs::perm_options::add); }
-    } restore{files / "locked"};
+    const test::WritableAgain restore({files / "locked"});
     const std::string pipe = (files / "pipe.ini").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     struct Case {
