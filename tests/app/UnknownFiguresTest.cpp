@@ -134,6 +134,12 @@ protected:
         messages.shown.clear();
     }
     void analyze() { QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton); }
+    // Analyze where, as at createDeals, any message is a failure.
+    void analyzeSayingNothing() {
+        analyze();
+        for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+        messages.shown.clear();
+    }
     QAction* menuItem(const QString& text) {
         for (QAction* a : window->menuBar()->actions())
             if (a->menu())
@@ -361,8 +367,7 @@ TEST_F(UnknownFiguresTest, AStoppedAnalysisIsNamedOnEveryPageAndInTheOutputFile)
     everyPageSays(why);
 
     // The next Analyze ends: the figures are back and the notes gone.
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    analyzeSayingNothing();
     for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
         const auto p = static_cast<BiddingPages::Page>(page);
         pages.tab()->setCurrentIndex(page);
@@ -386,9 +391,7 @@ void Choose(TBidList* list, int index) {
 TEST_F(UnknownFiguresTest, TitlesFollowTheContractsAfterAStop) {
     open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
     createDeals();
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
-    messages.shown.clear();
+    analyzeSayingNothing();
     BiddingPages& pages = *window->biddingPages();
     TBridgeGrid& accept = *pages.grid(BiddingPages::Accept);
     const auto acceptTitle = [&] { return QStringLiteral("Accept %1 \u2193").arg(pages.bBox()->ContractText()); };
@@ -483,9 +486,7 @@ TEST_F(UnknownFiguresTest, TotalTimeAfterAStoppedAnalysisIsItsOwn) {
 TEST_F(UnknownFiguresTest, AnEscWhileTheInvitePassCommitsIsTaken) {
     open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
     createDeals();
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
-    messages.shown.clear();
+    analyzeSayingNothing();
     BiddingPages& pages = *window->biddingPages();
     TBridgeGrid& invite = *pages.grid(BiddingPages::Invite);
     const auto figures = [&] {
@@ -542,9 +543,7 @@ TEST_F(UnknownFiguresTest, AnEscWhileTheInvitePassCommitsIsTaken) {
 TEST_F(UnknownFiguresTest, AStoppedDealsFileIsToldInTheLanguageShown) {
     open("[Options]\nPgmType=1\nDeals=12\nVul=0\nLanguage=5\n");
     createDeals();
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
-    messages.shown.clear();
+    analyzeSayingNothing();
     bool inPass = false;
     QTimer::singleShot(0, window.get(), [&] {
         inPass = state->Run.PassDepth > 0;
