@@ -61,6 +61,7 @@
 #include "storage/PBNWriter.h"
 #include "storage/ParResults.h"
 #include "tests/app/logic/QuietRunWindow.h"
+#include "tests/app/logic/SaveAsDialogs.h"
 #include "tests/support/RandomDeal.h"
 #include "tests/support/reference/PerDealPBNWriter.h"
 #include "tests/support/reference/PerDealReference.h"
@@ -571,18 +572,6 @@ public:
     std::string name;
 };
 
-// The save dialog of "Save deals to bridge file", answered with one name.
-class NamedSave : public vm::FileDialogs {
-public:
-    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    std::string name;
-};
-
 // SQLite's own copy of a whole database (its backup interface), the floor
 // for saving the deals as an SQL file.
 void RawCopy(const fs::path& from, const fs::path& to) {
@@ -614,7 +603,8 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
     AnswerYes messages;
     vm::AppState state{messages};
     NamedCSV chooser;
-    NamedSave saveDialog;
+    // The save dialog of "Save deals to bridge file", answered with the name set last.
+    vm::test::Named saveDialog;
     const std::string tag = std::to_string(n);
     vm::TVMMainUnit window(state, data.string());
     window.setCSVFileChooser(&chooser);
