@@ -164,6 +164,15 @@ protected:
     QString firstFigure(BiddingPages::Page page) const {
         return window->biddingPages()->grid(page)->Cells(1, 1).trimmed();
     }
+    // The command ended without a word with every deal solved and analysed,
+    // and the Invite page shows figures.
+    void expectAllAnalysed(int deals) {
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+        EXPECT_FALSE(state->Run.ResultsStale);
+        EXPECT_EQ(solvedDeals(), deals);
+        EXPECT_EQ(dataRows("_Result"), deals);
+        EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
+    }
     // The commands on the deals open wait for the user.
     void expectOutputCommandsEnabled() {
         for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
@@ -352,11 +361,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnal
 
     messages.shown.clear();
     analyze();
-    for (const auto& m : messages.shown) ADD_FAILURE() << m;
-    EXPECT_FALSE(state->Run.ResultsStale);
-    EXPECT_EQ(dataRows("_Result"), 40);
-    EXPECT_EQ(solvedDeals(), 40);
-    EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
+    expectAllAnalysed(40);
 }
 
 // A PBN file this program saved brings back the tables and the par it was
@@ -455,11 +460,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseTablesWereGivenUpStayOpenForAnal
         EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
         expectOutputCommandsEnabled();
         if (yes) {
-            for (const auto& m : messages.shown) ADD_FAILURE() << m;
-            EXPECT_FALSE(state->Run.ResultsStale);
-            EXPECT_EQ(solvedDeals(), 40);
-            EXPECT_EQ(dataRows("_Result"), 40);
-            EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
+            expectAllAnalysed(40);
             continue;
         }
         EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
@@ -472,11 +473,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseTablesWereGivenUpStayOpenForAnal
         // As the message says, the next pass solves them.
         messages.shown.clear();
         analyze();
-        for (const auto& m : messages.shown) ADD_FAILURE() << m;
-        EXPECT_FALSE(state->Run.ResultsStale);
-        EXPECT_EQ(solvedDeals(), 40);
-        EXPECT_EQ(dataRows("_Result"), 40);
-        EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
+        expectAllAnalysed(40);
     }
 }
 
@@ -667,7 +664,9 @@ TEST_F(MainWindowCommandsTest, AnalyzeOnALockedFileTellsTheLockOnceAndStops) {
                             [&] { ASSERT_TRUE(other.Start()); });
         const std::int64_t waits = state->BridgeINI->Connection().LockWaits();
         analyze();
-        if (locking) ASSERT_TRUE(locking->done());
+        if (locking) {
+            ASSERT_TRUE(locking->done());
+        }
         EXPECT_EQ(state->BridgeINI->Connection().LockWaits() - waits, 1) << "the lock is waited for once";
         EXPECT_EQ(messages.shown, std::vector<std::string>{told});
         EXPECT_TRUE(state->Run.ResultsStale);
@@ -680,10 +679,7 @@ TEST_F(MainWindowCommandsTest, AnalyzeOnALockedFileTellsTheLockOnceAndStops) {
     }
     messages.shown.clear();
     analyze();
-    for (const auto& m : messages.shown) ADD_FAILURE() << m;
-    EXPECT_FALSE(state->Run.ResultsStale);
-    EXPECT_EQ(dataRows("_Result"), 40);
-    EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
+    expectAllAnalysed(40);
 }
 
 // Another program takes the file while the first deals are solved: their
@@ -714,11 +710,7 @@ TEST_F(MainWindowCommandsTest, TablesSolvedWhileAnotherProgramTakesTheFileAreSto
         other.Release();
         EXPECT_EQ(messages.asked, std::vector<std::string>{told(state->ParMessages.sb_lockedkeep)});
         if (yes) {
-            for (const auto& m : messages.shown) ADD_FAILURE() << m;
-            EXPECT_FALSE(state->Run.ResultsStale);
-            EXPECT_EQ(solvedDeals(), 40);
-            EXPECT_EQ(dataRows("_Result"), 40);
-            EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
+            expectAllAnalysed(40);
         } else {
             EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
             EXPECT_TRUE(state->Run.ResultsStale);
