@@ -120,6 +120,20 @@ protected:
         window->readBridgeFileAction()->trigger();
         for (const auto& m : messages.shown) ADD_FAILURE() << m;
     }
+    // Reads the file through the menu, which the program can only do in a
+    // copy it has no data folder to keep: the one message says `why` with
+    // the data folder and names the file; no deals are open, and the count
+    // shown stays.
+    void expectReadRefused(NamedFiles& dialogs, const fs::path& file, const std::string& why, const QString& deals) {
+        dialogs.names = {file.string()};
+        messages.shown.clear();
+        window->readBridgeFileAction()->trigger();
+        EXPECT_EQ(messages.shown,
+                  std::vector<std::string>{ReplaceAll(why, "%1", dataFolder().string()) + "\n" + file.string()});
+        EXPECT_EQ(state->BridgeINI, nullptr);
+        EXPECT_EQ(window->runOptions()->dealNumberText(), deals);
+        EXPECT_FALSE(window->runOptions()->analyzeButton()->isEnabled());
+    }
     std::vector<std::vector<std::string>> gameColumns(const std::string& columns) {
         std::vector<std::vector<std::string>> rows;
         SqlStatement st(state->BridgeINI->Connection(), "SELECT " + columns + " FROM Game ORDER BY ID");
@@ -509,15 +523,7 @@ TEST_F(MainWindowOptionsTest, WithoutADataFolderToCopyIntoFilesAreToldWhatToDoAn
     for (const fs::path& file : {sixteen, lacking}) {
         SCOPED_TRACE(file.filename().string());
         const std::string bytes = ReadFileBytes(file);
-        menuDialogs.names = {file.string()};
-        messages.shown.clear();
-        w.readBridgeFileAction()->trigger();
-        EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(FileCommandTexts{}.elsewherenowhere, "%1",
-                                                                      dataFolder().string()) +
-                                                           "\n" + file.string()});
-        EXPECT_EQ(state->BridgeINI, nullptr);
-        EXPECT_EQ(w.runOptions()->dealNumberText(), deals);
-        EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+        expectReadRefused(menuDialogs, file, FileCommandTexts{}.elsewherenowhere, deals);
         EXPECT_TRUE(ReadFileBytes(file) == bytes) << "the file changed";
     }
 
@@ -587,15 +593,7 @@ TEST_F(MainWindowOptionsTest, AFileThatCannotBeChangedWhileTheDataFolderCannotBe
     w.fileCommands().SetDialogs(dialogs);
     for (const fs::path& file : {pbn, sql}) {
         SCOPED_TRACE(file.filename().string());
-        dialogs.names = {file.string()};
-        messages.shown.clear();
-        w.readBridgeFileAction()->trigger();
-        EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(FileCommandTexts{}.nowhere, "%1",
-                                                                      dataFolder().string()) +
-                                                           "\n" + file.string()});
-        EXPECT_EQ(state->BridgeINI, nullptr);
-        EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
-        EXPECT_EQ(w.runOptions()->dealNumberText(), deals);
+        expectReadRefused(dialogs, file, FileCommandTexts{}.nowhere, deals);
         EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(), caption);
     }
     closeWindow();
