@@ -61,6 +61,7 @@
 #include "storage/PBNWriter.h"
 #include "storage/ParResults.h"
 #include "tests/app/logic/QuietRunWindow.h"
+#include "tests/app/logic/SaveAsDialogs.h"
 #include "tests/support/RandomDeal.h"
 #include "tests/support/reference/PerDealPBNWriter.h"
 #include "tests/support/reference/PerDealReference.h"
@@ -84,6 +85,7 @@
 #include "app/logic/CSVExport.h"
 #include "app/logic/FileCommands.h"
 #include "app/logic/InviteDealRows.h"
+#include "bench/AnswerProbe.h"
 #include "engine/FileUtils.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
@@ -143,43 +145,6 @@ private:
 };
 
 StallWatch* gStalls = nullptr;
-
-// The answer of the window as the user meets it: a timer on the
-// application's own event loop fires every 5 ms; the largest gap between
-// two firings is the longest the window left the user's events waiting.
-class AnswerProbe {
-public:
-    AnswerProbe() {
-        timer_.setInterval(5);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-    }
-    void start() {
-        longest_ = 0;
-        last_ = Clock::now();
-        // A stretch at the very start of a command counts as well.
-        if (gStalls != nullptr) gStalls->alive();
-        timer_.start();
-    }
-    // The longest gap in seconds, the stretch since the last firing included.
-    double stop() {
-        tick();
-        timer_.stop();
-        return longest_;
-    }
-
-private:
-    void tick() {
-        if (gStalls != nullptr) gStalls->alive();
-        const auto now = Clock::now();
-        longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
-        last_ = now;
-    }
-    QTimer timer_;
-    Clock::time_point last_;
-    double longest_ = 0;
-};
-
 
 // The window of a pass run without the main window: nothing to draw, but
 // its events run on the application's loop as the main window's do (aside
@@ -252,7 +217,7 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-AnswerProbe* gProbe = nullptr;
+vm::bench::AnswerProbe* gProbe = nullptr;
 bool gWindowOnly = false;
 
 Figure Measure(const std::function<void()>& work) {
@@ -607,18 +572,6 @@ public:
     std::string name;
 };
 
-// The save dialog of "Save deals to bridge file", answered with one name.
-class NamedSave : public vm::FileDialogs {
-public:
-    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    std::string name;
-};
-
 // SQLite's own copy of a whole database (its backup interface), the floor
 // for saving the deals as an SQL file.
 void RawCopy(const fs::path& from, const fs::path& to) {
@@ -650,7 +603,8 @@ void WindowFigures(const fs::path& database, const fs::path& folder, std::size_t
     AnswerYes messages;
     vm::AppState state{messages};
     NamedCSV chooser;
-    NamedSave saveDialog;
+    // The save dialog of "Save deals to bridge file", answered with the name set last.
+    vm::test::Named saveDialog;
     const std::string tag = std::to_string(n);
     vm::TVMMainUnit window(state, data.string());
     window.setCSVFileChooser(&chooser);
@@ -970,7 +924,10 @@ int main(int argc, char** argv) {
     // The windows are built, never shown to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AnswerProbe probe;
+    // Each firing tells the watch of stalls that the loop still turns.
+    vm::bench::AnswerProbe probe([] {
+        if (gStalls != nullptr) gStalls->alive();
+    });
     gProbe = &probe;
     std::unique_ptr<StallWatch> stalls;
     if (const char* ms = std::getenv("VM_BENCH_STALLS")) {

@@ -36,10 +36,12 @@
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
 #include "app/logic/FileCommands.h"
+#include "bench/AnswerProbe.h"
 #include "engine/FileUtils.h"
 #include "engine/Patterns.h"
 #include "storage/BridgeINIunit.h"
 #include "storage/SqliteDb.h"
+#include "tests/app/logic/SaveAsDialogs.h"
 
 namespace {
 
@@ -53,58 +55,11 @@ public:
     bool ask(const std::string& text) override { return text.rfind("Replace", 0) == 0; }
 };
 
-// The open and save dialogs, answered with one name.
-class Named : public vm::FileDialogs {
-public:
-    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    std::string name;
-};
-
-// The longest stretch the window left its events waiting: a timer on the
-// application's own loop fires every 5 ms; the largest gap between two
-// firings (the stretch since the last one included).
-class AnswerProbe {
-public:
-    AnswerProbe() {
-        timer_.setInterval(5);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-    }
-    void start() {
-        longest_ = 0;
-        last_ = Clock::now();
-        timer_.start();
-    }
-    double stop() {
-        tick();
-        timer_.stop();
-        return longest_;
-    }
-
-private:
-    void tick() {
-        const auto now = Clock::now();
-        longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
-        last_ = now;
-    }
-    QTimer timer_;
-    Clock::time_point last_;
-    double longest_ = 0;
-};
-
 struct Figure {
     double seconds = 0, unanswered = 0;
 };
 
-AnswerProbe* gProbe = nullptr;
+vm::bench::AnswerProbe* gProbe = nullptr;
 
 Figure Measure(const std::function<void()>& work) {
     gProbe->start();
@@ -189,7 +144,7 @@ SettingsFigures SettingsAt(const fs::path& folder, std::size_t sections) {
         window->show();
     });
     if (state.Hands[vm::North].DefinitionName != "Opener") std::abort();
-    Named dialogs;
+    vm::test::Named dialogs;
     dialogs.name = project.string();
     window->fileCommands().SetDialogs(dialogs);
     f.project = Measure([&] {
@@ -272,7 +227,7 @@ SaveFigures SaveAt(const fs::path& folder, std::size_t rows) {
     state.Run.DealCount = 1;
     state.Run.NumDeals = 1;
     state.Run.OutputMenuEnabled = true;
-    Named dialogs;
+    vm::test::Named dialogs;
     dialogs.name = (home / "saved.pbn").string();
     window.fileCommands().SetDialogs(dialogs);
     f.save = Measure([&] { window.fileCommands().SaveBridgeFileClick(); });
@@ -291,7 +246,7 @@ int main(int argc, char** argv) {
     // The windows are built, never shown to anyone.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AnswerProbe probe;
+    vm::bench::AnswerProbe probe;
     gProbe = &probe;
     const std::size_t sections = argc > 1 ? static_cast<std::size_t>(std::atol(argv[1])) : 200000;
     const std::size_t rows = argc > 2 ? static_cast<std::size_t>(std::atol(argv[2])) : 40000;

@@ -17,6 +17,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BridgeGrid.h"
@@ -27,10 +28,8 @@ namespace {
 
 // The whole button shows, in the window's own sizes and in a large font.
 TEST(BiddingPages, AllIMPsButtonIsNeverCut) {
-    test::TempDir data;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-    std::filesystem::create_directories(data.path() / "Vellomar");
-    std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << "[Options]\nPgmType=1\n";
+    test::DataFolder data;
+    data.writeOptions("[Options]\nPgmType=1\n");
     test::RecordingMessages messages;
     AppState state(messages);
     TVMMainUnit window(state);
@@ -70,10 +69,8 @@ TEST(BiddingPages, AllIMPsButtonIsNeverCut) {
 // neither the arrow keys nor the mouse wheel on the tabs nor Ctrl+Tab
 // reach it from the pages the user sees. The print still steps through it.
 TEST(BiddingPages, TheSlamPageIsReachedByNoKeyAndNoWheel) {
-    test::TempDir data;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-    std::filesystem::create_directories(data.path() / "Vellomar");
-    std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << "[Options]\nPgmType=1\nDeals=12\n";
+    test::DataFolder data;
+    data.writeOptions("[Options]\nPgmType=1\nDeals=12\n");
     test::RecordingMessages messages;
     AppState state(messages);
     TVMMainUnit window(state);
@@ -112,7 +109,7 @@ TEST(BiddingPages, TheSlamPageIsReachedByNoKeyAndNoWheel) {
     EXPECT_EQ(window.biddingPages()->grid(BiddingPages::SlamTry)->Cells(1, 1).trimmed(), QString());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((data.path() / "pages.pdf").string()));
+    printer.setOutputFileName(QString::fromStdString((data.home() / "pages.pdf").string()));
     ASSERT_TRUE(window.PrintTo(printer));
     EXPECT_TRUE(tab->widget(BiddingPages::SlamTry)->isEnabled());
     EXPECT_NE(window.biddingPages()->grid(BiddingPages::SlamTry)->Cells(1, 1).trimmed(), QString());

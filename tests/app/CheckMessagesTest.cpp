@@ -9,6 +9,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "support/PatternText.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -20,10 +21,8 @@ namespace {
 // A card given to two hands stops Create Deals with a message that names
 // the card and both hands after the program's own text.
 TEST(CheckMessages, ACardGivenToTwoHandsIsNamedWithBothHands) {
-    test::TempDir data;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-    std::filesystem::create_directories(data.path() / "Vellomar");
-    std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << "[Options]\nPgmType=1\nDeals=4\n";
+    test::DataFolder data;
+    data.writeOptions("[Options]\nPgmType=1\nDeals=4\n");
     test::RecordingMessages messages;
     AppState state(messages);
     auto window = std::make_unique<TVMMainUnit>(state);

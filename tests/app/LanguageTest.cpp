@@ -35,6 +35,7 @@
 #include "ModalWindows.h"
 #include "logic/AppTestSupport.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "app/BiddingController.h"
 #include "app/BiddingPages.h"
 #include "app/CaptionTranslator.h"
@@ -354,16 +355,12 @@ TEST(LanguageFlags, SixDistinctFlags) {
 
 class LanguageWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        fs::create_directories(dataFolder());
-    }
     void TearDown() override {
         if (window) closeWindow();
     }
-    fs::path dataFolder() const { return data.path() / "Vellomar"; }
-    fs::path optionsFile() const { return dataFolder() / "Vellomar Options.INI"; }
-    void writeOptions(const std::string& text) { std::ofstream(optionsFile()) << text; }
+    fs::path dataFolder() const { return data.folder(); }
+    fs::path optionsFile() const { return data.optionsFile(); }
+    void writeOptions(const std::string& text) { data.writeOptions(text); }
     TVMMainUnit& open() {
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
@@ -387,7 +384,7 @@ protected:
     }
     QString menuTitle(int index) const { return window->menuBar()->actions().value(index)->text(); }
 
-    test::TempDir data;
+    test::DataFolder data;
     test::RecordingMessages messages;
     std::unique_ptr<AppState> state;
     std::unique_ptr<TVMMainUnit> window;
@@ -742,7 +739,7 @@ TEST_F(LanguageWindowTest, GermanSeatNamesInTheResultsButFixedLettersInFiles) {
     }
     std::atomic<bool> cancel = false;
     TPBNWriter writer(cancel);
-    const fs::path pbn = data.path() / "out.pbn";
+    const fs::path pbn = data.home() / "out.pbn";
     ASSERT_TRUE(writer.WritePBN(*state->BridgeINI, pbn.string()));
     const std::string text = ReadFileBytes(pbn);
     EXPECT_NE(text.find("[Dealer \"E\"]"), std::string::npos) << text;
@@ -758,7 +755,7 @@ TEST_F(LanguageWindowTest, ReadingABridgeFileAppliesTheLanguage) {
     TVMMainUnit& w = open();
     messages.shown.clear();
     w.biddingPages()->setDeclarer(BiddingPages::MadeAtLeast, East);
-    const fs::path file = data.path() / "example1.pbn";
+    const fs::path file = data.home() / "example1.pbn";
     fs::copy_file(dir / "endplay/example1.pbn", file);
     ASSERT_TRUE(w.fileCommands().ReadBridgeFile(file.string()));
     EXPECT_EQ(w.biddingPages()->declarer(BiddingPages::MadeAtLeast), North);
@@ -775,7 +772,7 @@ TEST_F(LanguageWindowTest, ABadBridgeFileIsReportedInGerman) {
     writeOptions("[Options]\nLanguage=5\n");
     TVMMainUnit& w = open();
     messages.shown.clear();
-    const fs::path file = data.path() / "bad.pbn";
+    const fs::path file = data.home() / "bad.pbn";
     {
         std::ofstream out(file);
         for (int board = 1; board <= 7; ++board)
@@ -891,10 +888,8 @@ TEST(LanguageDialogs, CaptionsFitTheDialogs) {
 TEST(Screenshot, GermanBothProgramTypes) {
     const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "tests/app/screenshot.sh sets VELLOMAR_SCREENSHOT_DIR";
-    test::TempDir data;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-    fs::create_directories(data.path() / "Vellomar");
-    std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << "[Options]\nLanguage=5\n";
+    test::DataFolder data;
+    data.writeOptions("[Options]\nLanguage=5\n");
     test::RecordingMessages messages;
     AppState state(messages);
     TVMMainUnit window(state);

@@ -15,6 +15,8 @@
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
 #include "app/logic/FileCommands.h"
+#include "DataFolder.h"
+#include "logic/SaveAsDialogs.h"
 #include "storage/SqliteDb.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
@@ -33,19 +35,34 @@ namespace {
 using test::GameRow;
 using test::Rows;
 
+// The main window on a data folder of its own, shown on the "Opening Leads"
+// page; its file and project dialogs answer with the name set last.
+class LeadWindow : public ::testing::Test {
+protected:
+    LeadWindow() {
+        window.fileCommands().SetDialogs(dialogs);
+        window.show();
+        window.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+    }
+    // South's fixed cards, spades first, as the hand editor gives them.
+    void southHolds(const std::array<std::string, 4>& cards) {
+        state.Conditions[South].UseCardsText = cards;
+        window.ShowHandSummaries();
+    }
+
+    test::DataFolder data;
+    test::TempDir projects;
+    test::RecordingMessages messages;
+    AppState state{messages};
+    // Before the window: it holds them until it is gone.
+    test::Named dialogs;
+    TVMMainUnit window{state, data.home().string()};
+};
+
 // From the window: "Create Deals" on the "Opening Leads" page fills the lead
 // grid and the work database.
-TEST(LeadWindow, CreateDealsFillsTheLeadGrid) {
-    test::TempDir data;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-    std::filesystem::create_directories(data.path() / "Vellomar");
-    test::RecordingMessages messages;
-    AppState state(messages);
-    TVMMainUnit window(state, data.path().string());
-    window.show();
-    window.tabControl()->setCurrentIndex(0);
-    state.Conditions[South].UseCardsText = {"AKQ", "JT9", "8765", "432"};
-    window.ShowHandSummaries();
+TEST_F(LeadWindow, CreateDealsFillsTheLeadGrid) {
+    southHolds({"AKQ", "JT9", "8765", "432"});
     window.runOptions()->dealNumber()->setText("25");
     // The window opens with a South of no cards, which its summary reports.
     messages.shown.clear();
@@ -68,21 +85,6 @@ TEST(LeadWindow, CreateDealsFillsTheLeadGrid) {
     window.close();
 }
 
-// The project files' dialogs answered with the names given.
-class ProjectDialogs : public FileDialogs {
-public:
-    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
-                  std::string& chosen) override {
-        chosen = name;
-        return true;
-    }
-    std::string name;
-};
-
 using LeadCells = std::vector<std::vector<std::string>>;
 
 LeadCells DataCells(const LeadGrid& grid) {
@@ -102,19 +104,8 @@ bool NoFigures(const LeadGrid& grid) {
 // The lead figures answer the contract they were worked out for: under
 // another contract the grid has none and no count, and the caption beside
 // them always gives their count, in the language shown.
-TEST(LeadWindow, FiguresStandOnlyUnderTheirOwnContract) {
-    test::TempDir data, projects;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-    std::filesystem::create_directories(data.path() / "Vellomar");
-    test::RecordingMessages messages;
-    AppState state(messages);
-    TVMMainUnit window(state, data.path().string());
-    ProjectDialogs dialogs;
-    window.fileCommands().SetDialogs(dialogs);
-    window.show();
-    window.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
-    state.Conditions[South].UseCardsText = {"AKQ", "JT9", "8765", "432"};
-    window.ShowHandSummaries();
+TEST_F(LeadWindow, FiguresStandOnlyUnderTheirOwnContract) {
+    southHolds({"AKQ", "JT9", "8765", "432"});
     window.showContract(LeadContractBox, ContractChoice{3, NT, East, 0});
     window.runOptions()->dealNumber()->setText("40");
     messages.shown.clear();
@@ -175,22 +166,8 @@ TEST(LeadWindow, FiguresStandOnlyUnderTheirOwnContract) {
 // The lead figures answer the hands they were dealt under: a project that
 // brings other hands, or a bridge file whose deals replace the run's, takes
 // them away; a project of the same hands leaves them.
-TEST(LeadWindow, FiguresGoWhenAProjectOrAFileAsksAnotherQuestion) {
-    test::TempDir data, projects;
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-    std::filesystem::create_directories(data.path() / "Vellomar");
-    test::RecordingMessages messages;
-    AppState state(messages);
-    TVMMainUnit window(state, data.path().string());
-    ProjectDialogs dialogs;
-    window.fileCommands().SetDialogs(dialogs);
-    window.show();
-    window.tabControl()->setCurrentIndex(TVMMainUnit::OpeningLeads);
+TEST_F(LeadWindow, FiguresGoWhenAProjectOrAFileAsksAnotherQuestion) {
     const std::array<std::string, 4> first{"AKQ", "JT9", "8765", "432"}, other{"T98", "AKQ", "J765", "432"};
-    const auto southHolds = [&](const std::array<std::string, 4>& cards) {
-        state.Conditions[South].UseCardsText = cards;
-        window.ShowHandSummaries();
-    };
     const auto menuItem = [&](const QString& text) -> QAction* {
         for (QAction* a : window.menuBar()->actions())
             if (a->menu())

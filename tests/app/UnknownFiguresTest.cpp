@@ -27,6 +27,7 @@
 #include "app/BiddingPages.h"
 #include "app/InviteController.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "app/logic/CSVExport.h"
 #include "app/logic/FileCommands.h"
 #include "app/RunOptionsPanel.h"
@@ -114,16 +115,12 @@ constexpr std::size_t kDealColumns = 57;
 
 class UnknownFiguresTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        fs::create_directories(data.path() / "Vellomar");
-    }
     void TearDown() override {
         if (window) window->close();
         window.reset();
     }
     TVMMainUnit& open(const std::string& options) {
-        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        data.writeOptions(options);
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->setCSVFileChooser(&chooser);
@@ -137,6 +134,12 @@ protected:
         messages.shown.clear();
     }
     void analyze() { QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton); }
+    // Analyze where, as at createDeals, any message is a failure.
+    void analyzeSayingNothing() {
+        analyze();
+        for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+        messages.shown.clear();
+    }
     QAction* menuItem(const QString& text) {
         for (QAction* a : window->menuBar()->actions())
             if (a->menu())
@@ -184,7 +187,8 @@ protected:
         return st.step() ? st.columnText(0) + "|" + st.columnText(1) : "<none>";
     }
 
-    test::TempDir data, out;
+    test::DataFolder data;
+    test::TempDir out;
     test::RecordingMessages messages;
     GivenName chooser;
     std::unique_ptr<AppState> state;
@@ -363,8 +367,7 @@ TEST_F(UnknownFiguresTest, AStoppedAnalysisIsNamedOnEveryPageAndInTheOutputFile)
     everyPageSays(why);
 
     // The next Analyze ends: the figures are back and the notes gone.
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
+    analyzeSayingNothing();
     for (int page = BiddingPages::MadeExactly; page <= BiddingPages::Accept; ++page) {
         const auto p = static_cast<BiddingPages::Page>(page);
         pages.tab()->setCurrentIndex(page);
@@ -388,9 +391,7 @@ void Choose(TBidList* list, int index) {
 TEST_F(UnknownFiguresTest, TitlesFollowTheContractsAfterAStop) {
     open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
     createDeals();
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
-    messages.shown.clear();
+    analyzeSayingNothing();
     BiddingPages& pages = *window->biddingPages();
     TBridgeGrid& accept = *pages.grid(BiddingPages::Accept);
     const auto acceptTitle = [&] { return QStringLiteral("Accept %1 \u2193").arg(pages.bBox()->ContractText()); };
@@ -485,9 +486,7 @@ TEST_F(UnknownFiguresTest, TotalTimeAfterAStoppedAnalysisIsItsOwn) {
 TEST_F(UnknownFiguresTest, AnEscWhileTheInvitePassCommitsIsTaken) {
     open("[Contracts]\nABox=2NN\nBBox=3NN\n[Options]\nPgmType=1\nDeals=12\nVul=0\n");
     createDeals();
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
-    messages.shown.clear();
+    analyzeSayingNothing();
     BiddingPages& pages = *window->biddingPages();
     TBridgeGrid& invite = *pages.grid(BiddingPages::Invite);
     const auto figures = [&] {
@@ -544,9 +543,7 @@ TEST_F(UnknownFiguresTest, AnEscWhileTheInvitePassCommitsIsTaken) {
 TEST_F(UnknownFiguresTest, AStoppedDealsFileIsToldInTheLanguageShown) {
     open("[Options]\nPgmType=1\nDeals=12\nVul=0\nLanguage=5\n");
     createDeals();
-    analyze();
-    for (const std::string& m : messages.shown) ADD_FAILURE() << m;
-    messages.shown.clear();
+    analyzeSayingNothing();
     bool inPass = false;
     QTimer::singleShot(0, window.get(), [&] {
         inPass = state->Run.PassDepth > 0;

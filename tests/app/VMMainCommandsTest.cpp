@@ -29,6 +29,7 @@
 #include "app/InviteController.h"
 #include "app/logic/AcceptAnalysis.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "app/logic/CSVExport.h"
 #include "app/logic/FileCommands.h"
 #include "app/RunOptionsPanel.h"
@@ -99,16 +100,12 @@ private:
 // builds it; the user's files are never touched.
 class MainWindowCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        fs::create_directories(data.path() / "Vellomar");
-    }
     void TearDown() override {
         if (window) window->close();
         window.reset();
     }
     TVMMainUnit& open(const std::string& options) {
-        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        data.writeOptions(options);
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->setCSVFileChooser(&chooser);
@@ -128,6 +125,13 @@ protected:
     void createDeals() {
         QTest::mouseClick(window->runOptions()->createDealsButton(), Qt::LeftButton);
     }
+    // The window as the program starts it on Bidding Decisions, and a run of
+    // `deals` deals of North's 1NT and South's invite.
+    void dealForBidding(int deals) {
+        open("[Options]\nPgmType=1\nDeals=" + std::to_string(deals) + "\n");
+        biddingHands();
+        createDeals();
+    }
     void analyze() { QTest::mouseClick(window->runOptions()->analyzeButton(), Qt::LeftButton); }
     QAction* menuItem(const QString& text) {
         for (QAction* a : window->menuBar()->actions())
@@ -137,8 +141,48 @@ protected:
         return nullptr;
     }
     QLabel* actionLabel() const { return window->runOptions()->actionLabel(); }
+    // What the action line shows, blank when it is hidden.
+    std::string actionShown() const {
+        return actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
+    }
     bool actionShows(const std::string& text) const {
         return actionLabel()->isVisible() && actionLabel()->text() == QString::fromStdString(text);
+    }
+    // The double-dummy pass has counted its deals and begun solving them.
+    bool solvingShown() const {
+        return actionShows("Calculating DD Results") && window->runOptions()->progressBar()->maximum() > 1;
+    }
+    // ... and a batch of them is with the solver, off the window's thread.
+    bool batchWithTheSolver() const { return solvingShown() && state->Run.AsideRunning; }
+    // Deals whose double-dummy table is stored.
+    std::int64_t solvedDeals() const { return SolvedDeals(state->BridgeINI->Connection()); }
+    static std::int64_t SolvedDeals(SqliteDb& db) {
+        SqlStatement st(db, "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
+        return st.step() ? st.columnInt64(0) : -1;
+    }
+    // The first figure of a bidding page, blank where the page has none.
+    QString firstFigure(BiddingPages::Page page) const {
+        return window->biddingPages()->grid(page)->Cells(1, 1).trimmed();
+    }
+    // The command ended without a word with every deal solved and analysed,
+    // and the Invite page shows figures.
+    void expectAllAnalysed(int deals) {
+        for (const auto& m : messages.shown) ADD_FAILURE() << m;
+        EXPECT_FALSE(state->Run.ResultsStale);
+        EXPECT_EQ(solvedDeals(), deals);
+        EXPECT_EQ(dataRows("_Result"), deals);
+        EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
+    }
+    // The commands on the deals open wait for the user.
+    void expectOutputCommandsEnabled() {
+        for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
+            EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+    }
+    void screenshot(const QString& name) {
+        const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + "/" + name));
     }
     int dataRows(const std::string& key) {
         SqlStatement st(state->BridgeINI->Connection(), "SELECT COUNT(*) FROM Data WHERE Key=?1");
@@ -146,7 +190,8 @@ protected:
         return st.step() ? static_cast<int>(st.columnInt64(0)) : -1;
     }
 
-    test::TempDir data, files;
+    test::DataFolder data;
+    test::TempDir files;
     SlowReader messages;
     GivenName chooser;
     std::unique_ptr<AppState> state;
@@ -156,14 +201,10 @@ protected:
 // Shift and Ctrl held while the analysis works (to look at a tooltip, to
 // reach a shortcut) stop nothing: the analysis runs to its end.
 TEST_F(MainWindowCommandsTest, ModifierKeysDuringAnalyzeStopNothing) {
-    open("[Options]\nPgmType=1\nDeals=40\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(40);
     ASSERT_TRUE(state->Run.DealsReady);
     messages.shown.clear();
-    QProgressBar* bar = window->runOptions()->progressBar();
-    // The pass has counted its deals and begun solving them.
-    WhenShown keys([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
+    WhenShown keys([&] { return solvingShown(); },
                    [&] {
                        QTest::keyPress(window.get(), Qt::Key_Shift);
                        QTest::keyRelease(window.get(), Qt::Key_Shift);
@@ -181,14 +222,9 @@ TEST_F(MainWindowCommandsTest, ModifierKeysDuringAnalyzeStopNothing) {
 // Esc during the double-dummy pass stops the analysis with one message
 // that says so once.
 TEST_F(MainWindowCommandsTest, EscDuringTheDoubleDummyPassIsToldOnce) {
-    open("[Options]\nPgmType=1\nDeals=40\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(40);
     messages.shown.clear();
-    QProgressBar* bar = window->runOptions()->progressBar();
-    // The pass has counted its deals and begun solving them.
-    WhenShown esc([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
-                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    WhenShown esc([&] { return solvingShown(); }, [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
     analyze();
     ASSERT_TRUE(esc.done());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
@@ -200,15 +236,12 @@ TEST_F(MainWindowCommandsTest, EscDuringTheDoubleDummyPassIsToldOnce) {
 // stops it before the solver gets any, without a word; the window closes
 // when the analysis has ended.
 TEST_F(MainWindowCommandsTest, ClosingTheWindowDuringTheDoubleDummyPassStopsItAndClosesAfterwards) {
-    open("[Options]\nPgmType=1\nDeals=40\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(40);
     ASSERT_TRUE(state->Run.DealsReady);
     messages.shown.clear();
     const std::string file = state->BridgeINI->Path;
-    QProgressBar* bar = window->runOptions()->progressBar();
     bool openWhileSolving = false;
-    WhenShown close([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
+    WhenShown close([&] { return solvingShown(); },
                     [&] {
                         window->close();
                         openWhileSolving = window->isVisible();
@@ -221,24 +254,17 @@ TEST_F(MainWindowCommandsTest, ClosingTheWindowDuringTheDoubleDummyPassStopsItAn
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
     SqliteDb db;
     db.open(file, false, true);
-    SqlStatement solved(db, "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
-    ASSERT_TRUE(solved.step());
-    EXPECT_EQ(solved.columnInt64(0), 0) << "no deal went to the solver after the close";
+    EXPECT_EQ(SolvedDeals(db), 0) << "no deal went to the solver after the close";
 }
 
 // A stop while the solver works on a batch waits for that batch: the window
 // says so at once, for Esc and for a close alike, and keeps answering while
 // the batch's tables are committed.
 TEST_F(MainWindowCommandsTest, AStopDuringTheSolvingIsToldAtOnce) {
-    open("[Options]\nPgmType=1\nDeals=70\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(70);
     ASSERT_TRUE(state->Run.DealsReady);
     messages.shown.clear();
-    QProgressBar* bar = window->runOptions()->progressBar();
-    const auto solving = [&] {
-        return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning;
-    };
+    const auto solving = [&] { return batchWithTheSolver(); };
     // The thread of each commit once the key is pressed.
     std::vector<std::thread::id> committedOn;
     sqlite3* connection = state->BridgeINI->Connection().handle();
@@ -255,7 +281,7 @@ TEST_F(MainWindowCommandsTest, AStopDuringTheSolvingIsToldAtOnce) {
     WhenShown esc(solving, [&] {
         hook();
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        afterEsc = actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
+        afterEsc = actionShown();
     });
     analyze();
     sqlite3_commit_hook(connection, nullptr, nullptr);
@@ -265,11 +291,8 @@ TEST_F(MainWindowCommandsTest, AStopDuringTheSolvingIsToldAtOnce) {
     // The batch being solved was finished and committed off the window's thread.
     ASSERT_FALSE(committedOn.empty());
     for (const std::thread::id& id : committedOn) EXPECT_NE(id, std::this_thread::get_id());
-    SqlStatement solved(state->BridgeINI->Connection(),
-                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
-    ASSERT_TRUE(solved.step());
-    EXPECT_GT(solved.columnInt64(0), 0);
-    EXPECT_LT(solved.columnInt64(0), 70);
+    EXPECT_GT(solvedDeals(), 0);
+    EXPECT_LT(solvedDeals(), 70);
 
     messages.shown.clear();
     std::string afterClose;
@@ -277,12 +300,8 @@ TEST_F(MainWindowCommandsTest, AStopDuringTheSolvingIsToldAtOnce) {
     WhenShown close(solving, [&] {
         window->close();
         openAfterClose = window->isVisible();
-        afterClose = actionLabel()->isVisible() ? actionLabel()->text().toStdString() : std::string();
-        const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QApplication::processEvents();
-            EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/closing-while-solving.png")));
-        }
+        afterClose = actionShown();
+        screenshot(QStringLiteral("closing-while-solving.png"));
     });
     analyze();
     ASSERT_TRUE(close.done());
@@ -325,9 +344,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnal
     fs::copy_file(dir / "endplay/example1.pbn", file);
     test::OpenAs dialogs(file.string());
     window->fileCommands().SetDialogs(dialogs);
-    QProgressBar* bar = window->runOptions()->progressBar();
-    WhenShown esc([&] { return actionShows("Calculating DD Results") && bar->maximum() > 1; },
-                  [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
+    WhenShown esc([&] { return solvingShown(); }, [&] { QTest::keyClick(window.get(), Qt::Key_Escape); });
     menuItem("Read deals from bridge file")->trigger();
     ASSERT_TRUE(esc.done());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"DD calculations terminated"});
@@ -336,8 +353,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnal
     EXPECT_EQ(state->Run.DealCount, 40);
     EXPECT_TRUE(state->Run.ResultsStale);
     EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
-    for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
-        EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+    expectOutputCommandsEnabled();
     const std::string sql = (files / "example1.sql").string();
     ASSERT_TRUE(state->BridgeINI->IsOpenDatabase(sql));
     EXPECT_EQ(state->BridgeINI->TableRowCount("Game"), 40);
@@ -345,13 +361,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnal
 
     messages.shown.clear();
     analyze();
-    for (const auto& m : messages.shown) ADD_FAILURE() << m;
-    EXPECT_FALSE(state->Run.ResultsStale);
-    EXPECT_EQ(dataRows("_Result"), 40);
-    SqlStatement solved(state->BridgeINI->Connection(), "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
-    ASSERT_TRUE(solved.step());
-    EXPECT_EQ(solved.columnInt64(0), 40);
-    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    expectAllAnalysed(40);
 }
 
 // A PBN file this program saved brings back the tables and the par it was
@@ -361,9 +371,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseSolvingWasStoppedStayOpenForAnal
 // Analyze then computes nothing again and shows the figures shown before
 // the save.
 TEST_F(MainWindowCommandsTest, APBNFileTheProgramSavedKeepsItsParWhenItsAnalysisIsStopped) {
-    open("[Options]\nPgmType=1\nDeals=40\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(40);
     analyze();
     ASSERT_FALSE(state->Run.ResultsStale);
     const auto parColumns = [&] {
@@ -386,7 +394,7 @@ TEST_F(MainWindowCommandsTest, APBNFileTheProgramSavedKeepsItsParWhenItsAnalysis
     const std::vector<std::string> par = parColumns();
     ASSERT_EQ(par.size(), 40u);
     const std::vector<QString> shown = figures();
-    ASSERT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    ASSERT_NE(firstFigure(BiddingPages::Invite), QString());
     const fs::path saved = files / "club.pbn";
     test::SaveAs save(saved.string());
     window->fileCommands().SetDialogs(save);
@@ -407,8 +415,7 @@ TEST_F(MainWindowCommandsTest, APBNFileTheProgramSavedKeepsItsParWhenItsAnalysis
     EXPECT_EQ(window->runOptions()->dealNumberText().toStdString(), "40");
     EXPECT_TRUE(state->Run.ResultsStale);
     EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
-    for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
-        EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+    expectOutputCommandsEnabled();
 
     messages.shown.clear();
     analyze();
@@ -431,12 +438,6 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseTablesWereGivenUpStayOpenForAnal
     const std::string sql = (files / "example1.sql").string();
     test::OpenAs dialogs(file.string());
     window->fileCommands().SetDialogs(dialogs);
-    QProgressBar* bar = window->runOptions()->progressBar();
-    const auto solved = [&] {
-        SqlStatement st(state->BridgeINI->Connection(),
-                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
-        return st.step() ? st.columnInt64(0) : -1;
-    };
     const auto told = [&](std::string text) { return ReplaceAll(ReplaceAll(text, "%2", "40"), "%1", sql); };
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
@@ -445,9 +446,7 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseTablesWereGivenUpStayOpenForAnal
         messages.answers = {yes};
         test::LockHolder other(sql);
         messages.beforeAnswer = [&] { other.Release(); };
-        WhenShown locking(
-            [&] { return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning; },
-            [&] { ASSERT_TRUE(other.Start()); });
+        WhenShown locking([&] { return batchWithTheSolver(); }, [&] { ASSERT_TRUE(other.Start()); });
         menuItem("Read deals from bridge file")->trigger();
         messages.beforeAnswer = nullptr;
         ASSERT_TRUE(locking.done());
@@ -459,31 +458,22 @@ TEST_F(MainWindowCommandsTest, DealsOfAFileWhoseTablesWereGivenUpStayOpenForAnal
         EXPECT_EQ(state->Run.DealCount, 40);
         EXPECT_EQ(window->runOptions()->vul(), 0) << "the vulnerability of the file's first deal";
         EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
-        for (const char* item : {"Save deals to CSV", "Save output to CSV file", "Save deals to bridge file"})
-            EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+        expectOutputCommandsEnabled();
         if (yes) {
-            for (const auto& m : messages.shown) ADD_FAILURE() << m;
-            EXPECT_FALSE(state->Run.ResultsStale);
-            EXPECT_EQ(solved(), 40);
-            EXPECT_EQ(dataRows("_Result"), 40);
-            EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+            expectAllAnalysed(40);
             continue;
         }
         EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
         EXPECT_TRUE(state->Run.ResultsStale);
-        EXPECT_EQ(solved(), 0);
+        EXPECT_EQ(solvedDeals(), 0);
         EXPECT_EQ(dataRows("_Result"), 0);
         for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
-            EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+            EXPECT_EQ(firstFigure(page), QString()) << page;
 
         // As the message says, the next pass solves them.
         messages.shown.clear();
         analyze();
-        for (const auto& m : messages.shown) ADD_FAILURE() << m;
-        EXPECT_FALSE(state->Run.ResultsStale);
-        EXPECT_EQ(solved(), 40);
-        EXPECT_EQ(dataRows("_Result"), 40);
-        EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+        expectAllAnalysed(40);
     }
 }
 
@@ -539,9 +529,7 @@ TEST_F(MainWindowCommandsTest, TotalTimeLeavesOutTheTimeTheQuestionStoodOpen) {
 // page's figures as Analyze on another page and a step to Compare Bids do,
 // also when the Invite page wrote its own figures into the columns before.
 TEST_F(MainWindowCommandsTest, AnalyzeLeavesTheSameGameColumnsWhicheverPageIsShown) {
-    open("[Options]\nPgmType=1\nDeals=20\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(20);
     const auto columns = [this] {
         std::vector<std::string> rows;
         SqlStatement st(state->BridgeINI->Connection(),
@@ -581,9 +569,7 @@ TEST_F(MainWindowCommandsTest, AnalyzeLeavesTheSameGameColumnsWhicheverPageIsSho
 // CSV and Analyze work afterwards as before, although the saved file came
 // without North's figures.
 TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
-    open("[Options]\nPgmType=1\nDeals=20\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(20);
     window->biddingPages()->tab()->setCurrentIndex(BiddingPages::Invite);
     analyze();
     ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
@@ -612,7 +598,7 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
     EXPECT_FALSE(state->Run.ResultsStale);
     EXPECT_EQ(state->BridgeINI->TableRowCount("InvTable"), 20);
-    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    EXPECT_NE(firstFigure(BiddingPages::Invite), QString());
 }
 
 // A deal file that another program holds locked, read through the menu:
@@ -621,9 +607,7 @@ TEST_F(MainWindowCommandsTest, WorkGoesOnAfterTheDealsWereSavedAsSQL) {
 // Without Esc the lock is told once. Either way the file stays as it was
 // and the deals open before stay open.
 TEST_F(MainWindowCommandsTest, EscIsHeardWhileALockedFileIsWaitedFor) {
-    open("[Options]\nPgmType=1\nDeals=8\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(8);
     ASSERT_TRUE(state->BridgeINI);
     const std::string work = state->BridgeINI->Path;
     const fs::path locked = files / "club.sql";
@@ -664,9 +648,7 @@ TEST_F(MainWindowCommandsTest, EscIsHeardWhileALockedFileIsWaitedFor) {
 // pass began. No figure is shown of deals it could not read; once the lock
 // is gone, Analyze works as ever.
 TEST_F(MainWindowCommandsTest, AnalyzeOnALockedFileTellsTheLockOnceAndStops) {
-    open("[Options]\nPgmType=1\nDeals=40\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(40);
     ASSERT_TRUE(state->Run.DealsReady);
     const std::string file = state->BridgeINI->Path;
     const std::string told = ReplaceAll(messages.texts().fileLocked, "%1", file);
@@ -682,23 +664,22 @@ TEST_F(MainWindowCommandsTest, AnalyzeOnALockedFileTellsTheLockOnceAndStops) {
                             [&] { ASSERT_TRUE(other.Start()); });
         const std::int64_t waits = state->BridgeINI->Connection().LockWaits();
         analyze();
-        if (locking) ASSERT_TRUE(locking->done());
+        if (locking) {
+            ASSERT_TRUE(locking->done());
+        }
         EXPECT_EQ(state->BridgeINI->Connection().LockWaits() - waits, 1) << "the lock is waited for once";
         EXPECT_EQ(messages.shown, std::vector<std::string>{told});
         EXPECT_TRUE(state->Run.ResultsStale);
         EXPECT_FALSE(actionLabel()->isVisible());
         EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
         for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
-            EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+            EXPECT_EQ(firstFigure(page), QString()) << page;
         other.Release();
         EXPECT_EQ(dataRows("_Result"), 0);
     }
     messages.shown.clear();
     analyze();
-    for (const auto& m : messages.shown) ADD_FAILURE() << m;
-    EXPECT_FALSE(state->Run.ResultsStale);
-    EXPECT_EQ(dataRows("_Result"), 40);
-    EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+    expectAllAnalysed(40);
 }
 
 // Another program takes the file while the first deals are solved: their
@@ -707,17 +688,9 @@ TEST_F(MainWindowCommandsTest, AnalyzeOnALockedFileTellsTheLockOnceAndStops) {
 // them up, says so once, and the analysis stops with no figure shown and no
 // table of the batch stored half.
 TEST_F(MainWindowCommandsTest, TablesSolvedWhileAnotherProgramTakesTheFileAreStoredOrGivenUpAsTheUserSays) {
-    open("[Options]\nPgmType=1\nDeals=40\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(40);
     ASSERT_TRUE(state->Run.DealsReady);
     const std::string file = state->BridgeINI->Path;
-    QProgressBar* bar = window->runOptions()->progressBar();
-    const auto solved = [&] {
-        SqlStatement st(state->BridgeINI->Connection(),
-                        "SELECT count(*) FROM Game WHERE length(OptimumResultTable)=20");
-        return st.step() ? st.columnInt64(0) : -1;
-    };
     const auto told = [&](std::string text) {
         return ReplaceAll(ReplaceAll(text, "%2", "32"), "%1", file);
     };
@@ -730,27 +703,21 @@ TEST_F(MainWindowCommandsTest, TablesSolvedWhileAnotherProgramTakesTheFileAreSto
         messages.beforeAnswer = [&] {
             if (yes) other.Release();
         };
-        WhenShown locking(
-            [&] { return actionShows("Calculating DD Results") && bar->maximum() > 1 && state->Run.AsideRunning; },
-            [&] { ASSERT_TRUE(other.Start()); });
+        WhenShown locking([&] { return batchWithTheSolver(); }, [&] { ASSERT_TRUE(other.Start()); });
         analyze();
         messages.beforeAnswer = nullptr;
         ASSERT_TRUE(locking.done());
         other.Release();
         EXPECT_EQ(messages.asked, std::vector<std::string>{told(state->ParMessages.sb_lockedkeep)});
         if (yes) {
-            for (const auto& m : messages.shown) ADD_FAILURE() << m;
-            EXPECT_FALSE(state->Run.ResultsStale);
-            EXPECT_EQ(solved(), 40);
-            EXPECT_EQ(dataRows("_Result"), 40);
-            EXPECT_NE(window->biddingPages()->grid(BiddingPages::Invite)->Cells(1, 1).trimmed(), QString());
+            expectAllAnalysed(40);
         } else {
             EXPECT_EQ(messages.shown, std::vector<std::string>{told(state->ParMessages.sb_lockedlost)});
             EXPECT_TRUE(state->Run.ResultsStale);
-            EXPECT_EQ(solved(), 0);
+            EXPECT_EQ(solvedDeals(), 0);
             EXPECT_EQ(dataRows("_Result"), 0);
             for (const auto page : {BiddingPages::MadeExactly, BiddingPages::Invite})
-                EXPECT_EQ(window->biddingPages()->grid(page)->Cells(1, 1).trimmed(), QString()) << page;
+                EXPECT_EQ(firstFigure(page), QString()) << page;
             EXPECT_TRUE(window->runOptions()->analyzeButton()->isEnabled());
         }
     }
@@ -760,9 +727,7 @@ TEST_F(MainWindowCommandsTest, TablesSolvedWhileAnotherProgramTakesTheFileAreSto
 // under the window (its Data table gone): Analyze says so naming the file
 // whole, as every message about a file does, never by its base name alone.
 TEST_F(MainWindowCommandsTest, ADatabaseErrorAtAnalyzeNamesTheFileWhole) {
-    open("[Options]\nPgmType=1\nDeals=8\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(8);
     analyze();
     const fs::path big = files / "big100k.sql";
     test::SaveAs save(big.string());
@@ -790,9 +755,7 @@ TEST_F(MainWindowCommandsTest, ADatabaseErrorAtAnalyzeNamesTheFileWhole) {
 // bridge file", which would then save nothing and say nothing, is greyed
 // until a run counts deals again.
 TEST_F(MainWindowCommandsTest, SavingDealsWaitsForDealsAfterASwitchOfTheProgramType) {
-    open("[Options]\nPgmType=1\nDeals=12\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(12);
     QAction* save = menuItem("Save deals to bridge file");
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isEnabled());
@@ -823,9 +786,7 @@ TEST_F(MainWindowCommandsTest, SavingDealsWaitsForDealsAfterASwitchOfTheProgramT
 // Deals appended to an SQL file are told once, as appended: no message
 // says the file was written besides.
 TEST_F(MainWindowCommandsTest, AnAppendIsToldOnceAsAnAppend) {
-    open("[Options]\nPgmType=1\nDeals=12\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(12);
     ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
     const fs::path saved = files / "season.sql";
     test::SaveAs dialogs(saved.string());
@@ -851,9 +812,7 @@ TEST_F(MainWindowCommandsTest, AnAppendIsToldOnceAsAnAppend) {
 // new file's deals replace them, not only after their solving.
 TEST_F(MainWindowCommandsTest, TheWindowSaysWhichFileItShowsAndDropsTheOldFigures) {
     VM_REQUIRE_BRIDGE_FILES(dir);
-    open("[Options]\nPgmType=1\nDeals=20\n");
-    biddingHands();
-    createDeals();
+    dealForBidding(20);
     window->biddingPages()->tab()->setCurrentIndex(BiddingPages::CompareBids);
     analyze();
     TBridgeGrid* compare = window->biddingPages()->grid(BiddingPages::CompareBids);
@@ -878,11 +837,7 @@ TEST_F(MainWindowCommandsTest, TheWindowSaysWhichFileItShowsAndDropsTheOldFigure
     EXPECT_FALSE(state->Run.ResultsStale);
     EXPECT_NE(compare->Cells(1, 1).trimmed(), QString()) << "the file's own figures";
     for (const auto& m : messages.shown) ADD_FAILURE() << m;
-    const QByteArray folder = qgetenv("VELLOMAR_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        QApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/file-read.png")));
-    }
+    screenshot(QStringLiteral("file-read.png"));
 
     // A new run's deals are not the file's.
     createDeals();

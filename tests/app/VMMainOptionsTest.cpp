@@ -27,6 +27,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/LanguageTexts.h"
+#include "DataFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/MyIniFile.h"
 #include "engine/TextUtils.h"
@@ -36,6 +37,7 @@
 #include "support/RandomDeal.h"
 #include "support/RecordingMessages.h"
 #include "support/UTF16Copy.h"
+#include "support/WritableAgain.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BidList.h"
@@ -94,12 +96,8 @@ constexpr const char* kPlayedBoards =
 
 class MainWindowOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        fs::create_directories(dataFolder());
-    }
-    fs::path dataFolder() const { return data.path() / "Vellomar"; }
-    fs::path optionsFile() const { return dataFolder() / "Vellomar Options.INI"; }
+    fs::path dataFolder() const { return data.folder(); }
+    fs::path optionsFile() const { return data.optionsFile(); }
     // As the program's start does it.
     TVMMainUnit& open() {
         state = std::make_unique<AppState>(messages);
@@ -122,6 +120,20 @@ protected:
         window->readBridgeFileAction()->trigger();
         for (const auto& m : messages.shown) ADD_FAILURE() << m;
     }
+    // Reads the file through the menu, which the program can only do in a
+    // copy it has no data folder to keep: the one message says `why` with
+    // the data folder and names the file; no deals are open, and the count
+    // shown stays.
+    void expectReadRefused(NamedFiles& dialogs, const fs::path& file, const std::string& why, const QString& deals) {
+        dialogs.names = {file.string()};
+        messages.shown.clear();
+        window->readBridgeFileAction()->trigger();
+        EXPECT_EQ(messages.shown,
+                  std::vector<std::string>{ReplaceAll(why, "%1", dataFolder().string()) + "\n" + file.string()});
+        EXPECT_EQ(state->BridgeINI, nullptr);
+        EXPECT_EQ(window->runOptions()->dealNumberText(), deals);
+        EXPECT_FALSE(window->runOptions()->analyzeButton()->isEnabled());
+    }
     std::vector<std::vector<std::string>> gameColumns(const std::string& columns) {
         std::vector<std::vector<std::string>> rows;
         SqlStatement st(state->BridgeINI->Connection(), "SELECT " + columns + " FROM Game ORDER BY ID");
@@ -132,7 +144,8 @@ protected:
         return rows;
     }
 
-    test::TempDir data, files;
+    test::DataFolder data;
+    test::TempDir files;
     test::RecordingMessages messages;
     // Before the window: it holds them until it is gone.
     NamedFiles menuDialogs;
@@ -410,10 +423,7 @@ TEST_F(MainWindowOptionsTest, ADataFolderThatCannotBeWrittenIsToldAtTheStartAndL
     std::ofstream(dataFolder() / "Library.INI") << "[Opener]\n1=" << Pattern({{2, "15-17"}}) << "\n";
     fs::permissions(dataFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    struct Writable {
-        fs::path folder;
-        ~Writable() { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
-    } restore{dataFolder()};
+    const test::WritableAgain restore({dataFolder()});
     const auto before = FolderFiles(dataFolder());
 
     TVMMainUnit& w = open();
@@ -446,10 +456,7 @@ TEST_F(MainWindowOptionsTest, AReadOnlyOptionsFileIsToldOnceASession) {
     std::ofstream(optionsFile()) << "[Options]\nPgmType=1\nDeals=3\n" + kHands;
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(optionsFile(), readOnly);
-    struct Writable {
-        fs::path file;
-        ~Writable() { fs::permissions(file, fs::perms::owner_write, fs::perm_options::add); }
-    } restore{optionsFile()};
+    const test::WritableAgain restore({optionsFile()});
     const std::string bytes = ReadFileBytes(optionsFile());
 
     TVMMainUnit& w = open();
@@ -507,10 +514,7 @@ TEST_F(MainWindowOptionsTest, WithoutADataFolderToCopyIntoFilesAreToldWhatToDoAn
     }
     const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
     fs::permissions(dataFolder(), readOnly);
-    struct Writable {
-        fs::path folder;
-        ~Writable() { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
-    } restore{dataFolder()};
+    const test::WritableAgain restore({dataFolder()});
     const auto dataBefore = FolderFiles(dataFolder());
 
     TVMMainUnit& w = open();
@@ -519,15 +523,7 @@ TEST_F(MainWindowOptionsTest, WithoutADataFolderToCopyIntoFilesAreToldWhatToDoAn
     for (const fs::path& file : {sixteen, lacking}) {
         SCOPED_TRACE(file.filename().string());
         const std::string bytes = ReadFileBytes(file);
-        menuDialogs.names = {file.string()};
-        messages.shown.clear();
-        w.readBridgeFileAction()->trigger();
-        EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(FileCommandTexts{}.elsewherenowhere, "%1",
-                                                                      dataFolder().string()) +
-                                                           "\n" + file.string()});
-        EXPECT_EQ(state->BridgeINI, nullptr);
-        EXPECT_EQ(w.runOptions()->dealNumberText(), deals);
-        EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
+        expectReadRefused(menuDialogs, file, FileCommandTexts{}.elsewherenowhere, deals);
         EXPECT_TRUE(ReadFileBytes(file) == bytes) << "the file changed";
     }
 
@@ -587,12 +583,7 @@ TEST_F(MainWindowOptionsTest, AFileThatCannotBeChangedWhileTheDataFolderCannotBe
     fs::permissions(sql, fs::perms::owner_read);
     fs::permissions(folder, readOnly);
     fs::permissions(dataFolder(), readOnly);
-    struct Writable {
-        std::vector<fs::path> paths;
-        ~Writable() {
-            for (const fs::path& p : paths) fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
-        }
-    } restore{{dataFolder(), folder, sql}};
+    const test::WritableAgain restore({dataFolder(), folder, sql});
     const auto before = FolderFiles(files.path());
     const auto folderBefore = FolderFiles(folder);
 
@@ -602,15 +593,7 @@ TEST_F(MainWindowOptionsTest, AFileThatCannotBeChangedWhileTheDataFolderCannotBe
     w.fileCommands().SetDialogs(dialogs);
     for (const fs::path& file : {pbn, sql}) {
         SCOPED_TRACE(file.filename().string());
-        dialogs.names = {file.string()};
-        messages.shown.clear();
-        w.readBridgeFileAction()->trigger();
-        EXPECT_EQ(messages.shown, std::vector<std::string>{ReplaceAll(FileCommandTexts{}.nowhere, "%1",
-                                                                      dataFolder().string()) +
-                                                           "\n" + file.string()});
-        EXPECT_EQ(state->BridgeINI, nullptr);
-        EXPECT_FALSE(w.runOptions()->analyzeButton()->isEnabled());
-        EXPECT_EQ(w.runOptions()->dealNumberText(), deals);
+        expectReadRefused(dialogs, file, FileCommandTexts{}.nowhere, deals);
         EXPECT_EQ(w.runOptions()->filterLabel()->text().toStdString(), caption);
     }
     closeWindow();

@@ -28,6 +28,7 @@
 #include "app/RunOptionsPanel.h"
 #include "app/VMMain.h"
 #include "app/logic/AppState.h"
+#include "DataFolder.h"
 #include "support/RecordingMessages.h"
 #include "support/TestData.h"
 #include "ui/controls/BidBox.h"
@@ -41,12 +42,8 @@ namespace {
 
 class WindowKeyboardTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        std::filesystem::create_directories(data.path() / "Vellomar");
-    }
     TVMMainUnit& start(const std::string& options) {
-        std::ofstream(data.path() / "Vellomar" / "Vellomar Options.INI") << options;
+        data.writeOptions(options);
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         window->show();
@@ -99,6 +96,21 @@ protected:
             w = w->previousInFocusChain();
         return w == &dialog ? nullptr : w;
     }
+    // The checked radio button of the dialog that `is` picks out, or null.
+    static QRadioButton* CheckedChoice(QWidget& dialog, const std::function<bool(const QRadioButton&)>& is) {
+        for (QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+            if (radio->isChecked() && is(*radio)) return radio;
+        return nullptr;
+    }
+    // Tab from the stop before the choice takes the user to it.
+    static void ExpectTabReaches(QWidget& dialog, QRadioButton* choice) {
+        ASSERT_NE(choice, nullptr);
+        QWidget* before = BeforeChoice(dialog, choice);
+        ASSERT_NE(before, nullptr);
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), choice) << Names({QApplication::focusWidget()});
+    }
     // Every control of the window the keyboard could reach that Tab never
     // stops at; of a choice of radio buttons, Tab stops at the checked one.
     std::vector<QWidget*> missed(const std::vector<QWidget*>& stops) const {
@@ -113,7 +125,7 @@ protected:
         return left;
     }
 
-    test::TempDir data;
+    test::DataFolder data;
     test::RecordingMessages messages;
     std::unique_ptr<AppState> state;
     std::unique_ptr<TVMMainUnit> window;
@@ -254,15 +266,9 @@ TEST_F(WindowKeyboardTest, TabEntersEachChoiceOfTheDialogsAtItsCheckedButton) {
     inDialog("the hand editor", [&] { w.DefineClick(North); }, [&](QWidget& editor) {
         // NT is the trump of the default pattern: Tab takes the user to it,
         // and Space there leaves it the trump.
-        QRadioButton* noTrump = nullptr;
-        for (QRadioButton* radio : editor.findChildren<QRadioButton*>())
-            if (radio->isChecked() && radio->accessibleName() == QStringLiteral("NT")) noTrump = radio;
-        ASSERT_NE(noTrump, nullptr);
-        QWidget* before = BeforeChoice(editor, noTrump);
-        ASSERT_NE(before, nullptr);
-        before->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(before, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), noTrump) << Names({QApplication::focusWidget()});
+        QRadioButton* noTrump = CheckedChoice(
+            editor, [](const QRadioButton& radio) { return radio.accessibleName() == QStringLiteral("NT"); });
+        ASSERT_NO_FATAL_FAILURE(ExpectTabReaches(editor, noTrump));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_TRUE(noTrump->isChecked());
         inDialog("the pattern library", [&] {
@@ -273,15 +279,9 @@ TEST_F(WindowKeyboardTest, TabEntersEachChoiceOfTheDialogsAtItsCheckedButton) {
     inDialog("All IMPs", [&] { w.AllIMPBtnClick(); });
     inDialog("the preview", [&] { w.MIPreviewDealsClick(); }, [&](QWidget& preview) {
         // "All 4" is the hand shown: Tab from "Return" goes round to it.
-        QRadioButton* all = nullptr;
-        for (QRadioButton* radio : preview.findChildren<QRadioButton*>())
-            if (radio->isChecked() && radio->text() == QStringLiteral("All 4")) all = radio;
-        ASSERT_NE(all, nullptr);
-        QWidget* before = BeforeChoice(preview, all);
-        ASSERT_NE(before, nullptr);
-        before->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(before, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), all) << Names({QApplication::focusWidget()});
+        ExpectTabReaches(preview, CheckedChoice(preview, [](const QRadioButton& radio) {
+            return radio.text() == QStringLiteral("All 4");
+        }));
     });
     inDialog("the viewer", [&] { w.PrintAllDeals(); });
     inDialog("the About box", [&] { w.aboutAction()->trigger(); });

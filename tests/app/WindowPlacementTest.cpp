@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "LayoutCheck.h"
+#include "DataFolder.h"
 #include "ModalWindows.h"
 #include "TestScreens.h"
 #include "app/QtUserMessages.h"
@@ -41,15 +42,10 @@ namespace {
 // the program shows them.
 class WindowPlacementTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path().string()));
-        std::filesystem::create_directories(folder());
-    }
     void TearDown() override { closeWindow(); }
-    std::filesystem::path folder() const { return data.path() / "Vellomar"; }
-    std::filesystem::path optionsFile() const { return folder() / "Vellomar Options.INI"; }
+    std::filesystem::path optionsFile() const { return data.optionsFile(); }
     TVMMainUnit& start(const std::string& options) {
-        if (!options.empty()) std::ofstream(optionsFile()) << options;
+        if (!options.empty()) data.writeOptions(options);
         state = std::make_unique<AppState>(messages);
         window = std::make_unique<TVMMainUnit>(*state);
         messages.setParent(window.get());
@@ -65,7 +61,7 @@ protected:
         state.reset();
     }
 
-    test::TempDir data;
+    test::DataFolder data;
     QtUserMessages messages;
     std::unique_ptr<AppState> state;
     std::unique_ptr<TVMMainUnit> window;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <functional>
 #include <limits>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "support/OtherProcess.h"
 #include "support/RecordingMessages.h"
 #include "support/UTF16Copy.h"
+#include "support/WritableAgain.h"
 #include "storage/ParResults.h"
 #include "support/TestData.h"
 
@@ -267,6 +269,23 @@ TEST_F(FileCommandsTest, AnSQLFileIsOpenedAsItIsAndNeverRecomputed) {
     EXPECT_EQ(window.analyzeCalls, 1);
 }
 
+// Changes a deal file through a connection of its own, as another program
+// would.
+void Change(const std::string& file, std::initializer_list<std::string> statements) {
+    SqliteDb raw;
+    raw.open(file, false);
+    for (const std::string& sql : statements) raw.exec(sql);
+}
+
+// Gives a deal file's Game table the form an older version of the program
+// kept: the same columns, none of them case-free.
+void MakeOlderVersion(const std::string& file) {
+    std::string columns = "ID int";
+    for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
+    Change(file, {"CREATE TABLE Old (" + columns + ", PRIMARY KEY (ID))", "INSERT INTO Old SELECT * FROM Game",
+                  "DROP TABLE Game", "ALTER TABLE Old RENAME TO Game"});
+}
+
 TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
     VM_REQUIRE_BRIDGE_FILES(dir);
     ASSERT_TRUE(commands.ReadBridgeFile(copyIn(dir, "endplay/example1.lin")));
@@ -275,13 +294,10 @@ TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
     const std::string kept = (files / "media" / "kept.sql").string();
     fs::copy_file(files / "example1.sql", kept);
     // Dates in the old form: the file would need an upgrade.
-    {
-        SqliteDb raw;
-        raw.open(kept, false);
-        raw.exec("UPDATE Game SET Date='2019-03-17'");
-    }
+    Change(kept, {"UPDATE Game SET Date='2019-03-17'"});
     fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    const test::WritableAgain restore({files / "media"});
     const std::string keptBytes = ReadFileBytes(kept);
     window = FakeWindow{};
     window.fromFile = &state.Run.FromFile;
@@ -312,7 +328,6 @@ TEST_F(FileCommandsTest, AReadOnlySQLFileIsAnalysedInACopyAndSavedElsewhere) {
 
     EXPECT_EQ(ReadFileBytes(kept), keptBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
-    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
 // A deal file of n deals "e1" ... as the program writes them.
@@ -345,6 +360,7 @@ TEST_F(FileCommandsTest, AReadOnlyFileWithAnUnfinishedChangeIsReadAsLastCommitte
     ASSERT_TRUE(fs::exists(kept + "-journal"));
     fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    const test::WritableAgain restore({files / "media"});
     const std::string bytes = ReadFileBytes(kept), journal = ReadFileBytes(kept + "-journal");
 
     ASSERT_TRUE(commands.ReadBridgeFile(kept)) << (messages.shown.empty() ? "" : messages.shown.front());
@@ -355,7 +371,6 @@ TEST_F(FileCommandsTest, AReadOnlyFileWithAnUnfinishedChangeIsReadAsLastCommitte
     EXPECT_EQ(Count(state.WorkDatabaseFile, "SELECT count(*) FROM Game WHERE Event='changed'"), 0);
     EXPECT_EQ(ReadFileBytes(kept), bytes);
     EXPECT_EQ(ReadFileBytes(kept + "-journal"), journal);
-    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
 // A file marked read-only, read (in a copy) and then chosen to save the
@@ -400,11 +415,7 @@ TEST_F(FileCommandsTest, AnAppendWithTooFewDealNumbersLeftIsRefusedAndChangesNot
         SCOPED_TRACE(highest);
         fs::remove(target);
         ASSERT_NO_FATAL_FAILURE(MakeDealFile(target, 3));
-        {
-            SqliteDb raw;
-            raw.open(target, false);
-            raw.exec("UPDATE Game SET ID=" + std::to_string(highest) + " WHERE ID=3");
-        }
+        Change(target, {"UPDATE Game SET ID=" + std::to_string(highest) + " WHERE ID=3"});
         fs::permissions(target, mode);
         const std::string bytes = ReadFileBytes(target);
         messages.shown.clear();
@@ -565,15 +576,9 @@ TEST_F(FileCommandsTest, AFileFromElsewhereIsWorkedOnInACopyAndStaysAsItIs) {
 TEST_F(FileCommandsTest, AFileMadeElsewhereWithEveryColumnStaysAsItWas) {
     const std::string foreign = (files / "club.sql").string();
     ASSERT_NO_FATAL_FAILURE(MakeDealFile(foreign, 20));
-    {
-        SqliteDb raw;
-        raw.open(foreign, false);
-        raw.exec("UPDATE Game SET Deal=lower(Deal) WHERE ID % 2 = 0");
-        raw.exec("CREATE TABLE Made AS SELECT * FROM Game");
-        raw.exec("DROP TABLE Game");
-        raw.exec("ALTER TABLE Made RENAME TO Game");
-        raw.exec("ALTER TABLE Game ADD COLUMN Size AS (length(Event))");
-    }
+    Change(foreign, {"UPDATE Game SET Deal=lower(Deal) WHERE ID % 2 = 0", "CREATE TABLE Made AS SELECT * FROM Game",
+                     "DROP TABLE Game", "ALTER TABLE Made RENAME TO Game",
+                     "ALTER TABLE Game ADD COLUMN Size AS (length(Event))"});
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(foreign, mode);
     ASSERT_EQ(Count(foreign, "SELECT count(*) FROM pragma_table_xinfo('Game')"), 29);
@@ -610,17 +615,8 @@ TEST_F(FileCommandsTest, AFileMadeElsewhereWithEveryColumnStaysAsItWas) {
     // dates in an old form): brought up to date where it lies.
     const std::string old = (files / "old.sql").string();
     ASSERT_NO_FATAL_FAILURE(MakeDealFile(old, 20));
-    {
-        SqliteDb raw;
-        raw.open(old, false);
-        std::string columns = "ID int";
-        for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
-        raw.exec("CREATE TABLE Old (" + columns + ", PRIMARY KEY (ID))");
-        raw.exec("INSERT INTO Old SELECT * FROM Game");
-        raw.exec("DROP TABLE Game");
-        raw.exec("ALTER TABLE Old RENAME TO Game");
-        raw.exec("UPDATE Game SET Date='2019-03-17'");
-    }
+    MakeOlderVersion(old);
+    Change(old, {"UPDATE Game SET Date='2019-03-17'"});
     messages.shown.clear();
     ASSERT_TRUE(commands.ReadBridgeFile(old)) << (messages.shown.empty() ? "" : messages.shown.front());
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
@@ -738,11 +734,7 @@ TEST_F(FileCommandsTest, ADealFileStoredInUTF16ReadsAsInUTF8) {
 TEST_F(FileCommandsTest, AFileWithATriggerIsRefusedAndKeepsItsDeals) {
     const std::string foreign = (files / "foreign.sql").string();
     ASSERT_NO_FATAL_FAILURE(MakeDealFile(foreign, 100));
-    {
-        SqliteDb raw;
-        raw.open(foreign, false);
-        raw.exec("CREATE TRIGGER t AFTER UPDATE ON Game BEGIN DELETE FROM Game WHERE ID<>new.ID; END");
-    }
+    Change(foreign, {"CREATE TRIGGER t AFTER UPDATE ON Game BEGIN DELETE FROM Game WHERE ID<>new.ID; END"});
     EXPECT_FALSE(commands.ReadBridgeFile(foreign));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].find("triggers: t"), std::string::npos) << messages.shown[0];
@@ -755,18 +747,9 @@ TEST_F(FileCommandsTest, AFileWithATriggerIsRefusedAndKeepsItsDeals) {
 TEST_F(FileCommandsTest, AnOldFileOnAFullDiskIsShownAsItIs) {
     const std::string old = (files / "old.sql").string();
     ASSERT_NO_FATAL_FAILURE(MakeDealFile(old, 1500));
-    {
-        // A file of an old version: its Game table compares with case.
-        SqliteDb raw;
-        raw.open(old, false);
-        raw.exec("UPDATE Game SET Site=hex(randomblob(100))");
-        std::string columns = "ID int";
-        for (int k = tpEvent; k <= tpDDLead; ++k) columns += "," + std::string(kPBNKeyNames[k]);
-        raw.exec("CREATE TABLE Old (" + columns + ", PRIMARY KEY (ID))");
-        raw.exec("INSERT INTO Old SELECT * FROM Game");
-        raw.exec("DROP TABLE Game");
-        raw.exec("ALTER TABLE Old RENAME TO Game");
-    }
+    Change(old, {"UPDATE Game SET Site=hex(randomblob(100))"});
+    // A file of an old version: its Game table compares with case.
+    MakeOlderVersion(old);
     const std::string bytes = ReadFileBytes(old);
     {
         test::FileSizeLimit full(64 * 1024);
@@ -789,6 +772,7 @@ TEST_F(FileCommandsTest, ABridgeFileOnReadOnlyMediaIsReadIntoTheWorkDatabase) {
     fs::copy_file(dir / "endplay" / "example4.pbn", pbn);
     fs::permissions(files / "media", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    const test::WritableAgain restore({files / "media"});
     WriteFileReplacing(state.WorkDatabaseFile, "last run");
 
     ASSERT_TRUE(commands.ReadBridgeFile(pbn.string())) << (messages.shown.empty() ? "" : messages.shown.front());
@@ -799,7 +783,6 @@ TEST_F(FileCommandsTest, ABridgeFileOnReadOnlyMediaIsReadIntoTheWorkDatabase) {
     EXPECT_GT(openDeals(), 0);
     EXPECT_EQ(window.analyzeCalls, 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(files / "media"), fs::directory_iterator()), 1);
-    fs::permissions(files / "media", fs::perms::owner_all, fs::perm_options::add);
 }
 
 // ---- a file that cannot be read ----
@@ -1454,10 +1437,7 @@ TEST_F(FileCommandsTest, AProjectFileThatCannotBeReplacedIsRefusedBeforeAnything
     WriteFileReplacing(inLocked, old);
     fs::permissions(files / "locked", perms::owner_write | perms::group_write | perms::others_write,
                     fs::perm_options::remove);
-    struct Writable {
-        fs::path folder;
-        ~Writable() { fs::permissions(folder, perms::owner_write, fs::perm_options::add); }
-    } restore{files / "locked"};
+    const test::WritableAgain restore({files / "locked"});
     const std::string pipe = (files / "pipe.ini").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     struct Case {

@@ -1,6 +1,8 @@
 #pragma once
 // File dialogs that answer with one given name, as a user saving to one
 // file (SaveAs) or opening one (OpenAs) would; the other dialog is cancelled.
+// Named answers both with the name set last, as a user who picks the file
+// of each command.
 #include <string>
 #include <utility>
 
@@ -36,6 +38,20 @@ public:
 
 private:
     std::string name_;
+};
+
+class Named : public FileDialogs {
+public:
+    bool OpenFile(const std::string&, const std::string&, const std::string&, std::string& chosen) override {
+        chosen = name;
+        return true;
+    }
+    bool SaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::string& chosen) override {
+        chosen = name;
+        return true;
+    }
+    std::string name;
 };
 
 }  // namespace vm::test
