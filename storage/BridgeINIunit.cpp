@@ -293,10 +293,13 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
         return false;
     }
     std::int64_t next = 0;
-    if (!nextFreeID(target, 1, target.Path, next)) return false;
+    return nextFreeID(target, 1, target.Path, next) && copyDealAs(from, target, next);
+}
+
+bool TBridgeINI::copyDealAs(std::int64_t fromID, TBDB& target, std::int64_t toID) {
     TFillRecord record(Messages());
-    if (!copyDeal(from, target, next, record)) return false;
-    LoadDeal(id, CurrentDeal, false, hands_);
+    if (!copyDeal(fromID, target, toID, record)) return false;
+    LoadDeal(std::to_string(fromID), CurrentDeal, false, hands_);
     return true;
 }
 
@@ -371,10 +374,12 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
         TBDB target(temp, true, Messages());
         if (!target.IsOpen()) return false;
         target.FileName = fs::path(fileName).filename().string();
+        // Room is made sure of once for all the deals, numbered on from
+        // the file's highest ID.
         std::int64_t next = 0;
         if (!nextFreeID(target, static_cast<std::int64_t>(ids.size()), fileName, next)) return false;
         for (std::int64_t id : ids)
-            if (!CopyDealTo(std::to_string(id), target)) return false;
+            if (!copyDealAs(id, target, next++)) return false;
         return target.Commit();
     });
 }
