@@ -166,29 +166,31 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     deferDealIndex_ = false;
     // The index of deals is built at the commit after the reading.
     dealIndexPending_ = ok;
-    commitPump_ = Pump;
-    if (ok && pbn) {
-        try {
-            // An empty file gives an empty database.
-            if (!file->atEnd() && readers_ != nullptr) {
-                ok = readers_->ReadPBN(*file, deal, *this);
-            } else if (!file->atEnd()) {
-                if (Pump != nullptr) {
-                    std::error_code sizeError;
-                    const auto size = fs::file_size(fileName, sizeError);
-                    Pump->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
+    {
+        // The reading's commits wait for the disk aside.
+        const AsideCommits aside(*this, Pump);
+        if (ok && pbn) {
+            try {
+                // An empty file gives an empty database.
+                if (!file->atEnd() && readers_ != nullptr) {
+                    ok = readers_->ReadPBN(*file, deal, *this);
+                } else if (!file->atEnd()) {
+                    if (Pump != nullptr) {
+                        std::error_code sizeError;
+                        const auto size = fs::file_size(fileName, sizeError);
+                        Pump->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
+                    }
+                    keepsSavedPar_ = savedByProgram_;
+                    ok = ReadPBN(*file, deal, *this, fileName, Pump, &stopped_);
                 }
-                keepsSavedPar_ = savedByProgram_;
-                ok = ReadPBN(*file, deal, *this, fileName, Pump, &stopped_);
+            } catch (const FileError& e) {
+                Messages().show(e.what());
+                ok = false;
             }
-        } catch (const FileError& e) {
-            Messages().show(e.what());
-            ok = false;
+        } else if (ok && !lines.empty()) {
+            ok = ImportLinFile(fileName, lines, deal);
         }
-    } else if (ok && !lines.empty()) {
-        ok = ImportLinFile(fileName, lines, deal);
     }
-    commitPump_ = nullptr;
     keepsSavedPar_ = nullptr;
     file.reset();
     lines.clear();
