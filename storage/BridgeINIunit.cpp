@@ -166,29 +166,31 @@ bool TBridgeINI::ImportBridgeFile(const std::string& fileName, TFillRecord& deal
     deferDealIndex_ = false;
     // The index of deals is built at the commit after the reading.
     dealIndexPending_ = ok;
-    commitPump_ = Pump;
-    if (ok && pbn) {
-        try {
-            // An empty file gives an empty database.
-            if (!file->atEnd() && readers_ != nullptr) {
-                ok = readers_->ReadPBN(*file, deal, *this);
-            } else if (!file->atEnd()) {
-                if (Pump != nullptr) {
-                    std::error_code sizeError;
-                    const auto size = fs::file_size(fileName, sizeError);
-                    Pump->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
+    {
+        // The reading's commits wait for the disk aside.
+        const AsideCommits aside(*this, Pump);
+        if (ok && pbn) {
+            try {
+                // An empty file gives an empty database.
+                if (!file->atEnd() && readers_ != nullptr) {
+                    ok = readers_->ReadPBN(*file, deal, *this);
+                } else if (!file->atEnd()) {
+                    if (Pump != nullptr) {
+                        std::error_code sizeError;
+                        const auto size = fs::file_size(fileName, sizeError);
+                        Pump->Begin(sizeError ? 0 : static_cast<std::int64_t>(size));
+                    }
+                    keepsSavedPar_ = savedByProgram_;
+                    ok = ReadPBN(*file, deal, *this, fileName, Pump, &stopped_);
                 }
-                keepsSavedPar_ = savedByProgram_;
-                ok = ReadPBN(*file, deal, *this, fileName, Pump, &stopped_);
+            } catch (const FileError& e) {
+                Messages().show(e.what());
+                ok = false;
             }
-        } catch (const FileError& e) {
-            Messages().show(e.what());
-            ok = false;
+        } else if (ok && !lines.empty()) {
+            ok = ImportLinFile(fileName, lines, deal);
         }
-    } else if (ok && !lines.empty()) {
-        ok = ImportLinFile(fileName, lines, deal);
     }
-    commitPump_ = nullptr;
     keepsSavedPar_ = nullptr;
     file.reset();
     lines.clear();
@@ -293,10 +295,13 @@ bool TBridgeINI::CopyDealTo(const std::string& id, TBDB& target) {
         return false;
     }
     std::int64_t next = 0;
-    if (!nextFreeID(target, 1, target.Path, next)) return false;
+    return nextFreeID(target, 1, target.Path, next) && copyDealAs(from, target, next);
+}
+
+bool TBridgeINI::copyDealAs(std::int64_t fromID, TBDB& target, std::int64_t toID) {
     TFillRecord record(Messages());
-    if (!copyDeal(from, target, next, record)) return false;
-    LoadDeal(id, CurrentDeal, false, hands_);
+    if (!copyDeal(fromID, target, toID, record)) return false;
+    LoadDeal(std::to_string(fromID), CurrentDeal, false, hands_);
     return true;
 }
 
@@ -371,10 +376,12 @@ bool TBridgeINI::AppendToSQLFile(const std::string& fileName) {
         TBDB target(temp, true, Messages());
         if (!target.IsOpen()) return false;
         target.FileName = fs::path(fileName).filename().string();
+        // Room is made sure of once for all the deals, numbered on from
+        // the file's highest ID.
         std::int64_t next = 0;
         if (!nextFreeID(target, static_cast<std::int64_t>(ids.size()), fileName, next)) return false;
         for (std::int64_t id : ids)
-            if (!CopyDealTo(std::to_string(id), target)) return false;
+            if (!copyDealAs(id, target, next++)) return false;
         return target.Commit();
     });
 }

@@ -171,6 +171,8 @@ public:
 
 private:
     bool copyDeal(std::int64_t fromID, TBDB& target, std::int64_t toID, TFillRecord& record);
+    // copyDeal; the current deal is then that deal.
+    bool copyDealAs(std::int64_t fromID, TBDB& target, std::int64_t toID);
     // The ID after the target's highest, when count deals fit from there on;
     // false, said naming shownName, when they do not.
     bool nextFreeID(TBDB& target, std::int64_t count, const std::string& shownName, std::int64_t& next);

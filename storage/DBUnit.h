@@ -179,7 +179,21 @@ public:
     // pump (WorkPump::Aside), the program's window answering meanwhile, as
     // the deals of a bridge file being read are committed; a commit still
     // returns only once the results are on disk. Null: commits run here.
-    void CommitAside(WorkPump* pump) { commitPump_ = pump; }
+    // Gives the pump that was in force.
+    WorkPump* CommitAside(WorkPump* pump) { return std::exchange(commitPump_, pump); }
+    // Commits go aside through the pump for as long as it lives; as before
+    // after.
+    class AsideCommits {
+    public:
+        AsideCommits(TBDB& db, WorkPump* pump) : db_(db), outer_(db.CommitAside(pump)) {}
+        ~AsideCommits() { db_.CommitAside(outer_); }
+        AsideCommits(const AsideCommits&) = delete;
+        AsideCommits& operator=(const AsideCommits&) = delete;
+
+    private:
+        TBDB& db_;
+        WorkPump* outer_;
+    };
 
 protected:
     bool stopped_ = false;

@@ -137,6 +137,11 @@ bool ParResults::FillOptimumResults() {
     // A count that failed (told) leaves the pass failed, whatever it could
     // do besides: deals may lack what it did not find.
     bool counted = true;
+    const auto counting = [this, &counted](const char* sql) {
+        const std::optional<std::int64_t> n = count(sql);
+        counted = counted && n.has_value();
+        return n.value_or(0);
+    };
     std::int64_t tables = 0, par = 0;
     try {
         SqlStatement st(db_.Connection(), kCountBothSQL);
@@ -153,26 +158,15 @@ bool ParResults::FillOptimumResults() {
         }
         // A file without the tables one count reads (no Data table): each
         // count on its own, as far as it goes, the failure reported there.
-        const std::optional<std::int64_t> missingTables = count(kCountTablesSQL);
-        tables = missingTables.value_or(0);
-        counted = missingTables.has_value();
-        if (tables == 0) {
-            const std::optional<std::int64_t> missingPar = count(kCountParSQL);
-            par = missingPar.value_or(0);
-            counted = counted && missingPar.has_value();
-        }
+        tables = counting(kCountTablesSQL);
+        if (tables == 0) par = counting(kCountParSQL);
     }
     bool ok = true;
     if (tables > 0) {
         ok = CalcMissingDDTables();
-        par = 0;
-        if (ok && !cancel_) {
-            const std::optional<std::int64_t> missingPar = count(kCountParSQL);
-            ok = missingPar.has_value();
-            par = missingPar.value_or(0);
-        }
+        par = ok && !cancel_ ? counting(kCountParSQL) : 0;
     }
-    if (ok && !cancel_ && par > 0) ok = CalcMissingPar();
+    if (ok && !cancel_ && par > 0) ok = CalcMissingPar(par);
     report(ProgressKind::Par, 0, 0, false);
     return ok && counted && !cancel_;
 }
@@ -383,14 +377,11 @@ bool ParResults::markRefused(const std::vector<Row>& rows, const std::string& re
     return true;
 }
 
-bool ParResults::CalcMissingPar() {
+bool ParResults::CalcMissingPar(std::int64_t total) {
     if (!solver_.loaded()) {
         db_.Messages().show("Double dummy solver not loaded");
         return false;
     }
-    const std::optional<std::int64_t> missing = count(kCountParSQL);
-    if (!missing) return false;
-    const std::int64_t total = *missing;
     report(ProgressKind::Par, 0, total, true);
     struct Pending {
         std::int64_t id;

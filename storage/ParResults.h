@@ -58,8 +58,8 @@ public:
     bool CalcMissingDDTables();
     // Solves the first k slots of the batch and stores their results.
     bool SolveTableBatch(int k);
-    // The par pass.
-    bool CalcMissingPar();
+    // The par pass over the `total` deals CountMissingPar found.
+    bool CalcMissingPar(std::int64_t total);
 
     // The par output's contract with the lowest undoubled code (the first of
     // equal ones), "*" written "X" and "\" removed; empty when none is listed.

@@ -121,11 +121,7 @@ bool BiddingAnalysis::StoreDD() {
     // A batch of tables takes the solver a while, and the commit of its
     // tables waits for the disk: the window goes on meanwhile.
     pass.RunSolverCall = [&pacer](const std::function<void()>& call) { pacer.Aside(call); };
-    struct CommitsAside {
-        TBDB& db;
-        ~CommitsAside() { db.CommitAside(nullptr); }
-    } commitsAside{*state_.BridgeINI};
-    state_.BridgeINI->CommitAside(&pacer);
+    const TBDB::AsideCommits commitsAside(*state_.BridgeINI, &pacer);
     const bool ok = pass.FillOptimumResults();
     window_.hideProgress();
     window_.hideLabel(RunLabel::Action);

@@ -212,12 +212,11 @@ bool FileCommands::ReadBridgeFile(const std::string& fileName) {
             // otherwise only through such a copy.
             std::unique_ptr<TBridgeINI> copy;
             if (state_.DataFolderWritable())
-                copy = openCopyOfReadOnlyFile(fileName, !database->MadeElsewhere, database->MadeElsewhere,
-                                              database->TextInUTF16);
-            else if (database->MadeElsewhere)
-                state_.Messages.show(ReplaceAll(Texts.elsewherenowhere, "%1", state_.AppFolder) + "\n" + fileName);
+                copy = openCopyOfReadOnlyFile(fileName, database->MadeElsewhere, database->TextInUTF16);
             else
-                state_.Messages.show(ReplaceAll(Texts.copynowhere, "%1", state_.AppFolder) + "\n" + fileName);
+                state_.Messages.show(ReplaceAll(database->MadeElsewhere ? Texts.elsewherenowhere : Texts.copynowhere,
+                                                "%1", state_.AppFolder) +
+                                     "\n" + fileName);
             if (copy)
                 database = std::move(copy);
             else if (database->MadeElsewhere)
@@ -336,8 +335,8 @@ void FileCommands::showFileDeals(const std::string& fileName, bool fromOpeningLe
     window_.runWindow().showLabel(RunLabel::Filter, text, kLabelBlack);
 }
 
-std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly,
-                                                                  bool madeElsewhere, bool textInUTF16) {
+std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::string& fileName, bool madeElsewhere,
+                                                                  bool textInUTF16) {
     // The analyses write their results into the open database, so a file
     // that cannot be changed is worked on in a copy: the work database,
     // whose deals are out of use once another file is read.
@@ -387,7 +386,7 @@ std::unique_ptr<TBridgeINI> FileCommands::openCopyOfReadOnlyFile(const std::stri
     auto database = std::make_unique<TBridgeINI>(work, false, state_.Messages, state_.Hands);
     if (!database->IsOpen()) return nullptr;
     database->FileName = FileBaseName(fileName);
-    if (readOnly) state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
+    if (!madeElsewhere) state_.Messages.show(Texts.readonlyfile + "\n" + fileName);
     if (!missing.empty()) {
         std::string columns;
         for (const std::string& c : missing) columns += (columns.empty() ? "" : ", ") + c;

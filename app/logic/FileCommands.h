@@ -146,13 +146,13 @@ public:
 
 private:
     void restoreHand(int seat);
-    // The deals of a file that cannot be changed (readOnly), or that is
-    // kept as it is (madeElsewhere: its tables are not laid out as the
-    // program makes them, its Game table lacks columns, or it stores its
-    // text in UTF-16), copied into the work database, brought up to date
-    // there and opened; null when that failed (reported).
-    std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName, bool readOnly = true,
-                                                       bool madeElsewhere = false, bool textInUTF16 = false);
+    // The deals of a file that cannot be changed, or that is kept as it is
+    // (madeElsewhere: its tables are not laid out as the program makes
+    // them, its Game table lacks columns, or it stores its text in
+    // UTF-16), copied into the work database, brought up to date there and
+    // opened; null when that failed (reported).
+    std::unique_ptr<TBridgeINI> openCopyOfReadOnlyFile(const std::string& fileName, bool madeElsewhere = false,
+                                                       bool textInUTF16 = false);
     bool markTablesForRecompute();
     // The figures of the deals open before, and those of the last
     // opening-lead run, whose deals go too, leave the window at once: the

@@ -49,7 +49,7 @@ LeadRunEnd LeadRun::GetBestLeads(RunController& run, RunWindow& window) {
     south.TotalPts = TotalPoints(south, state_.Opts.Adjustments);
 
     analysis_.Prepare(setup);
-    hands_ = state_.Conditions;
+    for (std::size_t seat = 0; seat < hands_.size(); ++seat) hands_[seat] = GivenHand::Of(state_.Conditions[seat]);
     adjustments_ = state_.Opts.Adjustments;
     if (ShowLeads) ShowLeads(analysis_.LeadList());
 
@@ -74,17 +74,15 @@ LeadRunEnd LeadRun::GetBestLeads(RunController& run, RunWindow& window) {
     return end;
 }
 
+LeadRun::GivenHand LeadRun::GivenHand::Of(const HandConditions& hand) {
+    if (hand.UsesPatterns) return {true, hand.PatternStrings, {}};
+    return {false, {}, hand.UseCardsText};
+}
+
 bool LeadRun::DealtUnder(const SeatConditions& hands, const AdjustmentValues& adjustments) const {
     if (adjustments != adjustments_) return false;
-    // The definitions as the user gives them; the records parsed from them
-    // follow.
-    for (std::size_t seat = 0; seat < hands.size(); ++seat) {
-        const HandConditions& now = hands[seat];
-        const HandConditions& then = hands_[seat];
-        if (now.UsesPatterns != then.UsesPatterns) return false;
-        if (now.UsesPatterns ? now.PatternStrings != then.PatternStrings : now.UseCardsText != then.UseCardsText)
-            return false;
-    }
+    for (std::size_t seat = 0; seat < hands.size(); ++seat)
+        if (GivenHand::Of(hands[seat]) != hands_[seat]) return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 // and the lead analysis: the run's deals go to the analysis, its progress to
 // the window, and the contract, vulnerability and texts come from the
 // application state. No widgets: the lead grid comes in through callbacks.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,10 +46,20 @@ private:
     void SolveBatch(const std::function<void()>& solve) override;
     void BatchDone(const LeadAnalysis& analysis) override;
 
+    // A hand as the user defines it: its patterns, or its cards in Use
+    // Cards mode. The records parsed from the definition follow it.
+    struct GivenHand {
+        bool usesPatterns = false;
+        std::vector<std::string> patternStrings;
+        std::array<std::string, 4> useCardsText;
+        static GivenHand Of(const HandConditions& hand);
+        bool operator==(const GivenHand&) const = default;
+    };
+
     AppState& state_;
     LeadAnalysis analysis_;
     // What the last run dealt under.
-    SeatConditions hands_{};
+    std::array<GivenHand, 4> hands_{};
     AdjustmentValues adjustments_{};
     RunController* run_ = nullptr;
     RunWindow* window_ = nullptr;

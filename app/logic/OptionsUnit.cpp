@@ -171,6 +171,16 @@ public:
         return ini_.ReadString(section, key, "");
     }
 
+    // The key's text; none when the key is missing, the target then given
+    // its default in the options file and left as it is in a project file.
+    template <typename T>
+    std::optional<std::string> given(std::string_view section, std::string_view key, T& target,
+                                     const T& defaultValue) const {
+        std::optional<std::string> value = text(section, key);
+        if (!value && !keepMissing_) target = defaultValue;
+        return value;
+    }
+
     void bad(OptionProblem p) const {
         if (problems_) problems_->push_back(std::move(p));
     }
@@ -182,11 +192,8 @@ public:
     // An index into a fixed list of choices.
     void choice(std::string_view section, std::string_view key, int& target, int defaultValue, int low,
                 int high) const {
-        const std::optional<std::string> value = text(section, key);
-        if (!value) {
-            if (!keepMissing_) target = defaultValue;
-            return;
-        }
+        const std::optional<std::string> value = given(section, key, target, defaultValue);
+        if (!value) return;
         const std::optional<int> v = wholeNumber(*value);
         if (v && *v >= low && *v <= high)
             target = *v;
@@ -196,11 +203,8 @@ public:
 
     // A whole number from `lowest` up.
     void number(std::string_view section, std::string_view key, int& target, int defaultValue, int lowest) const {
-        const std::optional<std::string> value = text(section, key);
-        if (!value) {
-            if (!keepMissing_) target = defaultValue;
-            return;
-        }
+        const std::optional<std::string> value = given(section, key, target, defaultValue);
+        if (!value) return;
         const std::optional<int> v = wholeNumber(*value);
         if (!v)
             bad(section, key, *value, OptionAccepted::WholeNumber);
@@ -214,11 +218,8 @@ public:
     // numbers have no catalogue, and the window would stay English while
     // the file kept them.
     void language(std::string_view section, std::string_view key, int& target, int defaultValue) const {
-        const std::optional<std::string> value = text(section, key);
-        if (!value) {
-            if (!keepMissing_) target = defaultValue;
-            return;
-        }
+        const std::optional<std::string> value = given(section, key, target, defaultValue);
+        if (!value) return;
         const std::optional<int> v = wholeNumber(*value);
         if (v && IsMenuLanguage(*v))
             target = *v;
@@ -238,11 +239,8 @@ public:
     }
 
     void rect(std::string_view section, std::string_view key, Rect& target, const Rect& defaultRect) const {
-        const std::optional<std::string> value = text(section, key);
-        if (!value) {
-            if (!keepMissing_) target = defaultRect;
-            return;
-        }
+        const std::optional<std::string> value = given(section, key, target, defaultRect);
+        if (!value) return;
         const std::vector<std::string> parts = splitComma(*value);
         const bool whole = parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](const std::string& part) {
                                return wholeNumber(part).has_value();

@@ -62,19 +62,8 @@ int WindowPass::onProgress(void* pass) {
 }
 
 bool WindowPass::Commit(TBDB& db) {
-    SqliteDb& connection = db.Connection();
-    if (window_ != nullptr && connection.isOpen() && connection.inTransaction()) {
-        // Nothing may let events run from the worker: the watch rests.
-        const SqliteDb::ProgressWatch watch = connection.watchProgress({});
-        Aside([&connection] {
-            try {
-                connection.exec("COMMIT");
-            } catch (const SqlError&) {
-                // Still in its transaction: tried again and reported below.
-            }
-        });
-        connection.watchProgress(watch);
-    }
+    if (window_ == nullptr) return db.Commit();
+    const TBDB::AsideCommits aside(db, this);
     return db.Commit();
 }
 

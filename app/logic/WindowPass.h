@@ -131,7 +131,7 @@ public:
     void Watch(SqliteDb& db, bool interrupts = true);
 
     // Commits the database's transaction aside (the commit waits for the
-    // disk); a failure is reported as TBDB::Commit reports it.
+    // disk) as TBDB::Commit does through this pump, a failure reported there.
     bool Commit(TBDB& db);
 
     // WorkPump, for a loop of the storage layer (reading a bridge file,

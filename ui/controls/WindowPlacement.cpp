@@ -32,8 +32,6 @@ QMargins KnownFrame(const QWidget& window) {
     return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
 }
 
-bool FrameKnown(const QWidget& window) { return !KnownFrame(window).isNull(); }
-
 FrameMargins ExpectedFrame(const QWidget& window) {
     QMargins m = KnownFrame(window);
     // Before the window manager has framed the window its frame is unknown:
@@ -80,9 +78,8 @@ protected:
         }
         if (watched != window_ && watched != handle_) return false;
         watchHandle();
-        if (!window_->isVisible() || !FrameKnown(*window_)) return false;
         const QMargins frame = KnownFrame(*window_);
-        if (frame == checked_) return false;
+        if (!window_->isVisible() || frame.isNull() || frame == checked_) return false;
         checked_ = frame;
         const QScreen* s = window_->screen();
         if (s && !s->availableGeometry().contains(FrameOf(*window_))) WindowPlacement::Keep(*window_);

@@ -8,7 +8,6 @@
 
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeGrid.h"
-#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 
@@ -37,7 +36,7 @@ const std::array<QString, kMenuLanguageCount>& TAbout::Translators() {
     return names;
 }
 
-TAbout::TAbout(QWidget* parent) : QDialog(parent) {
+TAbout::TAbout(QWidget* parent) : TabOrderDialog(parent) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About Vellomar"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -163,9 +162,5 @@ void TAbout::FormShow() {
 }
 
 void TAbout::ReturnBtnClick() { done(QDialog::Accepted); }
-
-bool TAbout::focusNextPrevChild(bool next) {
-    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
-}
 
 }  // namespace vm

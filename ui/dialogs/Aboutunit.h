@@ -2,9 +2,10 @@
 // The About box: product name, author credit, version, a note of thanks and
 // the languages offered with who translated each. Refilled at every showing,
 // so the titles and language names follow the interface language.
-#include <QDialog>
 #include <QString>
 #include <array>
+
+#include "ui/controls/TabOrderDialog.h"
 
 class QFrame;
 class QLabel;
@@ -30,7 +31,7 @@ struct AboutContext {
     QString TranslatedByTitle = QStringLiteral("Translated by");  // sb_transby
 };
 
-class TAbout : public QDialog {
+class TAbout : public TabOrderDialog {
     Q_OBJECT
 public:
     // Who translated each language, in the order of the languages.
@@ -56,9 +57,6 @@ public:
     TPanelButton* ReturnBtn() const { return returnBtn_; }
 
 protected:
-    // Tab as in the main window: a choice of radio buttons is entered at
-    // its checked button.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:

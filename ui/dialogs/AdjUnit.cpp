@@ -14,7 +14,6 @@
 
 #include "engine/TextUtils.h"
 #include "ui/controls/BgrColor.h"
-#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 
@@ -68,7 +67,7 @@ QLabel* Label(QWidget* parent, const char* name, const char* text) {
 }  // namespace
 
 TAdjForm::TAdjForm(TextOfValues textOfValues, UserMessages& messages, QWidget* parent)
-    : QDialog(parent), textOfValues_(textOfValues), messages_(messages) {
+    : TabOrderDialog(parent), textOfValues_(textOfValues), messages_(messages) {
     setObjectName(QStringLiteral("AdjForm"));
     setWindowTitle(tr("Total Point Adjustments"));
     // A fixed border with only the close box.
@@ -307,10 +306,6 @@ void TAdjForm::done(int result) {
         text_ = nullptr;
     }
     QDialog::done(result);
-}
-
-bool TAdjForm::focusNextPrevChild(bool next) {
-    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -5,13 +5,13 @@
 // stored text and reports whether that text changed. OK with an entry that
 // is no whole number within the limit stores nothing: the entry is named
 // and the window stays open to mend it.
-#include <QDialog>
 #include <array>
 #include <string>
 
 #include "engine/MyIniFile.h"
 #include "engine/TotalPoints.h"
 #include "engine/UserMessages.h"
+#include "ui/controls/TabOrderDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -33,7 +33,7 @@ struct TotalPointTexts {
     };
 };
 
-class TAdjForm : public QDialog {
+class TAdjForm : public TabOrderDialog {
     Q_OBJECT
 public:
     // The stored text of the values, as the options file keeps it.
@@ -69,9 +69,6 @@ public:
     void CancelBtnClick();
 
 protected:
-    // Tab as in the main window: a choice of radio buttons is entered at
-    // its checked button.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 

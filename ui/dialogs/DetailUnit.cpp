@@ -11,7 +11,6 @@
 #include "ui/controls/BidBox.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/BridgeLab.h"
-#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/controls/SuitText.h"
@@ -58,7 +57,7 @@ QWidget* Panel(QWidget* parent) {
 
 }  // namespace
 
-TDetailForm::TDetailForm(QWidget* parent) : QDialog(parent) {
+TDetailForm::TDetailForm(QWidget* parent) : TabOrderDialog(parent) {
     setObjectName(QStringLiteral("DetailForm"));
     // Named by the button that opens it, so that a screen reader says what
     // opened.
@@ -285,10 +284,6 @@ void TDetailForm::BLabelPaint(QPainter& painter) {
         painter.drawText(along, fm.ascent(), piece.text);
         along += fm.horizontalAdvance(piece.text);
     }
-}
-
-bool TDetailForm::focusNextPrevChild(bool next) {
-    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -4,12 +4,12 @@
 // (columns: tricks of A, rows: tricks of B). The contracts start as the main
 // window's A and B at every showing and can be changed in the window's own
 // two contract choosers.
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 
 #include "engine/Bridge.h"
 #include "ui/controls/FormatOptions.h"
+#include "ui/controls/TabOrderDialog.h"
 
 class QPainter;
 
@@ -38,7 +38,7 @@ struct DetailContext {
     QString HeaderText = QStringLiteral("Expected IMPS Won: Contract A  vs. Contract B");  // sb_expectedimps
 };
 
-class TDetailForm : public QDialog {
+class TDetailForm : public TabOrderDialog {
     Q_OBJECT
 public:
     explicit TDetailForm(QWidget* parent = nullptr);
@@ -71,9 +71,6 @@ public:
     std::vector<Piece> BLabelPieces() const;
 
 protected:
-    // Tab as in the main window: a choice of radio buttons is entered at
-    // its checked button.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

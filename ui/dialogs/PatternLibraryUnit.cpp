@@ -9,7 +9,6 @@
 #include "engine/Bridge.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/DiagnosticText.h"
-#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/logic/PatternLibrary.h"
@@ -26,7 +25,7 @@ constexpr int kNameRole = Qt::UserRole;
 
 TPatternLibraryForm::TPatternLibraryForm(tMyINIFile& library, Rect& libScreen, UserMessages& messages,
                                          QWidget* parent)
-    : QDialog(parent), library_(library), screen_(libScreen), messages_(messages) {
+    : TabOrderDialog(parent), library_(library), screen_(libScreen), messages_(messages) {
     setObjectName(QStringLiteral("PatternLibraryForm"));
     setWindowTitle(tr("Hand Pattern Library"));
     setMinimumSize(400, 220);
@@ -186,10 +185,6 @@ void TPatternLibraryForm::done(int result) {
     const QRect r = geometry();
     screen_ = Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     QDialog::done(result);
-}
-
-bool TPatternLibraryForm::focusNextPrevChild(bool next) {
-    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -3,12 +3,12 @@
 // pick a definition to read, to name one to save, or to delete definitions.
 // The dialog chooses the name and performs deletions; the editor reads and
 // writes the definitions themselves (PatternLibrary.h).
-#include <QDialog>
 #include <optional>
 #include <string>
 
 #include "engine/MyIniFile.h"
 #include "engine/UserMessages.h"
+#include "ui/controls/TabOrderDialog.h"
 #include "ui/dialogs/RestrictUnit.h"
 
 class QLabel;
@@ -19,7 +19,7 @@ namespace vm {
 
 class TPanelButton;
 
-class TPatternLibraryForm : public QDialog, public PatternLibraryChooser {
+class TPatternLibraryForm : public TabOrderDialog, public PatternLibraryChooser {
     Q_OBJECT
 public:
     // library: the open library file. libScreen: the option that keeps the
@@ -51,9 +51,6 @@ public:
     void DelBtnClick();
 
 protected:
-    // Tab as in the main window: a choice of radio buttons is entered at
-    // its checked button.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 

@@ -15,7 +15,6 @@
 #include "storage/DBUnit.h"
 #include "ui/controls/BridgeGrid.h"
 #include "ui/controls/CellSort.h"
-#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/PreviewModel.h"
@@ -41,7 +40,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TPreVueForm::TPreVueForm(QWidget* parent) : QDialog(parent) {
+TPreVueForm::TPreVueForm(QWidget* parent) : TabOrderDialog(parent) {
     setObjectName(QStringLiteral("PreVueForm"));
     setWindowTitle(tr("Preview Deals"));
     resize(926, 618);
@@ -309,10 +308,6 @@ void TPreVueForm::done(int result) {
     modelOne_->Release();
     rowCount_ = 1;
     QDialog::done(result);
-}
-
-bool TPreVueForm::focusNextPrevChild(bool next) {
-    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -3,7 +3,6 @@
 // either all four hands suit by suit or one seat's hand with its
 // evaluations. The window keeps the seat shown, the suit order and the sort
 // column and direction in the settings the caller hands it.
-#include <QDialog>
 #include <vector>
 
 #include "engine/Bridge.h"
@@ -11,6 +10,7 @@
 #include "engine/Patterns.h"
 #include "engine/TotalPoints.h"
 #include "ui/controls/FormatOptions.h"
+#include "ui/controls/TabOrderDialog.h"
 #include "ui/dialogs/logic/PreviewRows.h"
 
 class QButtonGroup;
@@ -44,7 +44,7 @@ struct PreviewContext {
     PreviewTexts Words;
 };
 
-class TPreVueForm : public QDialog {
+class TPreVueForm : public TabOrderDialog {
     Q_OBJECT
 public:
     explicit TPreVueForm(QWidget* parent = nullptr);
@@ -82,9 +82,6 @@ public:
     TPreviewModel* ModelOne() const { return modelOne_; }
 
 protected:
-    // Tab as in the main window: a choice of radio buttons is entered at
-    // its checked button.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void done(int result) override;

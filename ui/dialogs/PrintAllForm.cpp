@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-#include "ui/controls/FocusOrder.h"
 #include "ui/controls/ProgramPictures.h"
 #include "ui/controls/WindowPlacement.h"
 #include "ui/dialogs/SheetPrint.h"
@@ -34,7 +33,7 @@ QAction* Checkable(QMenu* menu, const QString& caption) {
 }  // namespace
 
 TPrintAllForm::TPrintAllForm(UserMessages& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages), viewer_(messages) {
+    : TabOrderDialog(parent), messages_(messages), viewer_(messages) {
     setObjectName(QStringLiteral("PrintAllForm"));
     setWindowTitle(tr(kCaption));
     resize(890, 676);
@@ -252,10 +251,6 @@ bool TPrintAllForm::PrintTo(QPrinter& printer) {
     // Printing filled the sheet page after page: the rows in view come back.
     grid_->sheetChanged();
     return ok;
-}
-
-bool TPrintAllForm::focusNextPrevChild(bool next) {
-    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -2,11 +2,11 @@
 // The hand viewer's window: the deals of the open deal database as bridge
 // diagrams, the display options and paging in its menu, and printing of the
 // diagrams to a printer or a PDF file.
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
 
+#include "ui/controls/TabOrderDialog.h"
 #include "ui/dialogs/logic/HandViewer.h"
 
 class QAction;
@@ -28,7 +28,7 @@ struct HandViewerContext {
     HandViewerTexts Texts;
 };
 
-class TPrintAllForm : public QDialog {
+class TPrintAllForm : public TabOrderDialog {
     Q_OBJECT
 public:
     explicit TPrintAllForm(UserMessages& messages, QWidget* parent = nullptr);
@@ -73,9 +73,6 @@ public:
     void reject() override;
 
 protected:
-    // Tab as in the main window: a choice of radio buttons is entered at
-    // its checked button.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:

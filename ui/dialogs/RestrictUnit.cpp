@@ -14,7 +14,6 @@
 #include "engine/PatternChecks.h"
 #include "ui/controls/BgrColor.h"
 #include "ui/controls/BridgeLab.h"
-#include "ui/controls/FocusOrder.h"
 #include "ui/controls/PanelButton.h"
 #include "ui/controls/StringTables.h"
 #include "ui/controls/WindowPlacement.h"
@@ -41,7 +40,7 @@ QString ShownName(const std::string& name) {
 
 }  // namespace
 
-TRestrictForm::TRestrictForm(UserMessages& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
+TRestrictForm::TRestrictForm(UserMessages& messages, QWidget* parent) : TabOrderDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("RestrictForm"));
     setWindowTitle(tr("Define Hand Patterns"));
     setAutoFillBackground(true);
@@ -488,10 +487,6 @@ void TRestrictForm::KindChanged(bool excluded) {
     QPalette text = patternNo_->palette();
     text.setColor(QPalette::WindowText, excluded ? QColor(Qt::black) : ColorFromBGR(kExcludedColour));
     patternNo_->setPalette(text);
-}
-
-bool TRestrictForm::focusNextPrevChild(bool next) {
-    return MoveFocusInDialog(*this, next) || QDialog::focusNextPrevChild(next);
 }
 
 }  // namespace vm

@@ -4,7 +4,6 @@
 // one at a time. The window works on a copy of the hand's conditions and its
 // definition name; the caller takes them over only when the window closes
 // with OK, so Cancel leaves everything as it was.
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "engine/MyIniFile.h"
 #include "engine/Patterns.h"
 #include "engine/UserMessages.h"
+#include "ui/controls/TabOrderDialog.h"
 
 class QAction;
 class QLabel;
@@ -56,7 +56,7 @@ struct RestrictContext {
     std::function<void()> OpenGuide;
 };
 
-class TRestrictForm : public QDialog {
+class TRestrictForm : public TabOrderDialog {
     Q_OBJECT
 public:
     explicit TRestrictForm(UserMessages& messages, QWidget* parent = nullptr);
@@ -109,9 +109,6 @@ public:
     void HelpButtonClick();
 
 protected:
-    // Tab as in the main window: a choice of radio buttons is entered at
-    // its checked button.
-    bool focusNextPrevChild(bool next) override;
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
 
