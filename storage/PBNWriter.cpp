@@ -607,7 +607,9 @@ void TPBNWriter::writeTag(const std::string& name, std::string value) {
     if (PBNKeyFromTag(name) == tpContract) value = PBNContractText(value);
     if (!readsBackAsItIs(name, value)) return;
     line(PBNTagLine(name, value));
-    writeComments(name);
+    // The reader gives a tag without a value no comments: those after it
+    // would read back as the tag's before (the save names them unwritten).
+    if (!value.empty()) writeComments(name);
 }
 
 bool TPBNWriter::readsBackAsItIs(const std::string& name, const std::string& value) {

@@ -784,6 +784,10 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // written.
         {"casecomments", "[Board \"1\"]\n[Stage \"a\"] { one }\n[STAGe \"b\"] { two }\n\n",
          "Comments of a tag the file does not hold"},
+        // Comments of a passed-out game's declarer, a tag it writes without a
+        // value, which the reader gives no comments.
+        {"passedout", "[Board \"1\"]\n[Scoring \"IMP\"]\n[Declarer \"?\"] { nobody }\n[Contract \"Pass\"]\n\n",
+         "Comments of a tag the file does not hold"},
         // A play with a "*" inside it.
         {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
