@@ -3,6 +3,7 @@
 // tag lines, auction and play sections, tables and comment lines. Every
 // function here works on texts only; what is written back must read back
 // into the same stored values.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,41 @@ void PBNNormaliseDeal(std::string& deal);
 inline bool PBNIsLeadingJunk(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u <= 32 || (u >= 128 && u <= 191);
+}
+
+// Files put one after the other leave a byte-order mark where a line
+// begins, after blanks too: it is no text of the line, nor between a tag
+// and what follows it on its line.
+inline constexpr std::string_view kPBNByteOrderMark = "\xEF\xBB\xBF";
+
+// Where a line goes on after a tag: past those bytes and byte-order marks.
+inline std::size_t PBNSkipSeparators(std::string_view text, std::size_t p) {
+    for (;;) {
+        while (p < text.size() && PBNIsLeadingJunk(text[p])) ++p;
+        if (text.substr(std::min(p, text.size())).starts_with(kPBNByteOrderMark)) {
+            p += kPBNByteOrderMark.size();
+        } else {
+            return p;
+        }
+    }
+}
+
+// Whether the bytes a line begins with hold a byte-order mark.
+inline bool PBNHasLeadingMark(std::string_view line) {
+    std::size_t p = 0;
+    while (p < line.size() && PBNIsLeadingJunk(line[p])) ++p;
+    return line.substr(p).starts_with(kPBNByteOrderMark);
+}
+
+// The line without the byte-order marks among the bytes it begins with,
+// those others kept.
+inline void PBNDropLeadingMarks(std::string& line) {
+    std::size_t p = 0;
+    for (;;) {
+        while (p < line.size() && PBNIsLeadingJunk(line[p])) ++p;
+        if (!std::string_view(line).substr(p).starts_with(kPBNByteOrderMark)) return;
+        line.erase(p, kPBNByteOrderMark.size());
+    }
 }
 
 // Whether a tag's value is its game's own: given, not unknown ("?") and not

@@ -145,7 +145,7 @@ bool PBNReader::Read(PBNLines& lines) {
 void PBNReader::readLine(std::string& line) {
     lineAborted_ = false;
     // Files put one after the other: a byte-order mark may begin any line.
-    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    PBNDropLeadingMarks(line);
     const bool blank = isBlankLine(line);
     if (!blank) {
         std::string_view text = line.starts_with("<pre>") ? std::string_view(line).substr(5) : line;
@@ -315,10 +315,13 @@ void PBNReader::scanLine(std::string& line) {
         if (atStart && pos == 0) {
             atStart = false;
             if (line.size() > 10 && line.starts_with("<pre>% PBN")) line.erase(0, 5);
-            if (line == "</pre>") return;
         }
+        // The end of a page's preformatted text, on a line of its own or
+        // after a tag, is no text of the file.
+        if (std::string_view(line).substr(pos) == "</pre>") return;
         const char c = line[pos];
-        if (c == '%' && pos > 0 && state_ != psContinuedTag) {
+        if ((c == '%' || std::string_view(line).substr(pos).starts_with("<pre>%")) && pos > 0 &&
+            state_ != psContinuedTag) {
             // After a tag, also one that opens a section, a "%" line (a
             // comment, or the first line of a file glued to the last tag of
             // another) is read as the line it is.
@@ -355,7 +358,7 @@ void PBNReader::scanLine(std::string& line) {
                 // Blanks and control bytes between a tag and what follows it
                 // on the line separate, as at the start of a line; a comment,
                 // another tag or a section's first line may follow them.
-                while (pos < line.size() && PBNIsLeadingJunk(line[pos])) ++pos;
+                pos = PBNSkipSeparators(line, pos);
                 break;
             default:
                 sectionLine(std::string_view(line).substr(pos));

@@ -97,7 +97,14 @@ bool PBNTagsAhead::extend() {
 }
 
 bool PBNTagsAhead::wholeLine(Scan& scan, std::string_view text, const Record& record) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // As the reader reads the line: without the byte-order marks it begins
+    // with (rare: only then is the line copied).
+    std::string unmarked;
+    if (PBNHasLeadingMark(text)) {
+        unmarked.assign(text);
+        PBNDropLeadingMarks(unmarked);
+        text = unmarked;
+    }
     if (scan.inBlock) return scanText(scan, text, record);
     // A blank line ends the game, also inside a tag.
     if (text.empty() || text == " ") return false;
@@ -153,7 +160,7 @@ bool PBNTagsAhead::scanText(Scan& scan, std::string_view text, const Record& rec
             p += (rb < offset ? 0 : rb - offset) + 1;
             continue;
         }
-        while (p < text.size() && PBNIsLeadingJunk(text[p])) ++p;
+        p = PBNSkipSeparators(text, p);
         if (p >= text.size()) return true;
         const char c = text[p];
         if (c == '%') return !text.substr(p).starts_with("% PBN");

@@ -567,8 +567,9 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
             if (kind == 6 && value.size() == 20) {
                 int unknown = 0;
                 const std::vector<std::string> table = PBNResultTableLines(value, &unknown);
-                if (table.empty()) continue;  // no table: nothing to write
                 if (unknown > 0) noteDeal(partialTableDeals_);
+                // No entry known: no table to write, which reads back as none.
+                if (table.empty()) continue;
                 line("[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]");
                 lines(table);
             } else if (kind == 6 && value.find('\r', 1) == std::string_view::npos) {

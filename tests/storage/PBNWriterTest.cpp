@@ -788,6 +788,17 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
         // value, which the reader gives no comments.
         {"passedout", "[Board \"1\"]\n[Scoring \"IMP\"]\n[Declarer \"?\"] { nobody }\n[Contract \"Pass\"]\n\n",
          "Comments of a tag the file does not hold"},
+        // A byte-order mark after a table's tag, on its line, as at a line's
+        // start: no line of the table.
+        {"bomtable", "[Board \"1\"]\n[OTable \"n\"]\xEF\xBB\xBF\nrow\n \xEF\xBB\xBFrow 2\n\n", nullptr},
+        // What a page's preformatted text opens or closes with, after a
+        // table's tag on its line, as at a line's start.
+        {"pretable", "[Board \"1\"]\n[OTable \"n\"]</pre>\nrow\n[PTable \"p\"]<pre>% PBN 2.1\nrow\n\n", nullptr},
+        // A double-dummy table of which no entry is known: none written.
+        {"unknowntable",
+         "[Board \"1\"]\n[OptimumResultTable \"lt\"]\n3\n6\n00\n3\n6\n0\n0\n3\n06\n3\n6\n0\n3\n6\n003\n6\n0\n3\n"
+         "6\n00\n\n",
+         "Double-dummy tables with unknown entries were written with their known entries only, deals 1."},
         // A play with a "*" inside it.
         {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
