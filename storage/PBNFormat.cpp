@@ -409,7 +409,9 @@ std::vector<std::string> PBNPlayLines(std::string_view play, const std::vector<s
         for (std::size_t i = 1; i < items.size(); ++i)
             for (char& c : items[i])
                 if (c == '(' || c == ')') c = '=';
-    if (items.empty() || items[0].empty() || items[0] == "?") return lines;
+    // An unknown play has no section; cards after a leader nobody knows are
+    // a play all the same.
+    if (items.empty() || items[0].empty() || (items[0] == "?" && items.size() < 2)) return lines;
     lines.push_back(PBNTagLine("Play", items[0]));
     // A leader without cards reads back as just that.
     if (items.size() < 2 || items[1].empty()) return lines;

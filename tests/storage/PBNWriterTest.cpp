@@ -799,6 +799,8 @@ TEST_F(RoundTripTest, WhatASaveCannotKeepIsNamedAndEverythingElseReadsBackTheSam
          "[Board \"1\"]\n[OptimumResultTable \"lt\"]\n3\n6\n00\n3\n6\n0\n0\n3\n06\n3\n6\n0\n3\n6\n003\n6\n0\n3\n"
          "6\n00\n\n",
          "Double-dummy tables with unknown entries were written with their known entries only, deals 1."},
+        // Cards played after a leader nobody knows.
+        {"unknownleader", "[Board \"1\"]\n[Play \"?\"]\nS7 S2 S8 S9\nH7 HT\n*\n\n", nullptr},
         // A play with a "*" inside it.
         {"midstar", "[Board \"1\"]\n[Play \"W\"]\nSQ S6 SK S3\nHA H5 H4 H3\nHK H7 H6\n* H9\nHJ HQ S2 D3\n*\n\n", nullptr},
         // A tag named as a tag's comments are kept: written as comments, in
