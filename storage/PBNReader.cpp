@@ -534,6 +534,12 @@ void PBNReader::parseTag(std::string_view text) {
     }
     if (value.empty()) return;
 
+    // The program keeps the play's notes under "PlayNote" and their number:
+    // a tag so named would be taken for one.
+    if (name.size() >= 8 && EqualsNoCase(std::string_view(name).substr(0, 8), "PlayNote")) {
+        reportError("A tag of this name would be taken for the program's own values; it is not kept \r\n");
+        return;
+    }
     if (name.starts_with("Note")) {
         const std::size_t colon = value.find(':');
         std::string n = "99";

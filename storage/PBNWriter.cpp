@@ -549,7 +549,7 @@ void TPBNWriter::writeDataLines(DataPairs rows) {
         if (key.starts_with("_")) continue;
         if (std::find(kPrivateKeys.begin(), kPrivateKeys.end(), key) != kPrivateKeys.end()) continue;
         // Notes are written as notes, before or after the play.
-        if (key.starts_with("Note") || (key.size() > 8 && startsNoCase(key, "PlayNote"))) continue;
+        if (key.starts_with("Note") || startsNoCase(key, "PlayNote")) continue;
         // The calls' NAGs are read from the auction itself.
         if (key == "NAGs") continue;
         if (value.empty() || value == "?") continue;

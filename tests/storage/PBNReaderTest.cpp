@@ -981,6 +981,18 @@ TEST_F(PBNReaderTest, WhatTheReaderDoesNotKeepIsNamed) {
     EXPECT_EQ(data(1, "NAGs"), "<none>");
     EXPECT_EQ(errorMessages(),
               Strings{"A tag of this name would be taken for the program's own values; it is not kept "});
+
+    // So would a tag named as the program keeps the play's notes, in any
+    // case; the play's own notes stay.
+    for (const std::string tag : {"PlayNote", "PlayNoTe", "PLAYNOTE3"}) {
+        SCOPED_TRACE(tag);
+        messages.shown.clear();
+        ASSERT_TRUE(import("[Board \"1\"]\n[" + tag + " \"mine\"]\n[Play \"W\"]\nSK H3 S4 S3\n*\n[Note \"1:lead\"]\n"));
+        EXPECT_EQ(data(1, tag), "<none>");
+        EXPECT_EQ(data(1, "PlayNote1"), "lead");
+        EXPECT_EQ(errorMessages(),
+                  Strings{"A tag of this name would be taken for the program's own values; it is not kept "});
+    }
 }
 
 
